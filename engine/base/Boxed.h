@@ -40,10 +40,6 @@ struct BoxTraits {};
 namespace detail {
 
 template <class T>
-struct IsStdFunction : std::false_type {};
-template <class S>
-struct IsStdFunction<std::function<S>> : std::true_type {};
-template <class T>
 struct IsDelegate : std::false_type {};
 template <class S>
 struct IsDelegate<Delegate<S>> : std::true_type {};
@@ -235,7 +231,8 @@ public:
     // True when the value is exactly a T.
     template <class T>
     bool Is() const noexcept {
-        return type_ != nullptr && *type_->type == typeid(T);
+        // The descriptor address settles the common case without comparing type names.
+        return type_ == &detail::kBoxTypeOf<std::remove_cv_t<T>> || (type_ != nullptr && *type_->type == typeid(T));
     }
 
     // The value as T: exact type, or what BoxTraits<T>::ConvertFrom allows. See the class comment for none.
@@ -317,7 +314,7 @@ public:
 private:
     template <class Stored>
     void Store(Stored&& value) {
-        value_ = std::forward<Stored>(value);
+        value_.template emplace<std::remove_cvref_t<Stored>>(std::forward<Stored>(value));
         type_ = &detail::kBoxTypeOf<std::remove_cvref_t<Stored>>;
     }
 

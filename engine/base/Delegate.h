@@ -66,12 +66,17 @@ struct DelegateIdentity {
     }
 };
 
+template <class T>
+struct IsStdFunction : std::false_type {};
+template <class S>
+struct IsStdFunction<std::function<S>> : std::true_type {};
+
 template <class R, class F, class... A>
-R InvokeAs(F& f, A&&... args) {
+R InvokeAs(F&& f, A&&... args) {
     if constexpr (std::is_void_v<R>) {
-        std::invoke(f, std::forward<A>(args)...);
+        std::invoke(std::forward<F>(f), std::forward<A>(args)...);
     } else {
-        return std::invoke(f, std::forward<A>(args)...);
+        return std::invoke(std::forward<F>(f), std::forward<A>(args)...);
     }
 }
 
@@ -97,9 +102,7 @@ public:
             return;
         }
         identity_.SetFunction(function);
-        function_ = [function](Args... args) -> R {
-            return detail::InvokeAs<R>(function, std::forward<Args>(args)...);
-        };
+        thunk_ = &CallFree<FR (*)(FArgs...)>;
     }
 
     // A member function on a receiver. The receiver must outlive its calls; when its type has
@@ -116,9 +119,8 @@ public:
         identity_.receiver = detail::ReceiverAddress(receiver);
         identity_.SetFunction(method);
         TrackReceiver(*receiver);
-        function_ = [receiver, method](Args... args) -> R {
-            return detail::InvokeAs<R>(method, receiver, std::forward<Args>(args)...);
-        };
+        target_ = const_cast<void*>(static_cast<const void*>(receiver));
+        thunk_ = &CallMember<T, Method>;
     }
 
     template <class T, class Method>
@@ -126,15 +128,22 @@ public:
     Delegate(T& receiver, Method method) : Delegate(&receiver, method) {}
 
     // Any other callable (lambda, functor, std::function). Each such delegate gets its own identity;
-    // keep the delegate (or a copy) to remove it later. An empty std::function gives a null delegate.
+    // keep the delegate (or a copy) to remove it later. Copies share the one callable object, as
+    // closures are shared. An empty std::function gives a null delegate.
     template <class F>
         requires(!std::is_same_v<std::remove_cvref_t<F>, Delegate> && !std::is_pointer_v<std::remove_cvref_t<F>> &&
                  !std::is_same_v<std::remove_cvref_t<F>, std::nullptr_t> &&
                  std::is_invocable_r_v<R, std::remove_cvref_t<F>&, Args...>)
-    Delegate(F&& callable) : function_(std::forward<F>(callable)) {
-        if (function_) {
-            identity_.token = detail::NextDelegateToken();
+    Delegate(F&& callable) {
+        using Callable = std::remove_cvref_t<F>;
+        if constexpr (detail::IsStdFunction<Callable>::value) {
+            if (!callable) {
+                return;
+            }
         }
+        callable_ = std::make_shared<Callable>(std::forward<F>(callable));
+        identity_.token = detail::NextDelegateToken();
+        thunk_ = &CallCallable<Callable>;
     }
 
     // A callable bound to a receiver object: it has its own identity like any callable, and it is
@@ -143,7 +152,7 @@ public:
         requires std::is_invocable_r_v<R, std::remove_cvref_t<F>&, Args...>
     static Delegate Bound(const T& receiver, F&& callable) {
         Delegate delegate(std::forward<F>(callable));
-        if (delegate.function_) {
+        if (!delegate.IsNull()) {
             delegate.identity_.receiver = detail::ReceiverAddress(&receiver);
             delegate.TrackReceiver(receiver);
         }
@@ -151,15 +160,15 @@ public:
     }
 
     R operator()(Args... args) const {
-        if (!function_) {
+        if (thunk_ == nullptr) {
             throw NullReferenceError("Invoked a null delegate");
         }
-        return function_(std::forward<Args>(args)...);
+        return thunk_(*this, std::forward<Args>(args)...);
     }
     R Invoke(Args... args) const { return (*this)(std::forward<Args>(args)...); }
 
-    bool IsNull() const noexcept { return !function_; }
-    explicit operator bool() const noexcept { return static_cast<bool>(function_); }
+    bool IsNull() const noexcept { return thunk_ == nullptr; }
+    explicit operator bool() const noexcept { return thunk_ != nullptr; }
 
     // The receiver's address (most-derived object), or null for free functions and unbound callables.
     const void* receiver() const noexcept { return identity_.receiver; }
@@ -180,7 +189,33 @@ private:
         }
     }
 
-    std::function<R(Args...)> function_;
+    // Member and free functions are called straight from the identity's function bytes, so they need
+    // no allocation and no extra indirection; other callables live in callable_.
+    using Thunk = R (*)(const Delegate&, Args...);
+
+    template <class Pointer>
+    Pointer StoredFunction() const noexcept {
+        Pointer pointer;
+        std::memcpy(&pointer, identity_.function.data(), sizeof(Pointer));
+        return pointer;
+    }
+    template <class Pointer>
+    static R CallFree(const Delegate& self, Args... args) {
+        return detail::InvokeAs<R>(self.StoredFunction<Pointer>(), std::forward<Args>(args)...);
+    }
+    template <class T, class Method>
+    static R CallMember(const Delegate& self, Args... args) {
+        return detail::InvokeAs<R>(self.StoredFunction<Method>(), static_cast<T*>(self.target_),
+                                   std::forward<Args>(args)...);
+    }
+    template <class Callable>
+    static R CallCallable(const Delegate& self, Args... args) {
+        return detail::InvokeAs<R>(*static_cast<Callable*>(self.callable_.get()), std::forward<Args>(args)...);
+    }
+
+    Thunk thunk_ = nullptr;
+    void* target_ = nullptr;
+    std::shared_ptr<void> callable_;
     detail::DelegateIdentity identity_;
     std::weak_ptr<const void> life_;
     bool tracked_ = false;
