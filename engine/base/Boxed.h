@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <typeinfo>
 #include <utility>
@@ -188,6 +189,10 @@ template <>
 struct BoxedStorage<char*> {
     using type = std::string;
 };
+template <>
+struct BoxedStorage<std::string_view> {
+    using type = std::string;
+};
 
 } // namespace detail
 
@@ -216,13 +221,14 @@ public:
                 Store<std::string>(std::string(value));
             }
         } else {
-            if (!detail::IsNoneValue<Stored>(value)) Store<Stored>(Stored(std::forward<T>(value)));
+            if (!detail::IsNoneValue<std::decay_t<T>>(value)) Store<Stored>(Stored(std::forward<T>(value)));
         }
     }
 
+    // Boxes as T: Boxed::From<std::int64_t>(5) holds an int64.
     template <class T>
-    static Boxed From(T&& value) {
-        return Boxed(std::forward<T>(value));
+    static Boxed From(T value) {
+        return Boxed(std::move(value));
     }
 
     bool IsNone() const noexcept { return type_ == nullptr; }

@@ -20,6 +20,7 @@
 //     enum class StatType { Health, Attack = 5, Defense };
 //     ZR_ENUM(StatType, "Corvane::RPG::StatType", Health, Attack, Defense)
 //     }
+// For an enum nested in a class, place it after the class, naming the enum Outer::Inner.
 // Lookup by name at run time needs engine::RegisterEnum<T>() (called from Register<Module>Types()).
 #define ZR_ENUM(EnumT, QualifiedName, ...)                                                                   \
     [[maybe_unused]] constexpr std::string_view ZrEnumQualifiedName(EnumT) noexcept { return QualifiedName; } \
@@ -35,31 +36,39 @@ namespace detail {
 
 constexpr bool IsNameSpace(char c) noexcept { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
-constexpr std::size_t CountEnumNames(std::string_view list) noexcept {
-    std::size_t count = 1;
-    for (const char c : list) {
-        count += c == ',' ? 1 : 0;
-    }
-    return count;
-}
-
 constexpr std::string_view TrimName(std::string_view text) noexcept {
     while (!text.empty() && IsNameSpace(text.front())) text.remove_prefix(1);
     while (!text.empty() && IsNameSpace(text.back())) text.remove_suffix(1);
     return text;
 }
 
+// Calls fn for every non-empty name of a comma-separated list (an empty list or a trailing comma
+// adds no name).
+template <class Fn>
+constexpr void ForEachEnumName(std::string_view list, Fn fn) {
+    std::size_t start = 0;
+    for (std::size_t i = 0; i <= list.size(); ++i) {
+        if (i == list.size() || list[i] == ',') {
+            const std::string_view name = TrimName(list.substr(start, i - start));
+            if (!name.empty()) fn(name);
+            start = i + 1;
+        }
+    }
+}
+
+constexpr std::size_t CountEnumNames(std::string_view list) noexcept {
+    std::size_t count = 0;
+    ForEachEnumName(list, [&count](std::string_view) { ++count; });
+    return count;
+}
+
 template <std::size_t N>
 constexpr std::array<std::string_view, N> SplitEnumNames(std::string_view list) noexcept {
     std::array<std::string_view, N> names{};
     std::size_t index = 0;
-    std::size_t start = 0;
-    for (std::size_t i = 0; i <= list.size(); ++i) {
-        if (i == list.size() || list[i] == ',') {
-            names[index++] = TrimName(list.substr(start, i - start));
-            start = i + 1;
-        }
-    }
+    ForEachEnumName(list, [&](std::string_view name) {
+        if (index < N) names[index++] = name;
+    });
     return names;
 }
 

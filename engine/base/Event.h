@@ -12,7 +12,9 @@ namespace engine {
 // twice; Remove takes away its latest registration only. A raise calls the handlers subscribed when it
 // began (adding or removing during a raise takes effect from the next raise) and allocates nothing
 // while the handler list is unchanged. A handler that throws ends the raise and the exception reaches
-// the raiser. Main thread only. Copies share nothing observable: changing one leaves the other as it was.
+// the raiser. A handler whose receiver has ended (Delegate::IsReceiverAlive() false: a destroyed engine
+// object) is skipped and stays subscribed. Main thread only. Copies share nothing observable: changing
+// one leaves the other as it was.
 template <class... Args>
 class Event {
 public:
@@ -71,7 +73,10 @@ public:
         }
         const auto snapshot = handlers_.snapshot();
         for (const Handler& handler : snapshot) {
-            handler(args...);
+            // A destroyed engine object's memory may be gone: calling into it would be undefined.
+            if (handler.IsReceiverAlive()) {
+                handler(args...);
+            }
         }
     }
     void operator()(Args... args) const { Invoke(std::forward<Args>(args)...); }

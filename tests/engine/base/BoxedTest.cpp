@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Samples {
@@ -208,6 +209,17 @@ TEST(Boxed, IsTypeAndAccessors) {
     EXPECT_TRUE(Boxed(nullptr).IsNone());
     EXPECT_TRUE(Boxed(static_cast<const char*>(nullptr)).IsNone());
     EXPECT_TRUE(Boxed(Delegate<void()>()).IsNone());
+}
+
+TEST(Boxed, FromBoxesAsTheNamedType) {
+    const int value = 5;
+    EXPECT_TRUE(Boxed::From<std::int64_t>(value).Is<std::int64_t>());
+    EXPECT_TRUE(Boxed::From(value).Is<int>());
+    EXPECT_TRUE(Boxed::From<float>(2).Is<float>());
+    const std::string_view view = "abc";
+    EXPECT_EQ(Boxed(view).GetRef<std::string>(), "abc");
+    std::vector<Boxed> payload{1, "two", Samples::Color::Red};
+    EXPECT_EQ(Boxed(payload).Get<std::vector<Boxed>>()[1].Get<std::string>(), "two");
 }
 
 TEST(Boxed, EnumValuesCarryTheirEnumType) {

@@ -30,6 +30,19 @@ enum class Unnamed { A, B };  // no ZR_ENUM
 enum GlobalEnum { GlobalFirst = 10, GlobalSecond };
 ZR_ENUM(GlobalEnum, "GlobalEnum", GlobalFirst, GlobalSecond)
 
+namespace Samples {
+struct Holder {
+    enum class Mode { Off, On };
+};
+ZR_ENUM(Holder::Mode, "Samples::Holder::Mode", Off, On)
+
+enum class Empty {};
+ZR_ENUM(Empty, "Samples::Empty")
+
+enum class Trailing { X, Y };
+ZR_ENUM(Trailing, "Samples::Trailing", X, Y, )
+} // namespace Samples
+
 using namespace engine;
 using Samples::Numbered;
 
@@ -45,6 +58,10 @@ static_assert(*EnumTraits<Numbered>::FromName("Six") == Numbered::Six);
 static_assert(!EnumTraits<Numbered>::FromName("six").has_value());
 static_assert(!EnumTraits<Numbered>::Name(static_cast<Numbered>(7)).has_value());
 static_assert(EnumTraits<GlobalEnum>::kValues[1] == GlobalSecond);
+static_assert(EnumTraits<Samples::Holder::Mode>::kNames[1] == "On");
+static_assert(EnumTraits<Samples::Empty>::kCount == 0);
+static_assert(EnumTraits<Samples::Trailing>::kCount == 2);
+static_assert(EnumTraits<Samples::Trailing>::kNames[1] == "Y");
 
 TEST(Enum, ValueText) {
     struct Case {
@@ -62,6 +79,9 @@ TEST(Enum, ValueText) {
     EXPECT_EQ(EnumText(GlobalSecond), "GlobalSecond");
     EXPECT_EQ(EnumText(static_cast<Samples::Small>(200)), "200");
     EXPECT_EQ(EnumText(Samples::Unnamed::B), "1");
+    EXPECT_EQ(EnumText(Samples::Holder::Mode::On), "On");
+    EXPECT_EQ(EnumText(static_cast<Samples::Empty>(0)), "0");
+    EXPECT_EQ(EnumType::Of<Samples::Trailing>().entries().size(), 2u);
 }
 
 TEST(Enum, ParseNamesAndNumbers) {

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <stdexcept>
@@ -176,6 +177,32 @@ TYPED_TEST(ListenerListSemantics, HandlerMayDestroyTheListDuringARaise) {
     owned->Invoke(0);
     EXPECT_FALSE(owned.has_value());
     EXPECT_EQ(this->log, (Log{"after"}));
+}
+
+// Receivers with a life token are engine objects; once destroyed their handlers are skipped, kept.
+struct Mortal {
+    Log* log;
+    std::shared_ptr<int> life = std::make_shared<int>(0);
+    std::weak_ptr<const void> LifeToken() const { return life; }
+    void Hit(int) { log->push_back("mortal"); }
+};
+
+TYPED_TEST(ListenerListSemantics, DestroyedReceiverIsSkippedButStaysRegistered) {
+    using D = typename TestFixture::D;
+    Mortal mortal{&this->log};
+    TypeParam::Add(this->list, D(&mortal, &Mortal::Hit));
+    TypeParam::Add(this->list, D::Bound(mortal, [this](int) { this->log.push_back("bound"); }));
+    TypeParam::Add(this->list, this->Named("plain"));
+    this->list.Invoke(0);
+    EXPECT_EQ(this->log, (Log{"mortal", "bound", "plain"}));
+    this->log.clear();
+    mortal.life.reset();
+    this->list.Invoke(0);
+    EXPECT_EQ(this->log, (Log{"plain"}));
+    TypeParam::Remove(this->list, D(&mortal, &Mortal::Hit));  // still registered, so removable
+    mortal.life = std::make_shared<int>(0);  // stand-in for a new object at the same address
+    this->list.Invoke(0);
+    EXPECT_EQ(this->log, (Log{"plain", "plain"}));
 }
 
 TYPED_TEST(ListenerListSemantics, ArgumentsReachEveryHandler) {
