@@ -15,8 +15,7 @@ namespace engine {
 // the raiser. A handler whose receiver has ended (Delegate::IsReceiverAlive() false: a destroyed engine
 // object) is skipped and stays subscribed. Main thread only. Copies share nothing observable: changing
 // one leaves the other as it was.
-template <class... Args>
-class Event {
+template <class... Args> class Event {
 public:
     using Handler = Delegate<void(Args...)>;
 
@@ -36,8 +35,7 @@ public:
         }
         return handler;
     }
-    template <class T, class Method>
-    Handler Add(T* receiver, Method method) {
+    template <class T, class Method> Handler Add(T* receiver, Method method) {
         return Add(Handler(receiver, method));
     }
 
@@ -53,8 +51,7 @@ public:
         }
         return false;
     }
-    template <class T, class Method>
-    bool Remove(T* receiver, Method method) {
+    template <class T, class Method> bool Remove(T* receiver, Method method) {
         return Remove(Handler(receiver, method));
     }
 

@@ -118,7 +118,7 @@ TEST(Delegate, ReceiverLivenessFollowsLifeToken) {
     EXPECT_TRUE(bound.IsReceiverAlive());
     EXPECT_EQ(bound.receiver(), living.get());
 
-    living->life.reset();  // the object's end
+    living->life.reset(); // the object's end
     EXPECT_FALSE(tracked.IsReceiverAlive());
     EXPECT_FALSE(bound.IsReceiverAlive());
     EXPECT_TRUE(untracked.IsReceiverAlive());

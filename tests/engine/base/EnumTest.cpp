@@ -21,10 +21,10 @@ ZR_ENUM(Numbered, "Samples::Numbered", Zero, Five, Six, Alias, Minus)
 enum class Other { Zero };
 ZR_ENUM(Other, "Samples::Other", Zero)
 
-enum Small : std::uint8_t { SmallA, SmallB };  // unscoped, unsigned
+enum Small : std::uint8_t { SmallA, SmallB }; // unscoped, unsigned
 ZR_ENUM(Small, "Samples::Small", SmallA, SmallB)
 
-enum class Unnamed { A, B };  // no ZR_ENUM
+enum class Unnamed { A, B }; // no ZR_ENUM
 } // namespace Samples
 
 enum GlobalEnum { GlobalFirst = 10, GlobalSecond };
@@ -69,7 +69,7 @@ TEST(Enum, ValueText) {
         const char* text;
     };
     const std::vector<Case> cases = {
-        {0, "Zero"}, {5, "Five"},  // the first name of a shared number wins
+        {0, "Zero"}, {5, "Five"}, // the first name of a shared number wins
         {6, "Six"},  {-3, "Minus"}, {7, "7"}, {-4, "-4"},
     };
     for (const Case& c : cases) {
@@ -90,7 +90,7 @@ TEST(Enum, ParseNamesAndNumbers) {
         std::int64_t value;
     };
     const std::vector<Case> cases = {
-        {"Zero", 0}, {"Five", 5}, {"Alias", 5}, {"Six", 6}, {"Minus", -3},
+        {"Zero", 0}, {"Five", 5}, {"Alias", 5}, {"Six", 6},   {"Minus", -3},
         {"7", 7},    {"-4", -4},  {"+2", 2},    {" Six ", 6}, {"0", 0},
     };
     const EnumType& type = EnumType::Of<Numbered>();
@@ -108,8 +108,13 @@ TEST(Enum, ParseFailuresNameTheTypeAndText) {
         bool outOfRange;
     };
     const std::vector<Case> cases = {
-        {"five", false}, {"Seven", false}, {"", false},   {"5x", false},
-        {"-", false},    {"Five,Six", false}, {"99999999999999999999", true},
+        {"five", false},
+        {"Seven", false},
+        {"", false},
+        {"5x", false},
+        {"-", false},
+        {"Five,Six", false},
+        {"99999999999999999999", true},
     };
     const EnumType& type = EnumType::Of<Numbered>();
     for (const Case& c : cases) {

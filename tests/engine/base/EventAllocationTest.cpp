@@ -25,7 +25,8 @@ std::atomic<long> g_allocations{0};
 #endif
 
 void CountAllocation() {
-    if (g_counting.load(std::memory_order_relaxed)) g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (g_counting.load(std::memory_order_relaxed))
+        g_allocations.fetch_add(1, std::memory_order_relaxed);
 }
 
 #ifdef ZR_ALLOCATION_HOOKS
@@ -33,7 +34,9 @@ void CountAllocation() {
 extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*)(const volatile void*, std::size_t),
                                                          void (*)(const volatile void*));
 namespace {
-void OnMalloc(const volatile void*, std::size_t) { CountAllocation(); }
+void OnMalloc(const volatile void*, std::size_t) {
+    CountAllocation();
+}
 void OnFree(const volatile void*) {}
 void StartCounting() {
     static const bool installed = __sanitizer_install_malloc_and_free_hooks(&OnMalloc, &OnFree) != 0;
@@ -43,7 +46,8 @@ void StartCounting() {
 void StartCounting() {}
 void* CountedAlloc(std::size_t size) {
     CountAllocation();
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+    if (void* p = std::malloc(size == 0 ? 1 : size))
+        return p;
     throw std::bad_alloc();
 }
 #endif
@@ -68,12 +72,24 @@ struct Receiver {
 } // namespace
 
 #ifndef ZR_ALLOCATION_HOOKS
-void* operator new(std::size_t size) { return CountedAlloc(size); }
-void* operator new[](std::size_t size) { return CountedAlloc(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void* operator new(std::size_t size) {
+    return CountedAlloc(size);
+}
+void* operator new[](std::size_t size) {
+    return CountedAlloc(size);
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+    std::free(p);
+}
 #endif
 
 TEST(EventAllocation, CounterSeesAllocations) {
@@ -86,12 +102,14 @@ TEST(EventAllocation, RaiseOfAnUnchangedEventAllocatesNothing) {
     engine::Event<int> event;
     Receiver r;
     int sum = 0;
-    for (int i = 0; i < 64; ++i) event.Add(&r, &Receiver::Hit);
+    for (int i = 0; i < 64; ++i)
+        event.Add(&r, &Receiver::Hit);
     event.Add([&sum](int v) { sum += v; });
-    event.Invoke(1);  // warm
+    event.Invoke(1); // warm
 
     AllocationCount count;
-    for (int i = 0; i < 100; ++i) event.Invoke(1);
+    for (int i = 0; i < 100; ++i)
+        event.Invoke(1);
     EXPECT_EQ(count.value(), 0);
     EXPECT_EQ(r.total, 64 * 101);
     EXPECT_EQ(sum, 101);
@@ -101,10 +119,12 @@ TEST(EventAllocation, DispatchOfAnUnchangedWiredEventAllocatesNothing) {
     engine::WiredEvent<int> event;
     Receiver r;
     event.AddPersistentListener(engine::Delegate<void(int)>(&r, &Receiver::Hit));
-    for (int i = 0; i < 8; ++i) event.AddListener(&r, &Receiver::Hit);
+    for (int i = 0; i < 8; ++i)
+        event.AddListener(&r, &Receiver::Hit);
 
     AllocationCount count;
-    for (int i = 0; i < 100; ++i) event.Invoke(1);
+    for (int i = 0; i < 100; ++i)
+        event.Invoke(1);
     EXPECT_EQ(count.value(), 0);
     EXPECT_EQ(r.total, 900);
 }
@@ -113,7 +133,8 @@ TEST(EventAllocation, NestedRaisesAllocateNothing) {
     engine::Event<int> event;
     int depth = 0;
     event.Add([&](int) {
-        if (depth++ < 3) event.Invoke(0);
+        if (depth++ < 3)
+            event.Invoke(0);
     });
     event.Add([](int) {});
     AllocationCount count;
