@@ -206,6 +206,9 @@ public:
 
     // The value as T: exact type, or what BoxTraits<T>::ConvertFrom allows. See the class comment for none.
     template <class T> T Get() const {
+        if constexpr (std::is_same_v<T, Boxed>) {
+            return *this;
+        }
         if (const T* exact = GetIf<T>())
             return *exact;
         if constexpr (detail::IsOptional<T>::value) {

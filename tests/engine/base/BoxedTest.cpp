@@ -222,6 +222,8 @@ TEST(Boxed, FromBoxesAsTheNamedType) {
     EXPECT_TRUE(Boxed::From<float>(2).Is<float>());
     const std::string_view view = "abc";
     EXPECT_EQ(Boxed(view).GetRef<std::string>(), "abc");
+    EXPECT_EQ(Boxed(7).Get<Boxed>(), Boxed(7));
+    EXPECT_TRUE(Boxed().Get<Boxed>().IsNone());
     std::vector<Boxed> payload{1, "two", Samples::Color::Red};
     EXPECT_EQ(Boxed(payload).Get<std::vector<Boxed>>()[1].Get<std::string>(), "two");
 }
