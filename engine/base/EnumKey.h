@@ -28,6 +28,7 @@ public:
 
     // The value's name, or its decimal number; empty text for an empty key.
     std::string Text() const { return type_ ? type_->Text(value_) : std::string(); }
+    std::string ToString() const { return Text(); }
 
     // The value as E when the key is of enum E.
     template <class E>
