@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/base/Culture.h"
 #include "engine/base/DateTime.h"
+#include "engine/base/NumberText.h"
 #include "engine/base/TimeSpan.h"
 
 #include <array>

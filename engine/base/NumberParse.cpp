@@ -74,7 +74,8 @@ private:
                 progress = parenthesis_ = out_.negative = signed_ = true;
             else if (!currency_ && Has(NumberStyles::AllowCurrencySymbol) && Take(c_.currencySymbol))
                 progress = currency_ = true;
-            if (progress && Has(NumberStyles::AllowLeadingWhite))
+            // White space may stand before a sign, not between the sign and the digits.
+            if (progress && !signed_ && Has(NumberStyles::AllowLeadingWhite))
                 SkipWhite();
         }
     }
