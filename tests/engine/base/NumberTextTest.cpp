@@ -151,6 +151,11 @@ TEST(ToText, IntegersBoolsAndTheCurrentCulture) {
     EXPECT_EQ(ToText(std::numeric_limits<int64_t>::min()), "-9223372036854775808");
     EXPECT_EQ(ToText(std::numeric_limits<uint64_t>::max()), "18446744073709551615");
     EXPECT_EQ(ToText(int64_t{1234567}), "1234567");
+    EXPECT_EQ(ToText(42), "42");
+    EXPECT_EQ(ToText(short{-7}), "-7");
+    EXPECT_EQ(ToText(12345678901LL), "12345678901");
+    EXPECT_EQ(FormatNumber(short{-1}, "X", Culture::Invariant()), "FFFFFFFF");
+    EXPECT_EQ(FormatNumber(1234567LL, "N0", Culture::Invariant()), "1,234,567");
     EXPECT_EQ(ToText(true), "True");
     EXPECT_EQ(ToText(false), "False");
     Culture::SetCurrent(Comma());
