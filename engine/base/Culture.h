@@ -48,6 +48,10 @@ struct Culture {
                                         "Thursday", "Friday", "Saturday"};
     std::array<std::string, 7> abbreviatedDayNames{"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
 
+    // Throws ArgumentError unless the number settings can be used: decimals 0 to 99, a decimal separator
+    // that is not empty, a group size that is not negative.
+    void Validate() const;
+
     // The culture-neutral settings: "." decimals, "," groups, "AM"/"PM", "MM/dd/yyyy HH:mm:ss".
     static const Culture& Invariant();
     // An English (United States) culture: invariant numbers, "M/d/yyyy h:mm:ss tt" dates, "n%".
