@@ -22,7 +22,8 @@ std::shared_ptr<const Culture>& CurrentSlot() {
 void Culture::Validate() const {
     const auto checkDigits = [](int digits, const char* what) {
         if (digits < 0 || digits > 99)
-            throw ArgumentError(std::string(what) + " must be between 0 and 99, not " + std::to_string(digits));
+            throw ArgumentError(std::string(what) + " must be between 0 and 99, not " +
+                                std::to_string(digits));
     };
     checkDigits(numberDecimalDigits, "Number decimal digits");
     checkDigits(percentDecimalDigits, "Percent decimal digits");
@@ -63,6 +64,8 @@ void Culture::SetCurrent(Culture culture) {
     CurrentSlot() = std::move(next);
 }
 
-void Culture::ResetCurrent() { SetCurrent(Culture{}); }
+void Culture::ResetCurrent() {
+    SetCurrent(Culture{});
+}
 
 } // namespace engine

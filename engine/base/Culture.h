@@ -40,8 +40,9 @@ struct Culture {
     std::string longDatePattern = "dddd, dd MMMM yyyy";
     std::string shortTimePattern = "HH:mm";
     std::string longTimePattern = "HH:mm:ss";
-    std::array<std::string, 12> monthNames{"January", "February", "March",     "April",   "May",      "June",
-                                           "July",    "August",   "September", "October", "November", "December"};
+    std::array<std::string, 12> monthNames{"January",   "February", "March",    "April",
+                                           "May",       "June",     "July",     "August",
+                                           "September", "October",  "November", "December"};
     std::array<std::string, 12> abbreviatedMonthNames{"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                                       "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
     std::array<std::string, 7> dayNames{"Sunday",   "Monday", "Tuesday", "Wednesday",

@@ -36,7 +36,8 @@ DecimalDigits DecimalDigits::Exact(double value) {
         zero.negative = std::signbit(value);
         return zero;
     }
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, 767);
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, 767);
     DecimalDigits n = FromScientific(buffer, result.ptr, std::signbit(value));
     n.Trim();
     return n;
@@ -50,7 +51,8 @@ DecimalDigits DecimalDigits::Shortest(double value) {
         zero.negative = std::signbit(value);
         return zero;
     }
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific);
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific);
     DecimalDigits n = FromScientific(buffer, result.ptr, std::signbit(value));
     n.Trim();
     return n;
@@ -64,7 +66,8 @@ DecimalDigits DecimalDigits::Shortest(float value) {
         zero.negative = std::signbit(value);
         return zero;
     }
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific);
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific);
     DecimalDigits n = FromScientific(buffer, result.ptr, std::signbit(value));
     n.Trim();
     return n;
@@ -88,9 +91,13 @@ DecimalDigits DecimalDigits::FromUnsigned(uint64_t value) {
     return n;
 }
 
-void DecimalDigits::RoundToSignificant(int count) { RoundAt(count); }
+void DecimalDigits::RoundToSignificant(int count) {
+    RoundAt(count);
+}
 
-void DecimalDigits::RoundToDecimals(int decimals) { RoundAt(scale + decimals); }
+void DecimalDigits::RoundToDecimals(int decimals) {
+    RoundAt(scale + decimals);
+}
 
 void DecimalDigits::RoundAt(int keep) {
     const int size = static_cast<int>(digits.size());

@@ -34,8 +34,8 @@ std::string ToText(int64_t value);
 std::string ToText(uint64_t value);
 std::string ToText(bool value); // "True" / "False"
 template <std::integral T>
-    requires(!std::same_as<T, bool> && !std::same_as<T, int64_t> && !std::same_as<T, uint64_t>)
-std::string ToText(T value) {
+requires(!std::same_as<T, bool> && !std::same_as<T, int64_t> && !std::same_as<T, uint64_t>) std::string
+    ToText(T value) {
     if constexpr (std::is_signed_v<T>)
         return ToText(static_cast<int64_t>(value));
     else
@@ -53,8 +53,8 @@ std::string FormatNumber(int32_t value, std::string_view format, const Culture& 
 std::string FormatNumber(uint32_t value, std::string_view format, const Culture& culture);
 // Other integer types (short, long long...) go to the overload of their width.
 template <std::integral T>
-    requires(!std::same_as<T, bool>)
-std::string FormatNumber(T value, std::string_view format, const Culture& culture) {
+requires(!std::same_as<T, bool>) std::string
+    FormatNumber(T value, std::string_view format, const Culture& culture) {
     if constexpr (std::is_signed_v<T> && sizeof(T) <= 4)
         return FormatNumber(static_cast<int32_t>(value), format, culture);
     else if constexpr (std::is_signed_v<T>)

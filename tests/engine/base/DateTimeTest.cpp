@@ -1,5 +1,5 @@
-#include "engine/base/Clock.h"
 #include "engine/base/DateTime.h"
+#include "engine/base/Clock.h"
 #include "engine/base/Error.h"
 
 #include <gtest/gtest.h>
@@ -177,14 +177,18 @@ TEST(DateTime, LocalAndUniversalConversionsFollowTheDeviceZone) {
     EXPECT_EQ(DateTime(2026, 6, 2, 1, 30, 0).ToUniversalTime(), utc);
     // Conversions near the ends clamp instead of failing.
     EXPECT_EQ(DateTime::SpecifyKind(DateTime::MaxValue, DateTimeKind::Utc).ToLocalTime(), DateTime::MaxValue);
-    EXPECT_EQ(DateTime::SpecifyKind(DateTime::MinValue, DateTimeKind::Local).ToUniversalTime(), DateTime::MinValue);
+    EXPECT_EQ(DateTime::SpecifyKind(DateTime::MinValue, DateTimeKind::Local).ToUniversalTime(),
+              DateTime::MinValue);
 }
 
 TEST(DateTime, DaylightSavingOffsetsChangeWithTheDate) {
     UseTimeZone("CET-1CEST,M3.5.0,M10.5.0/3");
-    EXPECT_EQ(DateTime(2026, 1, 15, 12, 0, 0, DateTimeKind::Utc).ToLocalTime(), DateTime(2026, 1, 15, 13, 0, 0));
-    EXPECT_EQ(DateTime(2026, 7, 15, 12, 0, 0, DateTimeKind::Utc).ToLocalTime(), DateTime(2026, 7, 15, 14, 0, 0));
-    EXPECT_EQ(DateTime(2026, 7, 15, 14, 0, 0, DateTimeKind::Local).ToUniversalTime(), DateTime(2026, 7, 15, 12, 0, 0));
+    EXPECT_EQ(DateTime(2026, 1, 15, 12, 0, 0, DateTimeKind::Utc).ToLocalTime(),
+              DateTime(2026, 1, 15, 13, 0, 0));
+    EXPECT_EQ(DateTime(2026, 7, 15, 12, 0, 0, DateTimeKind::Utc).ToLocalTime(),
+              DateTime(2026, 7, 15, 14, 0, 0));
+    EXPECT_EQ(DateTime(2026, 7, 15, 14, 0, 0, DateTimeKind::Local).ToUniversalTime(),
+              DateTime(2026, 7, 15, 12, 0, 0));
 }
 
 TEST_F(DateTimeClock, FixedClockDrivesNowAndUtcNow) {

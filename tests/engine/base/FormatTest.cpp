@@ -1,5 +1,5 @@
-#include "engine/base/Error.h"
 #include "engine/base/Format.h"
+#include "engine/base/Error.h"
 
 #include <gtest/gtest.h>
 
@@ -103,9 +103,8 @@ TEST(Format, OtherTypesWriteThemselves) {
     EXPECT_EQ(Format("{0}", Money{2.5}), "$2.50");
     EXPECT_EQ(Format("{0:0.#}", Money{2.5}), "$2.5");
     EXPECT_EQ(Format(Comma(), "{0}", Money{2.5}), "$2,50");
-    const FormatArg custom = FormatArg::Custom([](std::string_view format, const Culture&) {
-        return "<" + std::string(format) + ">";
-    });
+    const FormatArg custom = FormatArg::Custom(
+        [](std::string_view format, const Culture&) { return "<" + std::string(format) + ">"; });
     EXPECT_EQ(FormatList("{0:abc} {0}", std::vector<FormatArg>{custom}), "<abc> <>");
 }
 

@@ -1,5 +1,5 @@
-#include "engine/base/Error.h"
 #include "engine/base/NumberText.h"
+#include "engine/base/Error.h"
 
 #include <gtest/gtest.h>
 
@@ -83,11 +83,13 @@ TEST(RoundTrip, TextReadsBackAsTheSameBits) {
     for (int i = 0; i < 20000; ++i) {
         const float f = std::bit_cast<float>(bits32(rng));
         if (std::isfinite(f)) {
-            ASSERT_EQ(std::bit_cast<uint32_t>(ParseFloat(RoundTrip(f))), std::bit_cast<uint32_t>(f)) << RoundTrip(f);
+            ASSERT_EQ(std::bit_cast<uint32_t>(ParseFloat(RoundTrip(f))), std::bit_cast<uint32_t>(f))
+                << RoundTrip(f);
         }
         const double d = std::bit_cast<double>(bits64(rng));
         if (std::isfinite(d)) {
-            ASSERT_EQ(std::bit_cast<uint64_t>(ParseDouble(RoundTrip(d))), std::bit_cast<uint64_t>(d)) << RoundTrip(d);
+            ASSERT_EQ(std::bit_cast<uint64_t>(ParseDouble(RoundTrip(d))), std::bit_cast<uint64_t>(d))
+                << RoundTrip(d);
         }
     }
 }
@@ -123,12 +125,8 @@ TEST(FormatGeneral, FifteenDigitDoubleDefault) {
         const char* text;
     };
     const Case cases[] = {
-        {0.1 + 0.2, "0.3"},
-        {1.0 / 3.0, "0.333333333333333"},
-        {123456789012345680.0, "1.23456789012346E+17"},
-        {1e15, "1E+15"},
-        {1e14, "100000000000000"},
-        {2.5, "2.5"},
+        {0.1 + 0.2, "0.3"}, {1.0 / 3.0, "0.333333333333333"}, {123456789012345680.0, "1.23456789012346E+17"},
+        {1e15, "1E+15"},    {1e14, "100000000000000"},        {2.5, "2.5"},
         {-1e-5, "-1E-05"},
     };
     for (const Case& c : cases) {
@@ -172,9 +170,8 @@ TEST(Parse, InvariantFloats) {
         double value;
     };
     const Case cases[] = {
-        {"1.5", 1.5},          {" -2.5e3 ", -2500},   {"+1", 1},        {".5", 0.5},
-        {"5.", 5},             {"1,234.5", 1234.5},   {"1E-05", 1e-5},  {"0.1", 0.1},
-        {"-0", -0.0},          {"007", 7},            {"1e+2", 100},    {"\t3\n", 3},
+        {"1.5", 1.5},    {" -2.5e3 ", -2500}, {"+1", 1},    {".5", 0.5}, {"5.", 5},     {"1,234.5", 1234.5},
+        {"1E-05", 1e-5}, {"0.1", 0.1},        {"-0", -0.0}, {"007", 7},  {"1e+2", 100}, {"\t3\n", 3},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ParseDouble(c.text), c.value) << c.text;
@@ -197,7 +194,8 @@ TEST(Parse, NonFiniteAndOutOfRangeFloats) {
 }
 
 TEST(Parse, BadTextFailsWithFormatError) {
-    for (const char* bad : {"", " ", "abc", "1.2.3", "1e", "1e+", "--1", "1 2", "1-", "0x10", "1.5f", "(1)", ","}) {
+    for (const char* bad :
+         {"", " ", "abc", "1.2.3", "1e", "1e+", "--1", "1 2", "1-", "0x10", "1.5f", "(1)", ","}) {
         EXPECT_THROW((void)ParseFloat(bad), FormatError) << bad;
         EXPECT_THROW((void)ParseDouble(bad), FormatError) << bad;
         EXPECT_FALSE(TryParseDouble(bad).has_value()) << bad;
@@ -212,8 +210,9 @@ TEST(Parse, Integers) {
         const char* text;
         int64_t value;
     };
-    const Case ints[] = {{"42", 42}, {" -17 ", -17}, {"+3", 3}, {"2147483647", 2147483647},
-                         {"-2147483648", -2147483648LL}, {"000", 0}};
+    const Case ints[] = {
+        {"42", 42}, {" -17 ", -17}, {"+3", 3}, {"2147483647", 2147483647}, {"-2147483648", -2147483648LL},
+        {"000", 0}};
     for (const Case& c : ints) {
         EXPECT_EQ(ParseInt(c.text), c.value) << c.text;
         EXPECT_EQ(ParseLong(c.text), c.value) << c.text;

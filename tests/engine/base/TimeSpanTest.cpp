@@ -1,5 +1,5 @@
-#include "engine/base/Error.h"
 #include "engine/base/TimeSpan.h"
+#include "engine/base/Error.h"
 
 #include <gtest/gtest.h>
 
