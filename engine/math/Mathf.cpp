@@ -8,6 +8,12 @@ int32_t Mathf::TruncateToInt(double d) {
     return static_cast<int32_t>(d);
 }
 
+int64_t Mathf::TruncateToLong(double d) {
+    // 2^63 is exact in double; the representable range is [-2^63, 2^63).
+    if (!(d >= -9223372036854775808.0 && d < 9223372036854775808.0)) return std::numeric_limits<int64_t>::min();
+    return static_cast<int64_t>(d);
+}
+
 int32_t Mathf::TruncateToInt(float f) { return TruncateToInt(static_cast<double>(f)); }
 
 float Mathf::Repeat(float t, float length) {

@@ -93,26 +93,24 @@ Quaternion Quaternion::Euler(float ex, float ey, float ez) {
 Vector3 Quaternion::eulerAngles() const {
     const Quaternion q = Normalize(*this);
     const double qx = q.x, qy = q.y, qz = q.z, qw = q.w;
-    // Rotation matrix entries used by the Y * X * Z decomposition.
+    // Entries of the rotation matrix R = Ry * Rx * Rz.
+    const double m00 = 1.0 - 2.0 * (qy * qy + qz * qz);
+    const double m02 = 2.0 * (qx * qz + qw * qy);
+    const double m10 = 2.0 * (qx * qy + qw * qz);
     const double m12 = 2.0 * (qy * qz - qw * qx);
-    const double sinX = std::clamp(-m12, -1.0, 1.0);
-    double ax, ay, az;
-    if (std::fabs(sinX) < 0.9999995) {
-        const double m02 = 2.0 * (qx * qz + qw * qy);
-        const double m22 = 1.0 - 2.0 * (qx * qx + qy * qy);
-        const double m10 = 2.0 * (qx * qy + qw * qz);
-        const double m11 = 1.0 - 2.0 * (qx * qx + qz * qz);
-        ax = std::asin(sinX);
-        ay = std::atan2(m02, m22);
-        az = std::atan2(m10, m11);
-    } else {
-        // Looking straight up or down: z and y turn about the same axis, so z is taken as 0.
-        const double m20 = 2.0 * (qx * qz - qw * qy);
-        const double m00 = 1.0 - 2.0 * (qy * qy + qz * qz);
-        ax = sinX > 0.0 ? 1.5707963267948966 : -1.5707963267948966;
-        ay = std::atan2(-m20, m00);
-        az = 0.0;
-    }
+    const double m20 = 2.0 * (qx * qz - qw * qy);
+    const double m22 = 1.0 - 2.0 * (qx * qx + qy * qy);
+    const double cosX = std::hypot(m02, m22);
+    // atan2 stays accurate near +-90 degrees, where asin of a rounded sine would not.
+    const double ax = std::atan2(-m12, cosX);
+    // Looking straight up or down, y and z turn about the same axis: y takes the whole turn.
+    const double ay = cosX > 1e-6 ? std::atan2(m02, m22) : std::atan2(-m20, m00);
+    // z from what is left of R once y and x are undone, so the three angles always rebuild R
+    // even where y alone is poorly determined.
+    const double sx = std::sin(ax), cx = std::cos(ax), sy = std::sin(ay), cy = std::cos(ay);
+    const double cz = cy * m00 - sy * m20;
+    const double sz = sy * sx * m00 + cx * m10 + cy * sx * m20;
+    const double az = std::atan2(sz, cz);
     return {WrapDegrees(ax * kRad2DegD), WrapDegrees(ay * kRad2DegD), WrapDegrees(az * kRad2DegD)};
 }
 

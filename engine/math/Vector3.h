@@ -66,10 +66,6 @@ struct Vector3 {
     static Vector3 ClampMagnitude(const Vector3& v, float maxLength);
     static Vector3 SmoothDamp(const Vector3& current, const Vector3& target, Vector3& currentVelocity,
                               float smoothTime, float maxSpeed, float deltaTime);
-    static Vector3 SmoothDamp(const Vector3& current, const Vector3& target, Vector3& currentVelocity,
-                              float smoothTime, float deltaTime) {
-        return SmoothDamp(current, target, currentVelocity, smoothTime, Mathf::Infinity, deltaTime);
-    }
     // Spherical interpolation of direction and linear interpolation of length.
     static Vector3 Slerp(const Vector3& a, const Vector3& b, float t);
     static Vector3 SlerpUnclamped(const Vector3& a, const Vector3& b, float t);

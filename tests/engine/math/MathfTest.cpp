@@ -53,6 +53,10 @@ TEST(Mathf, IntConversionsOfNaNAndHugeGiveIntMin) {
     EXPECT_EQ(Mathf::TruncateToInt(2147483520.0f), 2147483520); // largest float below 2^31
     EXPECT_EQ(Mathf::TruncateToInt(2147483647.9), 2147483647);
     EXPECT_EQ(Mathf::TruncateToInt(-2147483648.9), std::numeric_limits<int32_t>::min());
+    EXPECT_EQ(Mathf::TruncateToLong(std::nan("")), std::numeric_limits<int64_t>::min());
+    EXPECT_EQ(Mathf::TruncateToLong(1e19), std::numeric_limits<int64_t>::min());
+    EXPECT_EQ(Mathf::TruncateToLong(-3599.5), -3599);
+    EXPECT_EQ(Mathf::TruncateToLong(9007199254740993.0), 9007199254740992); // nearest double
 }
 
 TEST(Mathf, TruncationFloorAndCeilDirections) {
@@ -118,7 +122,7 @@ TEST(Mathf, SmoothStepAndSmoothDamp) {
     float value = 0.0f;
     float previous = 0.0f;
     for (int frame = 0; frame < 120; ++frame) {
-        value = Mathf::SmoothDamp(value, 10.0f, velocity, 0.3f, 1.0f / 60.0f);
+        value = Mathf::SmoothDamp(value, 10.0f, velocity, 0.3f, Mathf::Infinity, 1.0f / 60.0f);
         EXPECT_GE(value, previous);   // approaches monotonically
         EXPECT_LE(value, 10.0f);      // never overshoots
         previous = value;
@@ -129,7 +133,7 @@ TEST(Mathf, SmoothStepAndSmoothDamp) {
     const float limited = Mathf::SmoothDamp(0.0f, 100.0f, velocity, 1.0f, 2.0f, 0.1f);
     EXPECT_LE(limited, 0.2f + 1e-4f); // at most maxSpeed x deltaTime
     velocity = 0.0f;
-    EXPECT_EQ(Mathf::SmoothDamp(5.0f, 5.0f, velocity, 0.3f, 0.0f), 5.0f);
+    EXPECT_EQ(Mathf::SmoothDamp(5.0f, 5.0f, velocity, 0.3f, Mathf::Infinity, 0.0f), 5.0f);
     EXPECT_EQ(velocity, 0.0f);
 }
 

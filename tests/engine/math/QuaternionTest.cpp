@@ -65,6 +65,13 @@ TEST(Quaternion, EulerAnglesReadBackInZeroTo360) {
         EXPECT_LT(wrapNear(e.z, c.out.z), 2e-3f) << c.in.x << "," << c.in.y << "," << c.in.z << " -> " << e.z;
         ExpectSameRotation(Quaternion::Euler(e), Quaternion::Euler(c.in));
     }
+    // Near straight up or down the float quaternion fixes y and z only loosely, but x stays exact
+    // and the angles still name the same rotation.
+    for (const Vector3& in : {Vector3(89.99f, 10, 20), Vector3(-89.9f, 300, 45), Vector3(89.9999f, 0, 70)}) {
+        const Vector3 e = Quaternion::Euler(in).eulerAngles();
+        EXPECT_NEAR(e.x, in.x < 0 ? in.x + 360.0f : in.x, 1e-3f);
+        ExpectSameRotation(Quaternion::Euler(e), Quaternion::Euler(in));
+    }
     EXPECT_EQ(Quaternion::identity().eulerAngles(), Vector3(0, 0, 0));
     EXPECT_FALSE(std::signbit(Quaternion::Euler(0, -0.0f, 0).eulerAngles().y));
 }
@@ -75,6 +82,12 @@ TEST(Quaternion, EulerRoundTripsOverAGrid) {
             for (float z = -170; z <= 170; z += 34) {
                 const Quaternion q = Quaternion::Euler(x, y, z);
                 ExpectSameRotation(Quaternion::Euler(q.eulerAngles()), q);
+            }
+    for (float x : {89.9f, 89.99f, 89.999f, 90.0f, -89.99f, -90.0f, 270.001f})
+        for (float y = 0; y < 360; y += 40)
+            for (float z = -170; z <= 170; z += 34) {
+                const Quaternion q = Quaternion::Euler(x, y, z);
+                ExpectSameRotation(Quaternion::Euler(q.eulerAngles()), q, 2e-6f);
             }
 }
 

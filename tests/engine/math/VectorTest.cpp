@@ -112,7 +112,7 @@ TEST(Vector3, SmoothDampApproachesWithoutOvershoot) {
     const Vector3 target(10, -5, 2);
     float previousDistance = Vector3::Distance(position, target);
     for (int frame = 0; frame < 180; ++frame) {
-        position = Vector3::SmoothDamp(position, target, velocity, 0.25f, 1.0f / 60.0f);
+        position = Vector3::SmoothDamp(position, target, velocity, 0.25f, engine::Mathf::Infinity, 1.0f / 60.0f);
         const float distance = Vector3::Distance(position, target);
         EXPECT_LE(distance, previousDistance + 1e-6f);
         EXPECT_GE(Vector3::Dot(target - position, target), -1e-3f); // never past the target
