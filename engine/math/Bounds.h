@@ -2,6 +2,8 @@
 #include "engine/math/Ray.h"
 #include "engine/math/Vector3.h"
 
+#include <string>
+
 namespace engine {
 
 // Axis-aligned box from a center and extents (half the size). Note that the constructor takes the
@@ -37,6 +39,11 @@ public:
     // The point of the box nearest to point (point itself when inside).
     Vector3 ClosestPoint(const Vector3& point) const;
     float SqrDistance(const Vector3& point) const { return (ClosestPoint(point) - point).sqrMagnitude(); }
+
+    // "Center: (x, y, z), Extents: (x, y, z)".
+    std::string ToString() const {
+        return "Center: " + m_Center.ToString() + ", Extents: " + m_Extents.ToString();
+    }
 
     friend bool operator==(const Bounds&, const Bounds&) = default;
 

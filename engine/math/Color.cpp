@@ -1,6 +1,7 @@
 #include "engine/math/Color.h"
 
 #include "engine/base/Error.h"
+#include "engine/math/MathText.h"
 
 namespace engine {
 
@@ -102,6 +103,11 @@ Color Color::HSVToRGB(float h, float s, float v, bool hdr) {
 bool Color::Approximately(const Color& x, const Color& y) {
     return Mathf::Approximately(x.r, y.r) && Mathf::Approximately(x.g, y.g) && Mathf::Approximately(x.b, y.b) &&
            Mathf::Approximately(x.a, y.a);
+}
+
+std::string Color::ToString() const {
+    return "RGBA(" + FormatFixed(r, 3) + ", " + FormatFixed(g, 3) + ", " + FormatFixed(b, 3) + ", " + FormatFixed(a, 3) +
+           ")";
 }
 
 } // namespace engine

@@ -2,6 +2,8 @@
 #include "engine/math/Mathf.h"
 #include "engine/math/Vector4.h"
 
+#include <string>
+
 namespace engine {
 
 // Float RGBA colour; components are usually in [0, 1], but values above 1 (HDR) are kept.
@@ -47,6 +49,9 @@ struct Color {
     static Color HSVToRGB(float h, float s, float v, bool hdr = true);
     // Mathf::Approximately on each component.
     static bool Approximately(const Color& x, const Color& y);
+
+    // "RGBA(r, g, b, a)" with three decimals each.
+    std::string ToString() const;
 
     explicit(false) operator Vector4() const { return {r, g, b, a}; }
     explicit Color(const Vector4& v) : r(v.x), g(v.y), b(v.z), a(v.w) {}

@@ -22,4 +22,9 @@ Color32 Color32::LerpUnclamped(const Color32& x, const Color32& y, float t) {
     return {LerpByte(x.r, y.r, t), LerpByte(x.g, y.g, t), LerpByte(x.b, y.b, t), LerpByte(x.a, y.a, t)};
 }
 
+std::string Color32::ToString() const {
+    return "RGBA(" + std::to_string(r) + ", " + std::to_string(g) + ", " + std::to_string(b) + ", " + std::to_string(a) +
+           ")";
+}
+
 } // namespace engine

@@ -2,6 +2,7 @@
 #include "engine/math/Color.h"
 
 #include <cstdint>
+#include <string>
 
 namespace engine {
 
@@ -23,6 +24,9 @@ struct Color32 {
     static Color32 Lerp(const Color32& x, const Color32& y, float t) { return LerpUnclamped(x, y, Mathf::Clamp01(t)); }
     // Each component truncated toward zero, as the byte arithmetic of 8-bit colours does.
     static Color32 LerpUnclamped(const Color32& x, const Color32& y, float t);
+
+    // "RGBA(r, g, b, a)" with the byte values.
+    std::string ToString() const;
 
     friend constexpr bool operator==(const Color32&, const Color32&) = default;
 };

@@ -1,6 +1,7 @@
 #include "engine/math/Quaternion.h"
 
 #include "engine/base/Error.h"
+#include "engine/math/MathText.h"
 
 #include <algorithm>
 
@@ -217,5 +218,10 @@ Quaternion Quaternion::Normalize(const Quaternion& q) {
 }
 
 bool Quaternion::Approximately(const Quaternion& a, const Quaternion& b) { return Dot(a, b) > kDotThreshold; }
+
+std::string Quaternion::ToString() const {
+    return "(" + FormatFixed(x, 5) + ", " + FormatFixed(y, 5) + ", " + FormatFixed(z, 5) + ", " + FormatFixed(w, 5) +
+           ")";
+}
 
 } // namespace engine

@@ -1,6 +1,8 @@
 #pragma once
 #include "engine/math/Vector3.h"
 
+#include <string>
+
 namespace engine {
 
 // Unit quaternion rotation (x, y, z, w) of the engine's Y-up, left-handed space.
@@ -61,6 +63,9 @@ struct Quaternion {
     void Normalize() { *this = Normalize(*this); }
     // Dot product above 0.999999.
     static bool Approximately(const Quaternion& a, const Quaternion& b);
+
+    // "(x, y, z, w)" with five decimals each.
+    std::string ToString() const;
 
     void SetLookRotation(const Vector3& view, const Vector3& up = Vector3::up()) { *this = LookRotation(view, up); }
     void SetFromToRotation(const Vector3& from, const Vector3& to) { *this = FromToRotation(from, to); }

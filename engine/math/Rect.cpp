@@ -1,5 +1,7 @@
 #include "engine/math/Rect.h"
 
+#include "engine/math/MathText.h"
+
 namespace engine {
 
 namespace {
@@ -31,6 +33,11 @@ Vector2 Rect::NormalizedToPoint(const Rect& rect, const Vector2& n) {
 Vector2 Rect::PointToNormalized(const Rect& rect, const Vector2& p) {
     return {Mathf::InverseLerp(rect.m_X, rect.m_X + rect.m_Width, p.x),
             Mathf::InverseLerp(rect.m_Y, rect.m_Y + rect.m_Height, p.y)};
+}
+
+std::string Rect::ToString() const {
+    return "(x:" + FormatFixed(m_X, 2) + ", y:" + FormatFixed(m_Y, 2) + ", width:" + FormatFixed(m_Width, 2) +
+           ", height:" + FormatFixed(m_Height, 2) + ")";
 }
 
 } // namespace engine

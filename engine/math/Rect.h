@@ -2,6 +2,8 @@
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 
+#include <string>
+
 namespace engine {
 
 // Axis-aligned 2D rectangle from a position (its minimum corner) and a size. The setters of the
@@ -61,6 +63,9 @@ public:
     // Point at normalised coordinates (0..1 each, clamped) and back.
     static Vector2 NormalizedToPoint(const Rect& rect, const Vector2& normalized);
     static Vector2 PointToNormalized(const Rect& rect, const Vector2& point);
+
+    // "(x:0.00, y:0.00, width:0.00, height:0.00)".
+    std::string ToString() const;
 
     friend constexpr bool operator==(const Rect&, const Rect&) = default;
 

@@ -2,6 +2,7 @@
 
 #include "engine/base/Error.h"
 #include "engine/math/Vector3.h"
+#include "engine/math/MathText.h"
 
 namespace engine {
 
@@ -83,5 +84,7 @@ Vector2 Vector2::SmoothDamp(const Vector2& current, const Vector2& target, Vecto
 }
 
 bool Vector2::Approximately(const Vector2& a, const Vector2& b) { return (a - b).sqrMagnitude() < 9.99999944e-11f; }
+
+std::string Vector2::ToString() const { return "(" + FormatFixed(x, 2) + ", " + FormatFixed(y, 2) + ")"; }
 
 } // namespace engine

@@ -1,6 +1,8 @@
 #pragma once
 #include "engine/math/Mathf.h"
 
+#include <string>
+
 namespace engine {
 
 struct Vector3;
@@ -58,6 +60,9 @@ struct Vector2 {
                               float smoothTime, float maxSpeed, float deltaTime);
     // Squared distance below 1e-10 (the engine's vector tolerance).
     static bool Approximately(const Vector2& a, const Vector2& b);
+
+    // "(x, y)" with two decimals each.
+    std::string ToString() const;
 
     constexpr Vector2 operator-() const { return {-x, -y}; }
     constexpr Vector2& operator+=(const Vector2& o) { x += o.x; y += o.y; return *this; }

@@ -3,6 +3,7 @@
 #include "engine/math/Vector2.h"
 
 #include <cstdint>
+#include <string>
 
 namespace engine {
 
@@ -37,6 +38,9 @@ struct Vector2Int {
         return {Mathf::Max(a.x, b.x), Mathf::Max(a.y, b.y)};
     }
     static constexpr Vector2Int Scale(const Vector2Int& a, const Vector2Int& b) { return {a.x * b.x, a.y * b.y}; }
+
+    // "(x, y)".
+    std::string ToString() const { return "(" + std::to_string(x) + ", " + std::to_string(y) + ")"; }
 
     friend constexpr Vector2Int operator+(const Vector2Int& a, const Vector2Int& b) { return {a.x + b.x, a.y + b.y}; }
     friend constexpr Vector2Int operator-(const Vector2Int& a, const Vector2Int& b) { return {a.x - b.x, a.y - b.y}; }

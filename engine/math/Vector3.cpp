@@ -1,6 +1,7 @@
 #include "engine/math/Vector3.h"
 
 #include "engine/base/Error.h"
+#include "engine/math/MathText.h"
 
 namespace engine {
 
@@ -130,5 +131,9 @@ Vector3 Vector3::SlerpUnclamped(const Vector3& a, const Vector3& b, float t) {
 }
 
 bool Vector3::Approximately(const Vector3& a, const Vector3& b) { return (a - b).sqrMagnitude() < kSqrTolerance; }
+
+std::string Vector3::ToString() const {
+    return "(" + FormatFixed(x, 2) + ", " + FormatFixed(y, 2) + ", " + FormatFixed(z, 2) + ")";
+}
 
 } // namespace engine

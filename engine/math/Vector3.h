@@ -1,6 +1,8 @@
 #pragma once
 #include "engine/math/Mathf.h"
 
+#include <string>
+
 namespace engine {
 
 // Three-component float vector of a Y-up, left-handed space (+x right, +y up, +z forward).
@@ -71,6 +73,9 @@ struct Vector3 {
     static Vector3 SlerpUnclamped(const Vector3& a, const Vector3& b, float t);
     // Squared distance below 1e-10 (the engine's vector tolerance).
     static bool Approximately(const Vector3& a, const Vector3& b);
+
+    // "(x, y, z)" with two decimals each.
+    std::string ToString() const;
 
     constexpr Vector3 operator-() const { return {-x, -y, -z}; }
     constexpr Vector3& operator+=(const Vector3& o) { x += o.x; y += o.y; z += o.z; return *this; }

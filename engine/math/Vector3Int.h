@@ -3,6 +3,7 @@
 #include "engine/math/Vector3.h"
 
 #include <cstdint>
+#include <string>
 
 namespace engine {
 
@@ -49,6 +50,11 @@ struct Vector3Int {
     }
     static constexpr Vector3Int Scale(const Vector3Int& a, const Vector3Int& b) {
         return {a.x * b.x, a.y * b.y, a.z * b.z};
+    }
+
+    // "(x, y, z)".
+    std::string ToString() const {
+        return "(" + std::to_string(x) + ", " + std::to_string(y) + ", " + std::to_string(z) + ")";
     }
 
     friend constexpr Vector3Int operator+(const Vector3Int& a, const Vector3Int& b) {

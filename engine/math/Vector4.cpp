@@ -1,6 +1,7 @@
 #include "engine/math/Vector4.h"
 
 #include "engine/base/Error.h"
+#include "engine/math/MathText.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 
@@ -60,5 +61,10 @@ Vector4 Vector4::Project(const Vector4& a, const Vector4& b) {
 }
 
 bool Vector4::Approximately(const Vector4& a, const Vector4& b) { return (a - b).sqrMagnitude() < 9.99999944e-11f; }
+
+std::string Vector4::ToString() const {
+    return "(" + FormatFixed(x, 2) + ", " + FormatFixed(y, 2) + ", " + FormatFixed(z, 2) + ", " + FormatFixed(w, 2) +
+           ")";
+}
 
 } // namespace engine

@@ -1,6 +1,8 @@
 #pragma once
 #include "engine/math/Mathf.h"
 
+#include <string>
+
 namespace engine {
 
 struct Vector2;
@@ -55,6 +57,9 @@ struct Vector4 {
     }
     // Squared distance below 1e-10.
     static bool Approximately(const Vector4& a, const Vector4& b);
+
+    // "(x, y, z, w)" with two decimals each.
+    std::string ToString() const;
 
     constexpr Vector4 operator-() const { return {-x, -y, -z, -w}; }
     constexpr Vector4& operator+=(const Vector4& o) { x += o.x; y += o.y; z += o.z; w += o.w; return *this; }
