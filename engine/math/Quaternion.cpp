@@ -140,7 +140,7 @@ void Quaternion::ToAngleAxis(float& angleDegrees, Vector3& axis) const {
 Quaternion Quaternion::LookRotation(const Vector3& forward, const Vector3& upwards) {
     const Vector3 f = forward.normalized();
     if (f == Vector3::zero()) return identity();
-    Vector3 r = Vector3::Cross(upwards, f);
+    Vector3 r = Vector3::Cross(upwards.normalized(), f);
     if (r.magnitude() <= 1e-6f) return FromToRotation(Vector3::forward(), f);
     r = r.normalized();
     const Vector3 u = Vector3::Cross(f, r);

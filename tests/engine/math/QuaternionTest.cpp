@@ -102,6 +102,9 @@ TEST(Quaternion, LookRotation) {
     const Quaternion tilted = Quaternion::LookRotation(Vector3(0, 0, 1), Vector3(1, 1, 0));
     ExpectNear(tilted * Vector3::up(), Vector3(1, 1, 0).normalized());
     EXPECT_EQ(Quaternion::LookRotation(Vector3::zero()), Quaternion::identity());
+    // The length of up does not matter; a zero up counts as parallel.
+    ExpectSameRotation(Quaternion::LookRotation(Vector3::right(), Vector3(0, 1e-7f, 0)), Quaternion::Euler(0, 90, 0));
+    ExpectNear(Quaternion::LookRotation(Vector3(0, 0, -1), Vector3::zero()) * Vector3::forward(), Vector3(0, 0, -1));
     // Up parallel to forward still gives a rotation that looks along forward.
     ExpectNear(Quaternion::LookRotation(Vector3::up(), Vector3::up()) * Vector3::forward(), Vector3::up());
 }
