@@ -22,8 +22,8 @@ struct Keyframe {
 
 // How a curve reads outside its keys.
 enum class WrapMode : int32_t {
-    Default = 0,      // same as Clamp
-    Once = 1,         // same as Clamp
+    Default = 0, // same as Clamp
+    Once = 1,    // same as Clamp
     Clamp = 1,
     Loop = 2,         // repeats the key span
     PingPong = 4,     // repeats it forward and backward

@@ -35,7 +35,10 @@ public:
     bool Intersects(const Bounds& other) const;
     // Distance along the ray to the box (0 when the origin is inside); false when it misses.
     bool IntersectRay(const Ray& ray, float& distance) const;
-    bool IntersectRay(const Ray& ray) const { float d = 0.0f; return IntersectRay(ray, d); }
+    bool IntersectRay(const Ray& ray) const {
+        float d = 0.0f;
+        return IntersectRay(ray, d);
+    }
     // The point of the box nearest to point (point itself when inside).
     Vector3 ClosestPoint(const Vector3& point) const;
     float SqrDistance(const Vector3& point) const { return (ClosestPoint(point) - point).sqrMagnitude(); }

@@ -26,28 +26,39 @@ void ToHSV(float offset, float dominant, float c1, float c2, float& h, float& s,
         h = offset + (c1 - c2);
     }
     h /= 6.0f;
-    if (h < 0.0f) h += 1.0f;
+    if (h < 0.0f)
+        h += 1.0f;
 }
 
 } // namespace
 
 float Color::operator[](int index) const {
     switch (index) {
-    case 0: return r;
-    case 1: return g;
-    case 2: return b;
-    case 3: return a;
-    default: throw IndexOutOfRangeError("Invalid Color index!");
+    case 0:
+        return r;
+    case 1:
+        return g;
+    case 2:
+        return b;
+    case 3:
+        return a;
+    default:
+        throw IndexOutOfRangeError("Invalid Color index!");
     }
 }
 
 float& Color::operator[](int index) {
     switch (index) {
-    case 0: return r;
-    case 1: return g;
-    case 2: return b;
-    case 3: return a;
-    default: throw IndexOutOfRangeError("Invalid Color index!");
+    case 0:
+        return r;
+    case 1:
+        return g;
+    case 2:
+        return b;
+    case 3:
+        return a;
+    default:
+        throw IndexOutOfRangeError("Invalid Color index!");
     }
 }
 
@@ -62,7 +73,8 @@ void Color::RGBToHSV(const Color& rgb, float& h, float& s, float& v) {
 }
 
 Color Color::HSVToRGB(float h, float s, float v, bool hdr) {
-    if (!std::isfinite(h)) h = 0.0f;
+    if (!std::isfinite(h))
+        h = 0.0f;
     Color result = white();
     if (s == 0.0f) {
         result.r = result.g = result.b = v;
@@ -76,14 +88,30 @@ Color Color::HSVToRGB(float h, float s, float v, bool hdr) {
         const float q = v * (1.0f - s * t);
         const float u = v * (1.0f - s * (1.0f - t));
         switch (Mathf::TruncateToInt(whole)) {
-        case -1: result = {v, p, q}; break;
-        case 0: result = {v, u, p}; break;
-        case 1: result = {q, v, p}; break;
-        case 2: result = {p, v, u}; break;
-        case 3: result = {p, q, v}; break;
-        case 4: result = {u, p, v}; break;
-        case 5: result = {v, p, q}; break;
-        case 6: result = {v, u, p}; break;
+        case -1:
+            result = {v, p, q};
+            break;
+        case 0:
+            result = {v, u, p};
+            break;
+        case 1:
+            result = {q, v, p};
+            break;
+        case 2:
+            result = {p, v, u};
+            break;
+        case 3:
+            result = {p, q, v};
+            break;
+        case 4:
+            result = {u, p, v};
+            break;
+        case 5:
+            result = {v, p, q};
+            break;
+        case 6:
+            result = {v, u, p};
+            break;
         default: {
             // Hue far outside [0, 1]: wrap it.
             return HSVToRGB(Mathf::Repeat(h, 1.0f), s, v, hdr);
@@ -95,19 +123,20 @@ Color Color::HSVToRGB(float h, float s, float v, bool hdr) {
             result.b = Mathf::Clamp01(result.b);
         }
     }
-    if (!hdr && s == 0.0f) result.r = result.g = result.b = Mathf::Clamp01(v);
+    if (!hdr && s == 0.0f)
+        result.r = result.g = result.b = Mathf::Clamp01(v);
     result.a = 1.0f;
     return result;
 }
 
 bool Color::Approximately(const Color& x, const Color& y) {
-    return Mathf::Approximately(x.r, y.r) && Mathf::Approximately(x.g, y.g) && Mathf::Approximately(x.b, y.b) &&
-           Mathf::Approximately(x.a, y.a);
+    return Mathf::Approximately(x.r, y.r) && Mathf::Approximately(x.g, y.g) &&
+           Mathf::Approximately(x.b, y.b) && Mathf::Approximately(x.a, y.a);
 }
 
 std::string Color::ToString() const {
-    return "RGBA(" + FormatFixed(r, 3) + ", " + FormatFixed(g, 3) + ", " + FormatFixed(b, 3) + ", " + FormatFixed(a, 3) +
-           ")";
+    return "RGBA(" + FormatFixed(r, 3) + ", " + FormatFixed(g, 3) + ", " + FormatFixed(b, 3) + ", " +
+           FormatFixed(a, 3) + ")";
 }
 
 } // namespace engine

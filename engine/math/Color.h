@@ -38,7 +38,9 @@ struct Color {
     float grayscale() const { return 0.299f * r + 0.587f * g + 0.114f * b; }
     float maxColorComponent() const { return Mathf::Max(Mathf::Max(r, g), b); }
 
-    static Color Lerp(const Color& a, const Color& b, float t) { return LerpUnclamped(a, b, Mathf::Clamp01(t)); }
+    static Color Lerp(const Color& a, const Color& b, float t) {
+        return LerpUnclamped(a, b, Mathf::Clamp01(t));
+    }
     static Color LerpUnclamped(const Color& a, const Color& b, float t) {
         return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
     }
@@ -56,22 +58,60 @@ struct Color {
     explicit(false) operator Vector4() const { return {r, g, b, a}; }
     explicit Color(const Vector4& v) : r(v.x), g(v.y), b(v.z), a(v.w) {}
 
-    constexpr Color& operator+=(const Color& o) { r += o.r; g += o.g; b += o.b; a += o.a; return *this; }
-    constexpr Color& operator-=(const Color& o) { r -= o.r; g -= o.g; b -= o.b; a -= o.a; return *this; }
-    constexpr Color& operator*=(float s) { r *= s; g *= s; b *= s; a *= s; return *this; }
-    constexpr Color& operator/=(float s) { r /= s; g /= s; b /= s; a /= s; return *this; }
+    constexpr Color& operator+=(const Color& o) {
+        r += o.r;
+        g += o.g;
+        b += o.b;
+        a += o.a;
+        return *this;
+    }
+    constexpr Color& operator-=(const Color& o) {
+        r -= o.r;
+        g -= o.g;
+        b -= o.b;
+        a -= o.a;
+        return *this;
+    }
+    constexpr Color& operator*=(float s) {
+        r *= s;
+        g *= s;
+        b *= s;
+        a *= s;
+        return *this;
+    }
+    constexpr Color& operator/=(float s) {
+        r /= s;
+        g /= s;
+        b /= s;
+        a /= s;
+        return *this;
+    }
 };
 
-constexpr Color operator+(Color x, const Color& y) { return x += y; }
-constexpr Color operator-(Color x, const Color& y) { return x -= y; }
-constexpr Color operator*(Color c, float s) { return c *= s; }
-constexpr Color operator*(float s, Color c) { return c *= s; }
-constexpr Color operator*(const Color& x, const Color& y) { return {x.r * y.r, x.g * y.g, x.b * y.b, x.a * y.a}; }
-constexpr Color operator/(Color c, float s) { return c /= s; }
+constexpr Color operator+(Color x, const Color& y) {
+    return x += y;
+}
+constexpr Color operator-(Color x, const Color& y) {
+    return x -= y;
+}
+constexpr Color operator*(Color c, float s) {
+    return c *= s;
+}
+constexpr Color operator*(float s, Color c) {
+    return c *= s;
+}
+constexpr Color operator*(const Color& x, const Color& y) {
+    return {x.r * y.r, x.g * y.g, x.b * y.b, x.a * y.a};
+}
+constexpr Color operator/(Color c, float s) {
+    return c /= s;
+}
 constexpr bool operator==(const Color& x, const Color& y) {
     return Mathf::ExactlyEqual(x.r, y.r) && Mathf::ExactlyEqual(x.g, y.g) && Mathf::ExactlyEqual(x.b, y.b) &&
            Mathf::ExactlyEqual(x.a, y.a);
 }
-constexpr bool operator!=(const Color& x, const Color& y) { return !(x == y); }
+constexpr bool operator!=(const Color& x, const Color& y) {
+    return !(x == y);
+}
 
 } // namespace engine

@@ -5,7 +5,8 @@ namespace engine {
 namespace {
 
 uint8_t ToByte(float component) {
-    if (component != component) return 0;
+    if (component != component)
+        return 0;
     return static_cast<uint8_t>(Mathf::RoundToInt(Mathf::Clamp01(component) * 255.0f));
 }
 
@@ -23,8 +24,8 @@ Color32 Color32::LerpUnclamped(const Color32& x, const Color32& y, float t) {
 }
 
 std::string Color32::ToString() const {
-    return "RGBA(" + std::to_string(r) + ", " + std::to_string(g) + ", " + std::to_string(b) + ", " + std::to_string(a) +
-           ")";
+    return "RGBA(" + std::to_string(r) + ", " + std::to_string(g) + ", " + std::to_string(b) + ", " +
+           std::to_string(a) + ")";
 }
 
 } // namespace engine

@@ -19,13 +19,17 @@ public:
     void distance(float d) { m_Distance = d; }
     Plane flipped() const { return Plane(-m_Normal, -m_Distance); }
 
-    void SetNormalAndPosition(const Vector3& inNormal, const Vector3& inPoint) { *this = Plane(inNormal, inPoint); }
+    void SetNormalAndPosition(const Vector3& inNormal, const Vector3& inPoint) {
+        *this = Plane(inNormal, inPoint);
+    }
     void Set3Points(const Vector3& a, const Vector3& b, const Vector3& c) { *this = Plane(a, b, c); }
     void Flip() { *this = flipped(); }
     void Translate(const Vector3& translation) { m_Distance += Vector3::Dot(m_Normal, translation); }
 
     // Signed: positive on the side the normal points to.
-    float GetDistanceToPoint(const Vector3& point) const { return Vector3::Dot(m_Normal, point) + m_Distance; }
+    float GetDistanceToPoint(const Vector3& point) const {
+        return Vector3::Dot(m_Normal, point) + m_Distance;
+    }
     bool GetSide(const Vector3& point) const { return GetDistanceToPoint(point) > 0.0f; }
     bool SameSide(const Vector3& a, const Vector3& b) const;
     Vector3 ClosestPointOnPlane(const Vector3& point) const;

@@ -7,7 +7,8 @@ namespace engine {
 class Ray {
 public:
     Ray() = default;
-    Ray(const Vector3& origin, const Vector3& direction) : m_Origin(origin), m_Direction(direction.normalized()) {}
+    Ray(const Vector3& origin, const Vector3& direction)
+        : m_Origin(origin), m_Direction(direction.normalized()) {}
 
     const Vector3& origin() const { return m_Origin; }
     void origin(const Vector3& o) { m_Origin = o; }

@@ -27,7 +27,8 @@ bool Rect::Overlaps(const Rect& other, bool allowInverse) const {
 }
 
 Vector2 Rect::NormalizedToPoint(const Rect& rect, const Vector2& n) {
-    return {Mathf::Lerp(rect.m_X, rect.m_X + rect.m_Width, n.x), Mathf::Lerp(rect.m_Y, rect.m_Y + rect.m_Height, n.y)};
+    return {Mathf::Lerp(rect.m_X, rect.m_X + rect.m_Width, n.x),
+            Mathf::Lerp(rect.m_Y, rect.m_Y + rect.m_Height, n.y)};
 }
 
 Vector2 Rect::PointToNormalized(const Rect& rect, const Vector2& p) {

@@ -11,7 +11,8 @@ namespace engine {
 class Rect {
 public:
     constexpr Rect() = default;
-    constexpr Rect(float x, float y, float width, float height) : m_X(x), m_Y(y), m_Width(width), m_Height(height) {}
+    constexpr Rect(float x, float y, float width, float height)
+        : m_X(x), m_Y(y), m_Width(width), m_Height(height) {}
     constexpr Rect(const Vector2& position, const Vector2& size)
         : m_X(position.x), m_Y(position.y), m_Width(size.x), m_Height(size.y) {}
 
@@ -30,25 +31,48 @@ public:
     void height(float v) { m_Height = v; }
 
     constexpr Vector2 position() const { return {m_X, m_Y}; }
-    void position(const Vector2& p) { m_X = p.x; m_Y = p.y; }
+    void position(const Vector2& p) {
+        m_X = p.x;
+        m_Y = p.y;
+    }
     constexpr Vector2 size() const { return {m_Width, m_Height}; }
-    void size(const Vector2& s) { m_Width = s.x; m_Height = s.y; }
+    void size(const Vector2& s) {
+        m_Width = s.x;
+        m_Height = s.y;
+    }
     constexpr Vector2 center() const { return {m_X + m_Width / 2.0f, m_Y + m_Height / 2.0f}; }
-    void center(const Vector2& c) { m_X = c.x - m_Width / 2.0f; m_Y = c.y - m_Height / 2.0f; }
+    void center(const Vector2& c) {
+        m_X = c.x - m_Width / 2.0f;
+        m_Y = c.y - m_Height / 2.0f;
+    }
 
     // x and x + width (so xMin > xMax for a negative width).
     constexpr float xMin() const { return m_X; }
     constexpr float xMax() const { return m_X + m_Width; }
     constexpr float yMin() const { return m_Y; }
     constexpr float yMax() const { return m_Y + m_Height; }
-    void xMin(float v) { const float oldMax = m_X + m_Width; m_X = v; m_Width = oldMax - v; }
+    void xMin(float v) {
+        const float oldMax = m_X + m_Width;
+        m_X = v;
+        m_Width = oldMax - v;
+    }
     void xMax(float v) { m_Width = v - m_X; }
-    void yMin(float v) { const float oldMax = m_Y + m_Height; m_Y = v; m_Height = oldMax - v; }
+    void yMin(float v) {
+        const float oldMax = m_Y + m_Height;
+        m_Y = v;
+        m_Height = oldMax - v;
+    }
     void yMax(float v) { m_Height = v - m_Y; }
     constexpr Vector2 min() const { return {xMin(), yMin()}; }
     constexpr Vector2 max() const { return {xMax(), yMax()}; }
-    void min(const Vector2& v) { xMin(v.x); yMin(v.y); }
-    void max(const Vector2& v) { xMax(v.x); yMax(v.y); }
+    void min(const Vector2& v) {
+        xMin(v.x);
+        yMin(v.y);
+    }
+    void max(const Vector2& v) {
+        xMax(v.x);
+        yMax(v.y);
+    }
 
     void Set(float x, float y, float width, float height) { *this = Rect(x, y, width, height); }
 

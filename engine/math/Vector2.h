@@ -35,7 +35,10 @@ struct Vector2 {
     // Unit vector, or zero when the magnitude is 1e-5 or less.
     Vector2 normalized() const;
     void Normalize() { *this = normalized(); }
-    void Set(float x_, float y_) { x = x_; y = y_; }
+    void Set(float x_, float y_) {
+        x = x_;
+        y = y_;
+    }
 
     static constexpr float Dot(const Vector2& a, const Vector2& b) { return a.x * b.x + a.y * b.y; }
     static float Distance(const Vector2& a, const Vector2& b);
@@ -65,22 +68,54 @@ struct Vector2 {
     std::string ToString() const;
 
     constexpr Vector2 operator-() const { return {-x, -y}; }
-    constexpr Vector2& operator+=(const Vector2& o) { x += o.x; y += o.y; return *this; }
-    constexpr Vector2& operator-=(const Vector2& o) { x -= o.x; y -= o.y; return *this; }
-    constexpr Vector2& operator*=(float s) { x *= s; y *= s; return *this; }
-    constexpr Vector2& operator/=(float s) { x /= s; y /= s; return *this; }
+    constexpr Vector2& operator+=(const Vector2& o) {
+        x += o.x;
+        y += o.y;
+        return *this;
+    }
+    constexpr Vector2& operator-=(const Vector2& o) {
+        x -= o.x;
+        y -= o.y;
+        return *this;
+    }
+    constexpr Vector2& operator*=(float s) {
+        x *= s;
+        y *= s;
+        return *this;
+    }
+    constexpr Vector2& operator/=(float s) {
+        x /= s;
+        y /= s;
+        return *this;
+    }
 };
 
-constexpr Vector2 operator+(Vector2 a, const Vector2& b) { return a += b; }
-constexpr Vector2 operator-(Vector2 a, const Vector2& b) { return a -= b; }
-constexpr Vector2 operator*(Vector2 v, float s) { return v *= s; }
-constexpr Vector2 operator*(float s, Vector2 v) { return v *= s; }
-constexpr Vector2 operator*(const Vector2& a, const Vector2& b) { return {a.x * b.x, a.y * b.y}; }
-constexpr Vector2 operator/(Vector2 v, float s) { return v /= s; }
-constexpr Vector2 operator/(const Vector2& a, const Vector2& b) { return {a.x / b.x, a.y / b.y}; }
+constexpr Vector2 operator+(Vector2 a, const Vector2& b) {
+    return a += b;
+}
+constexpr Vector2 operator-(Vector2 a, const Vector2& b) {
+    return a -= b;
+}
+constexpr Vector2 operator*(Vector2 v, float s) {
+    return v *= s;
+}
+constexpr Vector2 operator*(float s, Vector2 v) {
+    return v *= s;
+}
+constexpr Vector2 operator*(const Vector2& a, const Vector2& b) {
+    return {a.x * b.x, a.y * b.y};
+}
+constexpr Vector2 operator/(Vector2 v, float s) {
+    return v /= s;
+}
+constexpr Vector2 operator/(const Vector2& a, const Vector2& b) {
+    return {a.x / b.x, a.y / b.y};
+}
 constexpr bool operator==(const Vector2& a, const Vector2& b) {
     return Mathf::ExactlyEqual(a.x, b.x) && Mathf::ExactlyEqual(a.y, b.y);
 }
-constexpr bool operator!=(const Vector2& a, const Vector2& b) { return !(a == b); }
+constexpr bool operator!=(const Vector2& a, const Vector2& b) {
+    return !(a == b);
+}
 
 } // namespace engine

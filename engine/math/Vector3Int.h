@@ -64,10 +64,16 @@ struct Vector3Int {
         return {a.x - b.x, a.y - b.y, a.z - b.z};
     }
     friend constexpr Vector3Int operator-(const Vector3Int& a) { return {-a.x, -a.y, -a.z}; }
-    friend constexpr Vector3Int operator*(const Vector3Int& a, int32_t s) { return {a.x * s, a.y * s, a.z * s}; }
-    friend constexpr Vector3Int operator*(int32_t s, const Vector3Int& a) { return {a.x * s, a.y * s, a.z * s}; }
+    friend constexpr Vector3Int operator*(const Vector3Int& a, int32_t s) {
+        return {a.x * s, a.y * s, a.z * s};
+    }
+    friend constexpr Vector3Int operator*(int32_t s, const Vector3Int& a) {
+        return {a.x * s, a.y * s, a.z * s};
+    }
     // Integer division truncating toward zero.
-    friend constexpr Vector3Int operator/(const Vector3Int& a, int32_t s) { return {a.x / s, a.y / s, a.z / s}; }
+    friend constexpr Vector3Int operator/(const Vector3Int& a, int32_t s) {
+        return {a.x / s, a.y / s, a.z / s};
+    }
     friend constexpr bool operator==(const Vector3Int&, const Vector3Int&) = default;
 };
 

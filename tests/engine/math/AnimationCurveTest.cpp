@@ -1,5 +1,5 @@
-#include "engine/base/Error.h"
 #include "engine/math/AnimationCurve.h"
+#include "engine/base/Error.h"
 
 #include <gtest/gtest.h>
 
@@ -12,16 +12,20 @@ using engine::WrapMode;
 TEST(AnimationCurve, EmptyAndSingleKey) {
     EXPECT_EQ(AnimationCurve().Evaluate(3.0f), 0.0f);
     const AnimationCurve single({Keyframe(2.0f, 7.0f, 5.0f, 5.0f)});
-    for (float t : {-10.0f, 2.0f, 100.0f}) EXPECT_EQ(single.Evaluate(t), 7.0f);
+    for (float t : {-10.0f, 2.0f, 100.0f})
+        EXPECT_EQ(single.Evaluate(t), 7.0f);
 }
 
 TEST(AnimationCurve, HermiteMatchesHandComputedValues) {
     // Segment (0, 0, out 2) to (2, 4, in 0): dt = 2.
     const AnimationCurve curve({Keyframe(0, 0, 0, 2), Keyframe(2, 4, 0, 0)});
-    struct Case { float t, value; };
+    struct Case {
+        float t, value;
+    };
     // s = t / 2; value = h10(s) * dt * 2 + h01(s) * 4.
     const Case cases[] = {{0.0f, 0.0f}, {0.5f, 1.1875f}, {1.0f, 2.5f}, {1.5f, 3.5625f}, {2.0f, 4.0f}};
-    for (const Case& c : cases) EXPECT_NEAR(curve.Evaluate(c.t), c.value, 1e-6f) << c.t;
+    for (const Case& c : cases)
+        EXPECT_NEAR(curve.Evaluate(c.t), c.value, 1e-6f) << c.t;
     // Arriving tangent -2 at the second key: h00 + h01 x 3 + h11 x (-2) at s = 0.5.
     const AnimationCurve arriving({Keyframe(0, 1, 0, 0), Keyframe(1, 3, -2, 0)});
     EXPECT_NEAR(arriving.Evaluate(0.5f), 2.25f, 1e-6f);

@@ -1,5 +1,5 @@
-#include "engine/base/Error.h"
 #include "engine/math/Color.h"
+#include "engine/base/Error.h"
 #include "engine/math/Color32.h"
 #include "engine/math/Gradient.h"
 
@@ -40,11 +40,15 @@ TEST(Color, ConstantsEqualityAndArithmetic) {
 TEST(Color, LerpClampsAndLerpUnclampedOvershoots) {
     EXPECT_EQ(Color::Lerp(Color::black(), Color::white(), 0.5f), Color(0.5f, 0.5f, 0.5f, 1));
     EXPECT_EQ(Color::Lerp(Color::black(), Color::white(), 2.0f), Color::white());
-    ExpectNear(Color::LerpUnclamped(Color(0, 0, 0, 0), Color(1, 1, 1, 1), 1.2f), Color(1.2f, 1.2f, 1.2f, 1.2f));
+    ExpectNear(Color::LerpUnclamped(Color(0, 0, 0, 0), Color(1, 1, 1, 1), 1.2f),
+               Color(1.2f, 1.2f, 1.2f, 1.2f));
 }
 
 TEST(Color, RgbToHsv) {
-    struct Case { Color rgb; float h, s, v; };
+    struct Case {
+        Color rgb;
+        float h, s, v;
+    };
     const Case cases[] = {
         {Color(1, 0, 0), 0.0f, 1.0f, 1.0f},
         {Color(0, 1, 0), 1.0f / 3.0f, 1.0f, 1.0f},
@@ -89,10 +93,20 @@ TEST(Color, HsvToRgbHdrKeepsValuesAboveOne) {
 }
 
 TEST(Color32, ConversionRoundsHalfToEvenAndClamps) {
-    struct Case { float in; uint8_t out; };
-    const Case cases[] = {{0.0f, 0},   {1.0f, 255}, {0.5f, 128} /* 127.5 */, {0.5f / 255.0f, 0},
-                          {1.5f / 255.0f, 2}, {2.0f, 255}, {-1.0f, 0}, {std::numeric_limits<float>::quiet_NaN(), 0}};
-    for (const Case& c : cases) EXPECT_EQ(Color32(Color(c.in, 0, 0, 1)).r, c.out) << c.in;
+    struct Case {
+        float in;
+        uint8_t out;
+    };
+    const Case cases[] = {{0.0f, 0},
+                          {1.0f, 255},
+                          {0.5f, 128} /* 127.5 */,
+                          {0.5f / 255.0f, 0},
+                          {1.5f / 255.0f, 2},
+                          {2.0f, 255},
+                          {-1.0f, 0},
+                          {std::numeric_limits<float>::quiet_NaN(), 0}};
+    for (const Case& c : cases)
+        EXPECT_EQ(Color32(Color(c.in, 0, 0, 1)).r, c.out) << c.in;
     const Color back = Color32(51, 102, 255, 0);
     ExpectNear(back, Color(0.2f, 0.4f, 1.0f, 0.0f));
     EXPECT_EQ(Color32(back), Color32(51, 102, 255, 0));

@@ -1,5 +1,5 @@
-#include "engine/math/Bounds.h"
 #include "engine/math/MathText.h"
+#include "engine/math/Bounds.h"
 #include "engine/math/Color32.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Rect.h"
@@ -14,14 +14,30 @@
 using namespace engine;
 
 TEST(MathText, FixedDecimalsRoundAtSevenDigitsThenHalfAway) {
-    struct Case { float value; int decimals; const char* text; };
-    const Case cases[] = {
-        {0.0f, 2, "0.00"},       {-0.0f, 2, "0.00"},      {1.0f, 0, "1"},         {2.5f, 0, "3"},
-        {-2.5f, 0, "-3"},        {0.125f, 2, "0.13"},     {1.005f, 2, "1.01"},    {-0.001f, 2, "0.00"},
-        {9.999f, 2, "10.00"},    {99.995f, 2, "100.00"},  {123456789.0f, 2, "123456800.00"},
-        {1e-5f, 5, "0.00001"},   {0.000004f, 5, "0.00000"}, {-1.23456f, 3, "-1.235"}, {0.5f, 3, "0.500"},
+    struct Case {
+        float value;
+        int decimals;
+        const char* text;
     };
-    for (const Case& c : cases) EXPECT_EQ(FormatFixed(c.value, c.decimals), c.text) << c.value;
+    const Case cases[] = {
+        {0.0f, 2, "0.00"},
+        {-0.0f, 2, "0.00"},
+        {1.0f, 0, "1"},
+        {2.5f, 0, "3"},
+        {-2.5f, 0, "-3"},
+        {0.125f, 2, "0.13"},
+        {1.005f, 2, "1.01"},
+        {-0.001f, 2, "0.00"},
+        {9.999f, 2, "10.00"},
+        {99.995f, 2, "100.00"},
+        {123456789.0f, 2, "123456800.00"},
+        {1e-5f, 5, "0.00001"},
+        {0.000004f, 5, "0.00000"},
+        {-1.23456f, 3, "-1.235"},
+        {0.5f, 3, "0.500"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FormatFixed(c.value, c.decimals), c.text) << c.value;
 }
 
 TEST(MathText, DefaultTextForms) {
@@ -32,9 +48,11 @@ TEST(MathText, DefaultTextForms) {
     EXPECT_EQ(Color::red().ToString(), "RGBA(1.000, 0.000, 0.000, 1.000)");
     EXPECT_EQ(Color32(255, 0, 7, 128).ToString(), "RGBA(255, 0, 7, 128)");
     EXPECT_EQ(Rect(0, 1, 10, 20).ToString(), "(x:0.00, y:1.00, width:10.00, height:20.00)");
-    EXPECT_EQ(Bounds(Vector3(), Vector3(2, 2, 2)).ToString(), "Center: (0.00, 0.00, 0.00), Extents: (1.00, 1.00, 1.00)");
+    EXPECT_EQ(Bounds(Vector3(), Vector3(2, 2, 2)).ToString(),
+              "Center: (0.00, 0.00, 0.00), Extents: (1.00, 1.00, 1.00)");
     EXPECT_EQ(Vector3Int(1, -2, 3).ToString(), "(1, -2, 3)");
     EXPECT_EQ(Vector2Int(4, 5).ToString(), "(4, 5)");
     const float nan = std::numeric_limits<float>::quiet_NaN();
-    EXPECT_EQ(Vector3(nan, Mathf::Infinity, Mathf::NegativeInfinity).ToString(), "(NaN, Infinity, -Infinity)");
+    EXPECT_EQ(Vector3(nan, Mathf::Infinity, Mathf::NegativeInfinity).ToString(),
+              "(NaN, Infinity, -Infinity)");
 }

@@ -41,7 +41,7 @@ TEST(Rect, OverlapsIsOpen) {
     EXPECT_TRUE(r.Overlaps(Rect(5, 5, 10, 10)));
     EXPECT_FALSE(r.Overlaps(Rect(10, 0, 5, 5))); // touching edge
     EXPECT_FALSE(r.Overlaps(Rect(20, 20, 1, 1)));
-    EXPECT_TRUE(r.Overlaps(Rect(2, 2, 1, 1)));   // inside
+    EXPECT_TRUE(r.Overlaps(Rect(2, 2, 1, 1))); // inside
     EXPECT_TRUE(r.Overlaps(Rect(15, 15, -10, -10), true));
     EXPECT_EQ(Rect::NormalizedToPoint(r, Vector2(0.5f, 2.0f)), Vector2(5, 10));
     EXPECT_EQ(Rect::PointToNormalized(r, Vector2(2.5f, -3.0f)), Vector2(0.25f, 0));
@@ -71,7 +71,7 @@ TEST(Bounds, ContainsAndIntersectsIncludeFaces) {
     EXPECT_TRUE(b.Contains(Vector3(1, 1, 1)));
     EXPECT_TRUE(b.Contains(Vector3(0, 0, 0)));
     EXPECT_FALSE(b.Contains(Vector3(1.01f, 0, 0)));
-    EXPECT_TRUE(b.Intersects(Bounds(Vector3(2, 0, 0), Vector3(2, 2, 2))));  // touching
+    EXPECT_TRUE(b.Intersects(Bounds(Vector3(2, 0, 0), Vector3(2, 2, 2)))); // touching
     EXPECT_FALSE(b.Intersects(Bounds(Vector3(2.1f, 0, 0), Vector3(2, 2, 2))));
     EXPECT_EQ(b.ClosestPoint(Vector3(5, 0.5f, -3)), Vector3(1, 0.5f, -1));
     EXPECT_EQ(b.ClosestPoint(Vector3(0.5f, 0, 0)), Vector3(0.5f, 0, 0));
