@@ -9,8 +9,10 @@ namespace engine::storage {
 namespace {
 
 constexpr int kFormat = 1;
+// Key-sorted documents: a store holds thousands of keys, and the file lists them in order.
+using Doc = nlohmann::json;
 
-PreferenceStore::Value ParseValue(const Json& entry) {
+PreferenceStore::Value ParseValue(const Doc& entry) {
     if (!entry.is_object()) throw FormatError("the entry is not a JSON object");
     const auto type = entry.find("type");
     const auto value = entry.find("value");
@@ -24,7 +26,7 @@ PreferenceStore::Value ParseValue(const Json& entry) {
         if (!fits) throw FormatError("an int entry is out of range");
         return static_cast<std::int32_t>(value->get<std::int64_t>());
     }
-    if (name == "float") return FloatFromJson(*value);
+    if (name == "float") return FloatFromJson(Json(*value));
     if (name == "string") {
         if (!value->is_string()) throw FormatError("a string entry holds no text");
         return value->get<std::string>();
@@ -32,13 +34,13 @@ PreferenceStore::Value ParseValue(const Json& entry) {
     throw FormatError("unknown entry type \"" + name + "\"");
 }
 
-Json DumpValue(const PreferenceStore::Value& value) {
+Doc DumpValue(const PreferenceStore::Value& value) {
     return std::visit(
-        [](const auto& v) -> Json {
+        [](const auto& v) -> Doc {
             using T = std::decay_t<decltype(v)>;
-            if constexpr (std::is_same_v<T, std::int32_t>) return Json{{"type", "int"}, {"value", v}};
-            else if constexpr (std::is_same_v<T, float>) return Json{{"type", "float"}, {"value", FloatToJson(v)}};
-            else return Json{{"type", "string"}, {"value", v}};
+            if constexpr (std::is_same_v<T, std::int32_t>) return Doc{{"type", "int"}, {"value", v}};
+            else if constexpr (std::is_same_v<T, float>) return Doc{{"type", "float"}, {"value", Doc(FloatToJson(v))}};
+            else return Doc{{"type", "string"}, {"value", v}};
         },
         value);
 }
@@ -46,7 +48,7 @@ Json DumpValue(const PreferenceStore::Value& value) {
 } // namespace
 
 PreferenceStore::Values ParsePreferenceStore(std::string_view text) {
-    const Json root = ParseDocument(text);
+    const Doc root = ParseSortedDocument(text);
     if (!root.is_object()) throw FormatError("the store is not a JSON object");
     const auto format = root.find("format");
     if (format == root.end() || !format->is_number_integer() || format->get<std::int64_t>() != kFormat)
@@ -65,9 +67,9 @@ PreferenceStore::Values ParsePreferenceStore(std::string_view text) {
 }
 
 std::string DumpPreferenceStore(const PreferenceStore::Values& values) {
-    Json entries = Json::object();
-    for (const auto& [key, value] : values) entries[key] = DumpValue(value);
-    return DumpDocument(Json{{"format", kFormat}, {"entries", std::move(entries)}});
+    Doc entries = Doc::object();
+    for (const auto& [key, value] : values) entries.emplace(key, DumpValue(value));
+    return DumpDocument(Doc{{"format", kFormat}, {"entries", std::move(entries)}});
 }
 
 } // namespace engine::storage

@@ -54,6 +54,21 @@ void CheckDepth(std::string_view text) {
     }
 }
 
+template <class J>
+J Parse(std::string_view text) {
+    CheckDepth(text);
+    try {
+        return J::parse(text);
+    } catch (const typename J::exception& e) {
+        throw FormatError(e.what());
+    }
+}
+
+template <class J>
+std::string Dump(const J& json) {
+    return json.dump(2, ' ', false, J::error_handler_t::replace) + "\n";
+}
+
 } // namespace
 
 Json FloatToJson(float value) {
@@ -87,17 +102,9 @@ double DoubleFromJson(const Json& json) {
     throw FormatError(std::string("expected a number, found ") + json.type_name());
 }
 
-Json ParseDocument(std::string_view text) {
-    CheckDepth(text);
-    try {
-        return Json::parse(text);
-    } catch (const Json::exception& e) {
-        throw FormatError(e.what());
-    }
-}
-
-std::string DumpDocument(const Json& json) {
-    return json.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
-}
+Json ParseDocument(std::string_view text) { return Parse<Json>(text); }
+nlohmann::json ParseSortedDocument(std::string_view text) { return Parse<nlohmann::json>(text); }
+std::string DumpDocument(const Json& json) { return Dump(json); }
+std::string DumpDocument(const nlohmann::json& json) { return Dump(json); }
 
 } // namespace engine::storage
