@@ -132,6 +132,11 @@ std::filesystem::path SaveFile::dataFolder() {
     return *s_DataFolder;
 }
 
+void SaveFile::ResetForTesting() {
+    std::lock_guard lock(s_Mutex);
+    s_DataFolder.reset();
+}
+
 std::filesystem::path SaveFile::FullPath(const SaveFileSettings& settings) {
     std::lock_guard lock(s_Mutex);
     return ResolveLocked(settings);

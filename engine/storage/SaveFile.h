@@ -31,6 +31,8 @@ public:
     // operations throw engine::InvalidOperationError.
     static void SetDataFolder(const std::filesystem::path& folder);
     static std::filesystem::path dataFolder();
+    // Forgets the data folder (tests).
+    static void ResetForTesting();
     // The full path the settings name, after the path rules are checked.
     static std::filesystem::path FullPath(const SaveFileSettings& settings);
 
