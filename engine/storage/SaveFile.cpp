@@ -102,14 +102,15 @@ Json MakeEntry(const SaveFileDocument& document, const std::string& key, const s
                                  ChooseSalt(document, key, settings));
 }
 
-SaveFileEntry ReadEntry(const std::string& key, const Json& entry, const SaveFileSettings& settings,
+// Takes the value out of `entry`: the document is dropped after the read.
+SaveFileEntry ReadEntry(const std::string& key, Json& entry, const SaveFileSettings& settings,
                         const std::string& context) {
     std::string typeName = entry.at("type").get<std::string>();
     if (SaveFileDocument::KindOf(entry) == EntryKind::Plain) {
         // An encrypted asset never writes a plain entry; one found in its place was put there by hand.
         if (settings.encryption == SaveFileEncryption::AES)
             throw SaveFileError(context + ": the entry is not encrypted, but the settings ask for AES");
-        return {std::move(typeName), entry.at("value")};
+        return {std::move(typeName), std::move(entry.at("value"))};
     }
     const std::string plaintext = storage::DecryptEntry(key, entry, settings.password, context);
     try {
@@ -146,9 +147,9 @@ std::optional<SaveFileEntry> SaveFile::LoadEntry(const std::string& key, const S
     std::lock_guard lock(s_Mutex);
     const auto full = ResolveLocked(settings);
     const std::string context = Context(settings, key);
-    const auto document = ReadDocument(full, context);
+    auto document = ReadDocument(full, context);
     if (!document) return std::nullopt;
-    const Json* entry = document->Find(key);
+    Json* entry = document->Find(key);
     if (!entry) return std::nullopt;
     return ReadEntry(key, *entry, settings, context);
 }

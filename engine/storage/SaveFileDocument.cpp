@@ -66,6 +66,10 @@ const Json* SaveFileDocument::Find(std::string_view key) const {
     return it == all.end() ? nullptr : &*it;
 }
 
+Json* SaveFileDocument::Find(std::string_view key) {
+    return const_cast<Json*>(static_cast<const SaveFileDocument&>(*this).Find(key));
+}
+
 void SaveFileDocument::Set(const std::string& key, Json entry) { mutableEntries()[key] = std::move(entry); }
 
 bool SaveFileDocument::Erase(std::string_view key) { return mutableEntries().erase(std::string(key)) != 0; }

@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 
 namespace engine::storage {
@@ -35,22 +36,37 @@ double FloatAsDouble(float value) {
                                                                                        : static_cast<double>(value);
 }
 
+// The index just past the closing quote of the string whose opening quote is at `open`, or npos.
+// Jumps from quote to quote, so long texts (Base64 data) cost a memchr, not a loop per byte.
+size_t SkipString(std::string_view text, size_t open) {
+    size_t from = open + 1;
+    while (from < text.size()) {
+        const void* hit = std::memchr(text.data() + from, '"', text.size() - from);
+        if (!hit) return std::string_view::npos;
+        const size_t quote = static_cast<size_t>(static_cast<const char*>(hit) - text.data());
+        size_t backslashes = 0;
+        while (quote - backslashes > open + 1 && text[quote - backslashes - 1] == '\\') ++backslashes;
+        if (backslashes % 2 == 0) return quote + 1;
+        from = quote + 1;
+    }
+    return std::string_view::npos;
+}
+
 // Rejects nesting beyond the limit before the recursive parts of the JSON library see it.
 void CheckDepth(std::string_view text) {
     int depth = 0;
-    bool inString = false;
-    for (size_t i = 0; i < text.size(); ++i) {
+    for (size_t i = 0; i < text.size();) {
         const char c = text[i];
-        if (inString) {
-            if (c == '\\') ++i;
-            else if (c == '"') inString = false;
-        } else if (c == '"') {
-            inString = true;
-        } else if (c == '[' || c == '{') {
+        if (c == '"') {
+            i = SkipString(text, i);
+            continue;
+        }
+        if (c == '[' || c == '{') {
             if (++depth > kMaxJsonDepth) throw FormatError("JSON nested deeper than " + std::to_string(kMaxJsonDepth));
         } else if (c == ']' || c == '}') {
             --depth;
         }
+        ++i;
     }
 }
 
