@@ -69,7 +69,11 @@ PreferenceStore::Values ParsePreferenceStore(std::string_view text) {
 std::string DumpPreferenceStore(const PreferenceStore::Values& values) {
     Doc entries = Doc::object();
     for (const auto& [key, value] : values) entries.emplace(key, DumpValue(value));
-    return DumpDocument(Doc{{"format", kFormat}, {"entries", std::move(entries)}});
+    // "format" first for a reader's eye; the entries stay sorted.
+    Json root = Json::object();
+    root["format"] = kFormat;
+    root["entries"] = Json(std::move(entries));
+    return DumpDocument(root);
 }
 
 } // namespace engine::storage

@@ -97,7 +97,7 @@ Cipher NewCipher() {
 Bytes DecodeField(const Json& entry, const char* field, const std::string& context) {
     auto bytes = Base64Decode(entry.at(field).get_ref<const std::string&>());
     if (!bytes) throw SaveFileError(context + ": the encrypted entry's \"" + field + "\" is not Base64");
-    return *bytes;
+    return std::move(*bytes);
 }
 
 } // namespace

@@ -38,10 +38,14 @@ TEST(FuzzCorpus, SaveFileReaderSurvivesEveryKeptInput) {
 
 // The seeds are real files: they must read, not just fail safely.
 TEST(FuzzCorpus, SeedsAreValidFiles) {
-    for (const auto& file : Inputs("prefs"))
-        if (file.filename().string().rfind("seed-", 0) == 0)
+    for (const auto& file : Inputs("prefs")) {
+        if (file.filename().string().rfind("seed-", 0) == 0) {
             EXPECT_NO_THROW(engine::storage::ParsePreferenceStore(engine::test::ReadText(file))) << file;
-    for (const auto& file : Inputs("savefile"))
-        if (file.filename().string().rfind("seed-", 0) == 0)
+        }
+    }
+    for (const auto& file : Inputs("savefile")) {
+        if (file.filename().string().rfind("seed-", 0) == 0) {
             EXPECT_NO_THROW(engine::storage::SaveFileDocument::Parse(engine::test::ReadText(file))) << file;
+        }
+    }
 }
