@@ -12,6 +12,7 @@
 #include <limits>
 #include <random>
 #include <stdexcept>
+#include <thread>
 
 using namespace engine;
 using engine::test::ReadText;
@@ -311,4 +312,22 @@ TEST(PreferenceStore, KeysAreExactAndCaseSensitive) {
     EXPECT_EQ(store.GetInt("key"), 2);
     EXPECT_EQ(store.GetInt(""), 3);
     EXPECT_FALSE(store.HasKey("KEY"));
+}
+
+TEST(PreferenceStore, WritesFromSeveralThreadsAllLand) {
+    TempFolder folder;
+    auto store = PreferenceStore::Open(folder.path());
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t)
+        threads.emplace_back([&, t] {
+            for (int i = 0; i < 200; ++i) {
+                store->SetInt("t" + std::to_string(t) + "-" + std::to_string(i), i);
+                if (i % 50 == 0) store->Save();
+            }
+        });
+    for (auto& thread : threads) thread.join();
+    ASSERT_TRUE(store->Save());
+    auto reopened = PreferenceStore::Open(folder.path());
+    for (int t = 0; t < 4; ++t)
+        for (int i = 0; i < 200; ++i) ASSERT_EQ(reopened->GetInt("t" + std::to_string(t) + "-" + std::to_string(i), -1), i);
 }
