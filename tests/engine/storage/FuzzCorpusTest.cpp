@@ -10,8 +10,10 @@ namespace {
 
 std::vector<std::filesystem::path> Inputs(const std::string& reader) {
     std::vector<std::filesystem::path> files;
-    for (const auto& item : std::filesystem::directory_iterator(std::filesystem::path(ZR_TEST_DATA_DIR) / "fuzz" / reader))
-        if (item.is_regular_file()) files.push_back(item.path());
+    for (const auto& item :
+         std::filesystem::directory_iterator(std::filesystem::path(ZR_TEST_DATA_DIR) / "fuzz" / reader))
+        if (item.is_regular_file())
+            files.push_back(item.path());
     std::sort(files.begin(), files.end());
     return files;
 }
