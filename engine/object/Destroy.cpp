@@ -4,6 +4,19 @@
 
 namespace engine {
 
+namespace {
+void (*g_OtherDestroyer)(Object&) = nullptr;
+}
+
+void detail::SetOtherObjectDestroyer(void (*destroyer)(Object& object)) { g_OtherDestroyer = destroyer; }
+
+void detail::DestroyOtherObject(Object& object) {
+    if (g_OtherDestroyer != nullptr) {
+        g_OtherDestroyer(object);
+    }
+    ObjectAccess::EndLife(object);
+}
+
 void Destroy(Object* object, float delaySeconds) {
     if (object != nullptr) {
         detail::LifecycleAccess::Destroy(*object, delaySeconds);

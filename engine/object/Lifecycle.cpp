@@ -322,7 +322,7 @@ void LifecycleAccess::DestroyImmediate(Object& object) {
     } else if (auto* component = dynamic_cast<Component*>(&object)) {
         EndComponent(*component);
     } else {
-        ObjectAccess::EndLife(object);
+        DestroyOtherObject(object);
     }
 }
 

@@ -6,6 +6,9 @@
 
 namespace engine::detail {
 
+// Defined in Destroy.cpp: ends a data asset (or any other non-scene object).
+void DestroyOtherObject(Object& object);
+
 // The lifecycle rules: creation hooks, enable and disable, deferred and immediate destroys, pending
 // starts and the per-frame hook lists.
 struct LifecycleAccess {

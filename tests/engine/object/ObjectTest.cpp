@@ -123,3 +123,26 @@ TEST(Ref, WiredEventSkipsListenersOfDestroyedObjects) {
     signal.Invoke(10);
     EXPECT_EQ(b->received, 11);
 }
+
+namespace {
+class Asset : public Object {
+public:
+    Asset() : Object("Config") {}
+};
+int g_AssetsEnded = 0;
+} // namespace
+
+TEST(Object, DestroyingADataAssetGoesThroughTheInstalledDestroyer) {
+    engine::testing::World world;
+    engine::detail::SetOtherObjectDestroyer([](Object& object) {
+        g_AssetsEnded += object.name() == "Config" ? 1 : 100;
+    });
+    auto asset = std::make_unique<Asset>();
+    Ref<Asset> ref = asset.get();
+    Destroy(*asset);
+    EXPECT_TRUE(ref);
+    world.Step();
+    EXPECT_FALSE(ref);
+    EXPECT_EQ(g_AssetsEnded, 1);
+    engine::detail::SetOtherObjectDestroyer(nullptr);
+}
