@@ -1,6 +1,7 @@
 #include "engine/object/Destroy.h"
 
 #include "engine/object/Lifecycle.h"
+#include "engine/object/SceneObject.h"
 
 namespace engine {
 
@@ -10,11 +11,14 @@ void (*g_OtherDestroyer)(Object&) = nullptr;
 
 void detail::SetOtherObjectDestroyer(void (*destroyer)(Object& object)) { g_OtherDestroyer = destroyer; }
 
-void detail::DestroyOtherObject(Object& object) {
-    if (g_OtherDestroyer != nullptr) {
-        g_OtherDestroyer(object);
+bool detail::DestroyOtherObject(Object& object) {
+    if (g_OtherDestroyer == nullptr || dynamic_cast<SceneObject*>(&object) != nullptr ||
+        dynamic_cast<Component*>(&object) != nullptr) {
+        return false;
     }
+    g_OtherDestroyer(object);
     ObjectAccess::EndLife(object);
+    return true;
 }
 
 void Destroy(Object* object, float delaySeconds) {

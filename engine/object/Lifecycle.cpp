@@ -317,12 +317,15 @@ void LifecycleAccess::EndComponent(Component& component) {
 }
 
 void LifecycleAccess::DestroyImmediate(Object& object) {
+    if (DestroyOtherObject(object)) {
+        return;
+    }
     if (auto* sceneObject = dynamic_cast<SceneObject*>(&object)) {
         EndObject(*sceneObject);
     } else if (auto* component = dynamic_cast<Component*>(&object)) {
         EndComponent(*component);
     } else {
-        DestroyOtherObject(object);
+        ObjectAccess::EndLife(object);
     }
 }
 
