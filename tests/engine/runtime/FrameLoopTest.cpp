@@ -56,8 +56,8 @@ TEST(FrameLoop, PhasesRunInOrderWithTheEngineSystemsBetweenThem) {
     g_Order.clear();
     std::vector<FrameSystems::SystemId> ids;
     for (FramePhase phase : {FramePhase::EarlyFrame, FramePhase::PhysicsStep, FramePhase::Input, FramePhase::Tween,
-                             FramePhase::Render}) {
-        static const char* names[] = {"early", "physics", "input", "tween", "render"};
+                             FramePhase::Render, FramePhase::FrameEnd}) {
+        static const char* names[] = {"early", "physics", "input", "tween", "render", "frame end"};
         const char* name = names[static_cast<int>(phase)];
         ids.push_back(FrameSystems::Add(phase, name, [name] { g_Order.push_back(name); }));
     }
@@ -67,7 +67,7 @@ TEST(FrameLoop, PhasesRunInOrderWithTheEngineSystemsBetweenThem) {
     world.Step(1, 0.02);         // time 0.0367: one physics step, at 0.02
     EXPECT_EQ(g_Order, (std::vector<std::string>{"early", "FixedUpdate", "fixed routine", "physics", "input",
                                                  "Update", "routine", "tween", "LateUpdate", "render",
-                                                 "end of frame"}));
+                                                 "end of frame", "frame end"}));
     for (auto id : ids) {
         FrameSystems::Remove(id);
     }
