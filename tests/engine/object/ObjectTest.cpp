@@ -146,3 +146,20 @@ TEST(Object, DestroyingADataAssetGoesThroughTheInstalledDestroyer) {
     EXPECT_EQ(g_AssetsEnded, 1);
     engine::detail::SetOtherObjectDestroyer(nullptr);
 }
+
+TEST(Ref, ADeadReferenceUsedInAHookIsALoggedMissingReferenceError) {
+    struct User : Behaviour {
+        void Update() override { target->Greet(); }
+        Ref<Greeter> target;
+    };
+    engine::testing::World world;
+    SceneObject& other = SceneObject::Create("Other");
+    User* user = SceneObject::Create("User").AddComponent<User>();
+    user->target = other.AddComponent<Greeter>();
+    DestroyImmediate(other);
+    world.Step();
+    const auto exceptions = world.log().Texts(LogLevel::Exception);
+    ASSERT_EQ(exceptions.size(), 1u);
+    EXPECT_EQ(exceptions[0].rfind("MissingReferenceError: ", 0), 0u) << exceptions[0];
+    EXPECT_NE(exceptions[0].find("\"User\""), std::string::npos);
+}
