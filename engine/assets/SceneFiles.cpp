@@ -97,7 +97,9 @@ std::shared_ptr<const ObjectTreePlan> SceneFiles::Compile(std::string_view scene
                 ctx.Fail("unknown key '" + key + "' of a scene file");
             }
         }
-        const Json& objects = document->contains("objects") ? (*document)["objects"] : Json::array();
+        static const Json kNoObjects = Json::array();
+        // A reference into the document: the plan points at its values.
+        const Json& objects = document->contains("objects") ? document->at("objects") : kNoObjects;
         if (!objects.is_array()) {
             auto scope = ctx.Push("objects");
             detail::FailType(objects, "an array of scene objects", ctx);
