@@ -18,6 +18,10 @@ std::filesystem::path& Root() {
 }
 
 void BootContent() {
+    std::error_code error;
+    if (!std::filesystem::is_directory(Root(), error)) {
+        Log::Warning("Content: no assets folder at " + Root().string() + "; booting without content");
+    }
     const ContentLoadReport report = AssetDatabase::LoadAll(Root());
     if (!report.ok()) {
         Log::Error("Content: " + std::to_string(report.errors.size()) + " file(s) under " + Root().string() +
