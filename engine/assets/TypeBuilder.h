@@ -45,6 +45,20 @@ public:
     void Copy(const void* source, void* target, CopyContext& ctx) const override {
         JsonCodec<M>::Copy(static_cast<const T*>(source)->*m_Member, static_cast<T*>(target)->*m_Member, ctx);
     }
+    Boxed Get(const void* owner) const override {
+        if constexpr (std::is_copy_constructible_v<M>) {
+            return Boxed(M(static_cast<const T*>(owner)->*m_Member));
+        } else {
+            throw NotSupportedError("The field of type " + TypeName<M>() + " cannot be read as a value");
+        }
+    }
+    void Set(void* owner, const Boxed& value) const override {
+        if constexpr (std::is_copy_assignable_v<M>) {
+            static_cast<T*>(owner)->*m_Member = value.Get<M>();
+        } else {
+            throw NotSupportedError("The field of type " + TypeName<M>() + " cannot be set as a value");
+        }
+    }
 
 private:
     M T::*m_Member;
@@ -71,7 +85,27 @@ public:
         return [self, fn, values]() mutable { std::apply([&](auto&... a) { (self->*fn)(a...); }, values); };
     }
 
+    Boxed Invoke(void* target, const std::vector<Boxed>& args) const override {
+        if (args.size() != sizeof...(Args)) {
+            throw ArgumentError("Parameter count mismatch: method '" + name() + "' takes " +
+                                std::to_string(sizeof...(Args)) + " argument(s), " + std::to_string(args.size()) +
+                                " given");
+        }
+        return Call(static_cast<T*>(target), args, std::index_sequence_for<Args...>{});
+    }
+
 private:
+    template <std::size_t... I>
+    Boxed Call(T* self, const std::vector<Boxed>& args, std::index_sequence<I...>) const {
+        using R = std::invoke_result_t<Fn, T*, Args...>;
+        if constexpr (std::is_void_v<R>) {
+            (self->*m_Fn)(args[I].template Get<std::decay_t<Args>>()...);
+            return Boxed();
+        } else {
+            return Boxed((self->*m_Fn)(args[I].template Get<std::decay_t<Args>>()...));
+        }
+    }
+
     template <std::size_t... I>
     static std::tuple<std::decay_t<Args>...> ReadArgs(const Json& args, ReadContext& ctx, std::index_sequence<I...>) {
         std::tuple<std::decay_t<Args>...> values{};

@@ -28,7 +28,9 @@ const char* kEnemyTemplate = R"({"object": {
         "m_Target": {"$ref": "arm"},
         "m_Currency": {"$asset": "Gold"},
         "m_OnClick": [{"target": {"$ref": "childCounter"}, "method": "Add", "args": [3]},
-                      {"target": {"$ref": "rootCounter"}, "method": "Say", "args": ["hi"]}]}}],
+                      {"target": {"$ref": "rootCounter"}, "method": "Say", "args": ["hi"]}],
+        "m_OnValue": [{"target": {"$ref": "childCounter"}, "method": "Add"},
+                      {"target": {"$ref": "childCounter"}, "method": "Add", "args": [100]}]}}],
     "children": [
         {"name": "Arm", "id": "arm", "active": false},
         {"name": "Head", "components": [{"type": "Counter", "id": "childCounter", "enabled": false,
@@ -91,6 +93,15 @@ TEST_F(InstantiateTest, WiredListenersCallTheCopiesWithTheirArguments) {
     EXPECT_EQ(HeadCounter(root).calls, (std::vector<std::string>{"Add 3"}));
     EXPECT_EQ(HeadCounter(root).m_Count, 3);
     EXPECT_EQ(counter->calls, (std::vector<std::string>{"Say hi"}));
+}
+
+TEST_F(InstantiateTest, ListenersWithoutArgumentsTakeTheEventsOwn) {
+    SceneObject& root = engine::Instantiate(*m_Template);
+    root.GetComponent<Counter>()->m_OnValue.Invoke(5);
+    EXPECT_EQ(HeadCounter(root).calls, (std::vector<std::string>{"Add 5", "Add 100"}));
+    SceneObject& copy = engine::Instantiate(root);
+    copy.GetComponent<Counter>()->m_OnValue.Invoke(7);
+    EXPECT_EQ(HeadCounter(copy).calls, (std::vector<std::string>{"Add 7", "Add 100"}));
 }
 
 TEST_F(InstantiateTest, LiveTreeCopyRemapsInsideReferencesKeepsOutsideOnesAndRewiresListeners) {

@@ -81,6 +81,19 @@ struct Look {
     }
 };
 
+struct Calculator {
+    int base = 1;
+    std::string last;
+    int Add(int a, int b) { return base + a + b; }
+    void Note(std::string text) { last = std::move(text); }
+    static void Reflect(TypeBuilder<Calculator>& t) {
+        t.Field("base", &Calculator::base);
+        t.Field("last", &Calculator::last).Private();
+        t.Method("Add", &Calculator::Add);
+        t.Method("Note", &Calculator::Note);
+    }
+};
+
 struct Shape {
     virtual ~Shape() = default;
     std::string label;
@@ -364,4 +377,27 @@ TEST_F(Serializer, ColoursRectsIntegerVectorsAndCurves) {
               "$.curve.keys[0]: expected 4 or 2 numbers, found 1");
     EXPECT_EQ(ContentErrorOf([] { engine::JsonUtility::FromJson<Look>(R"({"curve": {"postWrap": "Bounce"}})"); }),
               "$.curve.postWrap: 'Bounce' is not a wrap mode");
+}
+
+TEST_F(Serializer, FieldsAndMethodsByNameThroughBoxedValues) {
+    const auto& type = engine::TypeOf<Calculator>();
+    Calculator calc;
+    const auto* base = type.FindField("base");
+    ASSERT_NE(base, nullptr);
+    EXPECT_EQ(type.FindField("last")->access(), engine::MemberAccess::Private);
+    EXPECT_EQ(base->accessor().Get(&calc).Get<int>(), 1);
+    base->accessor().Set(&calc, engine::Boxed(10));
+    EXPECT_EQ(calc.base, 10);
+    ASSERT_NE(base->TryGet<int>(&calc), nullptr);
+    EXPECT_EQ(base->TryGet<float>(&calc), nullptr);
+    EXPECT_THROW(base->accessor().Set(&calc, engine::Boxed(std::string("x"))), engine::InvalidCastError);
+
+    const auto* add = type.FindMethod("Add");
+    ASSERT_NE(add, nullptr);
+    EXPECT_EQ(add->parameters().size(), 2u);
+    EXPECT_EQ(add->Invoke(&calc, {engine::Boxed(2), engine::Boxed(3)}).Get<int>(), 15);
+    EXPECT_THROW(add->Invoke(&calc, {engine::Boxed(2)}), engine::ArgumentError);
+    EXPECT_TRUE(type.FindMethod("Note")->Invoke(&calc, {engine::Boxed(std::string("hi"))}).IsNone());
+    EXPECT_EQ(calc.last, "hi");
+    EXPECT_EQ(type.FindMethod("Nope"), nullptr);
 }
