@@ -9,6 +9,7 @@
 #include "engine/object/Ref.h"
 #include "engine/object/SceneObject.h"
 
+#include <algorithm>
 #include <memory>
 #include <type_traits>
 #include <unordered_map>
@@ -143,10 +144,27 @@ struct WiredTable {
     struct Entry {
         std::vector<WiredCall> calls;
         std::vector<Delegate<void(Args...)>> listeners;
+        std::weak_ptr<const void> ownerLife; // the object holding the event
+        bool hasOwner = false;
     };
     static std::unordered_map<const WiredEvent<Args...>*, Entry>& Map() {
         static std::unordered_map<const WiredEvent<Args...>*, Entry> map;
         return map;
+    }
+    // Keeps the entry of an event; entries of events whose holder has ended are dropped now and then,
+    // so copies made and destroyed over a long run do not pile up.
+    static void Keep(const WiredEvent<Args...>& event, Entry entry, Object* owner) {
+        if (owner != nullptr) {
+            entry.ownerLife = owner->LifeToken();
+            entry.hasOwner = true;
+        }
+        auto& map = Map();
+        map[&event] = std::move(entry);
+        static std::size_t pruneAt = 256;
+        if (map.size() >= pruneAt) {
+            std::erase_if(map, [](const auto& item) { return item.second.hasOwner && item.second.ownerLife.expired(); });
+            pruneAt = std::max<std::size_t>(256, map.size() * 2);
+        }
     }
     // The content calls of an event, when its persistent listeners are still the ones read.
     static const Entry* Find(const WiredEvent<Args...>& event) {
@@ -204,7 +222,7 @@ struct JsonCodec<WiredEvent<Args...>> {
                 Table::Add(v, entry, std::move(call), std::move(bound));
             }
         }
-        Table::Map()[&v] = std::move(entry);
+        Table::Keep(v, std::move(entry), ctx.owner());
     }
     static Json Write(const WiredEvent<Args...>& v, WriteContext& ctx) {
         Json out = Json::array();
@@ -238,7 +256,7 @@ struct JsonCodec<WiredEvent<Args...>> {
                 Table::Add(t, entry, std::move(call), std::move(bound));
             }
         }
-        Table::Map()[&t] = std::move(entry);
+        Table::Keep(t, std::move(entry), ctx.owner());
     }
 };
 

@@ -4,6 +4,7 @@
 #include "engine/assets/ContentLayer.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/Resources.h"
+#include "engine/object/Destroy.h"
 #include "engine/object/Transform.h"
 #include "engine/runtime/SceneManager.h"
 #include "engine/testing/World.h"
@@ -102,6 +103,16 @@ TEST_F(InstantiateTest, ListenersWithoutArgumentsTakeTheEventsOwn) {
     SceneObject& copy = engine::Instantiate(root);
     copy.GetComponent<Counter>()->m_OnValue.Invoke(7);
     EXPECT_EQ(HeadCounter(copy).calls, (std::vector<std::string>{"Add 7", "Add 100"}));
+}
+
+TEST_F(InstantiateTest, WiringOfDestroyedCopiesDoesNotPileUp) {
+    for (int i = 0; i < 2000; ++i) {
+        engine::DestroyImmediate(engine::Instantiate(*m_Template));
+    }
+    EXPECT_LT(engine::detail::WiredTable<>::Map().size(), 600u);
+    SceneObject& alive = engine::Instantiate(*m_Template);
+    alive.GetComponent<Counter>()->m_OnClick.Invoke();
+    EXPECT_EQ(HeadCounter(alive).m_Count, 3);
 }
 
 TEST_F(InstantiateTest, LiveTreeCopyRemapsInsideReferencesKeepsOutsideOnesAndRewiresListeners) {
