@@ -94,6 +94,17 @@ struct Calculator {
     }
 };
 
+struct Tables {
+    std::map<std::string, int> byName;
+    std::map<Rarity, std::vector<float>> byRarity;
+    std::unordered_map<int, std::string> byId;
+    static void Reflect(TypeBuilder<Tables>& t) {
+        t.Field("byName", &Tables::byName);
+        t.Field("byRarity", &Tables::byRarity);
+        t.Field("byId", &Tables::byId);
+    }
+};
+
 struct Shape {
     virtual ~Shape() = default;
     std::string label;
@@ -400,4 +411,22 @@ TEST_F(Serializer, FieldsAndMethodsByNameThroughBoxedValues) {
     EXPECT_TRUE(type.FindMethod("Note")->Invoke(&calc, {engine::Boxed(std::string("hi"))}).IsNone());
     EXPECT_EQ(calc.last, "hi");
     EXPECT_EQ(type.FindMethod("Nope"), nullptr);
+}
+
+TEST_F(Serializer, MapsAreObjectsOrPairLists) {
+    Tables tables;
+    tables.byName = {{"b", 2}, {"a", 1}};
+    tables.byRarity = {{Rarity::Epic, {0.5f}}, {Rarity::Common, {}}};
+    tables.byId = {{7, "seven"}};
+    const Json json = Json::parse(engine::JsonUtility::ToJson(tables));
+    EXPECT_EQ(json["byName"].dump(), R"({"a":1,"b":2})");
+    EXPECT_EQ(json["byRarity"].dump(), R"([["Common",[]],["Epic",[0.5]]])");
+    const auto back = engine::JsonUtility::FromJson<Tables>(json.dump());
+    EXPECT_EQ(back.byName, tables.byName);
+    EXPECT_EQ(back.byRarity, tables.byRarity);
+    EXPECT_EQ(back.byId, tables.byId);
+    EXPECT_EQ(ContentErrorOf([] { engine::JsonUtility::FromJson<Tables>(R"({"byRarity": [["Rare"]]})"); }),
+              "$.byRarity[0]: expected a [key, value] pair");
+    EXPECT_EQ(ContentErrorOf([] { engine::JsonUtility::FromJson<Tables>(R"({"byId": [[1, 2]]})"); }),
+              "$.byId[0][1]: expected a string, found an integer");
 }
