@@ -158,6 +158,7 @@ public:
     // The content name of the type (defaults to the C++ qualified name).
     TypeBuilder& Name(std::string name) {
         m_Info->m_Name = std::move(name);
+        m_Info->m_NameChosen = true;
         return *this;
     }
 
@@ -249,8 +250,15 @@ template <class T>
 const TypeInfo& Register(std::string name = {}) {
     auto& registry = TypeRegistry::Instance();
     if (const TypeInfo* existing = registry.Find<T>()) {
-        if (!name.empty() && name != existing->name() && registry.Find(name) != existing) {
-            registry.AddAlias(*existing, std::move(name));
+        if (!name.empty() && name != existing->name()) {
+            auto& entry = const_cast<TypeInfo&>(*existing);
+            if (!entry.nameChosen()) {
+                // First reached as a base under its C++ name; the name content uses wins.
+                registry.Rename(entry, std::move(name));
+                RegisterTypeName(typeid(T), entry.name());
+            } else if (registry.Find(name) != existing) {
+                registry.AddAlias(*existing, std::move(name));
+            }
         }
         return *existing;
     }
@@ -284,7 +292,7 @@ const TypeInfo& Register(std::string name = {}) {
     } else if constexpr (DeclaredEnum<T>) {
         builder.SetEnum(RegisterEnum<T>());
     }
-    if (named && info.name() != chosen) {
+    if (named) {
         builder.Name(chosen); // an explicit registration name wins over the one Reflect sets
     }
     registry.Finish(info);

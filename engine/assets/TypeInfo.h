@@ -122,6 +122,8 @@ public:
     TypeInfo& operator=(const TypeInfo&) = delete;
 
     const std::string& name() const { return m_Name; }
+    // False while the type is known only by its C++ name (reached as a base before its own registration).
+    bool nameChosen() const { return m_NameChosen; }
     std::type_index type() const { return m_Type; }
     TypeKind kind() const { return m_Kind; }
     const TypeInfo* base() const { return m_Base; }
@@ -179,6 +181,7 @@ private:
 
     std::type_index m_Type;
     std::string m_Name;
+    bool m_NameChosen = false; // named by Register<T>(name) or Reflect, not defaulted
     TypeKind m_Kind;
     const TypeInfo* m_Base = nullptr;
     Cast m_ToBase = nullptr;

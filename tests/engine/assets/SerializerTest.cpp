@@ -105,6 +105,15 @@ struct Tables {
     }
 };
 
+template <class T>
+struct Holder {
+    T m_InitialValue{};
+    static void Reflect(TypeBuilder<Holder<T>>& t) { t.Field("m_InitialValue", &Holder<T>::m_InitialValue); }
+};
+struct TextHolder : Holder<std::string> {
+    static void Reflect(TypeBuilder<TextHolder>& t) { t.Base<Holder<std::string>>(); }
+};
+
 struct Shape {
     virtual ~Shape() = default;
     std::string label;
@@ -429,4 +438,18 @@ TEST_F(Serializer, MapsAreObjectsOrPairLists) {
               "$.byRarity[0]: expected a [key, value] pair");
     EXPECT_EQ(ContentErrorOf([] { engine::JsonUtility::FromJson<Tables>(R"({"byId": [[1, 2]]})"); }),
               "$.byId[0][1]: expected a string, found an integer");
+}
+
+TEST_F(Serializer, TemplateInstancesTakeTheNameTheirRegistrationGives) {
+    engine::Register<TextHolder>(); // reaches Holder<std::string> first, under its C++ name
+    const std::string cppName = engine::TypeOf<Holder<std::string>>().name();
+    EXPECT_FALSE(engine::TypeOf<Holder<std::string>>().nameChosen());
+    engine::Register<Holder<std::string>>("Holder<string>");
+    EXPECT_EQ(engine::TypeOf<Holder<std::string>>().name(), "Holder<string>");
+    auto& registry = engine::TypeRegistry::Instance();
+    EXPECT_EQ(registry.Find("Holder<string>"), &engine::TypeOf<Holder<std::string>>());
+    EXPECT_EQ(registry.Find(cppName), &engine::TypeOf<Holder<std::string>>());
+    EXPECT_EQ(engine::TypeOf<TextHolder>().base(), &engine::TypeOf<Holder<std::string>>());
+    const auto back = engine::JsonUtility::FromJson<TextHolder>(R"({"m_InitialValue": "x"})");
+    EXPECT_EQ(back.m_InitialValue, "x");
 }
