@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 
 namespace engine {
@@ -6,7 +7,7 @@ namespace engine {
 // Named easing functions. Each maps a normalised time t in [0, 1] to an eased position with
 // f(0) = 0 and f(1) = 1 (back and elastic overshoot in between). `Custom` means "use the
 // tween's curve"; `Unset` means "use Tweens::defaultEase" and is resolved when a tween is made.
-enum class Ease {
+enum class Ease : uint8_t {
     Unset,
     Linear,
     InSine, OutSine, InOutSine,

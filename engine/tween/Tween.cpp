@@ -9,9 +9,10 @@ namespace engine {
 
 Tween::Tween(float duration)
     : duration_(duration),
-      ease_(TweenManager::defaultEase),
       overshoot_(TweenManager::defaultOvershoot),
+      ease_(TweenManager::defaultEase),
       autoKill_(TweenManager::defaultAutoKill) {}
+
 
 Tween& Tween::SetEase(Ease ease) {
     ease_ = ease == Ease::Unset ? TweenManager::defaultEase : ease;
@@ -31,8 +32,9 @@ Tween& Tween::SetEase(Ease ease, float amplitude, float period) {
 }
 
 Tween& Tween::SetEase(EaseCurve curve) {
-    curve_ = std::move(curve);
-    ease_ = curve_ ? Ease::Custom : TweenManager::defaultEase;
+    const bool has = static_cast<bool>(curve);
+    X().curve = std::move(curve);
+    ease_ = has ? Ease::Custom : TweenManager::defaultEase;
     return *this;
 }
 
@@ -59,22 +61,26 @@ Tween& Tween::SetSpeedBased(bool speedBased) {
 
 Tween& Tween::SetId(int id) {
     hasIntId_ = true;
-    intId_ = id;
+    X().intId = id;
     return *this;
 }
 
 Tween& Tween::SetId(std::string id) {
-    stringId_ = std::move(id);
+    X().stringId = std::move(id);
     return *this;
 }
 
 Tween& Tween::SetTarget(const void* key) {
-    target_ = TweenTarget{key, {}};
+    X().targetKey = key;
+    if (extras_) extras_->alive = nullptr;
+    hasAlive_ = false;
     return *this;
 }
 
 Tween& Tween::SetTarget(TweenTarget target) {
-    target_ = std::move(target);
+    X().targetKey = target.key;
+    hasAlive_ = static_cast<bool>(target.alive);
+    X().alive = std::move(target.alive);
     return *this;
 }
 
@@ -84,27 +90,29 @@ Tween& Tween::SetAutoKill(bool autoKill) {
 }
 
 Tween& Tween::OnStart(Callback cb) {
-    onStart_ = std::move(cb);
+    X().onStart = std::move(cb);
     return *this;
 }
 
 Tween& Tween::OnUpdate(Callback cb) {
-    onUpdate_ = std::move(cb);
+    hasOnUpdate_ = static_cast<bool>(cb);
+    X().onUpdate = std::move(cb);
     return *this;
 }
 
 Tween& Tween::OnStepComplete(Callback cb) {
-    onStepComplete_ = std::move(cb);
+    hasOnStepComplete_ = static_cast<bool>(cb);
+    X().onStepComplete = std::move(cb);
     return *this;
 }
 
 Tween& Tween::OnComplete(Callback cb) {
-    onComplete_ = std::move(cb);
+    X().onComplete = std::move(cb);
     return *this;
 }
 
 Tween& Tween::OnKill(Callback cb) {
-    onKill_ = std::move(cb);
+    X().onKill = std::move(cb);
     return *this;
 }
 
@@ -114,9 +122,9 @@ float Tween::Duration(bool includeLoops) const {
     return duration_ * static_cast<float>(loops_);
 }
 
-float Tween::Eased(float normalized) const {
-    if (ease_ == Ease::Custom && curve_) return curve_(normalized);
-    return EvaluateEase(ease_, normalized, overshoot_, period_);
+float Tween::CurveAt(float normalized) const {
+    if (extras_ && extras_->curve) return extras_->curve(normalized);
+    return normalized;
 }
 
 bool Tween::Raise(const Callback& cb) {
@@ -128,10 +136,12 @@ void Tween::EnsureStarted() {
     if (started_) return;
     started_ = true;
     Startup();
-    Raise(onStart_);
+    invDuration_ = duration_ > 0.0f ? 1.0f / duration_ : 0.0f;
+    if (extras_) Raise(extras_->onStart);
 }
 
-void Tween::Advance(float dt) {
+// Flattened: the per-frame path of every tween, called for each running tween every frame.
+[[gnu::flatten]] void Tween::Advance(float dt) {
     if (killed_ || paused_ || complete_) return;
     if (TargetGone()) {
         MarkKilled(false);
@@ -144,38 +154,67 @@ void Tween::Advance(float dt) {
     }
     EnsureStarted();
     if (killed_) return;
-    GotoElapsed(elapsed_ + dt);
+    Step(dt);
 }
 
 void Tween::GotoElapsed(float elapsed) {
-    elapsed_ = elapsed;
-    const bool yoyo = loopType_ == LoopType::Yoyo;
     const float d = duration_;
-    const bool finite = loops_ >= 0;
-    if (d <= 0.0f || (finite && elapsed >= d * static_cast<float>(loops_))) {
-        const int last = finite ? loops_ - 1 : 0;
-        const bool backwards = yoyo && last % 2 == 1;
-        ApplyPosition(backwards ? 0.0f : d, last);
-        if (!Raise(onUpdate_)) return;
-        const int total = finite ? loops_ : 1;
-        while (completedLoops_ < total) {
-            ++completedLoops_;
-            if (!Raise(onStepComplete_)) return;
-        }
-        complete_ = true;
-        if (!Raise(onComplete_)) return;
-        if (autoKill_ && owner_ == nullptr) MarkKilled(true);
+    if (d <= 0.0f || (loops_ >= 0 && elapsed >= d * static_cast<float>(loops_))) {
+        Finish();
         return;
     }
     const int loop = static_cast<int>(std::floor(elapsed / d));
-    const float local = elapsed - static_cast<float>(loop) * d;
-    const bool backwards = yoyo && loop % 2 == 1;
-    ApplyPosition(backwards ? d - local : local, loop);
-    if (!Raise(onUpdate_)) return;
+    PlaceInLoop(elapsed - static_cast<float>(loop) * d, loop);
+}
+
+void Tween::Step(float dt) {
+    const float d = duration_;
+    if (d <= 0.0f || dt > 4.0f * d) {
+        GotoElapsed(Elapsed() + dt);
+        return;
+    }
+    // Walk forward from the current loop: no division, and no precision lost as time grows.
+    float local = position_ + dt;
+    int loop = loop_;
+    while (local >= d) {
+        local -= d;
+        ++loop;
+    }
+    if (loops_ >= 0 && loop >= loops_) {
+        Finish();
+        return;
+    }
+    PlaceInLoop(local, loop);
+}
+
+void Tween::PlaceInLoop(float local, int loop) {
+    position_ = local;
+    loop_ = loop;
+    const bool backwards = loopType_ == LoopType::Yoyo && (loop & 1) == 1;
+    ApplyPosition(backwards ? duration_ - local : local, loop);
+    if (hasOnUpdate_ && !Raise(extras_->onUpdate)) return;
     while (completedLoops_ < loop) {
         ++completedLoops_;
-        if (!Raise(onStepComplete_)) return;
+        if (hasOnStepComplete_ && !Raise(extras_->onStepComplete)) return;
     }
+}
+
+void Tween::Finish() {
+    const bool finite = loops_ >= 0;
+    const int last = finite ? loops_ - 1 : 0;
+    const bool backwards = loopType_ == LoopType::Yoyo && last % 2 == 1;
+    position_ = duration_;
+    loop_ = last;
+    ApplyPosition(backwards ? 0.0f : duration_, last);
+    if (hasOnUpdate_ && !Raise(extras_->onUpdate)) return;
+    const int total = finite ? loops_ : 1;
+    while (completedLoops_ < total) {
+        ++completedLoops_;
+        if (hasOnStepComplete_ && !Raise(extras_->onStepComplete)) return;
+    }
+    complete_ = true;
+    if (extras_ && !Raise(extras_->onComplete)) return;
+    if (autoKill_ && owner_ == nullptr) MarkKilled(true);
 }
 
 void Tween::Complete() {
@@ -198,7 +237,8 @@ void Tween::Kill(bool complete) {
 void Tween::MarkKilled(bool raiseOnKill) {
     if (killed_) return;
     killed_ = true;
-    if (raiseOnKill && onKill_) onKill_();
+    if (extras_ && extras_->manager) extras_->manager->NoteKilled();
+    if (raiseOnKill && extras_ && extras_->onKill) extras_->onKill();
 }
 
 }  // namespace engine

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -10,7 +11,7 @@ namespace engine {
 class Sequence;
 class TweenManager;
 
-enum class LoopType { Restart, Yoyo, Incremental };
+enum class LoopType : uint8_t { Restart, Yoyo, Incremental };
 
 // What a tween animates, for kills and "is tweening" queries. `key` identifies it; `alive`, when
 // set, tells whether it still exists: a tween whose target is gone is killed without callbacks.
@@ -21,7 +22,7 @@ struct TweenTarget {
 
 // The common timeline of a tween and of a sequence: delay, duration, loops, ease, callbacks.
 // Made through Tweens (never directly); held by std::shared_ptr. Setters return *this to chain.
-class Tween : public std::enable_shared_from_this<Tween> {
+class Tween {
 public:
     using Callback = std::function<void()>;
 
@@ -71,16 +72,16 @@ public:
     // One loop's duration (for a speed-based tween: the speed until it starts).
     float Duration(bool includeLoops = true) const;
     // Time played after the delay, loops included.
-    float Elapsed() const { return elapsed_; }
+    float Elapsed() const { return static_cast<float>(loop_) * duration_ + position_; }
     int CompletedLoops() const { return completedLoops_; }
-    const void* target() const { return target_.key; }
-    int intId() const { return intId_; }
-    const std::string& stringId() const { return stringId_; }
-    bool HasId() const { return hasIntId_ || !stringId_.empty(); }
-    bool MatchesId(int id) const { return hasIntId_ && intId_ == id; }
-    bool MatchesId(const std::string& id) const { return !stringId_.empty() && stringId_ == id; }
+    const void* target() const { return extras_ ? extras_->targetKey : nullptr; }
+    int intId() const { return extras_ ? extras_->intId : 0; }
+    const std::string& stringId() const { return extras_ ? extras_->stringId : kNoId; }
+    bool HasId() const { return hasIntId_ || !stringId().empty(); }
+    bool MatchesId(int id) const { return hasIntId_ && extras_->intId == id; }
+    bool MatchesId(const std::string& id) const { return !id.empty() && stringId() == id; }
     // True when this tween or one nested in it targets `key`.
-    virtual bool Targets(const void* key) const { return key != nullptr && target_.key == key; }
+    virtual bool Targets(const void* key) const { return key != nullptr && target() == key; }
 
 protected:
     explicit Tween(float duration);
@@ -90,9 +91,15 @@ protected:
     // Puts the animated values at `position` seconds into loop `loop`, eased.
     virtual void ApplyPosition(float position, int loop) = 0;
     // Ease applied by the timeline (sequences apply theirs on the whole timeline too).
-    float Eased(float normalized) const;
+    float Eased(float normalized) const {
+        if (ease_ == Ease::Custom) [[unlikely]]
+            return CurveAt(normalized);
+        return EvaluateEase(ease_, normalized, overshoot_, period_);
+    }
+    float CurveAt(float normalized) const;
 
     float duration_;
+    float invDuration_ = 0.0f;  // 1 / duration_ once started
 
 private:
     friend class TweenManager;
@@ -102,35 +109,54 @@ private:
     void Advance(float dt);
     // Places the timeline at `elapsed` seconds past the delay, raising callbacks as crossed.
     void GotoElapsed(float elapsed);
+    // Advances by dt from the current place in the loop.
+    void Step(float dt);
+    void PlaceInLoop(float local, int loop);
+    void Finish();
     void EnsureStarted();
     void MarkKilled(bool raiseOnKill);
-    bool TargetGone() const { return target_.alive && !target_.alive(); }
+    bool TargetGone() const { return hasAlive_ && !extras_->alive(); }
     bool Raise(const Callback& cb);
 
-    Ease ease_;
-    float overshoot_ = kDefaultOvershoot;
-    float period_ = 0.0f;
-    EaseCurve curve_;
+    // Read every frame: kept within the object's first cache line with duration_.
     float delay_ = 0.0f;
     float delayElapsed_ = 0.0f;
-    float elapsed_ = 0.0f;
+    float position_ = 0.0f;  // within the current loop
+    int loop_ = 0;
     int loops_ = 1;
     int completedLoops_ = 0;
+    float overshoot_ = kDefaultOvershoot;
+    float period_ = 0.0f;
+    Ease ease_;
     LoopType loopType_ = LoopType::Restart;
-    bool independent_ = false;
-    bool speedBased_ = false;
-    bool autoKill_ = true;
-    bool started_ = false;
-    bool complete_ = false;
-    bool killed_ = false;
-    bool paused_ = false;
-    bool hasIntId_ = false;
-    int intId_ = 0;
-    std::string stringId_;
-    TweenTarget target_;
-    Callback onStart_, onUpdate_, onStepComplete_, onComplete_, onKill_;
+    bool independent_ : 1 = false;
+    bool speedBased_ : 1 = false;
+    bool autoKill_ : 1 = true;
+    bool started_ : 1 = false;
+    bool complete_ : 1 = false;
+    bool killed_ : 1 = false;
+    bool paused_ : 1 = false;
+    bool hasAlive_ : 1 = false;
+    bool hasOnUpdate_ : 1 = false;
+    bool hasOnStepComplete_ : 1 = false;
+    bool hasIntId_ : 1 = false;
     Sequence* owner_ = nullptr;
-    TweenManager* manager_ = nullptr;
+    // Rarely read parts live apart so the per-frame walk touches less memory.
+    struct Extras {
+        TweenManager* manager = nullptr;
+        const void* targetKey = nullptr;
+        int intId = 0;
+        EaseCurve curve;
+        std::string stringId;
+        std::function<bool()> alive;
+        Callback onStart, onUpdate, onStepComplete, onComplete, onKill;
+    };
+    std::unique_ptr<Extras> extras_;
+    Extras& X() {
+        if (!extras_) extras_ = std::make_unique<Extras>();
+        return *extras_;
+    }
+    static inline const std::string kNoId;
 };
 
 using TweenPtr = std::shared_ptr<Tween>;

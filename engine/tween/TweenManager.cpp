@@ -17,23 +17,29 @@ void TweenManager::Reserve(std::size_t capacity) {
 }
 
 void TweenManager::Add(const TweenPtr& tween) {
-    if (!tween || tween->manager_ == this) return;
-    tween->manager_ = this;
+    if (!tween || tween->X().manager == this) return;
+    tween->X().manager = this;
     pending_.push_back(tween);
 }
 
 void TweenManager::Update(float deltaTime, float unscaledDeltaTime) {
-    for (auto& t : pending_)
-        if (t->IsActive() && !t->isNested()) running_.push_back(std::move(t));
-    pending_.clear();
+    if (!pending_.empty()) {
+        for (auto& t : pending_)
+            if (t->IsActive() && !t->isNested()) running_.push_back(std::move(t));
+        pending_.clear();
+    }
     // Tweens made by callbacks during this loop land in pending_ and wait for the next update.
     const std::size_t n = running_.size();
     for (std::size_t i = 0; i < n; ++i) {
+        if (i + 4 < n) __builtin_prefetch(running_[i + 4].get());
         Tween& t = *running_[i];
         if (t.isNested()) continue;
         t.Advance(t.isIndependentUpdate() ? unscaledDeltaTime : deltaTime);
     }
-    std::erase_if(running_, [](const TweenPtr& t) { return !t->IsActive() || t->isNested(); });
+    if (dirty_) {
+        dirty_ = false;
+        std::erase_if(running_, [](const TweenPtr& t) { return !t->IsActive() || t->isNested(); });
+    }
 }
 
 template <class Pred>

@@ -45,6 +45,10 @@ public:
     void Reserve(std::size_t capacity);
 
 private:
+    friend class Tween;
+    friend class Sequence;
+    void NoteKilled() { dirty_ = true; }
+
     template <class Pred>
     int KillWhere(Pred pred, bool complete);
     template <class Pred>
@@ -52,6 +56,7 @@ private:
 
     std::vector<TweenPtr> running_;
     std::vector<TweenPtr> pending_;
+    bool dirty_ = false;  // a tween died or nested since the last sweep
 };
 
 }  // namespace engine

@@ -18,7 +18,7 @@ public:
 
     // `duration` is a speed (units per second) once SetSpeedBased is on.
     Tweener(Getter getter, Setter setter, T end, float duration)
-        : Tween(duration), getter_(std::move(getter)), setter_(std::move(setter)), end_(end) {}
+        : Tween(duration), setter_(std::move(setter)), end_(end), getter_(std::move(getter)) {}
 
     Tweener& SetFrom(T start) {
         start_ = start;
@@ -31,6 +31,7 @@ public:
         return *this;
     }
     Tweener& SetShape(Shape shape) {
+        hasShape_ = static_cast<bool>(shape);
         shape_ = std::move(shape);
         return *this;
     }
@@ -49,22 +50,23 @@ protected:
     }
 
     void ApplyPosition(float position, int loop) override {
-        const float n = duration_ > 0.0f ? position / duration_ : 1.0f;
+        const float n = position >= duration_ ? 1.0f : position * invDuration_;
         const float e = Eased(n);
-        T v = shape_ ? shape_(start_, end_, e) : TweenValue<T>::Lerp(start_, end_, e);
+        T v = hasShape_ ? shape_(start_, end_, e) : TweenValue<T>::Lerp(start_, end_, e);
         if (loopType() == LoopType::Incremental && loop > 0)
             v = TweenValue<T>::Add(v, TweenValue<T>::Offset(start_, end_, loop));
         if (setter_) setter_(v);
     }
 
 private:
-    Getter getter_;
     Setter setter_;
-    Shape shape_;
     T start_{};
     T end_;
     bool hasFrom_ = false;
     bool relative_ = false;
+    bool hasShape_ = false;
+    Getter getter_;
+    Shape shape_;
 };
 
 }  // namespace engine
