@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/tween/TweenSystem.h"
+
 namespace engine {
 
 TweenManager& TweenManager::Current() {
@@ -11,6 +13,7 @@ TweenManager& TweenManager::Current() {
 
 TweenManager::TweenManager() { Reserve(1024); }
 
+
 void TweenManager::Reserve(std::size_t capacity) {
     running_.reserve(capacity);
     pending_.reserve(capacity);
@@ -18,6 +21,7 @@ void TweenManager::Reserve(std::size_t capacity) {
 
 void TweenManager::Add(const TweenPtr& tween) {
     if (!tween || tween->X().manager == this) return;
+    if (this == &Current()) EnsureTweenSystem();
     tween->X().manager = this;
     pending_.push_back(tween);
 }
