@@ -163,7 +163,8 @@ void ScrollRect::OnInitializePotentialDrag(PointerEventData& e) {
 
 void ScrollRect::OnBeginDrag(PointerEventData& e) {
     if (e.button != InputButton::Left || !isActiveAndEnabled() || !content) return;
-    ScreenToView(e.position, pointerStart_);
+    // From the press, so the content stays under the finger through the drag threshold.
+    ScreenToView(e.pressPosition, pointerStart_);
     contentStart_ = content->anchoredPosition();
     dragging_ = true;
 }

@@ -14,7 +14,7 @@ enum class MovementType { Unrestricted, Elastic, Clamped };
 // A scroll view: the content rectangle moves inside the viewport (its own rectangle when none is
 // set) by drags. Positions and sizes are measured in the viewport's space. The normalised position
 // is 0 when the content's left (bottom) edge meets the viewport's and 1 when its right (top) edge
-// does. While dragging, the content follows the pointer (an elastic view resists past its edges);
+// does. While dragging, the content follows the pointer from where it was pressed (an elastic view resists past its edges);
 // after a release it keeps its velocity, slowed by decelerationRate per second when inertia is on,
 // and an elastic view springs back within about `elasticity` seconds. Movement runs in LateUpdate
 // on unscaled time; onValueChanged reports the normalised position whenever the content moves.
