@@ -4,6 +4,7 @@
 #include "engine/math/AnimationCurve.h"
 #include "engine/math/Color.h"
 #include "engine/math/Quaternion.h"
+#include "engine/tween/Ease.h"
 #include "engine/tween/TweenValue.h"
 
 namespace engine {
