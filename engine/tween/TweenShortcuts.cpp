@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/object/Transform.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
@@ -174,6 +175,10 @@ std::shared_ptr<Tweener<Vector2>> DOMinSize(LayoutElement& e, const Vector2& end
 
 std::shared_ptr<Tweener<float>> DOValue(Slider& s, float end, float duration) {
     return Make<float>(s, [&s] { return s.value(); }, [&s](float v) { s.value(v); }, end, duration);
+}
+
+std::shared_ptr<Tweener<float>> DOFade(AudioSource& s, float end, float duration) {
+    return Make<float>(s, [&s] { return s.volume; }, [&s](float v) { s.volume = v; }, end, duration);
 }
 
 std::shared_ptr<Tweener<Vector3>> DOPunchScale(Transform& t, const Vector3& punch, float duration, int vibrato,

@@ -16,6 +16,7 @@ class Image;
 class TextBase;
 class LayoutElement;
 class Slider;
+class AudioSource;
 
 // The tween target of an engine object: kills and "is tweening" queries by the object, and the
 // tween dies without callbacks when the object is destroyed.
@@ -49,6 +50,8 @@ std::shared_ptr<Tweener<Quaternion>> DOLocalRotate(Transform& t, const Vector3& 
 std::shared_ptr<Tweener<Quaternion>> DORotateQuaternion(Transform& t, const Quaternion& end, float duration);
 std::shared_ptr<Tweener<Vector2>> DOMinSize(LayoutElement& e, const Vector2& end, float duration);
 std::shared_ptr<Tweener<float>> DOValue(Slider& s, float end, float duration);
+// An audio source's volume.
+std::shared_ptr<Tweener<float>> DOFade(AudioSource& source, float end, float duration);
 
 // Shakes the local scale by `punch` and returns to it: offset(t) = punch x (1 - t) x sin(pi x
 // vibrato x t), the backward swings scaled by elasticity (0..1). Linear ease by default.
