@@ -16,6 +16,8 @@ std::multimap<std::string, AnimationEvents::Handler>& Handlers() {
     return handlers;
 }
 
+}  // namespace
+
 void EnsureAnimatorSystem() {
     static const bool installed = [] {
         // After the tween update, before LateUpdate: animation events reach scripts in the same frame.
@@ -28,8 +30,6 @@ void EnsureAnimatorSystem() {
     }();
     (void)installed;
 }
-
-}  // namespace
 
 void AnimationEvents::Register(const std::string& functionName, Handler handler) {
     Handlers().emplace(functionName, std::move(handler));

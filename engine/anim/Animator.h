@@ -62,6 +62,9 @@ private:
 // method an animation event may name; the animator calls every registered method of that name
 // on each enabled component of its object that is of the registering type. Unhandled events
 // log a warning naming the function.
+// Puts animator updates into the frame loop (after tweens, before LateUpdate); once per process.
+void EnsureAnimatorSystem();
+
 struct AnimationEvents {
     using Handler = std::function<bool(Component&, const AnimationEvent&)>;
     static void Register(const std::string& functionName, Handler handler);

@@ -7,8 +7,6 @@
 #include "engine/runtime/Time.h"
 
 namespace engine {
-namespace {
-
 void EnsureAudioSystem() {
     static const bool installed = [] {
         FrameSystems::Add(FramePhase::Render, "Audio", [] {
@@ -24,8 +22,6 @@ void EnsureAudioSystem() {
     }();
     (void)installed;
 }
-
-}  // namespace
 
 AudioSource::AudioSource() {
     all_.push_back(this);

@@ -26,6 +26,9 @@ private:
     static inline std::vector<AudioSource*> all_;
 };
 
+// Puts audio source updates into the frame loop (after LateUpdate); once per process.
+void EnsureAudioSystem();
+
 // Where sounds are heard from; pause and volume are global.
 class AudioListener : public Behaviour {
 public:
@@ -34,6 +37,10 @@ public:
     static float volume() { return AudioListenerState::volume; }
     static void volume(float v) { AudioListenerState::volume = v < 0.0f ? 0.0f : v; }
     static AudioListener* active() { return active_; }
+
+    ~AudioListener() override {
+        if (active_ == this) active_ = nullptr;
+    }
 
 protected:
     void OnEnable() override { active_ = this; }

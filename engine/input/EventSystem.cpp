@@ -35,6 +35,12 @@ void BaseRaycaster::OnEnable() {
 
 void BaseRaycaster::OnDisable() { std::erase(ExecuteEvents::raycasters(), this); }
 
+BaseRaycaster::~BaseRaycaster() { std::erase(ExecuteEvents::raycasters(), this); }
+
+EventSystem::~EventSystem() {
+    if (current_ == this) current_ = nullptr;
+}
+
 void EventSystem::Awake() { EnsureUiSystems(); }
 
 void EventSystem::OnEnable() {

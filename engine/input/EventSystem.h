@@ -30,6 +30,7 @@ public:
     // One frame of dispatch (the frame loop calls it).
     void Process();
     const PointerEventData* GetPointer(int id) const;
+    ~EventSystem() override;
 
 protected:
     void Awake() override;

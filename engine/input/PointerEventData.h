@@ -98,6 +98,7 @@ struct IEndDragHandler {
 class BaseRaycaster : public Behaviour {
 public:
     virtual void Raycast(const PointerEventData& e, std::vector<RaycastResult>& results) = 0;
+    ~BaseRaycaster() override;
 
 protected:
     void OnEnable() override;

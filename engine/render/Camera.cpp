@@ -20,6 +20,8 @@ void Camera::OnEnable() {
 
 void Camera::OnDisable() { std::erase(all_, this); }
 
+Camera::~Camera() { std::erase(all_, this); }
+
 Projection Camera::Current() const {
     Projection p;
     p.position = transform().position();

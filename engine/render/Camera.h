@@ -53,6 +53,8 @@ public:
     // The projection as of now (transform, lens and screen).
     Projection Current() const;
 
+    ~Camera() override;
+
 protected:
     void OnEnable() override;
     void OnDisable() override;

@@ -22,6 +22,8 @@ void Canvas::OnEnable() {
 
 void Canvas::OnDisable() { std::erase(all_, this); }
 
+Canvas::~Canvas() { std::erase(all_, this); }
+
 bool Canvas::isRootCanvas() const {
     const Transform* p = transform().parent();
     return p == nullptr || p->GetComponentInParent<Canvas>() == nullptr;

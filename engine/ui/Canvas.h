@@ -53,6 +53,8 @@ public:
     // Puts a root screen-space canvas over the screen.
     void FitToScreen();
 
+    ~Canvas() override;
+
 protected:
     void Awake() override;
     void OnEnable() override;
