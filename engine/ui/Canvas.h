@@ -4,6 +4,7 @@
 
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
+#include "engine/ui/RaycastNode.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -24,8 +25,9 @@ inline AdditionalCanvasShaderChannels operator|(AdditionalCanvasShaderChannels a
 // the screen size divided by the scale factor, scaled by the scale factor and centred on the screen,
 // so its world space is screen pixels. A nested canvas draws within its root's order unless it
 // overrides sorting. The canvas makes its object's transform a RectTransform when it wakes.
-class Canvas : public Behaviour {
+class Canvas : public Behaviour, public IRaycastNode {
 public:
+    Canvas* AsCanvas() override { return this; }
     RenderMode renderMode() const { return renderMode_; }
     void renderMode(RenderMode m) { renderMode_ = m; }
     int sortingOrder() const { return sortingOrder_; }

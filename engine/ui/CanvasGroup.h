@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/object/Behaviour.h"
+#include "engine/ui/RaycastNode.h"
 
 namespace engine {
 
@@ -8,8 +9,9 @@ class Transform;
 // Alpha and input switches for a UI subtree. Groups combine up the hierarchy (alphas multiply,
 // any group that is not interactable or does not block raycasts turns that off below it) until a
 // group that ignores its parents. Only enabled groups on active objects count.
-class CanvasGroup : public Behaviour {
+class CanvasGroup : public Behaviour, public IRaycastNode {
 public:
+    CanvasGroup* AsCanvasGroup() override { return this; }
     float alpha() const { return alpha_; }
     void alpha(float a) { alpha_ = a < 0.0f ? 0.0f : (a > 1.0f ? 1.0f : a); }
     bool interactable() const { return interactable_; }

@@ -49,7 +49,12 @@ void Graphic::CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale) 
 bool Graphic::Raycast(const Vector2& screenPoint) const {
     const RectTransform* rt = rectTransform();
     if (!rt) return false;
-    const Vector3 local = rt->InverseTransformPoint({screenPoint.x, screenPoint.y, 0.0f});
+    return RaycastLocal(rt->InverseTransformPoint({screenPoint.x, screenPoint.y, 0.0f}));
+}
+
+bool Graphic::RaycastLocal(const Vector3& local) const {
+    const RectTransform* rt = rectTransform();
+    if (!rt) return false;
     const Vector2 mn = rt->rectMin();
     const Vector2 size = rt->rectSize();
     const Vector4& p = raycastPadding_;

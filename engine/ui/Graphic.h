@@ -10,6 +10,7 @@
 #include "engine/render/Material.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/LayoutElementInterface.h"
+#include "engine/ui/RaycastNode.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
 
@@ -20,8 +21,9 @@ class Canvas;
 // Something the UI draws in a rectangle. Its drawn colour is `color` times the cross-fade tint
 // (CrossFadeColor / CrossFadeAlpha tween the tint, which starts white). With raycastTarget it takes
 // pointer hits inside its rectangle (shrunk by raycastPadding: left, bottom, right, top).
-class Graphic : public Behaviour, public ILayoutElement {
+class Graphic : public Behaviour, public ILayoutElement, public IRaycastNode {
 public:
+    Graphic* AsGraphic() override { return this; }
     ~Graphic() override;
 
     const Color& color() const { return color_; }
@@ -43,6 +45,8 @@ public:
     Canvas* canvas() const;
     // Hit test of a screen point (already in the canvas's world space, which is screen pixels).
     virtual bool Raycast(const Vector2& screenPoint) const;
+    // The same test for a point already in this graphic's local space.
+    virtual bool RaycastLocal(const Vector3& local) const;
     void SetAllDirty() { ++dirtyCount_; }
     void SetVerticesDirty() { ++dirtyCount_; }
     int dirtyCount() const { return dirtyCount_; }

@@ -1,14 +1,16 @@
 #pragma once
 #include "engine/input/PointerEventData.h"
 #include "engine/object/Behaviour.h"
+#include "engine/ui/RaycastNode.h"
 
 namespace engine {
 
 class Canvas;
 
 // Hides part of its children: pointer hits on them count only inside its rectangle.
-class Mask : public Behaviour {
+class Mask : public Behaviour, public IRaycastNode {
 public:
+    Mask* AsMask() override { return this; }
     bool showMaskGraphic = true;
     bool IsRaycastLocationValid(const Vector2& screenPoint) const;
 };

@@ -37,6 +37,8 @@ public:
     // The rectangle in its own space: min corner (-pivot * size) and size.
     Vector2 rectMin() const;
     Vector2 rectSize() const;
+    // The size this rectangle has inside a parent of the given size (no parent lookup).
+    Vector2 SizeIn(const Vector2& parentSize) const { return p_.Size(parentSize); }
     Rect rect() const { return Rect(rectMin(), rectSize()); }
     float width() const { return rectSize().x; }
     float height() const { return rectSize().y; }
