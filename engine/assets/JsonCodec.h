@@ -8,6 +8,7 @@
 #include "engine/assets/ISerializationCallbackReceiver.h"
 #include "engine/assets/SerializationContext.h"
 #include "engine/assets/TypeInfo.h"
+#include "engine/base/Enum.h"
 #include "engine/base/Json.h"
 
 #include <cstdint>
@@ -26,10 +27,6 @@ class TypeBuilder;
 template <class T>
 concept Reflected = requires(TypeBuilder<T>& builder) { T::Reflect(builder); };
 
-// Enums reflect through a free function found by argument-dependent lookup.
-template <class T>
-concept ReflectedEnum = std::is_enum_v<T> && requires(TypeBuilder<T>& builder) { Reflect(builder); };
-
 // The registry entry of T, registering T on first use.
 template <class T>
 const TypeInfo& TypeOf();
@@ -42,8 +39,8 @@ const char* JsonTypeName(const Json& json);
 [[noreturn]] void FailType(const Json& json, const char* expected, JsonPathTracker& ctx);
 Json FloatToJson(double value, bool single);
 double FloatFromJson(const Json& json, ReadContext& ctx);
-std::int64_t EnumFromJson(const Json& json, const TypeInfo* type, ReadContext& ctx);
-Json EnumToJson(std::int64_t value, const TypeInfo* type);
+std::int64_t EnumFromJson(const Json& json, const EnumType& type, ReadContext& ctx);
+Json EnumToJson(std::int64_t value, const EnumType& type);
 } // namespace detail
 
 namespace Serializer {
@@ -129,19 +126,16 @@ struct JsonCodec<std::string> {
     static void Copy(const std::string& s, std::string& t, CopyContext&) { t = s; }
 };
 
+// Enums by value name (declared with ZR_ENUM); a decimal number is accepted too, and values
+// without a name are written as numbers.
 template <class T>
     requires std::is_enum_v<T>
 struct JsonCodec<T> {
     static constexpr bool kPlainCopy = true;
-    static const TypeInfo* Info() {
-        if constexpr (ReflectedEnum<T>) {
-            return &TypeOf<T>();
-        } else {
-            return nullptr;
-        }
+    static void Read(const Json& j, T& v, ReadContext& ctx) {
+        v = static_cast<T>(detail::EnumFromJson(j, EnumType::Of<T>(), ctx));
     }
-    static void Read(const Json& j, T& v, ReadContext& ctx) { v = static_cast<T>(detail::EnumFromJson(j, Info(), ctx)); }
-    static Json Write(T v, WriteContext&) { return detail::EnumToJson(static_cast<std::int64_t>(v), Info()); }
+    static Json Write(T v, WriteContext&) { return detail::EnumToJson(static_cast<std::int64_t>(v), EnumType::Of<T>()); }
     static void Copy(T s, T& t, CopyContext&) { t = s; }
 };
 

@@ -1,24 +1,15 @@
 #include "engine/assets/JsonCodec.h"
 
 #include "engine/base/Error.h"
+#include "engine/base/TypeName.h"
 
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
-#include <cxxabi.h>
 
 namespace engine {
 
 namespace detail {
-
-std::string DemangledName(const std::type_info& type) {
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
-                                                     std::free);
-    return status == 0 && demangled ? std::string(demangled.get()) : std::string(type.name());
-}
-
-void PublishTypeName(const TypeInfo&) {}
 
 const char* JsonTypeName(const Json& json) {
     switch (json.type()) {
@@ -75,31 +66,27 @@ double FloatFromJson(const Json& json, ReadContext& ctx) {
     FailType(json, "a number", ctx);
 }
 
-std::int64_t EnumFromJson(const Json& json, const TypeInfo* type, ReadContext& ctx) {
+std::int64_t EnumFromJson(const Json& json, const EnumType& type, ReadContext& ctx) {
     if (json.is_number_integer()) {
-        return json.get<std::int64_t>();
+        const auto value = json.get<std::int64_t>();
+        if (!type.TryParse(std::to_string(value))) {
+            ctx.Fail(std::to_string(value) + " is out of the range of " + type.qualifiedName());
+        }
+        return value;
     }
     if (!json.is_string()) {
         FailType(json, "an enum value name", ctx);
     }
     const auto& name = json.get_ref<const std::string&>();
-    std::int64_t value = 0;
-    if (type != nullptr && type->EnumValue(name, value)) {
-        return value;
+    if (const auto value = type.TryParse(name)) {
+        return *value;
     }
-    const char* begin = name.data();
-    const auto parsed = std::from_chars(begin, begin + name.size(), value);
-    if (!name.empty() && parsed.ec == std::errc() && parsed.ptr == begin + name.size()) {
-        return value;
-    }
-    ctx.Fail("'" + name + "' is not a value of " + (type ? type->name() : std::string("the enum")));
+    ctx.Fail("'" + name + "' is not a value of " + type.qualifiedName());
 }
 
-Json EnumToJson(std::int64_t value, const TypeInfo* type) {
-    if (type != nullptr) {
-        if (const std::string* name = type->EnumName(value)) {
-            return *name;
-        }
+Json EnumToJson(std::int64_t value, const EnumType& type) {
+    if (const auto name = type.NameOf(value)) {
+        return std::string(*name);
     }
     return value;
 }

@@ -12,10 +12,12 @@
 //   engine::Register<CurrencySO>();            // under its C++ qualified name
 //   engine::Register<Variable<int>>("Variable<int>");  // a template instance under a chosen name
 //
-// Enums reflect with a free function next to them:
-//   inline void Reflect(engine::TypeBuilder<Rarity>& t) { t.Value("Common", Rarity::Common); ... }
+// Enums are declared with ZR_ENUM (engine/base/Enum.h) and registered with Register<E>(), which
+// also enters them in the enum registry for lookups by name.
 #include "engine/assets/JsonCodec.h"
 #include "engine/assets/TypeRegistry.h"
+#include "engine/base/Enum.h"
+#include "engine/base/TypeName.h"
 
 #include <memory>
 #include <string>
@@ -29,9 +31,6 @@ namespace engine {
 class Object;
 
 namespace detail {
-std::string DemangledName(const std::type_info& type);
-void PublishTypeName(const TypeInfo& info);
-
 template <class T, class M>
 class MemberField final : public FieldAccessor {
 public:
@@ -177,15 +176,13 @@ public:
         return *this;
     }
 
-    // An enum value and its name (enums only).
-    TypeBuilder& Value(std::string name, T value)
-        requires std::is_enum_v<T>
-    {
-        m_Info->m_EnumValues.emplace_back(std::move(name), static_cast<std::int64_t>(value));
-        return *this;
-    }
-
     // Hooks for Register<T>() and other engine parts (objects set their own casts).
+    void SetEnum(const EnumType& type) {
+        m_Info->m_EnumValues.clear();
+        for (const auto& entry : type.entries()) {
+            m_Info->m_EnumValues.emplace_back(std::string(entry.name), entry.value);
+        }
+    }
     void SetFactory(TypeInfo::Factory factory) { m_Info->m_Factory = factory; }
     void SetReceiverCast(TypeInfo::ReceiverCast cast) { m_Info->m_ReceiverCast = cast; }
     void SetObjectCasts(TypeInfo::ObjectCast toObject, TypeInfo::FromObject fromObject) {
@@ -216,9 +213,14 @@ const TypeInfo& Register(std::string name = {}) {
     const TypeKind kind = std::is_enum_v<T>                ? TypeKind::Enum
                           : std::is_base_of_v<Object, T> ? TypeKind::Object
                                                          : TypeKind::Record;
+    if constexpr (DeclaredEnum<T>) {
+        if (name.empty()) {
+            name = std::string(EnumTraits<T>::kQualifiedName);
+        }
+    }
     const bool named = !name.empty();
     TypeInfo& info = registry.Begin(std::type_index(typeid(T)),
-                                    named ? std::move(name) : detail::DemangledName(typeid(T)), kind);
+                                    named ? std::move(name) : DemangledTypeName(typeid(T)), kind);
     TypeBuilder<T> builder(info);
     if constexpr (!std::is_enum_v<T> && !std::is_abstract_v<T> && std::is_default_constructible_v<T> &&
                   !std::is_base_of_v<Object, T>) {
@@ -231,14 +233,14 @@ const TypeInfo& Register(std::string name = {}) {
     const std::string chosen = info.name();
     if constexpr (Reflected<T>) {
         T::Reflect(builder);
-    } else if constexpr (ReflectedEnum<T>) {
-        Reflect(builder);
+    } else if constexpr (DeclaredEnum<T>) {
+        builder.SetEnum(RegisterEnum<T>());
     }
     if (named && info.name() != chosen) {
         builder.Name(chosen); // an explicit registration name wins over the one Reflect sets
     }
     registry.Finish(info);
-    detail::PublishTypeName(info);
+    RegisterTypeName(typeid(T), info.name());
     return info;
 }
 
@@ -249,3 +251,6 @@ const TypeInfo& TypeOf() {
 }
 
 } // namespace engine
+
+// The forms of the engine's own value types, so every Reflect sees them.
+#include "engine/assets/MathCodecs.h"

@@ -13,9 +13,7 @@ using engine::TypeBuilder;
 namespace Corvane::Test {
 
 enum class Rarity { Common = 0, Rare = 1, Epic = 5 };
-inline void Reflect(TypeBuilder<Rarity>& t) {
-    t.Value("Common", Rarity::Common).Value("Rare", Rarity::Rare).Value("Epic", Rarity::Epic);
-}
+ZR_ENUM(Rarity, "Corvane::Test::Rarity", Common, Rare, Epic)
 
 struct Inner {
     int value = 1;
@@ -48,6 +46,21 @@ struct Record {
         t.Field("numbers", &Record::numbers);
         t.Field("inners", &Record::inners);
         t.Field("inner", &Record::inner);
+    }
+};
+
+struct Placement {
+    engine::Vector2 size;
+    engine::Vector3 position;
+    engine::Vector4 tint;
+    engine::Quaternion rotation;
+    std::vector<engine::Vector3> path;
+    static void Reflect(TypeBuilder<Placement>& t) {
+        t.Field("size", &Placement::size);
+        t.Field("position", &Placement::position);
+        t.Field("tint", &Placement::tint);
+        t.Field("rotation", &Placement::rotation);
+        t.Field("path", &Placement::path);
     }
 };
 
@@ -274,4 +287,27 @@ TEST_F(Serializer, ContentErrorsNameTheJsonPath) {
 TEST_F(Serializer, UnknownFieldsAreSkippedWhenAsked) {
     const auto r = engine::JsonUtility::FromJson<Record>(R"({"gone": [1], "count": 2})", {.ignoreUnknownFields = true});
     EXPECT_EQ(r.count, 2);
+}
+
+TEST_F(Serializer, MathValuesAreArraysAndRotationsEulerDegrees) {
+    Placement p;
+    p.size = {1.5f, 2};
+    p.position = {0.1f, -2, 3};
+    p.tint = {1, 0.5f, 0.25f, 1};
+    p.rotation = engine::Quaternion::Euler(0, 90, 0);
+    p.path = {{1, 2, 3}};
+    const Json json = Json::parse(engine::JsonUtility::ToJson(p));
+    EXPECT_EQ(json["position"].dump(), "[0.1,-2.0,3.0]");
+    ASSERT_EQ(json["rotation"].size(), 3u);
+    EXPECT_NEAR(json["rotation"][1].get<double>(), 90.0, 1e-3);
+    const auto back = engine::JsonUtility::FromJson<Placement>(json.dump());
+    EXPECT_EQ(back.size, p.size);
+    EXPECT_EQ(back.position, p.position);
+    EXPECT_EQ(back.tint, p.tint);
+    EXPECT_GT(std::abs(engine::Quaternion::Dot(back.rotation, p.rotation)), 0.9999f);
+    EXPECT_EQ(back.path, p.path);
+    EXPECT_EQ(ContentErrorOf([] { engine::JsonUtility::FromJson<Placement>(R"({"position": [1, 2]})"); }),
+              "$.position: expected 3 numbers, found 2");
+    EXPECT_EQ(ContentErrorOf([] { engine::JsonUtility::FromJson<Placement>(R"({"path": [[1, "x", 2]]})"); }),
+              "$.path[0][1]: expected a number, found the string \"x\"");
 }
