@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/assets/TypeBuilder.h"
 #include "engine/base/Enum.h"
 #include "engine/base/EnumKey.h"
 
@@ -26,6 +27,12 @@ public:
 
     const std::string& eventType() const noexcept { return m_EventType; }
     const std::string& eventCodeText() const noexcept { return m_EventCode; }
+
+    static void Reflect(engine::TypeBuilder<EventCode>& t) {
+        t.Name("Tessarine::Events::EventCode");
+        t.Field("m_EventType", &EventCode::m_EventType).Private();
+        t.Field("m_EventCode", &EventCode::m_EventCode).Private();
+    }
 
 private:
     std::string m_EventType;

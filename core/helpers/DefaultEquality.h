@@ -1,4 +1,6 @@
 #pragma once
+#include "engine/math/Vector3.h"
+
 #include <cmath>
 #include <concepts>
 #include <type_traits>
@@ -18,6 +20,14 @@ struct DefaultEqualityTraits {
         } else {
             return &a == &b;
         }
+    }
+};
+
+// Vectors compare each component with ==, so a NaN component never equals (unlike Vector3's own ==).
+template <>
+struct DefaultEqualityTraits<engine::Vector3> {
+    static bool Equals(const engine::Vector3& a, const engine::Vector3& b) {
+        return a.x == b.x && a.y == b.y && a.z == b.z;
     }
 };
 

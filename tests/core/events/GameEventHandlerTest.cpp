@@ -1,5 +1,6 @@
 #include "core/events/EventCode.h"
 #include "core/events/GameEventHandler.h"
+#include "engine/assets/JsonUtility.h"
 #include "engine/base/Enum.h"
 #include "engine/log/LogCapture.h"
 
@@ -238,4 +239,11 @@ TEST_F(GameEventHandlerTest, EventCodeResolvesByRegisteredNames) {
     EXPECT_EQ(EventCode(Alpha::First).eventType(), "BusTest::Alpha");
     EXPECT_THROW(EventCode("first", "BusTest::Alpha").eventCode(), engine::ArgumentError);
     EXPECT_THROW(EventCode("First", "BusTest::Gamma").eventCode(), engine::ArgumentError);
+}
+
+TEST_F(GameEventHandlerTest, EventCodeReadsFromContentByItsTwoNames) {
+    const auto code = engine::JsonUtility::FromJson<EventCode>(
+        R"({"m_EventType": "BusTest::Alpha", "m_EventCode": "Third"})");
+    EXPECT_EQ(code.eventCode(), engine::EnumKey(Alpha::Third));
+    EXPECT_EQ(engine::TypeOf<EventCode>().name(), "Tessarine::Events::EventCode");
 }
