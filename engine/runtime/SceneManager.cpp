@@ -117,6 +117,9 @@ bool Resolve(std::string_view name, SceneBuilder& builder, int& buildIndex) {
     if (const RegisteredScene* scene = Registered(name)) {
         builder = scene->builder;
         buildIndex = scene->buildIndex;
+        if (!builder && State().resolver) {
+            builder = State().resolver(name); // a build-list entry whose scene comes from content
+        }
         return static_cast<bool>(builder);
     }
     if (State().resolver) {
