@@ -1,5 +1,6 @@
 #include "core/variables/GenericVariableReference.h"
 #include "core/variables/HashtableBundleVariableReference.h"
+#include "core/variables/ObjectVariables.h"
 #include "core/variables/ValueVariables.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/DataAsset.h"
@@ -191,4 +192,38 @@ TEST(GenericVariableReference, TypedGetAndSilentSet) {
     EXPECT_EQ(events, 1);
     variable.value(engine::Boxed(4));
     EXPECT_EQ(events, 1);
+}
+
+namespace {
+class OtherAsset : public engine::DataAsset {};
+class LevelAsset : public engine::DataAsset {};
+} // namespace
+
+TEST(DataAssetVariable, TypedGetCastsOrLogsAndSetIsSilent) {
+    engine::testing::World world;
+    auto& variable = engine::CreateAsset<DataAssetVariable>();
+    int events = 0;
+    variable.onValueChanged.Add([&](DataAssetVariable::Changed) { ++events; });
+    EXPECT_FALSE(variable.Get<LevelAsset>());
+    auto& level = engine::CreateAsset<LevelAsset>();
+    variable.Set(engine::Ref<LevelAsset>(level));
+    EXPECT_EQ(variable.Get<LevelAsset>().get(), &level);
+    EXPECT_FALSE(variable.Get<OtherAsset>());
+    EXPECT_EQ(world.log().Texts(LogLevel::Exception).size(), 1u);
+    EXPECT_EQ(events, 0);
+}
+
+TEST(SceneObjectVariable, ComparesByIdentity) {
+    engine::testing::World world;
+    auto& variable = engine::CreateAsset<SceneObjectVariableReference>();
+    int events = 0;
+    variable.onValueChanged.Add([&](SceneObjectVariableReference::Changed) { ++events; });
+    auto& a = engine::SceneObject::Create("same");
+    auto& b = engine::SceneObject::Create("same");
+    variable.value(engine::Ref<engine::SceneObject>(a));
+    variable.value(engine::Ref<engine::SceneObject>(a));
+    variable.value(engine::Ref<engine::SceneObject>(b));
+    variable.value({});
+    variable.value({});
+    EXPECT_EQ(events, 3);
 }
