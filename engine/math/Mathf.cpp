@@ -4,11 +4,21 @@ namespace engine {
 
 int32_t Mathf::TruncateToInt(double d) {
     // The representable range is [-2^31, 2^31); NaN fails both tests.
-    if (!(d > -2147483649.0 && d < 2147483648.0)) return kInvalidInt;
+    if (!(d > -2147483649.0 && d < 2147483648.0))
+        return kInvalidInt;
     return static_cast<int32_t>(d);
 }
 
-int32_t Mathf::TruncateToInt(float f) { return TruncateToInt(static_cast<double>(f)); }
+int64_t Mathf::TruncateToLong(double d) {
+    // 2^63 is exact in double; the representable range is [-2^63, 2^63).
+    if (!(d >= -9223372036854775808.0 && d < 9223372036854775808.0))
+        return std::numeric_limits<int64_t>::min();
+    return static_cast<int64_t>(d);
+}
+
+int32_t Mathf::TruncateToInt(float f) {
+    return TruncateToInt(static_cast<double>(f));
+}
 
 float Mathf::Repeat(float t, float length) {
     return Clamp(t - std::floor(t / length) * length, 0.0f, length);
@@ -21,7 +31,8 @@ float Mathf::PingPong(float t, float length) {
 
 float Mathf::DeltaAngle(float current, float target) {
     float delta = Repeat(target - current, 360.0f);
-    if (delta > 180.0f) delta -= 360.0f;
+    if (delta > 180.0f)
+        delta -= 360.0f;
     return delta;
 }
 
@@ -30,13 +41,15 @@ float Mathf::LerpAngle(float a, float b, float t) {
 }
 
 float Mathf::MoveTowards(float current, float target, float maxDelta) {
-    if (std::fabs(target - current) <= maxDelta) return target;
+    if (std::fabs(target - current) <= maxDelta)
+        return target;
     return current + Sign(target - current) * maxDelta;
 }
 
 float Mathf::MoveTowardsAngle(float current, float target, float maxDelta) {
     const float delta = DeltaAngle(current, target);
-    if (-maxDelta < delta && delta < maxDelta) return target;
+    if (-maxDelta < delta && delta < maxDelta)
+        return target;
     return MoveTowards(current, current + delta, maxDelta);
 }
 
@@ -46,8 +59,8 @@ float Mathf::SmoothStep(float from, float to, float t) {
     return to * t + from * (1.0f - t);
 }
 
-float Mathf::SmoothDamp(float current, float target, float& currentVelocity, float smoothTime,
-                        float maxSpeed, float deltaTime) {
+float Mathf::SmoothDamp(float current, float target, float& currentVelocity, float smoothTime, float maxSpeed,
+                        float deltaTime) {
     smoothTime = Max(0.0001f, smoothTime);
     const float omega = 2.0f / smoothTime;
     const float x = omega * deltaTime;
@@ -68,16 +81,22 @@ float Mathf::SmoothDamp(float current, float target, float& currentVelocity, flo
 }
 
 int32_t Mathf::NextPowerOfTwo(int32_t value) {
-    if (value <= 1) return 1;
+    if (value <= 1)
+        return 1;
     uint32_t v = static_cast<uint32_t>(value) - 1;
-    v |= v >> 1; v |= v >> 2; v |= v >> 4; v |= v >> 8; v |= v >> 16;
+    v |= v >> 1;
+    v |= v >> 2;
+    v |= v >> 4;
+    v |= v >> 8;
+    v |= v >> 16;
     ++v;
     return v > 0x40000000u ? kInvalidInt : static_cast<int32_t>(v);
 }
 
 int32_t Mathf::ClosestPowerOfTwo(int32_t value) {
     const int32_t next = NextPowerOfTwo(value);
-    if (next == kInvalidInt) return 0x40000000;
+    if (next == kInvalidInt)
+        return 0x40000000;
     const int32_t prev = next >> 1;
     return (value - prev) < (next - value) ? (prev > 0 ? prev : 1) : next;
 }

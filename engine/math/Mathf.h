@@ -62,13 +62,10 @@ struct Mathf {
     static float MoveTowards(float current, float target, float maxDelta);
     static float MoveTowardsAngle(float current, float target, float maxDelta);
     static float SmoothStep(float from, float to, float t);
-    // Critically damped spring toward target; velocity is carried between calls.
+    // Critically damped spring toward target; velocity is carried between calls. The frame's
+    // delta time is always passed explicitly (pass Infinity for an unlimited speed).
     static float SmoothDamp(float current, float target, float& currentVelocity, float smoothTime,
                             float maxSpeed, float deltaTime);
-    static float SmoothDamp(float current, float target, float& currentVelocity, float smoothTime,
-                            float deltaTime) {
-        return SmoothDamp(current, target, currentVelocity, smoothTime, Infinity, deltaTime);
-    }
     // t wrapped into [0, length).
     static float Repeat(float t, float length);
     // t bouncing between 0 and length.
@@ -86,6 +83,8 @@ struct Mathf {
     // Truncation toward zero; NaN and out-of-range values give kInvalidInt.
     static int32_t TruncateToInt(float f);
     static int32_t TruncateToInt(double d);
+    // The same for 64-bit results: NaN and out-of-range values give INT64_MIN.
+    static int64_t TruncateToLong(double d);
     static int32_t RoundToInt(float f) { return TruncateToInt(std::nearbyint(f)); }
     static int32_t FloorToInt(float f) { return TruncateToInt(std::floor(f)); }
     static int32_t CeilToInt(float f) { return TruncateToInt(std::ceil(f)); }

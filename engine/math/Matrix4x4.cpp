@@ -6,7 +6,8 @@ namespace engine {
 
 namespace {
 void CheckIndex(int index) {
-    if (index < 0 || index > 3) throw IndexOutOfRangeError("Invalid matrix index!");
+    if (index < 0 || index > 3)
+        throw IndexOutOfRangeError("Invalid matrix index!");
 }
 } // namespace
 
@@ -22,12 +23,14 @@ Vector4 Matrix4x4::GetRow(int index) const {
 
 void Matrix4x4::SetColumn(int index, const Vector4& c) {
     CheckIndex(index);
-    for (int row = 0; row < 4; ++row) (*this)(row, index) = c[row];
+    for (int row = 0; row < 4; ++row)
+        (*this)(row, index) = c[row];
 }
 
 void Matrix4x4::SetRow(int index, const Vector4& r) {
     CheckIndex(index);
-    for (int col = 0; col < 4; ++col) (*this)(index, col) = r[col];
+    for (int col = 0; col < 4; ++col)
+        (*this)(index, col) = r[col];
 }
 
 Matrix4x4 Matrix4x4::Translate(const Vector3& t) {
@@ -38,7 +41,9 @@ Matrix4x4 Matrix4x4::Translate(const Vector3& t) {
     return m;
 }
 
-Matrix4x4 Matrix4x4::Rotate(const Quaternion& q) { return TRS(Vector3::zero(), q, Vector3::one()); }
+Matrix4x4 Matrix4x4::Rotate(const Quaternion& q) {
+    return TRS(Vector3::zero(), q, Vector3::one());
+}
 
 Matrix4x4 Matrix4x4::Scale(const Vector3& s) {
     Matrix4x4 m = identity();
@@ -52,14 +57,17 @@ Matrix4x4 Matrix4x4::TRS(const Vector3& t, const Quaternion& r, const Vector3& s
     const Vector3 right = r * Vector3::right() * s.x;
     const Vector3 up = r * Vector3::up() * s.y;
     const Vector3 forward = r * Vector3::forward() * s.z;
-    return {{right.x, right.y, right.z, 0.0f}, {up.x, up.y, up.z, 0.0f}, {forward.x, forward.y, forward.z, 0.0f},
+    return {{right.x, right.y, right.z, 0.0f},
+            {up.x, up.y, up.z, 0.0f},
+            {forward.x, forward.y, forward.z, 0.0f},
             {t.x, t.y, t.z, 1.0f}};
 }
 
 Matrix4x4 Matrix4x4::transpose() const {
     Matrix4x4 result;
     for (int row = 0; row < 4; ++row)
-        for (int col = 0; col < 4; ++col) result(col, row) = (*this)(row, col);
+        for (int col = 0; col < 4; ++col)
+            result(col, row) = (*this)(row, col);
     return result;
 }
 
@@ -67,7 +75,8 @@ namespace {
 // Cofactor expansion in double precision; returns the determinant and fills inv with the adjugate.
 double Adjugate(const Matrix4x4& src, double inv[16]) {
     double m[16];
-    for (int i = 0; i < 16; ++i) m[i] = src.data[static_cast<size_t>(i)];
+    for (int i = 0; i < 16; ++i)
+        m[i] = src.data[static_cast<size_t>(i)];
     inv[0] = m[5] * m[10] * m[15] - m[5] * m[11] * m[14] - m[9] * m[6] * m[15] + m[9] * m[7] * m[14] +
              m[13] * m[6] * m[11] - m[13] * m[7] * m[10];
     inv[4] = -m[4] * m[10] * m[15] + m[4] * m[11] * m[14] + m[8] * m[6] * m[15] - m[8] * m[7] * m[14] -
@@ -107,9 +116,11 @@ double Adjugate(const Matrix4x4& src, double inv[16]) {
 Matrix4x4 Matrix4x4::inverse() const {
     double inv[16];
     const double det = Adjugate(*this, inv);
-    if (det == 0.0 || !std::isfinite(det)) return zero();
+    if (det == 0.0 || !std::isfinite(det))
+        return zero();
     Matrix4x4 result;
-    for (int i = 0; i < 16; ++i) result.data[static_cast<size_t>(i)] = static_cast<float>(inv[i] / det);
+    for (int i = 0; i < 16; ++i)
+        result.data[static_cast<size_t>(i)] = static_cast<float>(inv[i] / det);
     return result;
 }
 
@@ -118,7 +129,9 @@ float Matrix4x4::determinant() const {
     return static_cast<float>(Adjugate(*this, inv));
 }
 
-bool Matrix4x4::isIdentity() const { return *this == identity(); }
+bool Matrix4x4::isIdentity() const {
+    return *this == identity();
+}
 
 Vector3 Matrix4x4::MultiplyPoint(const Vector3& p) const {
     const Vector4 r = *this * Vector4(p.x, p.y, p.z, 1.0f);
@@ -147,7 +160,9 @@ Quaternion Matrix4x4::rotation() const {
     return Quaternion::LookRotation(forward, up);
 }
 
-Vector3 Matrix4x4::lossyScale() const { return LossyScale(rotation()); }
+Vector3 Matrix4x4::lossyScale() const {
+    return LossyScale(rotation());
+}
 
 Vector3 Matrix4x4::LossyScale(const Quaternion& r) const {
     const Quaternion inv = Quaternion::Inverse(r);
@@ -159,9 +174,11 @@ Vector3 Matrix4x4::LossyScale(const Quaternion& r) const {
 
 bool Matrix4x4::ValidTRS() const {
     const Matrix4x4& m = *this;
-    if (m(3, 0) != 0.0f || m(3, 1) != 0.0f || m(3, 2) != 0.0f || m(3, 3) != 1.0f) return false;
+    if (m(3, 0) != 0.0f || m(3, 1) != 0.0f || m(3, 2) != 0.0f || m(3, 3) != 1.0f)
+        return false;
     for (float f : data)
-        if (!std::isfinite(f)) return false;
+        if (!std::isfinite(f))
+            return false;
     return determinant() != 0.0f;
 }
 
@@ -169,7 +186,8 @@ Matrix4x4 operator*(const Matrix4x4& a, const Matrix4x4& b) {
     Matrix4x4 r;
     for (int row = 0; row < 4; ++row)
         for (int col = 0; col < 4; ++col)
-            r(row, col) = a(row, 0) * b(0, col) + a(row, 1) * b(1, col) + a(row, 2) * b(2, col) + a(row, 3) * b(3, col);
+            r(row, col) =
+                a(row, 0) * b(0, col) + a(row, 1) * b(1, col) + a(row, 2) * b(2, col) + a(row, 3) * b(3, col);
     return r;
 }
 
@@ -182,7 +200,8 @@ Vector4 operator*(const Matrix4x4& m, const Vector4& v) {
 
 bool operator==(const Matrix4x4& a, const Matrix4x4& b) {
     for (size_t i = 0; i < 16; ++i)
-        if (!Mathf::ExactlyEqual(a.data[i], b.data[i])) return false;
+        if (!Mathf::ExactlyEqual(a.data[i], b.data[i]))
+            return false;
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "engine/math/Quaternion.h"
 
 #include "engine/base/Error.h"
+#include "engine/math/MathText.h"
 
 #include <algorithm>
 
@@ -15,9 +16,11 @@ constexpr double kRad2DegD = 180.0 / 3.14159265358979323846;
 // Angle in degrees wrapped into [0, 360).
 float WrapDegrees(double degrees) {
     double wrapped = std::fmod(degrees, 360.0);
-    if (wrapped < 0.0) wrapped += 360.0;
+    if (wrapped < 0.0)
+        wrapped += 360.0;
     auto result = static_cast<float>(wrapped);
-    if (result >= 360.0f) result = 0.0f;
+    if (result >= 360.0f)
+        result = 0.0f;
     return result + 0.0f; // turns -0 into +0
 }
 
@@ -62,21 +65,31 @@ Quaternion FromBasis(const Vector3& r, const Vector3& u, const Vector3& f) {
 
 float Quaternion::operator[](int index) const {
     switch (index) {
-    case 0: return x;
-    case 1: return y;
-    case 2: return z;
-    case 3: return w;
-    default: throw IndexOutOfRangeError("Invalid Quaternion index!");
+    case 0:
+        return x;
+    case 1:
+        return y;
+    case 2:
+        return z;
+    case 3:
+        return w;
+    default:
+        throw IndexOutOfRangeError("Invalid Quaternion index!");
     }
 }
 
 float& Quaternion::operator[](int index) {
     switch (index) {
-    case 0: return x;
-    case 1: return y;
-    case 2: return z;
-    case 3: return w;
-    default: throw IndexOutOfRangeError("Invalid Quaternion index!");
+    case 0:
+        return x;
+    case 1:
+        return y;
+    case 2:
+        return z;
+    case 3:
+        return w;
+    default:
+        throw IndexOutOfRangeError("Invalid Quaternion index!");
     }
 }
 
@@ -93,33 +106,33 @@ Quaternion Quaternion::Euler(float ex, float ey, float ez) {
 Vector3 Quaternion::eulerAngles() const {
     const Quaternion q = Normalize(*this);
     const double qx = q.x, qy = q.y, qz = q.z, qw = q.w;
-    // Rotation matrix entries used by the Y * X * Z decomposition.
+    // Entries of the rotation matrix R = Ry * Rx * Rz.
+    const double m00 = 1.0 - 2.0 * (qy * qy + qz * qz);
+    const double m02 = 2.0 * (qx * qz + qw * qy);
+    const double m10 = 2.0 * (qx * qy + qw * qz);
     const double m12 = 2.0 * (qy * qz - qw * qx);
-    const double sinX = std::clamp(-m12, -1.0, 1.0);
-    double ax, ay, az;
-    if (std::fabs(sinX) < 0.9999995) {
-        const double m02 = 2.0 * (qx * qz + qw * qy);
-        const double m22 = 1.0 - 2.0 * (qx * qx + qy * qy);
-        const double m10 = 2.0 * (qx * qy + qw * qz);
-        const double m11 = 1.0 - 2.0 * (qx * qx + qz * qz);
-        ax = std::asin(sinX);
-        ay = std::atan2(m02, m22);
-        az = std::atan2(m10, m11);
-    } else {
-        // Looking straight up or down: z and y turn about the same axis, so z is taken as 0.
-        const double m20 = 2.0 * (qx * qz - qw * qy);
-        const double m00 = 1.0 - 2.0 * (qy * qy + qz * qz);
-        ax = sinX > 0.0 ? 1.5707963267948966 : -1.5707963267948966;
-        ay = std::atan2(-m20, m00);
-        az = 0.0;
-    }
+    const double m20 = 2.0 * (qx * qz - qw * qy);
+    const double m22 = 1.0 - 2.0 * (qx * qx + qy * qy);
+    const double cosX = std::hypot(m02, m22);
+    // atan2 stays accurate near +-90 degrees, where asin of a rounded sine would not.
+    const double ax = std::atan2(-m12, cosX);
+    // Looking straight up or down, y and z turn about the same axis: y takes the whole turn.
+    const double ay = cosX > 1e-6 ? std::atan2(m02, m22) : std::atan2(-m20, m00);
+    // z from what is left of R once y and x are undone, so the three angles always rebuild R
+    // even where y alone is poorly determined.
+    const double sx = std::sin(ax), cx = std::cos(ax), sy = std::sin(ay), cy = std::cos(ay);
+    const double cz = cy * m00 - sy * m20;
+    const double sz = sy * sx * m00 + cx * m10 + cy * sx * m20;
+    const double az = std::atan2(sz, cz);
     return {WrapDegrees(ax * kRad2DegD), WrapDegrees(ay * kRad2DegD), WrapDegrees(az * kRad2DegD)};
 }
 
 Quaternion Quaternion::AngleAxis(float angleDegrees, const Vector3& axis) {
-    const double length = std::sqrt(static_cast<double>(axis.x) * axis.x + static_cast<double>(axis.y) * axis.y +
-                                    static_cast<double>(axis.z) * axis.z);
-    if (!(length > 1e-12)) return identity();
+    const double length =
+        std::sqrt(static_cast<double>(axis.x) * axis.x + static_cast<double>(axis.y) * axis.y +
+                  static_cast<double>(axis.z) * axis.z);
+    if (!(length > 1e-12))
+        return identity();
     const double half = angleDegrees * kDeg2RadD * 0.5;
     const double s = std::sin(half) / length;
     return {static_cast<float>(axis.x * s), static_cast<float>(axis.y * s), static_cast<float>(axis.z * s),
@@ -140,9 +153,11 @@ void Quaternion::ToAngleAxis(float& angleDegrees, Vector3& axis) const {
 
 Quaternion Quaternion::LookRotation(const Vector3& forward, const Vector3& upwards) {
     const Vector3 f = forward.normalized();
-    if (f == Vector3::zero()) return identity();
-    Vector3 r = Vector3::Cross(upwards, f);
-    if (r.magnitude() <= 1e-6f) return FromToRotation(Vector3::forward(), f);
+    if (f == Vector3::zero())
+        return identity();
+    Vector3 r = Vector3::Cross(upwards.normalized(), f);
+    if (r.magnitude() <= 1e-6f)
+        return FromToRotation(Vector3::forward(), f);
     r = r.normalized();
     const Vector3 u = Vector3::Cross(f, r);
     return FromBasis(r, u, f);
@@ -151,12 +166,14 @@ Quaternion Quaternion::LookRotation(const Vector3& forward, const Vector3& upwar
 Quaternion Quaternion::FromToRotation(const Vector3& from, const Vector3& to) {
     const Vector3 a = from.normalized();
     const Vector3 b = to.normalized();
-    if (a == Vector3::zero() || b == Vector3::zero()) return identity();
+    if (a == Vector3::zero() || b == Vector3::zero())
+        return identity();
     const float d = Vector3::Dot(a, b);
     if (d < -0.999999f) {
         // Opposite: half a turn about any axis perpendicular to from.
         Vector3 axis = Vector3::Cross(Vector3::right(), a);
-        if (axis.sqrMagnitude() < 1e-6f) axis = Vector3::Cross(Vector3::up(), a);
+        if (axis.sqrMagnitude() < 1e-6f)
+            axis = Vector3::Cross(Vector3::up(), a);
         return AngleAxis(180.0f, axis);
     }
     const Vector3 c = Vector3::Cross(a, b);
@@ -177,7 +194,10 @@ Quaternion Quaternion::SlerpUnclamped(const Quaternion& a, const Quaternion& b, 
     double bx = b.x, by = b.y, bz = b.z, bw = b.w;
     double cosTheta = ax * bx + ay * by + az * bz + aw * bw;
     if (cosTheta < 0.0) {
-        bx = -bx; by = -by; bz = -bz; bw = -bw;
+        bx = -bx;
+        by = -by;
+        bz = -bz;
+        bw = -bw;
         cosTheta = -cosTheta;
     }
     double wa, wb;
@@ -208,16 +228,25 @@ Quaternion Quaternion::LerpUnclamped(const Quaternion& a, const Quaternion& b, f
 Quaternion Quaternion::RotateTowards(const Quaternion& from, const Quaternion& to, float maxDegreesDelta) {
     const float angle = Angle(from, to);
     // Arriving lands exactly on the target so callers can detect it.
-    if (angle == 0.0f || maxDegreesDelta >= angle) return to;
+    if (angle == 0.0f || maxDegreesDelta >= angle)
+        return to;
     return SlerpUnclamped(from, to, maxDegreesDelta / angle);
 }
 
 Quaternion Quaternion::Normalize(const Quaternion& q) {
     const float mag = std::sqrt(Dot(q, q));
-    if (!(mag >= Mathf::Epsilon) || std::isinf(mag)) return identity();
+    if (!(mag >= Mathf::Epsilon) || std::isinf(mag))
+        return identity();
     return {q.x / mag, q.y / mag, q.z / mag, q.w / mag};
 }
 
-bool Quaternion::Approximately(const Quaternion& a, const Quaternion& b) { return Dot(a, b) > kDotThreshold; }
+bool Quaternion::Approximately(const Quaternion& a, const Quaternion& b) {
+    return Dot(a, b) > kDotThreshold;
+}
+
+std::string Quaternion::ToString() const {
+    return "(" + FormatFixed(x, 5) + ", " + FormatFixed(y, 5) + ", " + FormatFixed(z, 5) + ", " +
+           FormatFixed(w, 5) + ")";
+}
 
 } // namespace engine

@@ -1,6 +1,8 @@
 #pragma once
 #include "engine/math/Vector3.h"
 
+#include <string>
+
 namespace engine {
 
 // Unit quaternion rotation (x, y, z, w) of the engine's Y-up, left-handed space.
@@ -62,7 +64,12 @@ struct Quaternion {
     // Dot product above 0.999999.
     static bool Approximately(const Quaternion& a, const Quaternion& b);
 
-    void SetLookRotation(const Vector3& view, const Vector3& up = Vector3::up()) { *this = LookRotation(view, up); }
+    // "(x, y, z, w)" with five decimals each.
+    std::string ToString() const;
+
+    void SetLookRotation(const Vector3& view, const Vector3& up = Vector3::up()) {
+        *this = LookRotation(view, up);
+    }
     void SetFromToRotation(const Vector3& from, const Vector3& to) { *this = FromToRotation(from, to); }
 };
 
@@ -85,6 +92,8 @@ constexpr bool operator==(const Quaternion& a, const Quaternion& b) {
     return Mathf::ExactlyEqual(a.x, b.x) && Mathf::ExactlyEqual(a.y, b.y) && Mathf::ExactlyEqual(a.z, b.z) &&
            Mathf::ExactlyEqual(a.w, b.w);
 }
-constexpr bool operator!=(const Quaternion& a, const Quaternion& b) { return !(a == b); }
+constexpr bool operator!=(const Quaternion& a, const Quaternion& b) {
+    return !(a == b);
+}
 
 } // namespace engine

@@ -1,23 +1,30 @@
 #include "engine/math/Vector2.h"
 
 #include "engine/base/Error.h"
+#include "engine/math/MathText.h"
 #include "engine/math/Vector3.h"
 
 namespace engine {
 
 Vector2::Vector2(const Vector3& v) : x(v.x), y(v.y) {}
 
-Vector2::operator Vector3() const { return {x, y, 0.0f}; }
+Vector2::operator Vector3() const {
+    return {x, y, 0.0f};
+}
 
 float Vector2::operator[](int index) const {
-    if (index == 0) return x;
-    if (index == 1) return y;
+    if (index == 0)
+        return x;
+    if (index == 1)
+        return y;
     throw IndexOutOfRangeError("Invalid Vector2 index!");
 }
 
 float& Vector2::operator[](int index) {
-    if (index == 0) return x;
-    if (index == 1) return y;
+    if (index == 0)
+        return x;
+    if (index == 1)
+        return y;
     throw IndexOutOfRangeError("Invalid Vector2 index!");
 }
 
@@ -26,9 +33,13 @@ Vector2 Vector2::normalized() const {
     return mag > 1e-5f ? *this / mag : zero();
 }
 
-float Vector2::Distance(const Vector2& a, const Vector2& b) { return (a - b).magnitude(); }
+float Vector2::Distance(const Vector2& a, const Vector2& b) {
+    return (a - b).magnitude();
+}
 
-Vector2 Vector2::Lerp(const Vector2& a, const Vector2& b, float t) { return LerpUnclamped(a, b, Mathf::Clamp01(t)); }
+Vector2 Vector2::Lerp(const Vector2& a, const Vector2& b, float t) {
+    return LerpUnclamped(a, b, Mathf::Clamp01(t));
+}
 
 Vector2 Vector2::LerpUnclamped(const Vector2& a, const Vector2& b, float t) {
     return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
@@ -45,7 +56,8 @@ Vector2 Vector2::MoveTowards(const Vector2& current, const Vector2& target, floa
 
 float Vector2::Angle(const Vector2& from, const Vector2& to) {
     const float denominator = std::sqrt(from.sqrMagnitude() * to.sqrMagnitude());
-    if (denominator < 1e-15f) return 0.0f;
+    if (denominator < 1e-15f)
+        return 0.0f;
     const float cosine = Mathf::Clamp(Dot(from, to) / denominator, -1.0f, 1.0f);
     return std::acos(cosine) * Mathf::Rad2Deg;
 }
@@ -60,7 +72,8 @@ Vector2 Vector2::Reflect(const Vector2& inDirection, const Vector2& inNormal) {
 
 Vector2 Vector2::ClampMagnitude(const Vector2& v, float maxLength) {
     const float sqrMag = v.sqrMagnitude();
-    if (sqrMag > maxLength * maxLength) return v / std::sqrt(sqrMag) * maxLength;
+    if (sqrMag > maxLength * maxLength)
+        return v / std::sqrt(sqrMag) * maxLength;
     return v;
 }
 
@@ -82,6 +95,12 @@ Vector2 Vector2::SmoothDamp(const Vector2& current, const Vector2& target, Vecto
     return output;
 }
 
-bool Vector2::Approximately(const Vector2& a, const Vector2& b) { return (a - b).sqrMagnitude() < 9.99999944e-11f; }
+bool Vector2::Approximately(const Vector2& a, const Vector2& b) {
+    return (a - b).sqrMagnitude() < 9.99999944e-11f;
+}
+
+std::string Vector2::ToString() const {
+    return "(" + FormatFixed(x, 2) + ", " + FormatFixed(y, 2) + ")";
+}
 
 } // namespace engine

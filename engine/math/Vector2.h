@@ -1,6 +1,8 @@
 #pragma once
 #include "engine/math/Mathf.h"
 
+#include <string>
+
 namespace engine {
 
 struct Vector3;
@@ -33,7 +35,10 @@ struct Vector2 {
     // Unit vector, or zero when the magnitude is 1e-5 or less.
     Vector2 normalized() const;
     void Normalize() { *this = normalized(); }
-    void Set(float x_, float y_) { x = x_; y = y_; }
+    void Set(float x_, float y_) {
+        x = x_;
+        y = y_;
+    }
 
     static constexpr float Dot(const Vector2& a, const Vector2& b) { return a.x * b.x + a.y * b.y; }
     static float Distance(const Vector2& a, const Vector2& b);
@@ -59,23 +64,58 @@ struct Vector2 {
     // Squared distance below 1e-10 (the engine's vector tolerance).
     static bool Approximately(const Vector2& a, const Vector2& b);
 
+    // "(x, y)" with two decimals each.
+    std::string ToString() const;
+
     constexpr Vector2 operator-() const { return {-x, -y}; }
-    constexpr Vector2& operator+=(const Vector2& o) { x += o.x; y += o.y; return *this; }
-    constexpr Vector2& operator-=(const Vector2& o) { x -= o.x; y -= o.y; return *this; }
-    constexpr Vector2& operator*=(float s) { x *= s; y *= s; return *this; }
-    constexpr Vector2& operator/=(float s) { x /= s; y /= s; return *this; }
+    constexpr Vector2& operator+=(const Vector2& o) {
+        x += o.x;
+        y += o.y;
+        return *this;
+    }
+    constexpr Vector2& operator-=(const Vector2& o) {
+        x -= o.x;
+        y -= o.y;
+        return *this;
+    }
+    constexpr Vector2& operator*=(float s) {
+        x *= s;
+        y *= s;
+        return *this;
+    }
+    constexpr Vector2& operator/=(float s) {
+        x /= s;
+        y /= s;
+        return *this;
+    }
 };
 
-constexpr Vector2 operator+(Vector2 a, const Vector2& b) { return a += b; }
-constexpr Vector2 operator-(Vector2 a, const Vector2& b) { return a -= b; }
-constexpr Vector2 operator*(Vector2 v, float s) { return v *= s; }
-constexpr Vector2 operator*(float s, Vector2 v) { return v *= s; }
-constexpr Vector2 operator*(const Vector2& a, const Vector2& b) { return {a.x * b.x, a.y * b.y}; }
-constexpr Vector2 operator/(Vector2 v, float s) { return v /= s; }
-constexpr Vector2 operator/(const Vector2& a, const Vector2& b) { return {a.x / b.x, a.y / b.y}; }
+constexpr Vector2 operator+(Vector2 a, const Vector2& b) {
+    return a += b;
+}
+constexpr Vector2 operator-(Vector2 a, const Vector2& b) {
+    return a -= b;
+}
+constexpr Vector2 operator*(Vector2 v, float s) {
+    return v *= s;
+}
+constexpr Vector2 operator*(float s, Vector2 v) {
+    return v *= s;
+}
+constexpr Vector2 operator*(const Vector2& a, const Vector2& b) {
+    return {a.x * b.x, a.y * b.y};
+}
+constexpr Vector2 operator/(Vector2 v, float s) {
+    return v /= s;
+}
+constexpr Vector2 operator/(const Vector2& a, const Vector2& b) {
+    return {a.x / b.x, a.y / b.y};
+}
 constexpr bool operator==(const Vector2& a, const Vector2& b) {
     return Mathf::ExactlyEqual(a.x, b.x) && Mathf::ExactlyEqual(a.y, b.y);
 }
-constexpr bool operator!=(const Vector2& a, const Vector2& b) { return !(a == b); }
+constexpr bool operator!=(const Vector2& a, const Vector2& b) {
+    return !(a == b);
+}
 
 } // namespace engine

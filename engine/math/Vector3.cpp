@@ -1,6 +1,7 @@
 #include "engine/math/Vector3.h"
 
 #include "engine/base/Error.h"
+#include "engine/math/MathText.h"
 
 namespace engine {
 
@@ -12,19 +13,27 @@ constexpr float kSqrTolerance = 9.99999944e-11f;
 
 float Vector3::operator[](int index) const {
     switch (index) {
-    case 0: return x;
-    case 1: return y;
-    case 2: return z;
-    default: throw IndexOutOfRangeError("Invalid Vector3 index!");
+    case 0:
+        return x;
+    case 1:
+        return y;
+    case 2:
+        return z;
+    default:
+        throw IndexOutOfRangeError("Invalid Vector3 index!");
     }
 }
 
 float& Vector3::operator[](int index) {
     switch (index) {
-    case 0: return x;
-    case 1: return y;
-    case 2: return z;
-    default: throw IndexOutOfRangeError("Invalid Vector3 index!");
+    case 0:
+        return x;
+    case 1:
+        return y;
+    case 2:
+        return z;
+    default:
+        throw IndexOutOfRangeError("Invalid Vector3 index!");
     }
 }
 
@@ -33,9 +42,13 @@ Vector3 Vector3::normalized() const {
     return mag > kNormalizeEpsilon ? *this / mag : zero();
 }
 
-float Vector3::Distance(const Vector3& a, const Vector3& b) { return (a - b).magnitude(); }
+float Vector3::Distance(const Vector3& a, const Vector3& b) {
+    return (a - b).magnitude();
+}
 
-Vector3 Vector3::Lerp(const Vector3& a, const Vector3& b, float t) { return LerpUnclamped(a, b, Mathf::Clamp01(t)); }
+Vector3 Vector3::Lerp(const Vector3& a, const Vector3& b, float t) {
+    return LerpUnclamped(a, b, Mathf::Clamp01(t));
+}
 
 Vector3 Vector3::LerpUnclamped(const Vector3& a, const Vector3& b, float t) {
     return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t};
@@ -53,7 +66,8 @@ Vector3 Vector3::MoveTowards(const Vector3& current, const Vector3& target, floa
 
 float Vector3::Angle(const Vector3& from, const Vector3& to) {
     const float denominator = std::sqrt(from.sqrMagnitude() * to.sqrMagnitude());
-    if (denominator < kAngleEpsilon) return 0.0f;
+    if (denominator < kAngleEpsilon)
+        return 0.0f;
     const float cosine = Mathf::Clamp(Dot(from, to) / denominator, -1.0f, 1.0f);
     return std::acos(cosine) * Mathf::Rad2Deg;
 }
@@ -64,13 +78,15 @@ float Vector3::SignedAngle(const Vector3& from, const Vector3& to, const Vector3
 
 Vector3 Vector3::Project(const Vector3& v, const Vector3& onNormal) {
     const float sqrMag = onNormal.sqrMagnitude();
-    if (sqrMag < Mathf::Epsilon) return zero();
+    if (sqrMag < Mathf::Epsilon)
+        return zero();
     return onNormal * (Dot(v, onNormal) / sqrMag);
 }
 
 Vector3 Vector3::ProjectOnPlane(const Vector3& v, const Vector3& planeNormal) {
     const float sqrMag = planeNormal.sqrMagnitude();
-    if (sqrMag < Mathf::Epsilon) return v;
+    if (sqrMag < Mathf::Epsilon)
+        return v;
     return v - planeNormal * (Dot(v, planeNormal) / sqrMag);
 }
 
@@ -80,11 +96,12 @@ Vector3 Vector3::Reflect(const Vector3& inDirection, const Vector3& inNormal) {
 
 Vector3 Vector3::ClampMagnitude(const Vector3& v, float maxLength) {
     const float sqrMag = v.sqrMagnitude();
-    if (sqrMag > maxLength * maxLength) return v / std::sqrt(sqrMag) * maxLength;
+    if (sqrMag > maxLength * maxLength)
+        return v / std::sqrt(sqrMag) * maxLength;
     return v;
 }
 
-Vector3 Vector3::SmoothDamp(const Vector3& current, Vector3 const& target, Vector3& currentVelocity,
+Vector3 Vector3::SmoothDamp(const Vector3& current, const Vector3& target, Vector3& currentVelocity,
                             float smoothTime, float maxSpeed, float deltaTime) {
     smoothTime = Mathf::Max(0.0001f, smoothTime);
     const float omega = 2.0f / smoothTime;
@@ -103,18 +120,22 @@ Vector3 Vector3::SmoothDamp(const Vector3& current, Vector3 const& target, Vecto
     return output;
 }
 
-Vector3 Vector3::Slerp(const Vector3& a, const Vector3& b, float t) { return SlerpUnclamped(a, b, Mathf::Clamp01(t)); }
+Vector3 Vector3::Slerp(const Vector3& a, const Vector3& b, float t) {
+    return SlerpUnclamped(a, b, Mathf::Clamp01(t));
+}
 
 Vector3 Vector3::SlerpUnclamped(const Vector3& a, const Vector3& b, float t) {
     const float magA = a.magnitude();
     const float magB = b.magnitude();
     const float length = magA + (magB - magA) * t;
-    if (magA <= kNormalizeEpsilon || magB <= kNormalizeEpsilon) return LerpUnclamped(a, b, t);
+    if (magA <= kNormalizeEpsilon || magB <= kNormalizeEpsilon)
+        return LerpUnclamped(a, b, t);
     const Vector3 ua = a / magA;
     const Vector3 ub = b / magB;
     const float cosine = Mathf::Clamp(Dot(ua, ub), -1.0f, 1.0f);
     const float theta = std::acos(cosine);
-    if (theta < 1e-6f) return LerpUnclamped(a, b, t);
+    if (theta < 1e-6f)
+        return LerpUnclamped(a, b, t);
     Vector3 axis = Cross(ua, ub);
     if (axis.sqrMagnitude() < 1e-12f) {
         // Opposite directions: turn about any axis perpendicular to a.
@@ -129,6 +150,12 @@ Vector3 Vector3::SlerpUnclamped(const Vector3& a, const Vector3& b, float t) {
     return rotated * length;
 }
 
-bool Vector3::Approximately(const Vector3& a, const Vector3& b) { return (a - b).sqrMagnitude() < kSqrTolerance; }
+bool Vector3::Approximately(const Vector3& a, const Vector3& b) {
+    return (a - b).sqrMagnitude() < kSqrTolerance;
+}
+
+std::string Vector3::ToString() const {
+    return "(" + FormatFixed(x, 2) + ", " + FormatFixed(y, 2) + ", " + FormatFixed(z, 2) + ")";
+}
 
 } // namespace engine

@@ -1,6 +1,8 @@
 #pragma once
 #include "engine/math/Mathf.h"
 
+#include <string>
+
 namespace engine {
 
 // Three-component float vector of a Y-up, left-handed space (+x right, +y up, +z forward).
@@ -22,7 +24,9 @@ struct Vector3 {
     static constexpr Vector3 right() { return {1.0f, 0.0f, 0.0f}; }
     static constexpr Vector3 forward() { return {0.0f, 0.0f, 1.0f}; }
     static constexpr Vector3 back() { return {0.0f, 0.0f, -1.0f}; }
-    static constexpr Vector3 positiveInfinity() { return {Mathf::Infinity, Mathf::Infinity, Mathf::Infinity}; }
+    static constexpr Vector3 positiveInfinity() {
+        return {Mathf::Infinity, Mathf::Infinity, Mathf::Infinity};
+    }
     static constexpr Vector3 negativeInfinity() {
         return {Mathf::NegativeInfinity, Mathf::NegativeInfinity, Mathf::NegativeInfinity};
     }
@@ -36,9 +40,15 @@ struct Vector3 {
     // Unit vector, or zero when the magnitude is 1e-5 or less.
     Vector3 normalized() const;
     void Normalize() { *this = normalized(); }
-    void Set(float x_, float y_, float z_) { x = x_; y = y_; z = z_; }
+    void Set(float x_, float y_, float z_) {
+        x = x_;
+        y = y_;
+        z = z_;
+    }
 
-    static constexpr float Dot(const Vector3& a, const Vector3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+    static constexpr float Dot(const Vector3& a, const Vector3& b) {
+        return a.x * b.x + a.y * b.y + a.z * b.z;
+    }
     static constexpr Vector3 Cross(const Vector3& a, const Vector3& b) {
         return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
     }
@@ -56,7 +66,9 @@ struct Vector3 {
     static Vector3 Project(const Vector3& v, const Vector3& onNormal);
     static Vector3 ProjectOnPlane(const Vector3& v, const Vector3& planeNormal);
     static Vector3 Reflect(const Vector3& inDirection, const Vector3& inNormal);
-    static constexpr Vector3 Scale(const Vector3& a, const Vector3& b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
+    static constexpr Vector3 Scale(const Vector3& a, const Vector3& b) {
+        return {a.x * b.x, a.y * b.y, a.z * b.z};
+    }
     static constexpr Vector3 Min(const Vector3& a, const Vector3& b) {
         return {Mathf::Min(a.x, b.x), Mathf::Min(a.y, b.y), Mathf::Min(a.z, b.z)};
     }
@@ -66,31 +78,62 @@ struct Vector3 {
     static Vector3 ClampMagnitude(const Vector3& v, float maxLength);
     static Vector3 SmoothDamp(const Vector3& current, const Vector3& target, Vector3& currentVelocity,
                               float smoothTime, float maxSpeed, float deltaTime);
-    static Vector3 SmoothDamp(const Vector3& current, const Vector3& target, Vector3& currentVelocity,
-                              float smoothTime, float deltaTime) {
-        return SmoothDamp(current, target, currentVelocity, smoothTime, Mathf::Infinity, deltaTime);
-    }
     // Spherical interpolation of direction and linear interpolation of length.
     static Vector3 Slerp(const Vector3& a, const Vector3& b, float t);
     static Vector3 SlerpUnclamped(const Vector3& a, const Vector3& b, float t);
     // Squared distance below 1e-10 (the engine's vector tolerance).
     static bool Approximately(const Vector3& a, const Vector3& b);
 
+    // "(x, y, z)" with two decimals each.
+    std::string ToString() const;
+
     constexpr Vector3 operator-() const { return {-x, -y, -z}; }
-    constexpr Vector3& operator+=(const Vector3& o) { x += o.x; y += o.y; z += o.z; return *this; }
-    constexpr Vector3& operator-=(const Vector3& o) { x -= o.x; y -= o.y; z -= o.z; return *this; }
-    constexpr Vector3& operator*=(float s) { x *= s; y *= s; z *= s; return *this; }
-    constexpr Vector3& operator/=(float s) { x /= s; y /= s; z /= s; return *this; }
+    constexpr Vector3& operator+=(const Vector3& o) {
+        x += o.x;
+        y += o.y;
+        z += o.z;
+        return *this;
+    }
+    constexpr Vector3& operator-=(const Vector3& o) {
+        x -= o.x;
+        y -= o.y;
+        z -= o.z;
+        return *this;
+    }
+    constexpr Vector3& operator*=(float s) {
+        x *= s;
+        y *= s;
+        z *= s;
+        return *this;
+    }
+    constexpr Vector3& operator/=(float s) {
+        x /= s;
+        y /= s;
+        z /= s;
+        return *this;
+    }
 };
 
-constexpr Vector3 operator+(Vector3 a, const Vector3& b) { return a += b; }
-constexpr Vector3 operator-(Vector3 a, const Vector3& b) { return a -= b; }
-constexpr Vector3 operator*(Vector3 v, float s) { return v *= s; }
-constexpr Vector3 operator*(float s, Vector3 v) { return v *= s; }
-constexpr Vector3 operator/(Vector3 v, float s) { return v /= s; }
+constexpr Vector3 operator+(Vector3 a, const Vector3& b) {
+    return a += b;
+}
+constexpr Vector3 operator-(Vector3 a, const Vector3& b) {
+    return a -= b;
+}
+constexpr Vector3 operator*(Vector3 v, float s) {
+    return v *= s;
+}
+constexpr Vector3 operator*(float s, Vector3 v) {
+    return v *= s;
+}
+constexpr Vector3 operator/(Vector3 v, float s) {
+    return v /= s;
+}
 constexpr bool operator==(const Vector3& a, const Vector3& b) {
     return Mathf::ExactlyEqual(a.x, b.x) && Mathf::ExactlyEqual(a.y, b.y) && Mathf::ExactlyEqual(a.z, b.z);
 }
-constexpr bool operator!=(const Vector3& a, const Vector3& b) { return !(a == b); }
+constexpr bool operator!=(const Vector3& a, const Vector3& b) {
+    return !(a == b);
+}
 
 } // namespace engine

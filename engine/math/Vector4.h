@@ -1,6 +1,8 @@
 #pragma once
 #include "engine/math/Mathf.h"
 
+#include <string>
+
 namespace engine {
 
 struct Vector2;
@@ -56,22 +58,61 @@ struct Vector4 {
     // Squared distance below 1e-10.
     static bool Approximately(const Vector4& a, const Vector4& b);
 
+    // "(x, y, z, w)" with two decimals each.
+    std::string ToString() const;
+
     constexpr Vector4 operator-() const { return {-x, -y, -z, -w}; }
-    constexpr Vector4& operator+=(const Vector4& o) { x += o.x; y += o.y; z += o.z; w += o.w; return *this; }
-    constexpr Vector4& operator-=(const Vector4& o) { x -= o.x; y -= o.y; z -= o.z; w -= o.w; return *this; }
-    constexpr Vector4& operator*=(float s) { x *= s; y *= s; z *= s; w *= s; return *this; }
-    constexpr Vector4& operator/=(float s) { x /= s; y /= s; z /= s; w /= s; return *this; }
+    constexpr Vector4& operator+=(const Vector4& o) {
+        x += o.x;
+        y += o.y;
+        z += o.z;
+        w += o.w;
+        return *this;
+    }
+    constexpr Vector4& operator-=(const Vector4& o) {
+        x -= o.x;
+        y -= o.y;
+        z -= o.z;
+        w -= o.w;
+        return *this;
+    }
+    constexpr Vector4& operator*=(float s) {
+        x *= s;
+        y *= s;
+        z *= s;
+        w *= s;
+        return *this;
+    }
+    constexpr Vector4& operator/=(float s) {
+        x /= s;
+        y /= s;
+        z /= s;
+        w /= s;
+        return *this;
+    }
 };
 
-constexpr Vector4 operator+(Vector4 a, const Vector4& b) { return a += b; }
-constexpr Vector4 operator-(Vector4 a, const Vector4& b) { return a -= b; }
-constexpr Vector4 operator*(Vector4 v, float s) { return v *= s; }
-constexpr Vector4 operator*(float s, Vector4 v) { return v *= s; }
-constexpr Vector4 operator/(Vector4 v, float s) { return v /= s; }
+constexpr Vector4 operator+(Vector4 a, const Vector4& b) {
+    return a += b;
+}
+constexpr Vector4 operator-(Vector4 a, const Vector4& b) {
+    return a -= b;
+}
+constexpr Vector4 operator*(Vector4 v, float s) {
+    return v *= s;
+}
+constexpr Vector4 operator*(float s, Vector4 v) {
+    return v *= s;
+}
+constexpr Vector4 operator/(Vector4 v, float s) {
+    return v /= s;
+}
 constexpr bool operator==(const Vector4& a, const Vector4& b) {
     return Mathf::ExactlyEqual(a.x, b.x) && Mathf::ExactlyEqual(a.y, b.y) && Mathf::ExactlyEqual(a.z, b.z) &&
            Mathf::ExactlyEqual(a.w, b.w);
 }
-constexpr bool operator!=(const Vector4& a, const Vector4& b) { return !(a == b); }
+constexpr bool operator!=(const Vector4& a, const Vector4& b) {
+    return !(a == b);
+}
 
 } // namespace engine

@@ -36,11 +36,17 @@ Generator& TheGenerator() {
 
 } // namespace
 
-void Random::InitState(int32_t seed) { TheGenerator().state = SeededState(seed); }
+void Random::InitState(int32_t seed) {
+    TheGenerator().state = SeededState(seed);
+}
 
-Random::State Random::state() { return TheGenerator().state; }
+Random::State Random::state() {
+    return TheGenerator().state;
+}
 
-void Random::state(const State& s) { TheGenerator().state = s; }
+void Random::state(const State& s) {
+    TheGenerator().state = s;
+}
 
 uint32_t Random::NextUInt() {
     State& s = TheGenerator().state;
@@ -55,7 +61,8 @@ uint32_t Random::NextUInt() {
 float Random::NextRoll() {
     Generator& g = TheGenerator();
     if (g.scripted) {
-        if (g.next < g.script.size()) return g.script[g.next++];
+        if (g.next < g.script.size())
+            return g.script[g.next++];
         if (g.end == RandomScriptEnd::Throw) {
             throw InvalidOperationError("Random: all " + std::to_string(g.script.size()) +
                                         " scripted rolls are used up");
@@ -66,27 +73,33 @@ float Random::NextRoll() {
     return static_cast<float>(NextUInt() & 0x7FFFFFu) * (1.0f / 8388607.0f);
 }
 
-float Random::value() { return NextRoll(); }
+float Random::value() {
+    return NextRoll();
+}
 
 float Random::Range(float min, float max) {
     const float roll = NextRoll();
-    if (roll >= 1.0f) return max;
+    if (roll >= 1.0f)
+        return max;
     const float result = min + roll * (max - min);
     // Rounding must not leave the range.
     return Mathf::Clamp(result, Mathf::Min(min, max), Mathf::Max(min, max));
 }
 
 int32_t Random::Range(int32_t min, int32_t max) {
-    if (max <= min) return min;
+    if (max <= min)
+        return min;
     const int64_t span = static_cast<int64_t>(max) - min;
     int64_t offset;
     if (TheGenerator().scripted) {
         // Single precision for spans a float holds exactly, so a roll of 0.7 over 10 gives 7.
         const float roll = NextRoll();
-        const double scaled = span <= (int64_t{1} << 24) ? static_cast<double>(roll * static_cast<float>(span))
-                                                          : static_cast<double>(roll) * static_cast<double>(span);
+        const double scaled = span <= (int64_t{1} << 24)
+                                  ? static_cast<double>(roll * static_cast<float>(span))
+                                  : static_cast<double>(roll) * static_cast<double>(span);
         offset = static_cast<int64_t>(std::floor(scaled));
-        if (offset >= span) offset = span - 1;
+        if (offset >= span)
+            offset = span - 1;
     } else {
         offset = static_cast<int64_t>(NextUInt() % static_cast<uint64_t>(span));
     }
@@ -103,7 +116,8 @@ Vector3 Random::onUnitSphere() {
     const double z = 2.0 * NextRoll() - 1.0;
     const double phi = kTwoPi * NextRoll();
     const double r = std::sqrt(std::max(0.0, 1.0 - z * z));
-    return {static_cast<float>(r * std::cos(phi)), static_cast<float>(r * std::sin(phi)), static_cast<float>(z)};
+    return {static_cast<float>(r * std::cos(phi)), static_cast<float>(r * std::sin(phi)),
+            static_cast<float>(z)};
 }
 
 Vector3 Random::insideUnitSphere() {
@@ -118,7 +132,8 @@ Quaternion Random::rotation() {
     const double u3 = kTwoPi * NextRoll();
     const double a = std::sqrt(1.0 - u1), b = std::sqrt(u1);
     return Quaternion::Normalize({static_cast<float>(a * std::sin(u2)), static_cast<float>(a * std::cos(u2)),
-                                  static_cast<float>(b * std::sin(u3)), static_cast<float>(b * std::cos(u3))});
+                                  static_cast<float>(b * std::sin(u3)),
+                                  static_cast<float>(b * std::cos(u3))});
 }
 
 void Random::Script(std::vector<float> rolls, RandomScriptEnd end) {
@@ -141,7 +156,9 @@ void Random::ClearScript() {
     g.scripted = false;
 }
 
-bool Random::isScripted() { return TheGenerator().scripted; }
+bool Random::isScripted() {
+    return TheGenerator().scripted;
+}
 
 size_t Random::scriptedRollsLeft() {
     const Generator& g = TheGenerator();

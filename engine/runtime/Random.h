@@ -49,8 +49,7 @@ public:
     static int32_t Range(int32_t min, int32_t max);
     // Any call with a floating-point argument is the float form.
     template <typename A, typename B>
-        requires(std::floating_point<A> || std::floating_point<B>)
-    static float Range(A min, B max) {
+    requires(std::floating_point<A> || std::floating_point<B>) static float Range(A min, B max) {
         return Range(static_cast<float>(min), static_cast<float>(max));
     }
 

@@ -13,14 +13,17 @@ constexpr float kFloatMin = std::numeric_limits<float>::denorm_min();
 } // namespace
 
 TEST(Mathf, ApproximatelyUsesRelativeAndAbsoluteTolerance) {
-    struct Case { float a, b; bool expected; };
+    struct Case {
+        float a, b;
+        bool expected;
+    };
     const Case cases[] = {
         {1.0f, 1.0f, true},
-        {1.0f, 1.0000005f, true},          // difference below 1e-6 x 1
-        {1.0f, 1.000002f, false},          // above
-        {1000000.0f, 1000000.5f, true},    // relative: 1e-6 x 1e6 = 1
+        {1.0f, 1.0000005f, true},       // difference below 1e-6 x 1
+        {1.0f, 1.000002f, false},       // above
+        {1000000.0f, 1000000.5f, true}, // relative: 1e-6 x 1e6 = 1
         {1000000.0f, 1000002.0f, false},
-        {0.0f, 7.0f * kFloatMin, true},    // absolute floor: 8 x smallest positive float
+        {0.0f, 7.0f * kFloatMin, true}, // absolute floor: 8 x smallest positive float
         {0.0f, 8.0f * kFloatMin, false},
         {0.0f, 1e-30f, false},
         {-0.0f, 0.0f, true},
@@ -33,10 +36,14 @@ TEST(Mathf, ApproximatelyUsesRelativeAndAbsoluteTolerance) {
 }
 
 TEST(Mathf, RoundToIntGoesHalfToEven) {
-    struct Case { float in; int32_t out; };
-    const Case cases[] = {{0.5f, 0}, {1.5f, 2}, {2.5f, 2}, {3.5f, 4}, {-0.5f, 0}, {-1.5f, -2}, {-2.5f, -2},
-                          {2.4999998f, 2}, {2.5000002f, 3}, {-2.6f, -3}, {7.0f, 7}};
-    for (const Case& c : cases) EXPECT_EQ(Mathf::RoundToInt(c.in), c.out) << c.in;
+    struct Case {
+        float in;
+        int32_t out;
+    };
+    const Case cases[] = {{0.5f, 0},   {1.5f, 2},       {2.5f, 2},       {3.5f, 4},   {-0.5f, 0}, {-1.5f, -2},
+                          {-2.5f, -2}, {2.4999998f, 2}, {2.5000002f, 3}, {-2.6f, -3}, {7.0f, 7}};
+    for (const Case& c : cases)
+        EXPECT_EQ(Mathf::RoundToInt(c.in), c.out) << c.in;
     EXPECT_EQ(Mathf::Round(2.5f), 2.0f);
     EXPECT_EQ(Mathf::Round(-3.5f), -4.0f);
 }
@@ -53,6 +60,10 @@ TEST(Mathf, IntConversionsOfNaNAndHugeGiveIntMin) {
     EXPECT_EQ(Mathf::TruncateToInt(2147483520.0f), 2147483520); // largest float below 2^31
     EXPECT_EQ(Mathf::TruncateToInt(2147483647.9), 2147483647);
     EXPECT_EQ(Mathf::TruncateToInt(-2147483648.9), std::numeric_limits<int32_t>::min());
+    EXPECT_EQ(Mathf::TruncateToLong(std::nan("")), std::numeric_limits<int64_t>::min());
+    EXPECT_EQ(Mathf::TruncateToLong(1e19), std::numeric_limits<int64_t>::min());
+    EXPECT_EQ(Mathf::TruncateToLong(-3599.5), -3599);
+    EXPECT_EQ(Mathf::TruncateToLong(9007199254740993.0), 9007199254740992); // nearest double
 }
 
 TEST(Mathf, TruncationFloorAndCeilDirections) {
@@ -84,19 +95,25 @@ TEST(Mathf, ClampSignAndMinMax) {
 }
 
 TEST(Mathf, RepeatPingPongAndDeltaAngle) {
-    struct Case { float t, length, repeat, pingPong; };
+    struct Case {
+        float t, length, repeat, pingPong;
+    };
     const Case cases[] = {
-        {0.0f, 3.0f, 0.0f, 0.0f}, {1.0f, 3.0f, 1.0f, 1.0f}, {3.0f, 3.0f, 0.0f, 3.0f}, {4.0f, 3.0f, 1.0f, 2.0f},
-        {6.0f, 3.0f, 0.0f, 0.0f}, {-1.0f, 3.0f, 2.0f, 1.0f}, {7.5f, 3.0f, 1.5f, 1.5f},
+        {0.0f, 3.0f, 0.0f, 0.0f}, {1.0f, 3.0f, 1.0f, 1.0f}, {3.0f, 3.0f, 0.0f, 3.0f},
+        {4.0f, 3.0f, 1.0f, 2.0f}, {6.0f, 3.0f, 0.0f, 0.0f}, {-1.0f, 3.0f, 2.0f, 1.0f},
+        {7.5f, 3.0f, 1.5f, 1.5f},
     };
     for (const Case& c : cases) {
         EXPECT_FLOAT_EQ(Mathf::Repeat(c.t, c.length), c.repeat) << c.t;
         EXPECT_FLOAT_EQ(Mathf::PingPong(c.t, c.length), c.pingPong) << c.t;
     }
-    struct Angle { float current, target, delta; };
-    const Angle angles[] = {{0, 90, 90}, {0, 270, -90}, {350, 10, 20}, {10, 350, -20}, {0, 180, 180},
-                            {0, -180, 180}, {720, 30, 30}, {0, 540, 180}};
-    for (const Angle& a : angles) EXPECT_FLOAT_EQ(Mathf::DeltaAngle(a.current, a.target), a.delta);
+    struct Angle {
+        float current, target, delta;
+    };
+    const Angle angles[] = {{0, 90, 90},   {0, 270, -90},  {350, 10, 20}, {10, 350, -20},
+                            {0, 180, 180}, {0, -180, 180}, {720, 30, 30}, {0, 540, 180}};
+    for (const Angle& a : angles)
+        EXPECT_FLOAT_EQ(Mathf::DeltaAngle(a.current, a.target), a.delta);
     EXPECT_FLOAT_EQ(Mathf::LerpAngle(350.0f, 10.0f, 0.5f), 360.0f);
 }
 
@@ -118,9 +135,9 @@ TEST(Mathf, SmoothStepAndSmoothDamp) {
     float value = 0.0f;
     float previous = 0.0f;
     for (int frame = 0; frame < 120; ++frame) {
-        value = Mathf::SmoothDamp(value, 10.0f, velocity, 0.3f, 1.0f / 60.0f);
-        EXPECT_GE(value, previous);   // approaches monotonically
-        EXPECT_LE(value, 10.0f);      // never overshoots
+        value = Mathf::SmoothDamp(value, 10.0f, velocity, 0.3f, Mathf::Infinity, 1.0f / 60.0f);
+        EXPECT_GE(value, previous); // approaches monotonically
+        EXPECT_LE(value, 10.0f);    // never overshoots
         previous = value;
     }
     EXPECT_NEAR(value, 10.0f, 0.01f);
@@ -129,7 +146,7 @@ TEST(Mathf, SmoothStepAndSmoothDamp) {
     const float limited = Mathf::SmoothDamp(0.0f, 100.0f, velocity, 1.0f, 2.0f, 0.1f);
     EXPECT_LE(limited, 0.2f + 1e-4f); // at most maxSpeed x deltaTime
     velocity = 0.0f;
-    EXPECT_EQ(Mathf::SmoothDamp(5.0f, 5.0f, velocity, 0.3f, 0.0f), 5.0f);
+    EXPECT_EQ(Mathf::SmoothDamp(5.0f, 5.0f, velocity, 0.3f, Mathf::Infinity, 0.0f), 5.0f);
     EXPECT_EQ(velocity, 0.0f);
 }
 

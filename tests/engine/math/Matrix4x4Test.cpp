@@ -1,5 +1,5 @@
-#include "engine/base/Error.h"
 #include "engine/math/Matrix4x4.h"
+#include "engine/base/Error.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,8 @@ void ExpectNear(const Vector3& actual, const Vector3& expected, float tolerance 
 
 void ExpectNearIdentity(const Matrix4x4& m, float tolerance = 1e-5f) {
     for (int r = 0; r < 4; ++r)
-        for (int c = 0; c < 4; ++c) EXPECT_NEAR(m(r, c), r == c ? 1.0f : 0.0f, tolerance) << r << "," << c;
+        for (int c = 0; c < 4; ++c)
+            EXPECT_NEAR(m(r, c), r == c ? 1.0f : 0.0f, tolerance) << r << "," << c;
 }
 
 struct TrsCase {
@@ -28,12 +29,10 @@ struct TrsCase {
 };
 
 const TrsCase kTrsCases[] = {
-    {{0, 0, 0}, {0, 0, 0}, {1, 1, 1}},
-    {{1, 2, 3}, {0, 90, 0}, {1, 1, 1}},
-    {{-4, 0.5f, 9}, {30, 45, 60}, {2, 3, 4}},
-    {{0, 0, 0}, {10, 200, -35}, {-1, 1, 1}},     // mirrored
-    {{5, -5, 5}, {-60, 15, 80}, {0.5f, -2, 3}},  // mirrored on y
-    {{1, 1, 1}, {0, 0, 0}, {-1, -1, -1}},        // point reflection
+    {{0, 0, 0}, {0, 0, 0}, {1, 1, 1}},          {{1, 2, 3}, {0, 90, 0}, {1, 1, 1}},
+    {{-4, 0.5f, 9}, {30, 45, 60}, {2, 3, 4}},   {{0, 0, 0}, {10, 200, -35}, {-1, 1, 1}}, // mirrored
+    {{5, -5, 5}, {-60, 15, 80}, {0.5f, -2, 3}},                                          // mirrored on y
+    {{1, 1, 1}, {0, 0, 0}, {-1, -1, -1}},                                                // point reflection
 };
 
 } // namespace
@@ -45,9 +44,11 @@ TEST(Matrix4x4, TrsScalesThenRotatesThenTranslates) {
     ExpectNear(m.MultiplyPoint(Vector3::forward()), Vector3(12, 0, 0));
     ExpectNear(m.MultiplyVector(Vector3::forward()), Vector3(2, 0, 0));
     ExpectNear(m.GetPosition(), Vector3(10, 0, 0));
-    const Matrix4x4 composed = Matrix4x4::Translate(Vector3(10, 0, 0)) * Matrix4x4::Rotate(Quaternion::Euler(0, 90, 0)) *
+    const Matrix4x4 composed = Matrix4x4::Translate(Vector3(10, 0, 0)) *
+                               Matrix4x4::Rotate(Quaternion::Euler(0, 90, 0)) *
                                Matrix4x4::Scale(Vector3(2, 2, 2));
-    for (int i = 0; i < 16; ++i) EXPECT_NEAR(composed.data[i], m.data[i], 1e-6f);
+    for (int i = 0; i < 16; ++i)
+        EXPECT_NEAR(composed.data[i], m.data[i], 1e-6f);
 }
 
 TEST(Matrix4x4, InverseRoundTripsIncludingNegativeScale) {
@@ -69,7 +70,8 @@ TEST(Matrix4x4, RotationAndLossyScaleRecoverTheTrs) {
         ExpectNear(m.LossyScale(r), c.s);
         // Reading the rotation from the matrix gives a decomposition that rebuilds it.
         const Matrix4x4 rebuilt = Matrix4x4::TRS(m.GetPosition(), m.rotation(), m.lossyScale());
-        for (int i = 0; i < 16; ++i) EXPECT_NEAR(rebuilt.data[i], m.data[i], 1e-4f) << i;
+        for (int i = 0; i < 16; ++i)
+            EXPECT_NEAR(rebuilt.data[i], m.data[i], 1e-4f) << i;
     }
     // A positive scale reads back as itself.
     const Matrix4x4 m = Matrix4x4::TRS(Vector3(), Quaternion::Euler(20, 30, 40), Vector3(2, 3, 4));
@@ -89,7 +91,8 @@ TEST(Matrix4x4, TransposeDeterminantAndAccess) {
     m.SetColumn(2, Vector4(0, 0, 3, 0));
     EXPECT_EQ(m(2, 2), 3.0f);
     EXPECT_FLOAT_EQ(m.determinant(), 6.0f);
-    EXPECT_FLOAT_EQ(Matrix4x4::TRS(Vector3(), Quaternion::Euler(1, 2, 3), Vector3(-1, 2, 3)).determinant(), -6.0f);
+    EXPECT_FLOAT_EQ(Matrix4x4::TRS(Vector3(), Quaternion::Euler(1, 2, 3), Vector3(-1, 2, 3)).determinant(),
+                    -6.0f);
     EXPECT_TRUE(Matrix4x4::identity().isIdentity());
     EXPECT_FALSE(m.isIdentity());
     EXPECT_THROW((void)m.GetColumn(4), engine::IndexOutOfRangeError);

@@ -30,14 +30,17 @@ TEST(Quaternion, AngleAxisTurnsClockwiseLookingAlongTheAxis) {
 
 TEST(Quaternion, EulerAppliesZThenXThenY) {
     const Quaternion q = Quaternion::Euler(30, 60, 45);
-    const Quaternion composed = Quaternion::AngleAxis(60, Vector3::up()) * Quaternion::AngleAxis(30, Vector3::right()) *
+    const Quaternion composed = Quaternion::AngleAxis(60, Vector3::up()) *
+                                Quaternion::AngleAxis(30, Vector3::right()) *
                                 Quaternion::AngleAxis(45, Vector3::forward());
     ExpectSameRotation(q, composed, 1e-6f);
     ExpectNear(Quaternion::Euler(0, 90, 0) * Vector3::forward(), Vector3::right());
 }
 
 TEST(Quaternion, EulerAnglesReadBackInZeroTo360) {
-    struct Case { Vector3 in, out; };
+    struct Case {
+        Vector3 in, out;
+    };
     const Case cases[] = {
         {{0, 0, 0}, {0, 0, 0}},
         {{0, -90, 0}, {0, 270, 0}},
@@ -48,9 +51,9 @@ TEST(Quaternion, EulerAnglesReadBackInZeroTo360) {
         {{45, 180, 0}, {45, 180, 0}},
         {{80, 10, 5}, {80, 10, 5}},
         {{-80, 200, 100}, {280, 200, 100}},
-        {{90, 30, 0}, {90, 30, 0}},      // looking straight down: z folds into y
+        {{90, 30, 0}, {90, 30, 0}}, // looking straight down: z folds into y
         {{270, 30, 0}, {270, 30, 0}},
-        {{120, 0, 0}, {60, 180, 180}},   // x beyond 90 reads back as its equivalent
+        {{120, 0, 0}, {60, 180, 180}}, // x beyond 90 reads back as its equivalent
     };
     for (const Case& c : cases) {
         const Vector3 e = Quaternion::Euler(c.in).eulerAngles();
@@ -59,11 +62,21 @@ TEST(Quaternion, EulerAnglesReadBackInZeroTo360) {
             EXPECT_LT(component, 360.0f);
         }
         // Near 0/360 both readings are the same angle.
-        auto wrapNear = [](float a, float b) { float d = std::fmod(std::fabs(a - b), 360.0f); return std::min(d, 360.0f - d); };
+        auto wrapNear = [](float a, float b) {
+            float d = std::fmod(std::fabs(a - b), 360.0f);
+            return std::min(d, 360.0f - d);
+        };
         EXPECT_LT(wrapNear(e.x, c.out.x), 2e-3f) << c.in.x << "," << c.in.y << "," << c.in.z << " -> " << e.x;
         EXPECT_LT(wrapNear(e.y, c.out.y), 2e-3f) << c.in.x << "," << c.in.y << "," << c.in.z << " -> " << e.y;
         EXPECT_LT(wrapNear(e.z, c.out.z), 2e-3f) << c.in.x << "," << c.in.y << "," << c.in.z << " -> " << e.z;
         ExpectSameRotation(Quaternion::Euler(e), Quaternion::Euler(c.in));
+    }
+    // Near straight up or down the float quaternion fixes y and z only loosely, but x stays exact
+    // and the angles still name the same rotation.
+    for (const Vector3& in : {Vector3(89.99f, 10, 20), Vector3(-89.9f, 300, 45), Vector3(89.9999f, 0, 70)}) {
+        const Vector3 e = Quaternion::Euler(in).eulerAngles();
+        EXPECT_NEAR(e.x, in.x < 0 ? in.x + 360.0f : in.x, 1e-3f);
+        ExpectSameRotation(Quaternion::Euler(e), Quaternion::Euler(in));
     }
     EXPECT_EQ(Quaternion::identity().eulerAngles(), Vector3(0, 0, 0));
     EXPECT_FALSE(std::signbit(Quaternion::Euler(0, -0.0f, 0).eulerAngles().y));
@@ -75,6 +88,12 @@ TEST(Quaternion, EulerRoundTripsOverAGrid) {
             for (float z = -170; z <= 170; z += 34) {
                 const Quaternion q = Quaternion::Euler(x, y, z);
                 ExpectSameRotation(Quaternion::Euler(q.eulerAngles()), q);
+            }
+    for (float x : {89.9f, 89.99f, 89.999f, 90.0f, -89.99f, -90.0f, 270.001f})
+        for (float y = 0; y < 360; y += 40)
+            for (float z = -170; z <= 170; z += 34) {
+                const Quaternion q = Quaternion::Euler(x, y, z);
+                ExpectSameRotation(Quaternion::Euler(q.eulerAngles()), q, 2e-6f);
             }
 }
 
@@ -89,13 +108,20 @@ TEST(Quaternion, LookRotation) {
     const Quaternion tilted = Quaternion::LookRotation(Vector3(0, 0, 1), Vector3(1, 1, 0));
     ExpectNear(tilted * Vector3::up(), Vector3(1, 1, 0).normalized());
     EXPECT_EQ(Quaternion::LookRotation(Vector3::zero()), Quaternion::identity());
+    // The length of up does not matter; a zero up counts as parallel.
+    ExpectSameRotation(Quaternion::LookRotation(Vector3::right(), Vector3(0, 1e-7f, 0)),
+                       Quaternion::Euler(0, 90, 0));
+    ExpectNear(Quaternion::LookRotation(Vector3(0, 0, -1), Vector3::zero()) * Vector3::forward(),
+               Vector3(0, 0, -1));
     // Up parallel to forward still gives a rotation that looks along forward.
     ExpectNear(Quaternion::LookRotation(Vector3::up(), Vector3::up()) * Vector3::forward(), Vector3::up());
 }
 
 TEST(Quaternion, FromToRotation) {
-    ExpectNear(Quaternion::FromToRotation(Vector3::forward(), Vector3::right()) * Vector3::forward(), Vector3::right());
-    ExpectNear(Quaternion::FromToRotation(Vector3(1, 2, 3), Vector3(-3, 1, 0)) * Vector3(1, 2, 3).normalized(),
+    ExpectNear(Quaternion::FromToRotation(Vector3::forward(), Vector3::right()) * Vector3::forward(),
+               Vector3::right());
+    ExpectNear(Quaternion::FromToRotation(Vector3(1, 2, 3), Vector3(-3, 1, 0)) *
+                   Vector3(1, 2, 3).normalized(),
                Vector3(-3, 1, 0).normalized());
     ExpectNear(Quaternion::FromToRotation(Vector3::up(), Vector3::down()) * Vector3::up(), Vector3::down());
     ExpectSameRotation(Quaternion::FromToRotation(Vector3::up(), Vector3(0, 3, 0)), Quaternion::identity());
@@ -112,9 +138,12 @@ TEST(Quaternion, AngleIsZeroAboveTheDotThreshold) {
     // 0.1 degree: dot = cos(0.05 deg) = 0.99999962 > 0.999999, so it reads as 0.
     EXPECT_EQ(Quaternion::Angle(Quaternion::identity(), Quaternion::AngleAxis(0.1f, Vector3::up())), 0.0f);
     // 0.2 degree: dot = cos(0.1 deg) = 0.99999848, measured.
-    EXPECT_NEAR(Quaternion::Angle(Quaternion::identity(), Quaternion::AngleAxis(0.2f, Vector3::up())), 0.2f, 0.02f);
-    EXPECT_TRUE(Quaternion::Approximately(Quaternion::identity(), Quaternion::AngleAxis(0.1f, Vector3::up())));
-    EXPECT_FALSE(Quaternion::Approximately(Quaternion::identity(), Quaternion::AngleAxis(0.2f, Vector3::up())));
+    EXPECT_NEAR(Quaternion::Angle(Quaternion::identity(), Quaternion::AngleAxis(0.2f, Vector3::up())), 0.2f,
+                0.02f);
+    EXPECT_TRUE(
+        Quaternion::Approximately(Quaternion::identity(), Quaternion::AngleAxis(0.1f, Vector3::up())));
+    EXPECT_FALSE(
+        Quaternion::Approximately(Quaternion::identity(), Quaternion::AngleAxis(0.2f, Vector3::up())));
 }
 
 TEST(Quaternion, SlerpAndLerpMidpoints) {
@@ -122,7 +151,7 @@ TEST(Quaternion, SlerpAndLerpMidpoints) {
     const Quaternion b = Quaternion::Euler(0, 90, 0);
     ExpectSameRotation(Quaternion::Slerp(a, b, 0.5f), Quaternion::Euler(0, 45, 0));
     ExpectSameRotation(Quaternion::Slerp(a, b, 0.25f), Quaternion::Euler(0, 22.5f, 0));
-    ExpectSameRotation(Quaternion::Slerp(a, b, 2.0f), b);   // clamped
+    ExpectSameRotation(Quaternion::Slerp(a, b, 2.0f), b); // clamped
     ExpectSameRotation(Quaternion::SlerpUnclamped(a, b, 2.0f), Quaternion::Euler(0, 180, 0));
     ExpectSameRotation(Quaternion::Lerp(a, b, 0.5f), Quaternion::Euler(0, 45, 0));
     // The normalised lerp is unit length but not constant-speed: at a quarter it lags the slerp.

@@ -70,17 +70,18 @@ TEST(Vector3, NormalizedIsZeroAtOrBelowTenMicro) {
 }
 
 TEST(Vector3, AngleWithTinyVectorsRule) {
-    struct Case { Vector3 a, b; float degrees; };
-    const Case cases[] = {
-        {{1, 0, 0}, {0, 1, 0}, 90.0f},
-        {{1, 0, 0}, {-1, 0, 0}, 180.0f},
-        {{1, 0, 0}, {1, 1, 0}, 45.0f},
-        {{2, 0, 0}, {5, 0, 0}, 0.0f},
-        {{0, 0, 0}, {1, 0, 0}, 0.0f},                     // sqrt(0 x 1) below 1e-15
-        {{1e-8f, 0, 0}, {0, 1e-8f, 0}, 0.0f},             // sqrt(1e-16 x 1e-16) = 1e-16 below 1e-15
-        {{1e-7f, 0, 0}, {0, 1e-7f, 0}, 90.0f},            // sqrt(1e-14 x 1e-14) = 1e-14: measured
+    struct Case {
+        Vector3 a, b;
+        float degrees;
     };
-    for (const Case& c : cases) EXPECT_NEAR(Vector3::Angle(c.a, c.b), c.degrees, 1e-3f);
+    const Case cases[] = {
+        {{1, 0, 0}, {0, 1, 0}, 90.0f},         {{1, 0, 0}, {-1, 0, 0}, 180.0f}, {{1, 0, 0}, {1, 1, 0}, 45.0f},
+        {{2, 0, 0}, {5, 0, 0}, 0.0f},          {{0, 0, 0}, {1, 0, 0}, 0.0f}, // sqrt(0 x 1) below 1e-15
+        {{1e-8f, 0, 0}, {0, 1e-8f, 0}, 0.0f},  // sqrt(1e-16 x 1e-16) = 1e-16 below 1e-15
+        {{1e-7f, 0, 0}, {0, 1e-7f, 0}, 90.0f}, // sqrt(1e-14 x 1e-14) = 1e-14: measured
+    };
+    for (const Case& c : cases)
+        EXPECT_NEAR(Vector3::Angle(c.a, c.b), c.degrees, 1e-3f);
     EXPECT_NEAR(Vector3::SignedAngle(Vector3::forward(), Vector3::right(), Vector3::up()), 90.0f, 1e-4f);
     EXPECT_NEAR(Vector3::SignedAngle(Vector3::forward(), Vector3::left(), Vector3::up()), -90.0f, 1e-4f);
 }
@@ -112,7 +113,8 @@ TEST(Vector3, SmoothDampApproachesWithoutOvershoot) {
     const Vector3 target(10, -5, 2);
     float previousDistance = Vector3::Distance(position, target);
     for (int frame = 0; frame < 180; ++frame) {
-        position = Vector3::SmoothDamp(position, target, velocity, 0.25f, 1.0f / 60.0f);
+        position =
+            Vector3::SmoothDamp(position, target, velocity, 0.25f, engine::Mathf::Infinity, 1.0f / 60.0f);
         const float distance = Vector3::Distance(position, target);
         EXPECT_LE(distance, previousDistance + 1e-6f);
         EXPECT_GE(Vector3::Dot(target - position, target), -1e-3f); // never past the target

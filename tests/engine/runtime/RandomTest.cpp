@@ -1,5 +1,5 @@
-#include "engine/base/Error.h"
 #include "engine/runtime/Random.h"
+#include "engine/base/Error.h"
 
 #include <gtest/gtest.h>
 
@@ -14,12 +14,15 @@ using engine::Vector3;
 TEST(Random, SameSeedSameSequence) {
     Random::InitState(42);
     std::vector<float> first;
-    for (int i = 0; i < 20; ++i) first.push_back(Random::value());
+    for (int i = 0; i < 20; ++i)
+        first.push_back(Random::value());
     Random::InitState(42);
-    for (int i = 0; i < 20; ++i) EXPECT_EQ(Random::value(), first[static_cast<size_t>(i)]);
+    for (int i = 0; i < 20; ++i)
+        EXPECT_EQ(Random::value(), first[static_cast<size_t>(i)]);
     Random::InitState(43);
     int same = 0;
-    for (int i = 0; i < 20; ++i) same += Random::value() == first[static_cast<size_t>(i)];
+    for (int i = 0; i < 20; ++i)
+        same += Random::value() == first[static_cast<size_t>(i)];
     EXPECT_LT(same, 3);
 }
 
@@ -61,23 +64,25 @@ TEST(Random, ValuesStayInTheirRanges) {
 TEST(Random, IntRangeExcludesMaxAndCoversTheRest) {
     Random::InitState(99);
     std::set<int32_t> seen;
-    for (int i = 0; i < 2000; ++i) seen.insert(Random::Range(0, 5));
+    for (int i = 0; i < 2000; ++i)
+        seen.insert(Random::Range(0, 5));
     EXPECT_EQ(seen, (std::set<int32_t>{0, 1, 2, 3, 4}));
     EXPECT_EQ(Random::Range(5, 5), 5);
     EXPECT_EQ(Random::Range(7, 3), 7);
-    const int32_t wide = Random::Range(std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
+    const int32_t wide =
+        Random::Range(std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
     EXPECT_LT(wide, std::numeric_limits<int32_t>::max());
 }
 
 TEST(Random, ScriptedRollsMapToEachDraw) {
     Random::Script({0.6f, 0.2f, 0.0f, 1.0f, 0.5f, 0.999f, 1.0f, 0.0f});
     EXPECT_EQ(Random::value(), 0.6f);
-    EXPECT_FLOAT_EQ(Random::Range(10.0f, 20.0f), 12.0f);   // min + 0.2 x 10
-    EXPECT_EQ(Random::Range(3.0f, 9.0f), 3.0f);            // roll 0 gives min
-    EXPECT_EQ(Random::Range(0.1f, 0.7f), 0.7f);            // roll 1 gives exactly max
-    EXPECT_EQ(Random::Range(0, 10), 5);                    // floor(0.5 x 10)
-    EXPECT_EQ(Random::Range(0, 10), 9);                    // floor(9.99)
-    EXPECT_EQ(Random::Range(0, 10), 9);                    // roll 1 stays below max
+    EXPECT_FLOAT_EQ(Random::Range(10.0f, 20.0f), 12.0f); // min + 0.2 x 10
+    EXPECT_EQ(Random::Range(3.0f, 9.0f), 3.0f);          // roll 0 gives min
+    EXPECT_EQ(Random::Range(0.1f, 0.7f), 0.7f);          // roll 1 gives exactly max
+    EXPECT_EQ(Random::Range(0, 10), 5);                  // floor(0.5 x 10)
+    EXPECT_EQ(Random::Range(0, 10), 9);                  // floor(9.99)
+    EXPECT_EQ(Random::Range(0, 10), 9);                  // roll 1 stays below max
     EXPECT_EQ(Random::Range(-5, 5), -5);
     EXPECT_EQ(Random::scriptedRollsLeft(), 0u);
 }
