@@ -34,8 +34,12 @@ void Clock::Advance(TimeSpan span) {
     g_fixedTicks.store(next.Ticks());
 }
 
-void Clock::Reset() { g_fixed.store(false); }
+void Clock::Reset() {
+    g_fixed.store(false);
+}
 
-bool Clock::IsFixed() { return g_fixed.load(); }
+bool Clock::IsFixed() {
+    return g_fixed.load();
+}
 
 } // namespace engine

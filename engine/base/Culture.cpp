@@ -1,5 +1,7 @@
 #include "engine/base/Culture.h"
 
+#include "engine/base/Error.h"
+
 #include <mutex>
 
 namespace engine {
@@ -16,6 +18,21 @@ std::shared_ptr<const Culture>& CurrentSlot() {
 }
 
 } // namespace
+
+void Culture::Validate() const {
+    const auto checkDigits = [](int digits, const char* what) {
+        if (digits < 0 || digits > 99)
+            throw ArgumentError(std::string(what) + " must be between 0 and 99, not " +
+                                std::to_string(digits));
+    };
+    checkDigits(numberDecimalDigits, "Number decimal digits");
+    checkDigits(percentDecimalDigits, "Percent decimal digits");
+    checkDigits(currencyDecimalDigits, "Currency decimal digits");
+    if (numberDecimalSeparator.empty())
+        throw ArgumentError("The decimal separator must not be empty");
+    if (numberGroupSize < 0)
+        throw ArgumentError("The group size must not be negative");
+}
 
 const Culture& Culture::Invariant() {
     static const Culture invariant;
@@ -47,6 +64,8 @@ void Culture::SetCurrent(Culture culture) {
     CurrentSlot() = std::move(next);
 }
 
-void Culture::ResetCurrent() { SetCurrent(Culture{}); }
+void Culture::ResetCurrent() {
+    SetCurrent(Culture{});
+}
 
 } // namespace engine

@@ -40,13 +40,18 @@ struct Culture {
     std::string longDatePattern = "dddd, dd MMMM yyyy";
     std::string shortTimePattern = "HH:mm";
     std::string longTimePattern = "HH:mm:ss";
-    std::array<std::string, 12> monthNames{"January", "February", "March",     "April",   "May",      "June",
-                                           "July",    "August",   "September", "October", "November", "December"};
+    std::array<std::string, 12> monthNames{"January",   "February", "March",    "April",
+                                           "May",       "June",     "July",     "August",
+                                           "September", "October",  "November", "December"};
     std::array<std::string, 12> abbreviatedMonthNames{"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                                       "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
     std::array<std::string, 7> dayNames{"Sunday",   "Monday", "Tuesday", "Wednesday",
                                         "Thursday", "Friday", "Saturday"};
     std::array<std::string, 7> abbreviatedDayNames{"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+
+    // Throws ArgumentError unless the number settings can be used: decimals 0 to 99, a decimal separator
+    // that is not empty, a group size that is not negative.
+    void Validate() const;
 
     // The culture-neutral settings: "." decimals, "," groups, "AM"/"PM", "MM/dd/yyyy HH:mm:ss".
     static const Culture& Invariant();

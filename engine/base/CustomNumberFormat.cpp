@@ -15,13 +15,13 @@ struct Token {
 
 struct Layout {
     std::vector<Token> tokens;
-    int intCount = 0;        // '0' and '#' before the point
-    int firstIntZero = -1;   // index of the first '0' among them
-    int fracCount = 0;       // placeholders after the point
-    int minFrac = 0;         // up to the last '0' after the point
-    bool grouped = false;    // a ',' between integer placeholders
-    int scaleThousands = 0;  // ',' right before the point (or the end of the digits): divide by 1000 each
-    int percentShift = 0;    // decimal places added by '%' (2) and per-mille (3)
+    int intCount = 0;       // '0' and '#' before the point
+    int firstIntZero = -1;  // index of the first '0' among them
+    int fracCount = 0;      // placeholders after the point
+    int minFrac = 0;        // up to the last '0' after the point
+    bool grouped = false;   // a ',' between integer placeholders
+    int scaleThousands = 0; // ',' right before the point (or the end of the digits): divide by 1000 each
+    int percentShift = 0;   // decimal places added by '%' (2) and per-mille (3)
     bool scientific = false;
     bool exponentPlus = false;
     int exponentDigits = 0;

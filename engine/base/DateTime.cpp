@@ -51,13 +51,19 @@ int64_t LocalOffsetSeconds(int64_t utcSeconds) {
     return local.tm_gmtoff;
 }
 
-int64_t Clamp(int64_t ticks) { return ticks < 0 ? 0 : ticks > DateTime::MaxTicks ? DateTime::MaxTicks : ticks; }
+int64_t Clamp(int64_t ticks) {
+    return ticks < 0 ? 0 : ticks > DateTime::MaxTicks ? DateTime::MaxTicks : ticks;
+}
 
-int64_t UnixSecondsOf(int64_t ticks) { return FloorDiv(ticks - DateTime::UnixEpochTicks, TimeSpan::TicksPerSecond); }
+int64_t UnixSecondsOf(int64_t ticks) {
+    return FloorDiv(ticks - DateTime::UnixEpochTicks, TimeSpan::TicksPerSecond);
+}
 
 } // namespace
 
-DateTime::DateTime(int64_t ticks, DateTimeKind kind) : ticks_(ticks), kind_(kind) { CheckTicks(ticks); }
+DateTime::DateTime(int64_t ticks, DateTimeKind kind) : ticks_(ticks), kind_(kind) {
+    CheckTicks(ticks);
+}
 
 DateTime::DateTime(int year, int month, int day, DateTimeKind kind)
     : ticks_(DateToTicks(year, month, day)), kind_(kind) {}
@@ -71,14 +77,14 @@ DateTime::DateTime(int year, int month, int day, int hour, int minute, int secon
     if (hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59 || millisecond < 0 ||
         millisecond > 999)
         throw ArgumentOutOfRangeError("Time of day out of range");
-    ticks_ += hour * TimeSpan::TicksPerHour + minute * TimeSpan::TicksPerMinute + second * TimeSpan::TicksPerSecond +
-              millisecond * TimeSpan::TicksPerMillisecond;
+    ticks_ += hour * TimeSpan::TicksPerHour + minute * TimeSpan::TicksPerMinute +
+              second * TimeSpan::TicksPerSecond + millisecond * TimeSpan::TicksPerMillisecond;
 }
 
 int64_t DateTime::DateToTicks(int year, int month, int day) {
     if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month))
-        throw ArgumentOutOfRangeError("Date out of range: " + std::to_string(year) + "-" + std::to_string(month) +
-                                      "-" + std::to_string(day));
+        throw ArgumentOutOfRangeError("Date out of range: " + std::to_string(year) + "-" +
+                                      std::to_string(month) + "-" + std::to_string(day));
     const int64_t days = DaysBeforeYear(year) + kDaysBefore[IsLeapYear(year)][month - 1] + day - 1;
     return days * TimeSpan::TicksPerDay;
 }
@@ -118,9 +124,15 @@ DateTime::Civil DateTime::ToCivil() const {
     return {year, month, static_cast<int>(n - before[month - 1] + 1)};
 }
 
-int DateTime::Year() const { return ToCivil().year; }
-int DateTime::Month() const { return ToCivil().month; }
-int DateTime::Day() const { return ToCivil().day; }
+int DateTime::Year() const {
+    return ToCivil().year;
+}
+int DateTime::Month() const {
+    return ToCivil().month;
+}
+int DateTime::Day() const {
+    return ToCivil().day;
+}
 
 ::engine::DayOfWeek DateTime::DayOfWeek() const {
     // 0001-01-01 was a Monday.
@@ -131,13 +143,23 @@ int DateTime::DayOfYear() const {
     return static_cast<int>(ticks_ / TimeSpan::TicksPerDay - DaysBeforeYear(Year())) + 1;
 }
 
-DateTime DateTime::Date() const { return WithTicks(ticks_ - ticks_ % TimeSpan::TicksPerDay); }
+DateTime DateTime::Date() const {
+    return WithTicks(ticks_ - ticks_ % TimeSpan::TicksPerDay);
+}
 
-DateTime DateTime::WithTicks(int64_t ticks) const { return DateTime(ticks, kind_); }
+DateTime DateTime::WithTicks(int64_t ticks) const {
+    return DateTime(ticks, kind_);
+}
 
-DateTime DateTime::UtcNow() { return Clock::UtcNow(); }
-DateTime DateTime::Now() { return Clock::UtcNow().ToLocalTime(); }
-DateTime DateTime::Today() { return Now().Date(); }
+DateTime DateTime::UtcNow() {
+    return Clock::UtcNow();
+}
+DateTime DateTime::Now() {
+    return Clock::UtcNow().ToLocalTime();
+}
+DateTime DateTime::Today() {
+    return Now().Date();
+}
 
 DateTime DateTime::FromUnixSeconds(int64_t seconds) {
     constexpr int64_t kMax = (MaxTicks - UnixEpochTicks) / TimeSpan::TicksPerSecond;
@@ -172,12 +194,24 @@ DateTime DateTime::Add(TimeSpan span) const {
     return WithTicks(result);
 }
 
-DateTime DateTime::AddTicks(int64_t ticks) const { return Add(TimeSpan(ticks)); }
-DateTime DateTime::AddMilliseconds(double value) const { return WithTicks(AddRoundedMillis(ticks_, value, 1)); }
-DateTime DateTime::AddSeconds(double value) const { return WithTicks(AddRoundedMillis(ticks_, value, 1e3)); }
-DateTime DateTime::AddMinutes(double value) const { return WithTicks(AddRoundedMillis(ticks_, value, 6e4)); }
-DateTime DateTime::AddHours(double value) const { return WithTicks(AddRoundedMillis(ticks_, value, 3.6e6)); }
-DateTime DateTime::AddDays(double value) const { return WithTicks(AddRoundedMillis(ticks_, value, 8.64e7)); }
+DateTime DateTime::AddTicks(int64_t ticks) const {
+    return Add(TimeSpan(ticks));
+}
+DateTime DateTime::AddMilliseconds(double value) const {
+    return WithTicks(AddRoundedMillis(ticks_, value, 1));
+}
+DateTime DateTime::AddSeconds(double value) const {
+    return WithTicks(AddRoundedMillis(ticks_, value, 1e3));
+}
+DateTime DateTime::AddMinutes(double value) const {
+    return WithTicks(AddRoundedMillis(ticks_, value, 6e4));
+}
+DateTime DateTime::AddHours(double value) const {
+    return WithTicks(AddRoundedMillis(ticks_, value, 3.6e6));
+}
+DateTime DateTime::AddDays(double value) const {
+    return WithTicks(AddRoundedMillis(ticks_, value, 8.64e7));
+}
 
 DateTime DateTime::AddMonths(int months) const {
     if (months < -120000 || months > 120000)
@@ -222,8 +256,12 @@ DateTime DateTime::ToUniversalTime() const {
     return DateTime(Clamp(ticks_ - local.UtcOffset().Ticks()), DateTimeKind::Utc);
 }
 
-std::string DateTime::ToString() const { return ToString("G", *Culture::Current()); }
+std::string DateTime::ToString() const {
+    return ToString("G", *Culture::Current());
+}
 
-std::string DateTime::ToString(std::string_view format) const { return ToString(format, *Culture::Current()); }
+std::string DateTime::ToString(std::string_view format) const {
+    return ToString(format, *Culture::Current());
+}
 
 } // namespace engine

@@ -17,7 +17,7 @@ enum class DayOfWeek { Sunday = 0, Monday, Tuesday, Wednesday, Thursday, Friday,
 // subtraction look at the ticks only, never at the kind.
 class DateTime {
 public:
-    static constexpr int64_t MaxTicks = 3'155'378'975'999'999'999; // 9999-12-31 23:59:59.9999999
+    static constexpr int64_t MaxTicks = 3'155'378'975'999'999'999;     // 9999-12-31 23:59:59.9999999
     static constexpr int64_t UnixEpochTicks = 621'355'968'000'000'000; // 1970-01-01 00:00:00
 
     static const DateTime MinValue;
@@ -35,7 +35,7 @@ public:
 
     // Read through engine::Clock, so tests can fix the time.
     static DateTime UtcNow();
-    static DateTime Now(); // local
+    static DateTime Now();   // local
     static DateTime Today(); // local, midnight
 
     // Seconds (or milliseconds) since 1970-01-01 00:00:00 UTC; the result is UTC.

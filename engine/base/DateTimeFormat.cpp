@@ -71,7 +71,8 @@ private:
             if (n <= 2)
                 out_ += Pad(t_.Month(), n);
             else
-                out_ += (n == 3 ? c_.abbreviatedMonthNames : c_.monthNames)[static_cast<size_t>(t_.Month() - 1)];
+                out_ +=
+                    (n == 3 ? c_.abbreviatedMonthNames : c_.monthNames)[static_cast<size_t>(t_.Month() - 1)];
             break;
         case 'y':
             out_ += n <= 2 ? Pad(t_.Year() % 100, n) : Pad(t_.Year(), n);

@@ -1,5 +1,6 @@
 #include "engine/base/DecimalDigits.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -25,6 +26,22 @@ DecimalDigits FromScientific(const char* first, const char* last, bool negative)
     return n;
 }
 
+// Significant digits of the exact expansion (plus a margin): a double is odd x 2^k, which needs -k
+// decimals when k < 0. Asking for no more than that keeps the common case short.
+int ExactPrecision(double magnitude) {
+    int exponent = 0;
+    const double fraction = std::frexp(magnitude, &exponent);
+    auto mantissa = static_cast<uint64_t>(std::ldexp(fraction, 53));
+    int k = exponent - 53;
+    while (mantissa != 0 && (mantissa & 1) == 0) {
+        mantissa >>= 1;
+        ++k;
+    }
+    const int decimalExponent = static_cast<int>(std::floor(std::log10(magnitude)));
+    const int precision = (k < 0 ? -k : 0) + decimalExponent + 2;
+    return std::clamp(precision, 17, 767);
+}
+
 } // namespace
 
 DecimalDigits DecimalDigits::Exact(double value) {
@@ -36,7 +53,8 @@ DecimalDigits DecimalDigits::Exact(double value) {
         zero.negative = std::signbit(value);
         return zero;
     }
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, 767);
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
+                                      std::chars_format::scientific, ExactPrecision(magnitude));
     DecimalDigits n = FromScientific(buffer, result.ptr, std::signbit(value));
     n.Trim();
     return n;
@@ -50,7 +68,8 @@ DecimalDigits DecimalDigits::Shortest(double value) {
         zero.negative = std::signbit(value);
         return zero;
     }
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific);
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific);
     DecimalDigits n = FromScientific(buffer, result.ptr, std::signbit(value));
     n.Trim();
     return n;
@@ -64,7 +83,8 @@ DecimalDigits DecimalDigits::Shortest(float value) {
         zero.negative = std::signbit(value);
         return zero;
     }
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific);
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific);
     DecimalDigits n = FromScientific(buffer, result.ptr, std::signbit(value));
     n.Trim();
     return n;
@@ -88,9 +108,13 @@ DecimalDigits DecimalDigits::FromUnsigned(uint64_t value) {
     return n;
 }
 
-void DecimalDigits::RoundToSignificant(int count) { RoundAt(count); }
+void DecimalDigits::RoundToSignificant(int count) {
+    RoundAt(count);
+}
 
-void DecimalDigits::RoundToDecimals(int decimals) { RoundAt(scale + decimals); }
+void DecimalDigits::RoundToDecimals(int decimals) {
+    RoundAt(scale + decimals);
+}
 
 void DecimalDigits::RoundAt(int keep) {
     const int size = static_cast<int>(digits.size());

@@ -8,16 +8,12 @@
 namespace engine {
 namespace {
 
-template <class... F>
-struct Overloaded : F... {
-    using F::operator()...;
-};
-template <class... F>
-Overloaded(F...) -> Overloaded<F...>;
+template <class... F> struct Overloaded : F... { using F::operator()...; };
+template <class... F> Overloaded(F...) -> Overloaded<F...>;
 
 [[noreturn]] void Bad(std::string_view format, size_t at, const char* why) {
-    throw FormatError(std::string("Bad format string (") + why + " at " + std::to_string(at) + "): " +
-                      std::string(format));
+    throw FormatError(std::string("Bad format string (") + why + " at " + std::to_string(at) +
+                      "): " + std::string(format));
 }
 
 size_t CodePoints(const std::string& text) {

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/base/Culture.h"
 #include "engine/base/DateTime.h"
+#include "engine/base/NumberText.h"
 #include "engine/base/TimeSpan.h"
 
 #include <array>
@@ -45,8 +46,7 @@ public:
     FormatArg(TimeSpan value) : value_(value) {}
 
     template <std::integral T>
-        requires(!std::same_as<T, bool> && !std::same_as<T, char>)
-    FormatArg(T value) {
+    requires(!std::same_as<T, bool> && !std::same_as<T, char>) FormatArg(T value) {
         if constexpr (std::is_signed_v<T> && sizeof(T) <= 4)
             value_ = static_cast<int32_t>(value);
         else if constexpr (std::is_signed_v<T>)
@@ -58,16 +58,16 @@ public:
     }
 
     template <typename T>
-        requires(FormattableWithSpec<T> && !std::same_as<T, DateTime> && !std::same_as<T, TimeSpan>)
-    FormatArg(const T& value)
+    requires(FormattableWithSpec<T> && !std::same_as<T, DateTime> && !std::same_as<T, TimeSpan>)
+        FormatArg(const T& value)
         : value_(Writer([copy = value](std::string_view format, const Culture& culture) {
               return std::string(copy.ToString(format, culture));
           })) {}
 
     template <typename T>
-        requires(FormattableByToString<T> && !FormattableWithSpec<T>)
-    FormatArg(const T& value)
-        : value_(Writer([copy = value](std::string_view, const Culture&) { return std::string(copy.ToString()); })) {}
+    requires(FormattableByToString<T> && !FormattableWithSpec<T>) FormatArg(const T& value)
+        : value_(Writer(
+              [copy = value](std::string_view, const Culture&) { return std::string(copy.ToString()); })) {}
 
     static FormatArg Custom(Writer writer) { return FormatArg(std::move(writer)); }
 
@@ -77,7 +77,8 @@ public:
 private:
     explicit FormatArg(Writer writer) : value_(std::move(writer)) {}
 
-    std::variant<bool, int32_t, int64_t, uint32_t, uint64_t, float, double, std::string, DateTime, TimeSpan, Writer>
+    std::variant<bool, int32_t, int64_t, uint32_t, uint64_t, float, double, std::string, DateTime, TimeSpan,
+                 Writer>
         value_;
 };
 
@@ -94,8 +95,7 @@ std::string Format(const Culture& culture, std::string_view format, const Args&.
     return FormatList(culture, format, list);
 }
 
-template <typename... Args>
-std::string Format(std::string_view format, const Args&... args) {
+template <typename... Args> std::string Format(std::string_view format, const Args&... args) {
     return Format(*Culture::Current(), format, args...);
 }
 

@@ -16,7 +16,9 @@ constexpr int kMaxPrecision = 99;
 
 enum class Width { Int32, Int64, UInt32, UInt64, Float, Double };
 
-bool IsFloating(Width w) { return w == Width::Float || w == Width::Double; }
+bool IsFloating(Width w) {
+    return w == Width::Float || w == Width::Double;
+}
 
 struct Standard {
     char letter = 0;
@@ -37,7 +39,8 @@ std::optional<Standard> ParseStandard(std::string_view format) {
         precision = std::min(precision * 10 + (format[i] - '0'), 1000);
     }
     if (precision > kMaxPrecision)
-        throw FormatError("Format precision above " + std::to_string(kMaxPrecision) + ": " + std::string(format));
+        throw FormatError("Format precision above " + std::to_string(kMaxPrecision) + ": " +
+                          std::string(format));
     s.precision = precision;
     return s;
 }
@@ -149,15 +152,16 @@ std::string Percent(DecimalDigits n, int decimals, const Culture& c) {
     n.RoundToDecimals(decimals);
     const std::string body = FixedDigits(n, decimals, c, true);
     const bool negative = n.negative && !n.IsZero();
-    return ApplyPattern(negative ? c.percentNegativePattern : c.percentPositivePattern, body, c.percentSymbol, c);
+    return ApplyPattern(negative ? c.percentNegativePattern : c.percentPositivePattern, body, c.percentSymbol,
+                        c);
 }
 
 std::string Currency(DecimalDigits n, int decimals, const Culture& c) {
     n.RoundToDecimals(decimals);
     const std::string body = FixedDigits(n, decimals, c, true);
     const bool negative = n.negative && !n.IsZero();
-    return ApplyPattern(negative ? c.currencyNegativePattern : c.currencyPositivePattern, body, c.currencySymbol,
-                        c);
+    return ApplyPattern(negative ? c.currencyNegativePattern : c.currencyPositivePattern, body,
+                        c.currencySymbol, c);
 }
 
 std::string Hex(uint64_t bits, int digits, bool upper) {
@@ -270,9 +274,13 @@ std::string FormatFloating(double value, Width width, std::string_view format, c
 
 } // namespace
 
-std::string RoundTrip(float value) { return FormatFloating(value, Width::Float, "R", Culture::Invariant()); }
+std::string RoundTrip(float value) {
+    return FormatFloating(value, Width::Float, "R", Culture::Invariant());
+}
 
-std::string RoundTrip(double value) { return FormatFloating(value, Width::Double, "R", Culture::Invariant()); }
+std::string RoundTrip(double value) {
+    return FormatFloating(value, Width::Double, "R", Culture::Invariant());
+}
 
 std::string FormatGeneral(float value, int precision, const Culture& culture) {
     return FormatGeneral(static_cast<double>(value), precision, culture);
@@ -286,15 +294,25 @@ std::string FormatGeneral(double value, int precision, const Culture& culture) {
     return General(DecimalDigits::Exact(value), precision, 'E', culture);
 }
 
-std::string ToText(float value) { return FormatGeneral(value, kFloatDigits, *Culture::Current()); }
+std::string ToText(float value) {
+    return FormatGeneral(value, kFloatDigits, *Culture::Current());
+}
 
-std::string ToText(double value) { return FormatGeneral(value, kDoubleDigits, *Culture::Current()); }
+std::string ToText(double value) {
+    return FormatGeneral(value, kDoubleDigits, *Culture::Current());
+}
 
-std::string ToText(int64_t value) { return FormatNumber(value, "", *Culture::Current()); }
+std::string ToText(int64_t value) {
+    return FormatNumber(value, "", *Culture::Current());
+}
 
-std::string ToText(uint64_t value) { return FormatNumber(value, "", *Culture::Current()); }
+std::string ToText(uint64_t value) {
+    return FormatNumber(value, "", *Culture::Current());
+}
 
-std::string ToText(bool value) { return value ? "True" : "False"; }
+std::string ToText(bool value) {
+    return value ? "True" : "False";
+}
 
 std::string FormatNumber(int64_t value, std::string_view format, const Culture& culture) {
     return FormatFinite(DecimalDigits::FromInteger(value), Width::Int64, static_cast<uint64_t>(value), format,

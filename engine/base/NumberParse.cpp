@@ -18,11 +18,14 @@ struct Parsed {
     long exponent = 0;
 };
 
-bool IsWhite(char ch) { return ch == ' ' || (ch >= '\t' && ch <= '\r'); }
+bool IsWhite(char ch) {
+    return ch == ' ' || (ch >= '\t' && ch <= '\r');
+}
 
 class Scanner {
 public:
-    Scanner(std::string_view text, const Culture& c, NumberStyles styles) : s_(text), c_(c), styles_(styles) {}
+    Scanner(std::string_view text, const Culture& c, NumberStyles styles)
+        : s_(text), c_(c), styles_(styles) {}
 
     std::optional<Parsed> Run() {
         if (Has(NumberStyles::AllowLeadingWhite))
@@ -74,7 +77,8 @@ private:
                 progress = parenthesis_ = out_.negative = signed_ = true;
             else if (!currency_ && Has(NumberStyles::AllowCurrencySymbol) && Take(c_.currencySymbol))
                 progress = currency_ = true;
-            if (progress && Has(NumberStyles::AllowLeadingWhite))
+            // White space may stand before a sign, not between the sign and the digits.
+            if (progress && !signed_ && Has(NumberStyles::AllowLeadingWhite))
                 SkipWhite();
         }
     }
@@ -155,7 +159,8 @@ private:
 
 bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
            });
 }
 
@@ -171,9 +176,11 @@ std::optional<double> NonFinite(std::string_view text, const Culture& c) {
     const std::string_view t = Trim(text);
     if (EqualsIgnoreCase(t, c.nanSymbol))
         return std::numeric_limits<double>::quiet_NaN();
-    if (EqualsIgnoreCase(t, c.positiveInfinitySymbol) || EqualsIgnoreCase(t, c.positiveSign + c.positiveInfinitySymbol))
+    if (EqualsIgnoreCase(t, c.positiveInfinitySymbol) ||
+        EqualsIgnoreCase(t, c.positiveSign + c.positiveInfinitySymbol))
         return std::numeric_limits<double>::infinity();
-    if (EqualsIgnoreCase(t, c.negativeInfinitySymbol) || EqualsIgnoreCase(t, c.negativeSign + c.positiveInfinitySymbol))
+    if (EqualsIgnoreCase(t, c.negativeInfinitySymbol) ||
+        EqualsIgnoreCase(t, c.negativeSign + c.positiveInfinitySymbol))
         return -std::numeric_limits<double>::infinity();
     return std::nullopt;
 }
@@ -211,7 +218,8 @@ std::optional<T> ParseInteger(std::string_view text, const Culture& c, NumberSty
     const uint64_t limit = parsed->negative ? static_cast<uint64_t>(std::numeric_limits<T>::max()) + 1
                                             : static_cast<uint64_t>(std::numeric_limits<T>::max());
     for (long i = 0; i < whole; ++i) {
-        const char digit = i < static_cast<long>(parsed->digits.size()) ? parsed->digits[static_cast<size_t>(i)] : '0';
+        const char digit =
+            i < static_cast<long>(parsed->digits.size()) ? parsed->digits[static_cast<size_t>(i)] : '0';
         if (magnitude > (limit - static_cast<uint64_t>(digit - '0')) / 10)
             return std::nullopt;
         magnitude = magnitude * 10 + static_cast<uint64_t>(digit - '0');
@@ -224,8 +232,7 @@ std::optional<T> ParseInteger(std::string_view text, const Culture& c, NumberSty
     return static_cast<T>(magnitude);
 }
 
-template <typename T>
-T OrThrow(std::optional<T> value, std::string_view text, const char* type) {
+template <typename T> T OrThrow(std::optional<T> value, std::string_view text, const char* type) {
     if (!value)
         throw FormatError("'" + std::string(text) + "' is not a valid " + type);
     return *value;

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/base/Culture.h"
 
+#include <concepts>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -32,6 +33,14 @@ std::string ToText(double value);
 std::string ToText(int64_t value);
 std::string ToText(uint64_t value);
 std::string ToText(bool value); // "True" / "False"
+template <std::integral T>
+requires(!std::same_as<T, bool> && !std::same_as<T, int64_t> && !std::same_as<T, uint64_t>) std::string
+    ToText(T value) {
+    if constexpr (std::is_signed_v<T>)
+        return ToText(static_cast<int64_t>(value));
+    else
+        return ToText(static_cast<uint64_t>(value));
+}
 
 // Throws FormatError for a standard format that does not apply to the type ("D" of a float, an unknown
 // letter, a precision above 99).
@@ -42,6 +51,19 @@ std::string FormatNumber(double value, std::string_view format, const Culture& c
 // Narrower integer types keep their width for hexadecimal ("X" of -1 as int32 is FFFFFFFF).
 std::string FormatNumber(int32_t value, std::string_view format, const Culture& culture);
 std::string FormatNumber(uint32_t value, std::string_view format, const Culture& culture);
+// Other integer types (short, long long...) go to the overload of their width.
+template <std::integral T>
+requires(!std::same_as<T, bool>) std::string
+    FormatNumber(T value, std::string_view format, const Culture& culture) {
+    if constexpr (std::is_signed_v<T> && sizeof(T) <= 4)
+        return FormatNumber(static_cast<int32_t>(value), format, culture);
+    else if constexpr (std::is_signed_v<T>)
+        return FormatNumber(static_cast<int64_t>(value), format, culture);
+    else if constexpr (sizeof(T) <= 4)
+        return FormatNumber(static_cast<uint32_t>(value), format, culture);
+    else
+        return FormatNumber(static_cast<uint64_t>(value), format, culture);
+}
 
 // --- Text to number ------------------------------------------------------------------------------
 

@@ -44,8 +44,7 @@ Parts Split(int64_t ticks) {
     const auto perHour = static_cast<uint64_t>(TimeSpan::TicksPerHour);
     const auto perMinute = static_cast<uint64_t>(TimeSpan::TicksPerMinute);
     const auto perSecond = static_cast<uint64_t>(TimeSpan::TicksPerSecond);
-    return {negative,           t / perDay,          t / perHour % 24, t / perMinute % 60,
-            t / perSecond % 60, t % perSecond};
+    return {negative, t / perDay, t / perHour % 24, t / perMinute % 60, t / perSecond % 60, t % perSecond};
 }
 
 std::string Fraction(uint64_t fraction, int digits, bool trim) {
@@ -121,11 +120,21 @@ TimeSpan::TimeSpan(int days, int hours, int minutes, int seconds, int millisecon
                               TicksPerSecond +
                           static_cast<long double>(milliseconds) * TicksPerMillisecond)) {}
 
-TimeSpan TimeSpan::FromMilliseconds(double value) { return FromUnits(value, 1); }
-TimeSpan TimeSpan::FromSeconds(double value) { return FromUnits(value, 1000); }
-TimeSpan TimeSpan::FromMinutes(double value) { return FromUnits(value, 60'000); }
-TimeSpan TimeSpan::FromHours(double value) { return FromUnits(value, 3'600'000); }
-TimeSpan TimeSpan::FromDays(double value) { return FromUnits(value, 86'400'000); }
+TimeSpan TimeSpan::FromMilliseconds(double value) {
+    return FromUnits(value, 1);
+}
+TimeSpan TimeSpan::FromSeconds(double value) {
+    return FromUnits(value, 1000);
+}
+TimeSpan TimeSpan::FromMinutes(double value) {
+    return FromUnits(value, 60'000);
+}
+TimeSpan TimeSpan::FromHours(double value) {
+    return FromUnits(value, 3'600'000);
+}
+TimeSpan TimeSpan::FromDays(double value) {
+    return FromUnits(value, 86'400'000);
+}
 
 TimeSpan TimeSpan::Duration() const {
     if (ticks_ == INT64_MIN)
@@ -153,14 +162,16 @@ TimeSpan TimeSpan::Subtract(TimeSpan other) const {
     return TimeSpan(result);
 }
 
-std::string TimeSpan::ToString() const { return ToString("c"); }
+std::string TimeSpan::ToString() const {
+    return ToString("c");
+}
 
 std::string TimeSpan::ToString(std::string_view format, const Culture& culture) const {
     const Parts p = Split(ticks_);
     const std::string sign = p.negative ? "-" : "";
     const auto hms = [&](bool padHours) {
-        return Pad(static_cast<int64_t>(p.hours), padHours ? 2 : 1) + ":" + Pad(static_cast<int64_t>(p.minutes), 2) +
-               ":" + Pad(static_cast<int64_t>(p.seconds), 2);
+        return Pad(static_cast<int64_t>(p.hours), padHours ? 2 : 1) + ":" +
+               Pad(static_cast<int64_t>(p.minutes), 2) + ":" + Pad(static_cast<int64_t>(p.seconds), 2);
     };
     if (format.empty() || format == "c" || format == "t" || format == "T") {
         std::string out = sign + (p.days ? std::to_string(p.days) + "." : "") + hms(true);
