@@ -4,6 +4,7 @@
 #include "engine/object/Behaviour.h"
 #include "engine/object/CreationBatch.h"
 #include "engine/object/Transform.h"
+#include "engine/runtime/Time.h"
 
 #include <functional>
 
@@ -150,11 +151,11 @@ DataAsset& InstantiateAsset(const DataAsset& original) {
     if (!made) {
         throw ArgumentError("Instantiate: " + original.ToString() + " is of a type the registry cannot create");
     }
+    made->name(original.name() + "(Clone)");
     CopyContext ctx;
     ctx.Map(&original, made.get());
     Serializer::CopyFields(*type, type->FromObjectPtr(const_cast<DataAsset*>(&original)), type->FromObjectPtr(made.get()),
                            ctx);
-    made->name(original.name() + "(Clone)");
     DataAsset& added = detail::AssetStore::Add(std::move(made));
     detail::AssetStore::Enable(added);
     return added;
@@ -198,11 +199,9 @@ std::vector<QueuedCopy>& Queue() {
     return queue;
 }
 
-int g_FrameCounter = 0;
-
 std::shared_ptr<InstantiateOperation> Enqueue(std::function<SceneObject&()> make, int count) {
     auto operation = std::make_shared<InstantiateOperation>();
-    Queue().push_back({operation, std::move(make), count < 0 ? 0 : count, g_FrameCounter});
+    Queue().push_back({operation, std::move(make), count < 0 ? 0 : count, Time::frameCount()});
     return operation;
 }
 
@@ -237,11 +236,12 @@ std::shared_ptr<InstantiateOperation> InstantiateAsync(const SceneObject& origin
 }
 
 void InstantiateQueue::RunPending() {
-    const int frame = g_FrameCounter++;
+    // Only requests of earlier frames: a request always completes on a later frame than its own.
+    const int frame = Time::frameCount();
     auto& queue = Queue();
     std::vector<QueuedCopy> due;
     for (auto it = queue.begin(); it != queue.end();) {
-        if (it->requestedFrame <= frame) {
+        if (it->requestedFrame < frame) {
             due.push_back(std::move(*it));
             it = queue.erase(it);
         } else {

@@ -29,7 +29,6 @@ void CheckKeys(const Json& j, std::initializer_list<const char*> keys, const cha
 }
 
 std::string IdOf(const Json& j, ReadContext& ctx) {
-    auto scope = ctx.Push("id");
     if (j.is_string()) {
         return j.get<std::string>();
     }
@@ -86,7 +85,7 @@ public:
             m_Plan.m_Nodes[static_cast<std::size_t>(index)] = std::move(node);
         }
         if (const auto it = j.find("id"); it != j.end()) {
-            AddId(IdOf(*it, m_Ctx), {index, -1});
+            AddId(*it, {index, -1});
         }
         if (const auto it = j.find("components"); it != j.end()) {
             auto scope = m_Ctx.Push("components");
@@ -139,7 +138,7 @@ private:
         }
         auto& components = m_Plan.m_Nodes[static_cast<std::size_t>(node)].components;
         if (const auto it = j.find("id"); it != j.end()) {
-            AddId(IdOf(*it, m_Ctx), {node, static_cast<int>(components.size())});
+            AddId(*it, {node, static_cast<int>(components.size())});
         }
         if (const auto it = j.find("fields"); it != j.end()) {
             auto scope = m_Ctx.Push("fields");
@@ -158,7 +157,9 @@ private:
         components.push_back(std::move(plan));
     }
 
-    void AddId(std::string id, Target target) {
+    void AddId(const Json& json, Target target) {
+        auto scope = m_Ctx.Push("id");
+        const std::string id = IdOf(json, m_Ctx);
         if (!m_Plan.m_Ids.emplace(id, target).second) {
             m_Ctx.Fail("the id '" + id + "' is used twice in this file");
         }
