@@ -35,6 +35,8 @@ void RegisterCoreTypes() {
     engine::Register<FloatVariableReference>();
     engine::Register<StringVariableReference>();
     engine::Register<Vector3VariableReference>();
+    engine::Register<ColorVariableReference>();
+    engine::Register<AnimationCurveVariableReference>();
     engine::Register<SceneObjectVariableReference>();
     engine::Register<DataAssetVariableReference>();
     engine::Register<GenericVariableReference>();
