@@ -319,3 +319,50 @@ TEST_F(Lifecycle, AddComponentToADestroyedObjectIsALoggedError) {
     EXPECT_TRUE(world.log().Contains(LogLevel::Error, "Cannot add a (anonymous namespace)::Quiet to \"Gone\": the object has been destroyed"));
     EXPECT_EQ(Take(), Calls{});
 }
+
+TEST_F(Lifecycle, ABehaviourEnabledDuringTheUpdateWalkJoinsAfterItAndOneDisabledIsSkippedAtOnce) {
+    struct Toggler : Behaviour {
+        void Update() override {
+            g_Calls.push_back("Toggler.Update");
+            if (wake) wake->enabled(true);
+            if (sleep) sleep->enabled(false);
+        }
+        Behaviour* wake = nullptr;
+        Behaviour* sleep = nullptr;
+    };
+    struct Counted : Behaviour {
+        void Update() override { g_Calls.push_back(name() + ".Update"); }
+    };
+    Toggler* toggler = SceneObject::Create("T").AddComponent<Toggler>();
+    Counted* late = SceneObject::Create("Late").AddComponent<Counted>();
+    Counted* skipped = SceneObject::Create("Skipped").AddComponent<Counted>();
+    world.Step();  // all three started
+    Take();
+    late->enabled(false);
+    toggler->wake = late;
+    toggler->sleep = skipped;
+    world.Step();
+    EXPECT_EQ(Take(), (Calls{"Toggler.Update"}));
+    toggler->wake = nullptr;
+    toggler->sleep = nullptr;
+    world.Step();
+    EXPECT_EQ(Take(), (Calls{"Toggler.Update", "Late.Update"}));
+}
+
+TEST_F(Lifecycle, AddingADerivedTransformReplacesTheTransformAndKeepsTheHierarchy) {
+    struct PanelTransform : Transform {};
+    SceneObject& parent = SceneObject::Create("Parent");
+    SceneObject& object = SceneObject::Create("Object", &parent.transform());
+    SceneObject& child = SceneObject::Create("Child", &object.transform());
+    object.transform().localPosition({1, 2, 3});
+    PanelTransform* rect = object.AddComponent<PanelTransform>();
+    ASSERT_NE(rect, nullptr);
+    EXPECT_EQ(&object.transform(), rect);
+    EXPECT_EQ(&object.GetComponentAt(0), rect);
+    EXPECT_EQ(rect->parent(), &parent.transform());
+    EXPECT_EQ(&parent.transform().GetChild(0), rect);
+    EXPECT_EQ(child.transform().parent(), rect);
+    EXPECT_EQ(rect->localPosition(), (Vector3{1, 2, 3}));
+    EXPECT_EQ(object.AddComponent<PanelTransform>(), nullptr);
+    EXPECT_EQ(world.log().Texts(LogLevel::Error).size(), 1u);
+}
