@@ -28,6 +28,8 @@ void RegisterCoreTypes() {
     engine::Register<FloatVariable>();
     engine::Register<StringVariable>();
     engine::Register<Vector3Variable>();
+    engine::Register<ColorVariable>();
+    engine::Register<AnimationCurveVariable>();
     engine::Register<SceneObjectVariable>();
     engine::Register<DataAssetVariable>();
     engine::Register<BoolVariableReference>();

@@ -20,10 +20,8 @@ ZR_VALUE_VARIABLE(IntVariable, Variable, std::int32_t)
 ZR_VALUE_VARIABLE(FloatVariable, Variable, float)
 ZR_VALUE_VARIABLE(StringVariable, Variable, std::string)
 ZR_VALUE_VARIABLE(Vector3Variable, Variable, engine::Vector3)
-// The serialiser has no form for colours and curves yet, so these two cannot be read from content:
-// they are usable from code and get their Reflect with the codecs.
-class ColorVariable : public Variable<engine::Color> {};
-class AnimationCurveVariable : public Variable<engine::AnimationCurve> {};
+ZR_VALUE_VARIABLE(ColorVariable, Variable, engine::Color)
+ZR_VALUE_VARIABLE(AnimationCurveVariable, Variable, engine::AnimationCurve)
 
 ZR_VALUE_VARIABLE(BoolVariableReference, VariableReference, bool)
 ZR_VALUE_VARIABLE(IntVariableReference, VariableReference, std::int32_t)

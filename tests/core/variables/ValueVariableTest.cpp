@@ -242,6 +242,17 @@ public:
 };
 } // namespace
 
+TEST(ColorVariable, LoadsItsInitialColourFromContent) {
+    engine::testing::World world;
+    engine::Register<ColorVariable>();
+    const auto report = engine::AssetDatabase::LoadFiles(
+        {{"vars/Tint.asset.json", R"({"type": "ColorVariable", "fields": {"m_InitialValue": [1, 0.5, 0, 1]}})"}});
+    ASSERT_TRUE(report.ok()) << report.errors.front();
+    auto* tint = engine::AssetDatabase::Load<ColorVariable>("vars/Tint");
+    ASSERT_NE(tint, nullptr);
+    EXPECT_EQ(tint->value(), engine::Color(1, 0.5f, 0, 1));
+}
+
 TEST(ColorVariable, ResetAndLoadUseTheInitialColour) {
     engine::testing::World world;
     auto& variable = engine::CreateAsset<TestColorVariable>();
