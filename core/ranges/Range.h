@@ -1,12 +1,11 @@
 #pragma once
-#include "engine/assets/TypeBuilder.h"
 #include "core/ranges/RangeText.h"
+#include "engine/assets/TypeBuilder.h"
 
 #include <string>
 
 // A plain pair of ends, for fields and arguments.
-template <class T>
-struct Range {
+template <class T> struct Range {
     T m_MinValue{};
     T m_MaxValue{};
 

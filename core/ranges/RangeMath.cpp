@@ -14,9 +14,13 @@ float InverseLerp(float min, float max, float value) {
     return Mathf::Clamp01((value - min) / (max - min));
 }
 
-float Interpolate(float min, float max, float weight) { return min + Mathf::Clamp01(weight) * (max - min); }
+float Interpolate(float min, float max, float weight) {
+    return min + Mathf::Clamp01(weight) * (max - min);
+}
 
-bool IsOutOfRange(float min, float max, float value) { return value < min || value > max; }
+bool IsOutOfRange(float min, float max, float value) {
+    return value < min || value > max;
+}
 
 float InverseLerp(std::int32_t min, std::int32_t max, std::int32_t value) {
     return InverseLerp(static_cast<float>(min), static_cast<float>(max), static_cast<float>(value));
@@ -26,7 +30,9 @@ std::int32_t Interpolate(std::int32_t min, std::int32_t max, float weight) {
     return Mathf::RoundToInt(Interpolate(static_cast<float>(min), static_cast<float>(max), weight));
 }
 
-bool IsOutOfRange(std::int32_t min, std::int32_t max, std::int32_t value) { return value < min || value > max; }
+bool IsOutOfRange(std::int32_t min, std::int32_t max, std::int32_t value) {
+    return value < min || value > max;
+}
 
 // The segment from min towards max is in range (min itself included); a point whose angle to the
 // segment is not zero, even by rounding, is off the line and so out of range.

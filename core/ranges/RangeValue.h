@@ -9,12 +9,12 @@
 
 // A range as authored plus the pair code works with. Every operation reads the runtime pair; the
 // authored pair only seeds it when the holder loads.
-template <class T>
-class RangeValue : public engine::ISerializationCallbackReceiver {
+template <class T> class RangeValue : public engine::ISerializationCallbackReceiver {
 public:
     RangeValue() = default;
     RangeValue(T minValue, T maxValue)
-        : m_MinValue(minValue), m_MaxValue(maxValue), m_RuntimeMinValue(minValue), m_RuntimeMaxValue(maxValue) {}
+        : m_MinValue(minValue), m_MaxValue(maxValue), m_RuntimeMinValue(minValue),
+          m_RuntimeMaxValue(maxValue) {}
     RangeValue(const RangeValue&) = default;
     RangeValue& operator=(const RangeValue&) = default;
     ~RangeValue() override = default;

@@ -5,7 +5,8 @@
 class RangeVector3Value : public RangeValue<engine::Vector3> {
 public:
     RangeVector3Value() = default;
-    RangeVector3Value(engine::Vector3 minValue, engine::Vector3 maxValue) : RangeValue<engine::Vector3>(minValue, maxValue) {}
+    RangeVector3Value(engine::Vector3 minValue, engine::Vector3 maxValue)
+        : RangeValue<engine::Vector3>(minValue, maxValue) {}
 
     float CalcInverseLerpValue(engine::Vector3 value) const override;
     engine::Vector3 CalcInterpolatedValue(float weight) const override;

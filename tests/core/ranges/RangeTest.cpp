@@ -23,18 +23,27 @@ struct FloatCase {
 
 TEST(RangeFloatValue, InverseLerpAndOutOfRangeTable) {
     const FloatCase cases[] = {
-        {0, 10, -5, 0.0f, true},  {0, 10, 5, 0.5f, false},  {0, 10, 15, 1.0f, true},
-        {0, 10, 0, 0.0f, false},  {0, 10, 10, 1.0f, false}, {0, 10, 10.0001f, 1.0f, true},
-        {3, 3, 3, 0.0f, false},   {3, 3, 100, 0.0f, true},  {3, 3, -100, 0.0f, true},
+        {0, 10, -5, 0.0f, true},
+        {0, 10, 5, 0.5f, false},
+        {0, 10, 15, 1.0f, true},
+        {0, 10, 0, 0.0f, false},
+        {0, 10, 10, 1.0f, false},
+        {0, 10, 10.0001f, 1.0f, true},
+        {3, 3, 3, 0.0f, false},
+        {3, 3, 100, 0.0f, true},
+        {3, 3, -100, 0.0f, true},
         // Reversed ends: positions still run from min to max, but every value is outside.
-        {10, 0, 10, 0.0f, true},  {10, 0, 0, 1.0f, true},   {10, 0, 5, 0.5f, true},
+        {10, 0, 10, 0.0f, true},
+        {10, 0, 0, 1.0f, true},
+        {10, 0, 5, 0.5f, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.min << ".." << c.max << " @ " << c.value);
         const RangeFloatValue range(c.min, c.max);
         EXPECT_FLOAT_EQ(range.CalcInverseLerpValue(c.value), c.inverseLerp);
         EXPECT_EQ(range.IsOutOfRange(c.value), c.outOfRange);
-        EXPECT_FLOAT_EQ(RangeExtensions::CalcInverseLerpValue(Range<float>(c.min, c.max), c.value), c.inverseLerp);
+        EXPECT_FLOAT_EQ(RangeExtensions::CalcInverseLerpValue(Range<float>(c.min, c.max), c.value),
+                        c.inverseLerp);
         EXPECT_EQ(RangeExtensions::IsOutOfRange(Range<float>(c.min, c.max), c.value), c.outOfRange);
     }
 }
@@ -42,12 +51,13 @@ TEST(RangeFloatValue, InverseLerpAndOutOfRangeTable) {
 TEST(RangeFloatValue, InterpolationClampsTheWeight) {
     const struct {
         float min, max, weight, expected;
-    } cases[] = {{0, 10, 0.25f, 2.5f}, {0, 10, -1, 0}, {0, 10, 2, 10}, {10, 0, 0, 10},
+    } cases[] = {{0, 10, 0.25f, 2.5f}, {0, 10, -1, 0},   {0, 10, 2, 10}, {10, 0, 0, 10},
                  {10, 0, 1, 0},        {10, 0, 0.5f, 5}, {4, 4, 0.7f, 4}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.min << ".." << c.max << " w " << c.weight);
         EXPECT_FLOAT_EQ(RangeFloatValue(c.min, c.max).CalcInterpolatedValue(c.weight), c.expected);
-        EXPECT_FLOAT_EQ(RangeExtensions::CalcInterpolatedValue(Range<float>(c.min, c.max), c.weight), c.expected);
+        EXPECT_FLOAT_EQ(RangeExtensions::CalcInterpolatedValue(Range<float>(c.min, c.max), c.weight),
+                        c.expected);
     }
 }
 
@@ -56,9 +66,8 @@ TEST(RangeIntValue, InterpolationRoundsHalvesToEven) {
         std::int32_t min, max;
         float weight;
         std::int32_t expected;
-    } cases[] = {{0, 5, 0.5f, 2}, {0, 7, 0.5f, 4},  {-5, 0, 0.5f, -2}, {0, 10, 0.26f, 3},
-                 {0, 5, -3, 0},   {0, 5, 3, 5},     {10, 0, 0, 10},    {10, 0, 1, 0},
-                 {6, 6, 0.9f, 6}};
+    } cases[] = {{0, 5, 0.5f, 2}, {0, 7, 0.5f, 4}, {-5, 0, 0.5f, -2}, {0, 10, 0.26f, 3}, {0, 5, -3, 0},
+                 {0, 5, 3, 5},    {10, 0, 0, 10},  {10, 0, 1, 0},     {6, 6, 0.9f, 6}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.min << ".." << c.max << " w " << c.weight);
         EXPECT_EQ(RangeIntValue(c.min, c.max).CalcInterpolatedValue(c.weight), c.expected);
@@ -147,7 +156,8 @@ TEST(RangeValue, DefaultConstructedIsAllZero) {
 }
 
 TEST(RangeValue, ReadFromContentSetsTheRuntimePair) {
-    const auto range = engine::JsonUtility::FromJson<RangeFloatValue>(R"({"m_MinValue": 2, "m_MaxValue": 6})");
+    const auto range =
+        engine::JsonUtility::FromJson<RangeFloatValue>(R"({"m_MinValue": 2, "m_MaxValue": 6})");
     EXPECT_FLOAT_EQ(range.minValue(), 2);
     EXPECT_FLOAT_EQ(range.maxValue(), 6);
     EXPECT_FLOAT_EQ(range.CalcInverseLerpValue(5), 0.75f);
