@@ -1,10 +1,7 @@
-#include "engine/BuildConfig.h"
+#include "engine/runtime/Player.h"
 #include "game/GameTypes.h"
 
-#include <cstdio>
-
-int main() {
+int main(int argc, char** argv) {
     RegisterGameTypes();
-    std::printf("%s %s\n", engine::build::kProductName, engine::build::kVersion);
-    return 0;
+    return engine::RunPlayer(argc, argv);
 }

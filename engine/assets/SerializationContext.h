@@ -47,6 +47,9 @@ public:
     }
 
     const std::string& file() const { return m_File; }
+    // A path the tracked segments continue ("$.objects[0].components[1]"); "$" by default.
+    // The text must outlive the tracker's use of it.
+    void prefix(std::string_view value) { m_Prefix = value; }
     std::string Path() const;
     // "<file>: <path>: <message>"
     std::string Describe(std::string_view message) const;
@@ -55,6 +58,7 @@ public:
 
 private:
     std::string m_File;
+    std::string_view m_Prefix;
     std::vector<std::variant<std::string_view, std::size_t>> m_Path;
 };
 

@@ -189,17 +189,25 @@ public:
         m_Info->m_ObjectCast = toObject;
         m_Info->m_FromObject = fromObject;
     }
+    void SetObjectFactory(TypeInfo::ObjectFactory factory) { m_Info->m_ObjectFactory = factory; }
 
 private:
     TypeInfo* m_Info;
 };
 
-// Customisation point: engine parts that own a family of types (objects) add their creation
-// hooks here. The primary does nothing.
-template <class T, class = void>
-struct TypeSetup {
-    static void Apply(TypeBuilder<T>&) {}
-};
+// The reflection of a type that cannot hold a static Reflect (the engine's own object types):
+// specialise with `static void Reflect(TypeBuilder<T>&)`.
+template <class T>
+struct ExternalReflect;
+
+template <class T>
+concept ExternallyReflected = requires(TypeBuilder<T>& builder) { ExternalReflect<T>::Reflect(builder); };
+
+namespace detail {
+// Casts and creation of engine object types (defined with the object codecs).
+template <class T>
+void SetupObjectType(TypeBuilder<T>& builder);
+} // namespace detail
 
 template <class T>
 const TypeInfo& Register(std::string name = {}) {
@@ -229,10 +237,14 @@ const TypeInfo& Register(std::string name = {}) {
     if constexpr (std::is_base_of_v<ISerializationCallbackReceiver, T>) {
         builder.SetReceiverCast([](void* p) -> ISerializationCallbackReceiver* { return static_cast<T*>(p); });
     }
-    TypeSetup<T>::Apply(builder);
+    if constexpr (std::is_base_of_v<Object, T>) {
+        detail::SetupObjectType<T>(builder);
+    }
     const std::string chosen = info.name();
     if constexpr (Reflected<T>) {
         T::Reflect(builder);
+    } else if constexpr (ExternallyReflected<T>) {
+        ExternalReflect<T>::Reflect(builder);
     } else if constexpr (DeclaredEnum<T>) {
         builder.SetEnum(RegisterEnum<T>());
     }
@@ -252,5 +264,6 @@ const TypeInfo& TypeOf() {
 
 } // namespace engine
 
-// The forms of the engine's own value types, so every Reflect sees them.
+// The forms of the engine's own value types and references, so every Reflect sees them.
 #include "engine/assets/MathCodecs.h"
+#include "engine/assets/ObjectCodecs.h"

@@ -1,6 +1,12 @@
 #include "engine/assets/TypeInfo.h"
 
+#include "engine/object/Object.h"
+
 namespace engine {
+
+std::unique_ptr<Object> TypeInfo::CreateObject() const {
+    return m_ObjectFactory ? m_ObjectFactory() : nullptr;
+}
 
 bool TypeInfo::IsA(const TypeInfo& other) const {
     for (const TypeInfo* t = this; t != nullptr; t = t->m_Base) {

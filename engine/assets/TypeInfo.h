@@ -106,6 +106,7 @@ public:
     using ReceiverCast = ISerializationCallbackReceiver* (*)(void*);
     using ObjectCast = Object* (*)(void*);
     using FromObject = void* (*)(Object*);
+    using ObjectFactory = std::unique_ptr<Object> (*)();
 
     TypeInfo(std::type_index type, std::string name, TypeKind kind) : m_Type(type), m_Name(std::move(name)), m_Kind(kind) {}
     TypeInfo(const TypeInfo&) = delete;
@@ -142,6 +143,10 @@ public:
     ISerializationCallbackReceiver* AsReceiver(void* object) const {
         return m_ReceiverCast ? m_ReceiverCast(object) : nullptr;
     }
+    // A new engine object of this type (data assets, components); nullptr for abstract types.
+    // The caller hands it to the engine part that owns such objects.
+    std::unique_ptr<Object> CreateObject() const;
+    bool canCreateObject() const { return m_ObjectFactory != nullptr; }
     Object* AsObject(void* object) const { return m_ObjectCast ? m_ObjectCast(object) : nullptr; }
     // The object as this type, or nullptr when it is not one.
     void* FromObjectPtr(Object* object) const { return m_FromObject ? m_FromObject(object) : nullptr; }
@@ -170,6 +175,7 @@ private:
     ReceiverCast m_ReceiverCast = nullptr;
     ObjectCast m_ObjectCast = nullptr;
     FromObject m_FromObject = nullptr;
+    ObjectFactory m_ObjectFactory = nullptr;
     const FieldInfo* m_GuidField = nullptr;
     std::vector<std::unique_ptr<FieldInfo>> m_Fields;
     std::vector<std::unique_ptr<MethodInfo>> m_Methods;
