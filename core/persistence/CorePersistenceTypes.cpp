@@ -1,0 +1,19 @@
+#include "core/persistence/CorePersistenceTypes.h"
+
+#include "core/persistence/HighestAchievedPPrefFloatTracker.h"
+#include "core/persistence/PPrefBoolVariable.h"
+#include "core/persistence/PPrefDatetimeVariable.h"
+#include "core/persistence/PPrefFloatVariable.h"
+#include "core/persistence/PPrefIntVariable.h"
+#include "core/persistence/PPrefStringVariable.h"
+#include "core/persistence/PPrefVector3Variable.h"
+
+void RegisterCorePersistenceTypes() {
+    engine::Register<PPrefBoolVariable>();
+    engine::Register<PPrefIntVariable>();
+    engine::Register<PPrefFloatVariable>();
+    engine::Register<PPrefStringVariable>();
+    engine::Register<PPrefDatetimeVariable>();
+    engine::Register<PPrefVector3Variable>();
+    engine::Register<HighestAchievedPPrefFloatTracker>();
+}
