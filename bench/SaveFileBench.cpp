@@ -27,7 +27,8 @@ std::vector<std::string> Guids() {
 }
 
 struct BenchFolder {
-    BenchFolder() : path(std::filesystem::temp_directory_path() / ("zr-savebench-" + std::to_string(::getpid()))) {
+    BenchFolder()
+        : path(std::filesystem::temp_directory_path() / ("zr-savebench-" + std::to_string(::getpid()))) {
         std::filesystem::create_directories(path);
         SaveFile::SetDataFolder(path);
     }
@@ -36,7 +37,8 @@ struct BenchFolder {
 };
 
 SaveFileSettings Settings(bool encrypted) {
-    return encrypted ? SaveFileSettings("bench.json", SaveFileEncryption::AES) : SaveFileSettings("bench.json");
+    return encrypted ? SaveFileSettings("bench.json", SaveFileEncryption::AES)
+                     : SaveFileSettings("bench.json");
 }
 
 void BM_SaveFileWrite(benchmark::State& state) {
@@ -44,7 +46,8 @@ void BM_SaveFileWrite(benchmark::State& state) {
     const auto guids = Guids();
     const auto settings = Settings(state.range(0) != 0);
     SaveFile::Save("items", guids, settings); // derives and caches the key when encrypted
-    for (auto _ : state) SaveFile::Save("items", guids, settings);
+    for (auto _ : state)
+        SaveFile::Save("items", guids, settings);
 }
 
 void BM_SaveFileRead(benchmark::State& state) {
@@ -52,7 +55,8 @@ void BM_SaveFileRead(benchmark::State& state) {
     const auto guids = Guids();
     const auto settings = Settings(state.range(0) != 0);
     SaveFile::Save("items", guids, settings);
-    for (auto _ : state) benchmark::DoNotOptimize(SaveFile::Load<std::vector<std::string>>("items", {}, settings));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(SaveFile::Load<std::vector<std::string>>("items", {}, settings));
 }
 
 } // namespace

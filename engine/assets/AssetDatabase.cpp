@@ -310,3 +310,15 @@ void AssetDatabase::UnloadAll() {
 }
 
 } // namespace engine
+
+namespace engine {
+
+void AssetDatabase::Reset() {
+    auto& db = Db();
+    for (auto& made : db.templates) {
+        detail::ObjectAccess::EndLife(*made);
+    }
+    db = State();
+}
+
+} // namespace engine

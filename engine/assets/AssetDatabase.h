@@ -54,6 +54,8 @@ public:
 
     // OnDisable for every loaded data asset, then every loaded asset and template ends.
     static void UnloadAll();
+    // Forgets everything without hooks (a fresh engine; the asset store frees the assets).
+    static void Reset();
 };
 
 } // namespace engine

@@ -4,6 +4,7 @@
 #include "engine/object/Behaviour.h"
 #include "engine/object/CreationBatch.h"
 #include "engine/object/Transform.h"
+#include "engine/runtime/Time.h"
 
 #include <functional>
 
@@ -61,8 +62,12 @@ SceneObject& CopyNode(const SceneObject& original, Transform* parent, CopyContex
         }
     }
     const Transform& from = original.transform();
-    copy.transform().SetLocalPositionAndRotation(from.localPosition(), from.localRotation());
-    copy.transform().localScale(from.localScale());
+    if (from.localPosition() != Vector3::zero() || from.localRotation() != Quaternion::identity()) {
+        copy.transform().SetLocalPositionAndRotation(from.localPosition(), from.localRotation());
+    }
+    if (from.localScale() != Vector3::one()) {
+        copy.transform().localScale(from.localScale());
+    }
     for (int i = 0; i < from.childCount(); ++i) {
         CopyNode(from.GetChild(i).sceneObject(), &copy.transform(), ctx, pairs);
     }
@@ -89,11 +94,14 @@ SceneObject& Build(const std::function<SceneObject&()>& make, const std::functio
 
 SceneObject& CopyTree(const SceneObject& original, Transform* parent) {
     CopyContext ctx;
+    ctx.Reserve(256);
     std::vector<ComponentPair> pairs;
+    pairs.reserve(64);
     SceneObject& root = CopyNode(original, parent, ctx, pairs);
     for (const ComponentPair& pair : pairs) {
-        Serializer::CopyFields(*pair.type, pair.type->FromObjectPtr(const_cast<Component*>(pair.original)),
-                               pair.type->FromObjectPtr(pair.copy), ctx);
+        // Both are exactly of the registered type (it was found from the original's dynamic type).
+        Serializer::CopyFields(*pair.type, pair.type->FromExactObject(const_cast<Component*>(pair.original)),
+                               pair.type->FromExactObject(pair.copy), ctx);
     }
     root.name(original.name() + "(Clone)");
     return root;
@@ -150,11 +158,11 @@ DataAsset& InstantiateAsset(const DataAsset& original) {
     if (!made) {
         throw ArgumentError("Instantiate: " + original.ToString() + " is of a type the registry cannot create");
     }
+    made->name(original.name() + "(Clone)");
     CopyContext ctx;
     ctx.Map(&original, made.get());
     Serializer::CopyFields(*type, type->FromObjectPtr(const_cast<DataAsset*>(&original)), type->FromObjectPtr(made.get()),
                            ctx);
-    made->name(original.name() + "(Clone)");
     DataAsset& added = detail::AssetStore::Add(std::move(made));
     detail::AssetStore::Enable(added);
     return added;
@@ -198,11 +206,9 @@ std::vector<QueuedCopy>& Queue() {
     return queue;
 }
 
-int g_FrameCounter = 0;
-
 std::shared_ptr<InstantiateOperation> Enqueue(std::function<SceneObject&()> make, int count) {
     auto operation = std::make_shared<InstantiateOperation>();
-    Queue().push_back({operation, std::move(make), count < 0 ? 0 : count, g_FrameCounter});
+    Queue().push_back({operation, std::move(make), count < 0 ? 0 : count, Time::frameCount()});
     return operation;
 }
 
@@ -237,11 +243,12 @@ std::shared_ptr<InstantiateOperation> InstantiateAsync(const SceneObject& origin
 }
 
 void InstantiateQueue::RunPending() {
-    const int frame = g_FrameCounter++;
+    // Only requests of earlier frames: a request always completes on a later frame than its own.
+    const int frame = Time::frameCount();
     auto& queue = Queue();
     std::vector<QueuedCopy> due;
     for (auto it = queue.begin(); it != queue.end();) {
-        if (it->requestedFrame <= frame) {
+        if (it->requestedFrame < frame) {
             due.push_back(std::move(*it));
             it = queue.erase(it);
         } else {

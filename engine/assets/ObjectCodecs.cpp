@@ -21,11 +21,11 @@ Object* ReadObjectReference(const Json& j, ReadContext& ctx) {
     if (j.is_null()) {
         return nullptr;
     }
-    if (!j.is_object() || j.size() != 1 || (!j.contains("$asset") && !j.contains("$ref"))) {
+    if (!j.is_object() || j.size() != 1 || (j.begin().key() != "$asset" && j.begin().key() != "$ref")) {
         ctx.Fail(std::string("expected a reference ({\"$asset\": path}, {\"$ref\": id} or null), found ") +
                  JsonTypeName(j));
     }
-    if (const auto it = j.find("$asset"); it != j.end()) {
+    if (const auto it = j.begin(); it.key() == "$asset") {
         auto scope = ctx.Push("$asset");
         if (!it->is_string()) {
             FailType(*it, "an asset path", ctx);
@@ -38,10 +38,12 @@ Object* ReadObjectReference(const Json& j, ReadContext& ctx) {
         return found;
     }
     auto scope = ctx.Push("$ref");
-    const std::string id = IdText(j["$ref"], ctx);
+    const Json& ref = j.begin().value();
+    const std::string number = ref.is_string() ? std::string() : IdText(ref, ctx);
+    const std::string_view id = ref.is_string() ? std::string_view(ref.get_ref<const std::string&>()) : number;
     Object* found = ctx.resolver() ? ctx.resolver()->ResolveRef(id) : nullptr;
     if (found == nullptr) {
-        ctx.Fail("no object with id '" + id + "' in this file");
+        ctx.Fail("no object with id '" + std::string(id) + "' in this file");
     }
     return found;
 }

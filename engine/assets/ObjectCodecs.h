@@ -54,7 +54,8 @@ T* AdaptReference(Object* object) {
 template <class T>
 void SetupObjectType(TypeBuilder<T>& builder) {
     builder.SetObjectCasts([](void* p) -> Object* { return static_cast<T*>(p); },
-                           [](Object* o) -> void* { return dynamic_cast<T*>(o); });
+                           [](Object* o) -> void* { return dynamic_cast<T*>(o); },
+                           [](Object* o) -> void* { return static_cast<T*>(o); });
     if constexpr (!std::is_abstract_v<T>) {
         if constexpr (std::is_base_of_v<Component, T>) {
             if constexpr (std::is_default_constructible_v<T>) {

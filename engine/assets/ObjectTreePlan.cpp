@@ -29,7 +29,6 @@ void CheckKeys(const Json& j, std::initializer_list<const char*> keys, const cha
 }
 
 std::string IdOf(const Json& j, ReadContext& ctx) {
-    auto scope = ctx.Push("id");
     if (j.is_string()) {
         return j.get<std::string>();
     }
@@ -86,7 +85,7 @@ public:
             m_Plan.m_Nodes[static_cast<std::size_t>(index)] = std::move(node);
         }
         if (const auto it = j.find("id"); it != j.end()) {
-            AddId(IdOf(*it, m_Ctx), {index, -1});
+            AddId(*it, {index, -1});
         }
         if (const auto it = j.find("components"); it != j.end()) {
             auto scope = m_Ctx.Push("components");
@@ -139,7 +138,7 @@ private:
         }
         auto& components = m_Plan.m_Nodes[static_cast<std::size_t>(node)].components;
         if (const auto it = j.find("id"); it != j.end()) {
-            AddId(IdOf(*it, m_Ctx), {node, static_cast<int>(components.size())});
+            AddId(*it, {node, static_cast<int>(components.size())});
         }
         if (const auto it = j.find("fields"); it != j.end()) {
             auto scope = m_Ctx.Push("fields");
@@ -158,7 +157,9 @@ private:
         components.push_back(std::move(plan));
     }
 
-    void AddId(std::string id, Target target) {
+    void AddId(const Json& json, Target target) {
+        auto scope = m_Ctx.Push("id");
+        const std::string id = IdOf(json, m_Ctx);
         if (!m_Plan.m_Ids.emplace(id, target).second) {
             m_Ctx.Fail("the id '" + id + "' is used twice in this file");
         }
@@ -195,7 +196,7 @@ public:
         : m_Plan(plan), m_Built(built), m_Components(components) {}
     Object* ResolveAsset(std::string_view path) override { return AssetDatabase::Find(path); }
     Object* ResolveRef(std::string_view id) override {
-        const auto it = m_Plan.m_Ids.find(std::string(id));
+        const auto it = m_Plan.m_Ids.find(id);
         if (it == m_Plan.m_Ids.end()) {
             return nullptr;
         }
@@ -230,8 +231,12 @@ ObjectTreePlan::Built ObjectTreePlan::Build(Transform* parent) const {
         if (node.layer != 0) {
             object.layer(node.layer);
         }
-        object.transform().SetLocalPositionAndRotation(node.position, node.rotation);
-        object.transform().localScale(node.scale);
+        if (node.position != Vector3::zero() || node.rotation != Quaternion::identity()) {
+            object.transform().SetLocalPositionAndRotation(node.position, node.rotation);
+        }
+        if (node.scale != Vector3::one()) {
+            object.transform().localScale(node.scale);
+        }
         components[i].reserve(node.components.size());
         for (const ComponentPlan& plan : node.components) {
             std::unique_ptr<Object> made = plan.type->CreateObject();
@@ -258,7 +263,7 @@ ObjectTreePlan::Built ObjectTreePlan::Build(Transform* parent) const {
             const ComponentPlan& plan = plans[c];
             ctx.prefix(plan.path);
             auto fields = ctx.Push("fields");
-            void* self = plan.type->FromObjectPtr(components[i][c]);
+            void* self = plan.type->FromExactObject(components[i][c]);
             for (const Field& field : plan.fields) {
                 auto scope = ctx.Push(field.name);
                 field.accessor->Read(plan.type->CastUp(self, field.depth), *field.value, ctx);

@@ -185,9 +185,11 @@ public:
     }
     void SetFactory(TypeInfo::Factory factory) { m_Info->m_Factory = factory; }
     void SetReceiverCast(TypeInfo::ReceiverCast cast) { m_Info->m_ReceiverCast = cast; }
-    void SetObjectCasts(TypeInfo::ObjectCast toObject, TypeInfo::FromObject fromObject) {
+    void SetObjectCasts(TypeInfo::ObjectCast toObject, TypeInfo::FromObject fromObject,
+                        TypeInfo::FromObject fromExactObject) {
         m_Info->m_ObjectCast = toObject;
         m_Info->m_FromObject = fromObject;
+        m_Info->m_FromExactObject = fromExactObject;
     }
     void SetObjectFactory(TypeInfo::ObjectFactory factory) { m_Info->m_ObjectFactory = factory; }
 

@@ -150,6 +150,8 @@ public:
     Object* AsObject(void* object) const { return m_ObjectCast ? m_ObjectCast(object) : nullptr; }
     // The object as this type, or nullptr when it is not one.
     void* FromObjectPtr(Object* object) const { return m_FromObject ? m_FromObject(object) : nullptr; }
+    // The same for an object known to be exactly of this type (no run-time check).
+    void* FromExactObject(Object* object) const { return m_FromExactObject(object); }
 
     // The field that holds the type's guid, when the type (or a base) has one.
     const FieldInfo* guidField() const;
@@ -175,6 +177,7 @@ private:
     ReceiverCast m_ReceiverCast = nullptr;
     ObjectCast m_ObjectCast = nullptr;
     FromObject m_FromObject = nullptr;
+    FromObject m_FromExactObject = nullptr;
     ObjectFactory m_ObjectFactory = nullptr;
     const FieldInfo* m_GuidField = nullptr;
     std::vector<std::unique_ptr<FieldInfo>> m_Fields;

@@ -18,14 +18,17 @@ namespace engine::fuzz {
 
 // A broken promise of the reader: libFuzzer reports the abort as a crash with its input.
 inline void Require(bool condition) {
-    if (!condition) std::abort();
+    if (!condition)
+        std::abort();
 }
 
 inline bool SameValue(const PreferenceStore::Value& a, const PreferenceStore::Value& b) {
-    if (a.index() != b.index()) return false;
+    if (a.index() != b.index())
+        return false;
     if (const float* f = std::get_if<float>(&a)) {
         const float g = std::get<float>(b);
-        return std::isnan(*f) ? std::isnan(g) : std::bit_cast<std::uint32_t>(*f) == std::bit_cast<std::uint32_t>(g);
+        return std::isnan(*f) ? std::isnan(g)
+                              : std::bit_cast<std::uint32_t>(*f) == std::bit_cast<std::uint32_t>(g);
     }
     return a == b;
 }
@@ -40,11 +43,11 @@ inline void RunPreferenceStoreReader(std::string_view text) {
     }
     const auto again = storage::ParsePreferenceStore(storage::DumpPreferenceStore(values));
     Require(again.size() == values.size());
-    for (const auto& [key, value] : values) Require(again.count(key) == 1 && SameValue(value, again.at(key)));
+    for (const auto& [key, value] : values)
+        Require(again.count(key) == 1 && SameValue(value, again.at(key)));
 }
 
-template <class T>
-void TryValue(const Json& value) {
+template <class T> void TryValue(const Json& value) {
     try {
         (void)SaveValueTraits<T>::FromJson(value);
     } catch (const std::exception&) {

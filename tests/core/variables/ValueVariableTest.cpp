@@ -1,5 +1,6 @@
 #include "core/variables/GenericVariableReference.h"
 #include "core/variables/HashtableBundleVariableReference.h"
+#include "core/variables/ObjectVariables.h"
 #include "core/variables/ValueVariables.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/DataAsset.h"
@@ -84,6 +85,13 @@ TEST(ValueVariable, DefaultEqualityTable) {
     EXPECT_EQ(CountEvents<Vector3VariableReference>({1, 2, 3}, {1, 2, 3}), 0);
     EXPECT_EQ(CountEvents<Vector3VariableReference>({nan, 0, 0}, {nan, 0, 0}), 1) << "NaN component";
     EXPECT_EQ(CountEvents<Vector3VariableReference>({0, 0, 0}, {-0.0f, 0, 0}), 0);
+    EXPECT_EQ(CountEvents<ColorVariableReference>({nan, 0, 0, 1}, {nan, 0, 0, 1}), 0) << "colour NaN";
+    EXPECT_EQ(CountEvents<ColorVariableReference>({0, 0, 0, 1}, {-0.0f, 0, 0, 1}), 0);
+    EXPECT_EQ(CountEvents<ColorVariableReference>({0, 0, 0, 1}, {0, 0, 0, 0.5f}), 1);
+    EXPECT_EQ(CountEvents<AnimationCurveVariableReference>(engine::AnimationCurve::Linear(0, 0, 1, 1),
+                                                           engine::AnimationCurve::Linear(0, 0, 1, 1)), 0);
+    EXPECT_EQ(CountEvents<AnimationCurveVariableReference>(engine::AnimationCurve::Linear(0, 0, 1, 1),
+                                                           engine::AnimationCurve::Linear(0, 0, 1, 2)), 1);
 }
 
 namespace {
@@ -191,4 +199,67 @@ TEST(GenericVariableReference, TypedGetAndSilentSet) {
     EXPECT_EQ(events, 1);
     variable.value(engine::Boxed(4));
     EXPECT_EQ(events, 1);
+}
+
+namespace {
+class OtherAsset : public engine::DataAsset {};
+class LevelAsset : public engine::DataAsset {};
+} // namespace
+
+TEST(DataAssetVariable, TypedGetCastsOrLogsAndSetIsSilent) {
+    engine::testing::World world;
+    auto& variable = engine::CreateAsset<DataAssetVariable>();
+    int events = 0;
+    variable.onValueChanged.Add([&](DataAssetVariable::Changed) { ++events; });
+    EXPECT_FALSE(variable.Get<LevelAsset>());
+    auto& level = engine::CreateAsset<LevelAsset>();
+    variable.Set(engine::Ref<LevelAsset>(level));
+    EXPECT_EQ(variable.Get<LevelAsset>().get(), &level);
+    EXPECT_FALSE(variable.Get<OtherAsset>());
+    EXPECT_EQ(world.log().Texts(LogLevel::Exception).size(), 1u);
+    EXPECT_EQ(events, 0);
+}
+
+TEST(SceneObjectVariable, ComparesByIdentity) {
+    engine::testing::World world;
+    auto& variable = engine::CreateAsset<SceneObjectVariableReference>();
+    int events = 0;
+    variable.onValueChanged.Add([&](SceneObjectVariableReference::Changed) { ++events; });
+    auto& a = engine::SceneObject::Create("same");
+    auto& b = engine::SceneObject::Create("same");
+    variable.value(engine::Ref<engine::SceneObject>(a));
+    variable.value(engine::Ref<engine::SceneObject>(a));
+    variable.value(engine::Ref<engine::SceneObject>(b));
+    variable.value({});
+    variable.value({});
+    EXPECT_EQ(events, 3);
+}
+
+namespace {
+class TestColorVariable : public ColorVariable {
+public:
+    void SetInitial(engine::Color value) { m_InitialValue = value; }
+};
+} // namespace
+
+TEST(ColorVariable, LoadsItsInitialColourFromContent) {
+    engine::testing::World world;
+    engine::Register<ColorVariable>();
+    const auto report = engine::AssetDatabase::LoadFiles(
+        {{"vars/Tint.asset.json", R"({"type": "ColorVariable", "fields": {"m_InitialValue": [1, 0.5, 0, 1]}})"}});
+    ASSERT_TRUE(report.ok()) << report.errors.front();
+    auto* tint = engine::AssetDatabase::Load<ColorVariable>("vars/Tint");
+    ASSERT_NE(tint, nullptr);
+    EXPECT_EQ(tint->value(), engine::Color(1, 0.5f, 0, 1));
+}
+
+TEST(ColorVariable, ResetAndLoadUseTheInitialColour) {
+    engine::testing::World world;
+    auto& variable = engine::CreateAsset<TestColorVariable>();
+    variable.SetInitial(engine::Color(1, 0, 0, 1));
+    variable.OnAfterDeserialize();
+    EXPECT_EQ(variable.value(), engine::Color(1, 0, 0, 1));
+    variable.value(engine::Color(0, 1, 0, 1));
+    variable.ResetValue();
+    EXPECT_EQ(variable.value(), engine::Color(1, 0, 0, 1));
 }

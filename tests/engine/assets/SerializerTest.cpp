@@ -64,6 +64,23 @@ struct Placement {
     }
 };
 
+struct Look {
+    engine::Color tint;
+    engine::Color32 badge;
+    engine::Vector2Int cell;
+    engine::Vector3Int voxel;
+    engine::Rect area;
+    engine::AnimationCurve curve;
+    static void Reflect(TypeBuilder<Look>& t) {
+        t.Field("tint", &Look::tint);
+        t.Field("badge", &Look::badge);
+        t.Field("cell", &Look::cell);
+        t.Field("voxel", &Look::voxel);
+        t.Field("area", &Look::area);
+        t.Field("curve", &Look::curve);
+    }
+};
+
 struct Shape {
     virtual ~Shape() = default;
     std::string label;
@@ -310,4 +327,41 @@ TEST_F(Serializer, MathValuesAreArraysAndRotationsEulerDegrees) {
               "$.position: expected 3 numbers, found 2");
     EXPECT_EQ(ContentErrorOf([] { engine::JsonUtility::FromJson<Placement>(R"({"path": [[1, "x", 2]]})"); }),
               "$.path[0][1]: expected a number, found the string \"x\"");
+}
+
+TEST_F(Serializer, ColoursRectsIntegerVectorsAndCurves) {
+    Look look;
+    look.tint = engine::Color(1, 0.5f, 0.25f, 0.75f);
+    look.badge = engine::Color32(255, 128, 0, 9);
+    look.cell = {3, -4};
+    look.voxel = {1, 2, 3};
+    look.area = engine::Rect(1, 2, 30, 40);
+    look.curve = engine::AnimationCurve({engine::Keyframe(0, 0, 0, 1), engine::Keyframe(1, 2, 1, 0)});
+    look.curve.postWrapMode(engine::WrapMode::PingPong);
+    const Json json = Json::parse(engine::JsonUtility::ToJson(look));
+    EXPECT_EQ(json["tint"].dump(), "[1.0,0.5,0.25,0.75]");
+    EXPECT_EQ(json["badge"].dump(), "[255,128,0,9]");
+    EXPECT_EQ(json["curve"]["keys"][1].dump(), "[1.0,2.0,1.0,0.0]");
+    EXPECT_EQ(json["curve"]["preWrap"], "Clamp");
+    EXPECT_EQ(json["curve"]["postWrap"], "PingPong");
+    const auto back = engine::JsonUtility::FromJson<Look>(json.dump());
+    EXPECT_EQ(back.tint, look.tint);
+    EXPECT_EQ(back.badge, look.badge);
+    EXPECT_EQ(back.cell, look.cell);
+    EXPECT_EQ(back.voxel, look.voxel);
+    EXPECT_EQ(back.area, look.area);
+    EXPECT_EQ(back.curve, look.curve);
+    // Short forms: alpha defaults to 1, keys without tangents, keys sorted by time.
+    const auto shortForm = engine::JsonUtility::FromJson<Look>(
+        R"({"tint": [0, 1, 0], "curve": {"keys": [[2, 5], [0, 1]], "preWrap": "Loop"}})");
+    EXPECT_EQ(shortForm.tint, engine::Color(0, 1, 0, 1));
+    ASSERT_EQ(shortForm.curve.length(), 2);
+    EXPECT_EQ(shortForm.curve[0].time, 0.0f);
+    EXPECT_EQ(shortForm.curve.preWrapMode(), engine::WrapMode::Loop);
+    EXPECT_EQ(ContentErrorOf([] { engine::JsonUtility::FromJson<Look>(R"({"badge": [1, 2, 3, 300]})"); }),
+              "$.badge[3]: integer 300 is out of range");
+    EXPECT_EQ(ContentErrorOf([] { engine::JsonUtility::FromJson<Look>(R"({"curve": {"keys": [[1]]}})"); }),
+              "$.curve.keys[0]: expected 4 or 2 numbers, found 1");
+    EXPECT_EQ(ContentErrorOf([] { engine::JsonUtility::FromJson<Look>(R"({"curve": {"postWrap": "Bounce"}})"); }),
+              "$.curve.postWrap: 'Bounce' is not a wrap mode");
 }

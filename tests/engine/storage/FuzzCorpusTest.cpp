@@ -10,8 +10,10 @@ namespace {
 
 std::vector<std::filesystem::path> Inputs(const std::string& reader) {
     std::vector<std::filesystem::path> files;
-    for (const auto& item : std::filesystem::directory_iterator(std::filesystem::path(ZR_TEST_DATA_DIR) / "fuzz" / reader))
-        if (item.is_regular_file()) files.push_back(item.path());
+    for (const auto& item :
+         std::filesystem::directory_iterator(std::filesystem::path(ZR_TEST_DATA_DIR) / "fuzz" / reader))
+        if (item.is_regular_file())
+            files.push_back(item.path());
     std::sort(files.begin(), files.end());
     return files;
 }
@@ -38,10 +40,14 @@ TEST(FuzzCorpus, SaveFileReaderSurvivesEveryKeptInput) {
 
 // The seeds are real files: they must read, not just fail safely.
 TEST(FuzzCorpus, SeedsAreValidFiles) {
-    for (const auto& file : Inputs("prefs"))
-        if (file.filename().string().rfind("seed-", 0) == 0)
+    for (const auto& file : Inputs("prefs")) {
+        if (file.filename().string().rfind("seed-", 0) == 0) {
             EXPECT_NO_THROW(engine::storage::ParsePreferenceStore(engine::test::ReadText(file))) << file;
-    for (const auto& file : Inputs("savefile"))
-        if (file.filename().string().rfind("seed-", 0) == 0)
+        }
+    }
+    for (const auto& file : Inputs("savefile")) {
+        if (file.filename().string().rfind("seed-", 0) == 0) {
             EXPECT_NO_THROW(engine::storage::SaveFileDocument::Parse(engine::test::ReadText(file))) << file;
+        }
+    }
 }

@@ -37,12 +37,14 @@ TEST_F(SaveFileFixture, PlainEntriesLoadExactly) {
     EXPECT_EQ(SaveFile::Load<int>("level", 0, plain), -42);
     EXPECT_EQ(SaveFile::Load<std::int64_t>("ticks", 0, plain), 638712345678901234LL);
     EXPECT_EQ(SaveFile::Load<std::uint64_t>("ulongMax", 0, plain), std::numeric_limits<std::uint64_t>::max());
-    EXPECT_EQ(std::bit_cast<std::uint32_t>(SaveFile::Load<float>("volume", 0, plain)), std::bit_cast<std::uint32_t>(0.1f));
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(SaveFile::Load<float>("volume", 0, plain)),
+              std::bit_cast<std::uint32_t>(0.1f));
     EXPECT_TRUE(std::isnan(SaveFile::Load<float>("nan", 0, plain)));
     EXPECT_EQ(std::bit_cast<std::uint64_t>(SaveFile::Load<double>("ratio", 0, plain)),
               std::bit_cast<std::uint64_t>(1.0 / 3.0));
     EXPECT_EQ(SaveFile::Load<std::string>("name", "", plain), "Ada \xE2\x82\xAC \"q\"");
-    EXPECT_EQ(SaveFile::Load<std::vector<std::string>>("guids", {}, plain), (std::vector<std::string>{"a1b2", "c3d4"}));
+    EXPECT_EQ(SaveFile::Load<std::vector<std::string>>("guids", {}, plain),
+              (std::vector<std::string>{"a1b2", "c3d4"}));
 }
 
 TEST_F(SaveFileFixture, EncryptedEntriesLoadExactly) {

@@ -1,8 +1,9 @@
+#include "engine/storage/SaveFile.h"
 #include "engine/log/LogCapture.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/Base64.h"
+#include "engine/storage/Prefs.h"
 #include "engine/storage/SaveCrypto.h"
-#include "engine/storage/SaveFile.h"
 #include "tests/engine/storage/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -22,7 +23,9 @@ namespace {
 
 constexpr const char* kPassword = "QUJDREVGR0hJSktM"; // a distinctive 16-character Base64 password
 
-SaveFileSettings Plain(const std::string& path) { return SaveFileSettings(path); }
+SaveFileSettings Plain(const std::string& path) {
+    return SaveFileSettings(path);
+}
 SaveFileSettings Aes(const std::string& path, const std::string& password = kPassword) {
     return SaveFileSettings(path, SaveFileEncryption::AES, password);
 }
@@ -33,7 +36,9 @@ protected:
     void TearDown() override { AtomicFile::SetBeforeRenameHookForTesting(nullptr); }
 
     Json ReadJson(const std::string& path) const { return Json::parse(ReadText(folder / path)); }
-    void WriteJson(const std::string& path, const Json& json) const { WriteText(folder / path, json.dump(2)); }
+    void WriteJson(const std::string& path, const Json& json) const {
+        WriteText(folder / path, json.dump(2));
+    }
 
     // The message of the SaveFileError that `action` throws ("" and a test failure if it throws none).
     static std::string SaveFileErrorOf(const std::function<void()>& action) {
@@ -115,7 +120,8 @@ TEST_F(SaveFileTest, PlainEntryUnderAesSettingsIsRefused) {
 TEST_F(SaveFileTest, WrongPasswordFailsNamingFileAndKey) {
     SaveFile::Save<int>("coins", 42, Aes("a.json"));
     const auto before = ReadText(folder / "a.json");
-    const auto message = SaveFileErrorOf([] { SaveFile::Load<int>("coins", 0, Aes("a.json", "V3JvbmdQYXNzd29y")); });
+    const auto message =
+        SaveFileErrorOf([] { SaveFile::Load<int>("coins", 0, Aes("a.json", "V3JvbmdQYXNzd29y")); });
     EXPECT_NE(message.find("'a.json'"), std::string::npos) << message;
     EXPECT_NE(message.find("'coins'"), std::string::npos) << message;
     EXPECT_EQ(ReadText(folder / "a.json"), before);
@@ -134,8 +140,14 @@ TEST_F(SaveFileTest, AlteredEncryptedEntriesFail) {
         {"nonce byte", [](Json& e) { e["nonce"] = FlipByteOf(e["nonce"], 11); }},
         {"iteration count", [](Json& e) { e["iter"] = e["iter"].get<int>() + 1; }},
         {"type relabelled", [](Json& e) { e["type"] = "long"; }},
-        {"data cut short", [](Json& e) { e["data"] = storage::Base64Encode({1, 2, 3}); }},
-        {"tag cut short", [](Json& e) { e["tag"] = storage::Base64Encode({1, 2, 3}); }},
+        {"data cut short",
+         [](Json& e) {
+             e["data"] = storage::Base64Encode({1, 2, 3});
+         }},
+        {"tag cut short",
+         [](Json& e) {
+             e["tag"] = storage::Base64Encode({1, 2, 3});
+         }},
         {"not base64", [](Json& e) { e["data"] = "***"; }},
         {"unknown cipher", [](Json& e) { e["enc"] = "rot13"; }},
         {"zero iterations", [](Json& e) { e["iter"] = 0; }},
@@ -224,7 +236,8 @@ TEST_F(SaveFileTest, StoredValueThatDoesNotFitItsTypeFails) {
         {{{"type", "float"}, {"value", 1e39}}, [&] { SaveFile::Load<float>("k", 0, s); }},
         {{{"type", "float"}, {"value", "fast"}}, [&] { SaveFile::Load<float>("k", 0, s); }},
         {{{"type", "string"}, {"value", nullptr}}, [&] { SaveFile::Load<std::string>("k", "", s); }},
-        {{{"type", "List<int>"}, {"value", {1, "two"}}}, [&] { SaveFile::Load<std::vector<int>>("k", {}, s); }},
+        {{{"type", "List<int>"}, {"value", {1, "two"}}},
+         [&] { SaveFile::Load<std::vector<int>>("k", {}, s); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.entry.dump());
@@ -246,8 +259,10 @@ TEST_F(SaveFileTest, IntegersAreExactAtEveryWidth) {
     EXPECT_EQ(SaveFile::Load<std::int64_t>("min", 0, s), std::numeric_limits<std::int64_t>::min());
     EXPECT_EQ(SaveFile::Load<std::int64_t>("max", 0, s), std::numeric_limits<std::int64_t>::max());
     EXPECT_EQ(SaveFile::Load<std::int64_t>("2^53+1", 0, Plain("ints.json")), 9007199254740993LL);
-    EXPECT_EQ(SaveFile::Load<std::uint64_t>("umax", 0, Plain("ints.json")), std::numeric_limits<std::uint64_t>::max());
-    EXPECT_EQ(SaveFile::Load<std::int32_t>("i32", 0, Plain("ints.json")), std::numeric_limits<std::int32_t>::min());
+    EXPECT_EQ(SaveFile::Load<std::uint64_t>("umax", 0, Plain("ints.json")),
+              std::numeric_limits<std::uint64_t>::max());
+    EXPECT_EQ(SaveFile::Load<std::int32_t>("i32", 0, Plain("ints.json")),
+              std::numeric_limits<std::int32_t>::min());
     EXPECT_EQ(SaveFile::Load<std::int16_t>("i16", 0, Plain("ints.json")), -32768);
     EXPECT_EQ(SaveFile::Load<std::uint8_t>("u8", 0, Plain("ints.json")), 255);
     EXPECT_EQ(ReadJson("ints.json")["entries"]["umax"]["type"], "ulong");
@@ -255,10 +270,20 @@ TEST_F(SaveFileTest, IntegersAreExactAtEveryWidth) {
 }
 
 TEST_F(SaveFileTest, FloatsAndDoublesRoundTripBitExact) {
-    const float floats[] = {0.1f, -0.0f, std::numeric_limits<float>::max(), std::numeric_limits<float>::denorm_min(),
-                            std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity(), 1e-40f};
-    const double doubles[] = {0.1, -0.0, std::numeric_limits<double>::max(), std::numeric_limits<double>::denorm_min(),
-                              std::numeric_limits<double>::infinity(), 1.0 / 3.0, 123456789.123456789};
+    const float floats[] = {0.1f,
+                            -0.0f,
+                            std::numeric_limits<float>::max(),
+                            std::numeric_limits<float>::denorm_min(),
+                            std::numeric_limits<float>::infinity(),
+                            -std::numeric_limits<float>::infinity(),
+                            1e-40f};
+    const double doubles[] = {0.1,
+                              -0.0,
+                              std::numeric_limits<double>::max(),
+                              std::numeric_limits<double>::denorm_min(),
+                              std::numeric_limits<double>::infinity(),
+                              1.0 / 3.0,
+                              123456789.123456789};
     const auto s = Plain("f.json");
     SaveFile::Save<std::vector<float>>("floats", {std::begin(floats), std::end(floats)}, s);
     SaveFile::Save<std::vector<double>>("doubles", {std::begin(doubles), std::end(doubles)}, Aes("f.json"));
@@ -296,9 +321,8 @@ TEST_F(SaveFileTest, InterruptedWriteLeavesThePreviousFileWhole) {
     SaveFile::Save<int>("coins", 10, s);
     SaveFile::Save<int>("gems", 1, Plain("a.json"));
     const auto before = ReadText(folder / "a.json");
-    AtomicFile::SetBeforeRenameHookForTesting([](const std::filesystem::path&) {
-        throw std::runtime_error("simulated crash");
-    });
+    AtomicFile::SetBeforeRenameHookForTesting(
+        [](const std::filesystem::path&) { throw std::runtime_error("simulated crash"); });
     const auto message = SaveFileErrorOf([&] { SaveFile::Save<int>("coins", 20, s); });
     EXPECT_NE(message.find("'a.json'"), std::string::npos) << message;
     AtomicFile::SetBeforeRenameHookForTesting(nullptr);
@@ -311,8 +335,8 @@ TEST_F(SaveFileTest, InterruptedWriteLeavesThePreviousFileWhole) {
 }
 
 TEST_F(SaveFileTest, PathRules) {
-    const char* refused[] = {"", "/etc/passwd", "../outside.json", "a/../../b.json", "a/..", "..", "dir/", ".",
-                             "a/."};
+    const char* refused[] = {"",  "/etc/passwd", "../outside.json", "a/../../b.json", "a/..", "..", "dir/",
+                             ".", "a/."};
     for (const char* path : refused) {
         SCOPED_TRACE(path);
         EXPECT_THROW(SaveFile::Save<int>("k", 1, Plain(path)), ArgumentError);
@@ -325,7 +349,8 @@ TEST_F(SaveFileTest, PathRules) {
     } catch (const ArgumentError& e) {
         EXPECT_NE(std::string(e.what()).find("'../x.json'"), std::string::npos) << e.what();
     }
-    const char* accepted[] = {"a.json", "profiles/slot1.json", "./b.json", "a..b.json", "..hidden", "deep/er/c.sav"};
+    const char* accepted[] = {"a.json",   "profiles/slot1.json", "./b.json", "a..b.json",
+                              "..hidden", "deep/er/c.sav"};
     for (const char* path : accepted) {
         SCOPED_TRACE(path);
         SaveFile::Save<int>("k", 1, Plain(path));
@@ -427,11 +452,26 @@ TEST_F(SaveFileTest, ErrorsAndLogsNeverShowThePassword) {
         EXPECT_EQ(message.find(kPassword), std::string::npos) << message;
         EXPECT_EQ(message.find(build::kSaveFilePassword), std::string::npos) << message;
     }
-    for (const auto& entry : log.Entries()) EXPECT_EQ(entry.text.find(kPassword), std::string::npos) << entry.text;
+    for (const auto& entry : log.Entries())
+        EXPECT_EQ(entry.text.find(kPassword), std::string::npos) << entry.text;
 }
 
 TEST(SaveFileNoFolder, OperationsNeedADataFolder) {
     SaveFile::ResetForTesting();
+    Prefs::ResetForTesting();
     EXPECT_THROW(SaveFile::Load<int>("k", 0), InvalidOperationError);
     EXPECT_THROW(SaveFile::dataFolder(), InvalidOperationError);
+}
+
+TEST(SaveFileNoFolder, ThePreferenceStoreFolderServesUntilOneIsSet) {
+    SaveFile::ResetForTesting();
+    TempFolder prefsFolder;
+    Prefs::SetDataFolder(prefsFolder.path());
+    SaveFile::Save<int>("k", 1);
+    EXPECT_TRUE(std::filesystem::exists(prefsFolder / SaveFileSettings::kDefaultPath));
+    TempFolder own;
+    SaveFile::SetDataFolder(own.path());
+    EXPECT_FALSE(SaveFile::KeyExists("k"));
+    EXPECT_EQ(SaveFile::dataFolder(), own.path());
+    Prefs::ResetForTesting();
 }

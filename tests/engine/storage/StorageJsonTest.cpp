@@ -1,6 +1,6 @@
+#include "engine/storage/StorageJson.h"
 #include "engine/base/Error.h"
 #include "engine/storage/Base64.h"
-#include "engine/storage/StorageJson.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,8 @@ TEST(Base64, RoundTripsEveryLengthAndMatchesKnownText) {
     std::mt19937 random(1);
     for (size_t length = 0; length < 40; ++length) {
         std::vector<std::uint8_t> bytes(length);
-        for (auto& b : bytes) b = static_cast<std::uint8_t>(random());
+        for (auto& b : bytes)
+            b = static_cast<std::uint8_t>(random());
         EXPECT_EQ(Base64Decode(Base64Encode(bytes)), bytes) << length;
     }
     EXPECT_EQ(Base64Encode({'f', 'o', 'o', 'b', 'a'}), "Zm9vYmE=");
@@ -21,8 +22,8 @@ TEST(Base64, RoundTripsEveryLengthAndMatchesKnownText) {
 }
 
 TEST(Base64, RejectsMalformedText) {
-    for (const char* text : {"A", "AB", "ABC", "A===", "====", "AB=C", "Zm9vYg=", "Zm9vYh==", "Zm9vYmF=", "Zm9v\nYg==",
-                             "Zm9v Yg==", "Zm9vYg-_"}) {
+    for (const char* text : {"A", "AB", "ABC", "A===", "====", "AB=C",
+                             "Zm9vYg=", "Zm9vYh==", "Zm9vYmF=", "Zm9v\nYg==", "Zm9v Yg==", "Zm9vYg-_"}) {
         EXPECT_FALSE(Base64Decode(text).has_value()) << text;
     }
 }
