@@ -1,0 +1,89 @@
+#pragma once
+#include "engine/base/Delegate.h"
+#include "engine/base/SharedList.h"
+
+#include <cstddef>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+// A code event: handlers run synchronously in the order they subscribed. A handler added twice runs
+// twice; Remove takes away its latest registration only. A raise calls the handlers subscribed when it
+// began (adding or removing during a raise takes effect from the next raise) and allocates nothing
+// while the handler list is unchanged. A handler that throws ends the raise and the exception reaches
+// the raiser. Main thread only. Copies share nothing observable: changing one leaves the other as it was.
+template <class... Args>
+class Event {
+public:
+    using Handler = Delegate<void(Args...)>;
+
+    Event() = default;
+
+    // An event that starts with one handler that does nothing, so it always has a handler.
+    static Event WithEmptyHandler() {
+        Event event;
+        event.Add([](Args...) {});
+        return event;
+    }
+
+    // Subscribes a handler and returns it, so a lambda can be removed later. A null handler is ignored.
+    Handler Add(Handler handler) {
+        if (!handler.IsNull()) {
+            handlers_.Mutable().push_back(handler);
+        }
+        return handler;
+    }
+    template <class T, class Method>
+    Handler Add(T* receiver, Method method) {
+        return Add(Handler(receiver, method));
+    }
+
+    // Removes the latest registration equal to the handler; false when there was none.
+    bool Remove(const Handler& handler) {
+        const std::vector<Handler>& current = handlers_.items();
+        for (std::size_t i = current.size(); i-- > 0;) {
+            if (current[i] == handler) {
+                std::vector<Handler>& items = handlers_.Mutable();
+                items.erase(items.begin() + static_cast<std::ptrdiff_t>(i));
+                return true;
+            }
+        }
+        return false;
+    }
+    template <class T, class Method>
+    bool Remove(T* receiver, Method method) {
+        return Remove(Handler(receiver, method));
+    }
+
+    Event& operator+=(Handler handler) {
+        Add(std::move(handler));
+        return *this;
+    }
+    Event& operator-=(const Handler& handler) {
+        Remove(handler);
+        return *this;
+    }
+
+    void Invoke(Args... args) const {
+        if (handlers_.empty()) {
+            return;
+        }
+        const auto snapshot = handlers_.snapshot();
+        for (const Handler& handler : snapshot) {
+            handler(args...);
+        }
+    }
+    void operator()(Args... args) const { Invoke(std::forward<Args>(args)...); }
+
+    bool HasHandlers() const noexcept { return !handlers_.empty(); }
+    std::size_t HandlerCount() const noexcept { return handlers_.size(); }
+    // The handlers in the order they run (an empty handler included).
+    std::vector<Handler> GetInvocationList() const { return handlers_.items(); }
+    void Clear() noexcept { handlers_.Clear(); }
+
+private:
+    detail::SharedList<Handler> handlers_;
+};
+
+} // namespace engine
