@@ -46,7 +46,8 @@ private:
         if (m_Pos < m_Text.size() && m_Text[m_Pos] == '"')
             return ReadQuoted();
         const std::size_t start = m_Pos;
-        while (m_Pos < m_Text.size() && m_Text[m_Pos] != ',' && m_Text[m_Pos] != '\n' && m_Text[m_Pos] != '\r')
+        while (m_Pos < m_Text.size() && m_Text[m_Pos] != ',' && m_Text[m_Pos] != '\n' &&
+               m_Text[m_Pos] != '\r')
             ++m_Pos;
         return std::string(m_Text.substr(start, m_Pos - start));
     }
@@ -86,7 +87,8 @@ private:
 
 bool SameName(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
            });
 }
 
@@ -128,6 +130,8 @@ std::optional<std::string_view> TermTable::Find(std::string_view key) const {
     return std::string_view(it->second);
 }
 
-void TermTable::Set(std::string key, std::string text) { m_Texts.insert_or_assign(std::move(key), std::move(text)); }
+void TermTable::Set(std::string key, std::string text) {
+    m_Texts.insert_or_assign(std::move(key), std::move(text));
+}
 
 } // namespace engine

@@ -1,0 +1,7 @@
+#include "core/CoreFormattingTypes.h"
+
+#include "core/helpers/LocalizationTerm.h"
+
+void RegisterCoreFormattingTypes() {
+    engine::RegisterEnum<LocalizationTerm>();
+}
