@@ -1,10 +1,10 @@
-#include "engine/BuildConfig.h"
+#include "engine/assets/ContentLayer.h"
+#include "engine/runtime/Player.h"
 #include "game/GameTypes.h"
 
-#include <cstdio>
-
-int main() {
+int main(int argc, char** argv) {
     RegisterGameTypes();
-    std::printf("%s %s\n", engine::build::kProductName, engine::build::kVersion);
-    return 0;
+    // Boot loads the content under assets/ (relative to the working folder) before any start-up hook.
+    engine::InstallContent("assets");
+    return engine::RunPlayer(argc, argv);
 }

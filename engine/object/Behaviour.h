@@ -1,0 +1,123 @@
+#pragma once
+#include "engine/object/Component.h"
+#include "engine/runtime/Routine.h"
+
+#include <cstdint>
+#include <memory>
+#include <type_traits>
+#include <vector>
+
+namespace engine {
+
+namespace detail {
+struct HookDetector;
+struct RoutineRecord;
+struct RoutineScheduler;
+
+// The per-frame hooks the frame loop visits only for behaviours that override them.
+enum FrameHook : std::uint8_t { kFixedUpdateHook = 0, kUpdateHook = 1, kLateUpdateHook = 2, kFrameHookCount = 3 };
+inline constexpr std::uint8_t kAllFrameHooks = 0b111;
+} // namespace detail
+
+// A component with an enabled flag and the lifecycle hooks; game components derive from it. Hooks are
+// empty by default; the frame loop visits a behaviour for FixedUpdate, Update and LateUpdate only when
+// its class overrides them (known when it is added through AddComponent or MakeComponent).
+class Behaviour : public Component {
+public:
+    bool enabled() const noexcept { return m_Enabled; }
+    void enabled(bool value);
+    // Enabled, on an object active in the hierarchy, and its OnEnable ran.
+    bool isActiveAndEnabled() const noexcept { return m_Live; }
+
+    // Runs the routine's first step inside the call. Fails with an error log and an empty handle when
+    // the object is inactive or the behaviour is destroyed.
+    RoutineHandle StartRoutine(Routine routine);
+    // Stops a routine started on this behaviour. A routine that stops itself finishes its current step.
+    void StopRoutine(const RoutineHandle& handle);
+    void StopAllRoutines();
+    // Routines of this behaviour that have not ended.
+    int runningRoutineCount() const noexcept { return static_cast<int>(m_Routines.size()); }
+
+protected:
+    Behaviour() = default;
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationFocus(bool /*hasFocus*/) {}
+    virtual void OnApplicationPause(bool /*pauseStatus*/) {}
+    virtual void OnApplicationQuit() {}
+    // Editor-time validation; never called at run time.
+    virtual void OnValidate() {}
+
+private:
+    friend struct detail::LifecycleAccess;
+    friend struct detail::HookDetector;
+    friend struct detail::RoutineScheduler;
+
+    std::uint8_t m_FrameHooks = detail::kAllFrameHooks;
+    bool m_Enabled = true;
+    bool m_Awoken = false;
+    bool m_Started = false;
+    bool m_Live = false;  // OnEnable ran and OnDisable has not since
+    std::int32_t m_Slots[detail::kFrameHookCount] = {-1, -1, -1};
+    std::vector<detail::RoutineRecord*> m_Routines;
+};
+
+namespace detail {
+
+// Which per-frame hooks a behaviour class overrides. A hook the class redeclares but hides from the
+// engine (private or protected) counts as overridden.
+struct HookDetector {
+    template <class T, class M>
+    static constexpr bool Differs(M) {
+        return !std::is_same_v<M, void (Behaviour::*)()>;
+    }
+
+    template <class T>
+    static constexpr std::uint8_t MaskOf() {
+        std::uint8_t mask = 0;
+        if constexpr (requires { &T::FixedUpdate; }) {
+            if (Differs<T>(&T::FixedUpdate)) mask |= 1u << kFixedUpdateHook;
+        } else {
+            mask |= 1u << kFixedUpdateHook;
+        }
+        if constexpr (requires { &T::Update; }) {
+            if (Differs<T>(&T::Update)) mask |= 1u << kUpdateHook;
+        } else {
+            mask |= 1u << kUpdateHook;
+        }
+        if constexpr (requires { &T::LateUpdate; }) {
+            if (Differs<T>(&T::LateUpdate)) mask |= 1u << kLateUpdateHook;
+        } else {
+            mask |= 1u << kLateUpdateHook;
+        }
+        return mask;
+    }
+
+    template <class T>
+    static void Stamp(T& behaviour) {
+        static_cast<Behaviour&>(behaviour).m_FrameHooks = MaskOf<T>();
+    }
+};
+
+} // namespace detail
+
+// Makes a component of type T, ready for SceneObject::AddComponent(std::unique_ptr<Component>): the
+// path type-registry factories use. It records which per-frame hooks T overrides.
+template <class T, class... Args>
+std::unique_ptr<T> MakeComponent(Args&&... args) {
+    static_assert(std::is_base_of_v<Component, T>, "MakeComponent makes components");
+    auto component = std::make_unique<T>(std::forward<Args>(args)...);
+    if constexpr (std::is_base_of_v<Behaviour, T>) {
+        detail::HookDetector::Stamp<T>(*component);
+    }
+    return component;
+}
+
+} // namespace engine

@@ -1,0 +1,24 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <initializer_list>
+
+namespace engine {
+
+// The layer table: 32 layers with names. "Default" is 0, "TransparentFX" 1, "Ignore Raycast" 2,
+// "Water" 4 and "UI" 5; content names the others.
+class Layers {
+public:
+    static constexpr int kCount = 32;
+    // -1 for a name no layer has.
+    static int NameToLayer(std::string_view name);
+    // The empty text for an unnamed or out-of-range layer.
+    static const std::string& LayerToName(int layer);
+    // Names a layer (an error log for an index outside 0..31).
+    static void SetLayerName(int layer, std::string name);
+    // The bit mask of the named layers (unknown names are skipped).
+    static int GetMask(std::initializer_list<std::string_view> names);
+    static void Reset();
+};
+
+} // namespace engine

@@ -1,0 +1,463 @@
+#include "engine/object/Lifecycle.h"
+
+#include "engine/assets/DataAsset.h"
+
+#include "engine/base/Error.h"
+#include "engine/base/TypeName.h"
+#include "engine/log/Log.h"
+#include "engine/object/ObjectStore.h"
+#include "engine/object/Ref.h"
+#include "engine/runtime/RoutineScheduler.h"
+#include "engine/runtime/SceneRegistry.h"
+#include "engine/runtime/Time.h"
+
+#include <algorithm>
+#include <string>
+
+namespace engine::detail {
+namespace {
+
+constexpr double kEpsilon = 1e-6;
+
+struct HookList {
+    std::vector<Behaviour*> items;
+    std::size_t holes = 0;
+    bool iterating = false;
+};
+
+struct PendingDestroy {
+    Ref<Object> object;
+    double due;
+};
+
+struct LifecycleState {
+    HookList lists[kFrameHookCount];
+    std::vector<Ref<Behaviour>> pendingStarts;
+    std::vector<PendingDestroy> destroyQueue;
+};
+
+LifecycleState& State() {
+    static LifecycleState state;
+    return state;
+}
+
+template <class F>
+void ForEachBehaviour(SceneObject& object, F&& fn) {
+    std::vector<Component*> snapshot;
+    snapshot.reserve(static_cast<size_t>(object.componentCount()));
+    for (int i = 0; i < object.componentCount(); ++i) {
+        snapshot.push_back(&object.GetComponentAt(i));
+    }
+    for (Component* component : snapshot) {
+        if (component->IsAlive()) {
+            if (auto* behaviour = dynamic_cast<Behaviour*>(component)) {
+                fn(*behaviour);
+            }
+        }
+    }
+}
+
+void CollectTree(SceneObject& root, std::vector<SceneObject*>& out, bool activeOnly) {
+    out.push_back(&root);
+    for (Transform* child : root.transform().children()) {
+        SceneObject& object = child->sceneObject();
+        if (!activeOnly || object.activeSelf()) {
+            CollectTree(object, out, activeOnly);
+        }
+    }
+}
+
+void Register(Behaviour& b, std::uint8_t mask, std::int32_t* slots) {
+    LifecycleState& state = State();
+    for (int hook = 0; hook < kFrameHookCount; ++hook) {
+        if ((mask & (1u << hook)) != 0 && slots[hook] < 0) {
+            HookList& list = state.lists[hook];
+            slots[hook] = static_cast<std::int32_t>(list.items.size());
+            list.items.push_back(&b);
+        }
+    }
+}
+
+void Unregister(std::int32_t* slots) {
+    LifecycleState& state = State();
+    for (int hook = 0; hook < kFrameHookCount; ++hook) {
+        if (slots[hook] >= 0) {
+            HookList& list = state.lists[hook];
+            list.items[static_cast<size_t>(slots[hook])] = nullptr;
+            ++list.holes;
+            slots[hook] = -1;
+        }
+    }
+}
+
+} // namespace
+
+// ---- hooks ------------------------------------------------------------------------------------
+
+void LifecycleAccess::ReportException(const Object& where, const char* hook, const std::exception_ptr& error) {
+    std::string text;
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        text = ErrorKind(e) + ": " + e.what();
+    } catch (...) {
+        text = "Unknown exception";
+    }
+    const std::string context = where.TypeName() + "." + hook + " of \"" + where.name() + "\"";
+    Log::Write(LogLevel::Exception, text + " (in " + context + ")", "at " + context);
+}
+
+void LifecycleAccess::CallHook(Behaviour& b, const char* hook, void (Behaviour::*method)()) {
+    try {
+        (b.*method)();
+    } catch (...) {
+        ReportException(b, hook, std::current_exception());
+    }
+}
+
+void LifecycleAccess::CallAwake(Behaviour& b) {
+    b.m_Awoken = true;
+    CallHook(b, "Awake", &Behaviour::Awake);
+}
+
+void LifecycleAccess::Enable(Behaviour& b) {
+    if (b.m_Live) {
+        return;
+    }
+    b.m_Live = true;
+    if (b.m_Started) {
+        Register(b, b.m_FrameHooks, b.m_Slots);
+    } else {
+        State().pendingStarts.emplace_back(&b);
+    }
+    CallHook(b, "OnEnable", &Behaviour::OnEnable);
+}
+
+void LifecycleAccess::Disable(Behaviour& b) {
+    if (!b.m_Live) {
+        return;
+    }
+    b.m_Live = false;
+    Unregister(b.m_Slots);
+    CallHook(b, "OnDisable", &Behaviour::OnDisable);
+}
+
+namespace {
+
+bool CanLive(const Behaviour& b) {
+    const SceneObject& object = b.sceneObject();
+    return b.IsAlive() && b.enabled() && !object.isBeingDestroyed() && object.activeInHierarchy();
+}
+
+} // namespace
+
+void LifecycleAccess::WakeAndEnable(Behaviour& b) {
+    if (!b.IsAlive()) {
+        return;
+    }
+    if (!b.m_Awoken) {
+        CallAwake(b);
+    }
+    if (CanLive(b)) {
+        Enable(b);
+    }
+}
+
+void LifecycleAccess::Activate(SceneObject& root) {
+    if (root.m_InBatch || root.isBeingDestroyed() || !root.activeInHierarchy()) {
+        return;
+    }
+    std::vector<SceneObject*> order;
+    CollectTree(root, order, true);
+    for (SceneObject* object : order) {
+        if (!object->IsAlive() || object->m_InBatch || object->isBeingDestroyed() || !object->activeInHierarchy()) {
+            continue;
+        }
+        ForEachBehaviour(*object, [object](Behaviour& b) {
+            if (object->activeInHierarchy() && !object->isBeingDestroyed()) {
+                WakeAndEnable(b);
+            }
+        });
+    }
+}
+
+void LifecycleAccess::Deactivate(SceneObject& root) {
+    std::vector<SceneObject*> order;
+    CollectTree(root, order, false);
+    for (SceneObject* object : order) {
+        if (!object->IsAlive() || object->activeInHierarchy()) {
+            continue;
+        }
+        ForEachBehaviour(*object, [](Behaviour& b) {
+            RoutineScheduler::StopAll(b);
+            Disable(b);
+        });
+    }
+}
+
+void LifecycleAccess::ComponentAttached(Component& component) {
+    SceneObject& object = component.sceneObject();
+    if (object.m_InBatch || !object.activeInHierarchy()) {
+        return;
+    }
+    if (auto* behaviour = dynamic_cast<Behaviour*>(&component)) {
+        WakeAndEnable(*behaviour);
+    }
+}
+
+void LifecycleAccess::EnabledChanged(Behaviour& b) {
+    if (!b.m_Awoken || b.m_Ending || b.sceneObject().m_InBatch) {
+        return;
+    }
+    if (b.enabled()) {
+        if (CanLive(b)) {
+            Enable(b);
+        }
+    } else {
+        Disable(b);
+    }
+}
+
+// ---- destroy ----------------------------------------------------------------------------------
+
+void LifecycleAccess::Destroy(Object& object, float delaySeconds) {
+    if (!object.IsAlive()) {
+        return;
+    }
+    if (dynamic_cast<Transform*>(&object) != nullptr) {
+        Log::Error("Cannot destroy the Transform of \"" + object.name() + "\"; destroy the object instead");
+        return;
+    }
+    const double delay = delaySeconds > 0.0f ? static_cast<double>(delaySeconds) : 0.0;
+    State().destroyQueue.push_back({Ref<Object>(&object), Time::timeAsDouble() + delay});
+}
+
+void LifecycleAccess::EndObject(SceneObject& root) {
+    if (!root.IsAlive() || root.isBeingDestroyed()) {
+        return;
+    }
+    std::vector<SceneObject*> tree;
+    CollectTree(root, tree, false);
+    for (SceneObject* object : tree) {
+        object->m_Dying = true;
+    }
+    for (SceneObject* object : tree) {
+        ForEachBehaviour(*object, [](Behaviour& b) {
+            b.m_Ending = true;
+            LifecycleAccess::Disable(b);
+        });
+    }
+    for (SceneObject* object : tree) {
+        ForEachBehaviour(*object, [](Behaviour& b) {
+            RoutineScheduler::StopAll(b);
+            if (b.m_Awoken) {
+                LifecycleAccess::CallHook(b, "OnDestroy", &Behaviour::OnDestroy);
+            }
+        });
+    }
+    // Free children first; an object moved out of the tree by a hook still ends with it.
+    for (auto at = tree.rbegin(); at != tree.rend(); ++at) {
+        SceneObject& object = **at;
+        Transform& transform = object.transform();
+        if (Transform* parent = transform.m_Parent) {
+            auto& siblings = parent->m_Children;
+            siblings.erase(std::remove(siblings.begin(), siblings.end(), &transform), siblings.end());
+            transform.m_Parent = nullptr;
+        } else {
+            SceneRegistry::RemoveRoot(object);
+        }
+        for (int i = 0; i < object.componentCount(); ++i) {
+            Component& component = object.GetComponentAt(i);
+            ObjectAccess::EndLife(component);
+        }
+        ObjectAccess::EndLife(object);
+        ObjectStore::Retire(object);
+    }
+}
+
+void LifecycleAccess::EndComponent(Component& component) {
+    if (!component.IsAlive() || component.m_Ending) {
+        return;
+    }
+    if (dynamic_cast<Transform*>(&component) != nullptr) {
+        Log::Error("Cannot destroy the Transform of \"" + component.name() + "\"; destroy the object instead");
+        return;
+    }
+    component.m_Ending = true;
+    if (auto* b = dynamic_cast<Behaviour*>(&component)) {
+        LifecycleAccess::Disable(*b);
+        RoutineScheduler::StopAll(*b);
+        if (b->m_Awoken) {
+            LifecycleAccess::CallHook(*b, "OnDestroy", &Behaviour::OnDestroy);
+        }
+    }
+    SceneObject& owner = component.sceneObject();
+    auto& components = owner.m_Components;
+    for (auto at = components.begin(); at != components.end(); ++at) {
+        if (at->get() == &component) {
+            std::unique_ptr<Component> owned = std::move(*at);
+            components.erase(at);
+            ObjectAccess::EndLife(*owned);
+            ObjectStore::Retire(std::move(owned));
+            break;
+        }
+    }
+}
+
+void LifecycleAccess::DestroyImmediate(Object& object) {
+    if (auto* sceneObject = dynamic_cast<SceneObject*>(&object)) {
+        EndObject(*sceneObject);
+    } else if (auto* component = dynamic_cast<Component*>(&object)) {
+        EndComponent(*component);
+    } else if (auto* asset = dynamic_cast<DataAsset*>(&object)) {
+        AssetStore::DestroyAsset(*asset); // OnDisable, then the asset store frees it
+    } else {
+        ObjectAccess::EndLife(object);
+    }
+}
+
+void LifecycleAccess::RunDueDestroys() {
+    LifecycleState& state = State();
+    // Hooks of destroyed objects may destroy more; those due now end in this same phase.
+    for (int round = 0; round < 64 && !state.destroyQueue.empty(); ++round) {
+        const double now = Time::timeAsDouble() + kEpsilon;
+        std::vector<PendingDestroy> due;
+        auto keep = std::stable_partition(state.destroyQueue.begin(), state.destroyQueue.end(),
+                                          [now](const PendingDestroy& p) { return p.due > now && p.object; });
+        due.assign(std::make_move_iterator(keep), std::make_move_iterator(state.destroyQueue.end()));
+        state.destroyQueue.erase(keep, state.destroyQueue.end());
+        if (due.empty()) {
+            break;
+        }
+        for (PendingDestroy& pending : due) {
+            if (Object* object = pending.object.get()) {
+                DestroyImmediate(*object);
+            }
+        }
+    }
+}
+
+// ---- frame phases -----------------------------------------------------------------------------
+
+namespace {
+
+void Compact(HookList& list, FrameHook hook) {
+    if (list.holes == 0 || list.iterating) {
+        return;
+    }
+    std::size_t out = 0;
+    for (Behaviour* b : list.items) {
+        if (b != nullptr) {
+            list.items[out] = b;
+            LifecycleAccess::SetSlot(*b, hook, static_cast<std::int32_t>(out));
+            ++out;
+        }
+    }
+    list.items.resize(out);
+    list.holes = 0;
+}
+
+template <void (Behaviour::*Method)()>
+void Dispatch(FrameHook hook, const char* name) {
+    HookList& list = State().lists[hook];
+    list.iterating = true;
+    const std::size_t count = list.items.size();
+    std::size_t i = 0;
+    while (i < count) {
+        try {
+            for (; i < count; ++i) {
+                if (Behaviour* b = list.items[i]) {
+                    (b->*Method)();
+                }
+            }
+        } catch (...) {
+            if (Behaviour* b = list.items[i]) {
+                LifecycleAccess::ReportException(*b, name, std::current_exception());
+            } else {
+                Log::Write(LogLevel::Exception, std::string("Exception in ") + name + " of a destroyed behaviour");
+            }
+            ++i;
+        }
+    }
+    list.iterating = false;
+    Compact(list, hook);
+}
+
+} // namespace
+
+void LifecycleAccess::RunPendingStarts() {
+    LifecycleState& state = State();
+    std::vector<Ref<Behaviour>> pending = std::move(state.pendingStarts);
+    state.pendingStarts.clear();
+    for (const Ref<Behaviour>& ref : pending) {
+        Behaviour* b = ref.get();
+        if (b == nullptr || b->m_Started || !b->m_Live) {
+            continue;
+        }
+        b->m_Started = true;
+        CallHook(*b, "Start", &Behaviour::Start);
+        if (b->IsAlive() && b->m_Live) {
+            Register(*b, b->m_FrameHooks, b->m_Slots);
+        }
+    }
+}
+
+void LifecycleAccess::RunFixedUpdate() { Dispatch<&Behaviour::FixedUpdate>(kFixedUpdateHook, "FixedUpdate"); }
+void LifecycleAccess::RunUpdate() { Dispatch<&Behaviour::Update>(kUpdateHook, "Update"); }
+void LifecycleAccess::RunLateUpdate() { Dispatch<&Behaviour::LateUpdate>(kLateUpdateHook, "LateUpdate"); }
+
+int LifecycleAccess::visitedCount(FrameHook hook) noexcept {
+    const HookList& list = State().lists[hook];
+    return static_cast<int>(list.items.size() - list.holes);
+}
+
+// ---- whole-engine operations ------------------------------------------------------------------
+
+void LifecycleAccess::CollectLiveBehaviours(std::vector<Behaviour*>& out) {
+    std::vector<int> scenes;
+    SceneRegistry::CollectLoadedHandles(scenes);
+    std::vector<SceneObject*> tree;
+    for (int handle : scenes) {
+        const std::vector<SceneObject*>* roots = SceneRegistry::Roots(handle);
+        if (roots == nullptr) {
+            continue;
+        }
+        for (SceneObject* root : *roots) {
+            tree.clear();
+            CollectTree(*root, tree, true);
+            for (SceneObject* object : tree) {
+                for (int i = 0; i < object->componentCount(); ++i) {
+                    if (auto* b = dynamic_cast<Behaviour*>(&object->GetComponentAt(i)); b != nullptr && b->m_Live) {
+                        out.push_back(b);
+                    }
+                }
+            }
+        }
+    }
+}
+
+void LifecycleAccess::DestroyAll(bool runHooks) {
+    if (!runHooks) {
+        Reset();
+        ObjectStore::Clear();
+        return;
+    }
+    std::vector<int> scenes;
+    SceneRegistry::CollectLoadedHandles(scenes);
+    for (int handle : scenes) {
+        const std::vector<SceneObject*>* roots = SceneRegistry::Roots(handle);
+        if (roots == nullptr) {
+            continue;
+        }
+        std::vector<Ref<SceneObject>> snapshot(roots->begin(), roots->end());
+        for (const Ref<SceneObject>& root : snapshot) {
+            if (SceneObject* object = root.get()) {
+                EndObject(*object);
+            }
+        }
+    }
+}
+
+void LifecycleAccess::Reset() { State() = LifecycleState{}; }
+
+} // namespace engine::detail

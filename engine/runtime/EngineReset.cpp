@@ -1,0 +1,28 @@
+#include "engine/runtime/EngineReset.h"
+
+#include "engine/object/Layers.h"
+#include "engine/object/Lifecycle.h"
+#include "engine/object/ObjectStore.h"
+#include "engine/runtime/Application.h"
+#include "engine/runtime/RoutineScheduler.h"
+#include "engine/runtime/SceneRegistry.h"
+#include "engine/runtime/Startup.h"
+#include "engine/runtime/Time.h"
+#include "engine/storage/Prefs.h"
+
+namespace engine::detail {
+
+void ResetEngine() {
+    // Routines first: their frames may hold references into the objects.
+    RoutineScheduler::Reset();
+    LifecycleAccess::DestroyAll(false);
+    SceneRegistry::Reset();
+    TimeControl::Reset();
+    ApplicationControl::Reset();
+    ResetStartupHooks();
+    Layers::Reset();
+    Prefs::ResetForTesting();
+    RunEngineResetCallbacks();
+}
+
+} // namespace engine::detail

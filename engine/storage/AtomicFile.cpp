@@ -1,0 +1,119 @@
+#include "engine/storage/AtomicFile.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <mutex>
+#include <system_error>
+#include <unistd.h>
+
+namespace engine {
+namespace {
+
+std::mutex s_HookMutex;
+AtomicFile::BeforeRenameHook s_BeforeRename;
+
+[[noreturn]] void ThrowErrno(const std::string& what, const std::filesystem::path& path) {
+    throw std::system_error(errno, std::generic_category(), what + " '" + path.string() + "'");
+}
+
+// Owns a file descriptor for the duration of one operation.
+class Fd {
+public:
+    explicit Fd(int fd) : m_Fd(fd) {}
+    ~Fd() {
+        if (m_Fd >= 0) ::close(m_Fd);
+    }
+    Fd(const Fd&) = delete;
+    Fd& operator=(const Fd&) = delete;
+    int get() const { return m_Fd; }
+    int release() {
+        const int fd = m_Fd;
+        m_Fd = -1;
+        return fd;
+    }
+
+private:
+    int m_Fd;
+};
+
+void WriteAll(int fd, std::string_view data, const std::filesystem::path& path) {
+    while (!data.empty()) {
+        const ssize_t n = ::write(fd, data.data(), data.size());
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            ThrowErrno("cannot write", path);
+        }
+        data.remove_prefix(static_cast<size_t>(n));
+    }
+}
+
+void WriteSyncedTemp(const std::filesystem::path& temp, std::string_view contents) {
+    Fd fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+    if (fd.get() < 0) ThrowErrno("cannot create", temp);
+    WriteAll(fd.get(), contents, temp);
+    if (::fsync(fd.get()) != 0) ThrowErrno("cannot sync", temp);
+    if (::close(fd.release()) != 0) ThrowErrno("cannot close", temp);
+}
+
+// Makes the rename itself durable. Best effort: some file systems refuse fsync on folders.
+void SyncFolder(const std::filesystem::path& folder) {
+    Fd fd(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (fd.get() >= 0) ::fsync(fd.get());
+}
+
+AtomicFile::BeforeRenameHook CurrentHook() {
+    std::lock_guard lock(s_HookMutex);
+    return s_BeforeRename;
+}
+
+} // namespace
+
+void AtomicFile::Write(const std::filesystem::path& path, std::string_view contents) {
+    const auto folder = path.parent_path();
+    if (!folder.empty()) std::filesystem::create_directories(folder);
+    auto temp = path;
+    temp += ".tmp";
+    try {
+        WriteSyncedTemp(temp, contents);
+    } catch (...) {
+        std::error_code ignored;
+        std::filesystem::remove(temp, ignored);
+        throw;
+    }
+    if (const auto hook = CurrentHook()) hook(path);
+    if (::rename(temp.c_str(), path.c_str()) != 0) {
+        const int saved = errno;
+        std::error_code ignored;
+        std::filesystem::remove(temp, ignored);
+        errno = saved;
+        ThrowErrno("cannot replace", path);
+    }
+    SyncFolder(folder);
+}
+
+std::optional<std::string> AtomicFile::Read(const std::filesystem::path& path) {
+    Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (fd.get() < 0) {
+        if (errno == ENOENT) return std::nullopt;
+        ThrowErrno("cannot open", path);
+    }
+    std::string text;
+    char buffer[64 * 1024];
+    for (;;) {
+        const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            ThrowErrno("cannot read", path);
+        }
+        if (n == 0) break;
+        text.append(buffer, static_cast<size_t>(n));
+    }
+    return text;
+}
+
+void AtomicFile::SetBeforeRenameHookForTesting(BeforeRenameHook hook) {
+    std::lock_guard lock(s_HookMutex);
+    s_BeforeRename = std::move(hook);
+}
+
+} // namespace engine

@@ -1,0 +1,29 @@
+#pragma once
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// Whole-file reads and crash-safe whole-file writes for the storage layer.
+class AtomicFile {
+public:
+    // Writes `contents` to a temporary file beside `path` ("<name>.tmp"), flushes and fsyncs it, then
+    // renames it over `path` and fsyncs the folder. A reader, or the next run after a crash, sees either
+    // the old file whole or the new one whole. Creates missing parent folders.
+    // Throws std::system_error when the file system refuses; the temporary file is removed then.
+    static void Write(const std::filesystem::path& path, std::string_view contents);
+
+    // The whole file, or nullopt when it does not exist. Throws std::system_error on other failures.
+    static std::optional<std::string> Read(const std::filesystem::path& path);
+
+    // Test hook: runs after the temporary file is complete and synced, just before the rename.
+    // A hook that throws stands for a crash at that moment: the exception leaves Write, the target
+    // file is untouched and the temporary file stays behind, as it would after a real crash.
+    using BeforeRenameHook = std::function<void(const std::filesystem::path& target)>;
+    static void SetBeforeRenameHookForTesting(BeforeRenameHook hook);
+};
+
+} // namespace engine

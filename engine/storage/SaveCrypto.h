@@ -1,0 +1,42 @@
+#pragma once
+// Per-entry encryption of save files: AES-256-GCM under a key derived from the password by
+// PBKDF2-HMAC-SHA256. Engine-internal; SaveFile is the public face.
+#include "engine/base/Json.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine::storage {
+
+inline constexpr size_t kSaltBytes = 16;
+inline constexpr size_t kNonceBytes = 12;
+inline constexpr size_t kTagBytes = 16;
+inline constexpr std::int64_t kMaxIterations = 10'000'000;
+
+// What an encrypted entry binds to besides its ciphertext: the key it is stored under and its type
+// name, so an entry moved to another key or relabelled fails to decrypt.
+std::string EntryAssociatedData(std::string_view key, std::string_view typeName);
+
+// An encrypted entry {"type", "enc", "kdf", "iter", "salt", "nonce", "data", "tag"} holding
+// `plaintext`, with a fresh random nonce. Throws engine::SaveFileError when the crypto library fails.
+Json EncryptEntry(std::string_view key, const std::string& typeName, std::string_view plaintext,
+                  std::string_view password, std::int64_t iterations, const std::vector<std::uint8_t>& salt);
+
+// The plaintext of an encrypted entry whose shape SaveFileDocument has checked. Throws
+// engine::SaveFileError (with `context` and no secret) when the password is wrong or the entry was
+// altered.
+std::string DecryptEntry(std::string_view key, const Json& entry, std::string_view password,
+                         const std::string& context);
+
+std::vector<std::uint8_t> RandomSalt();
+
+// True when a key for (password, salt, iterations) is already derived and cached, so a write can
+// reuse that salt without paying for a derivation.
+bool HasCachedKey(std::string_view password, const std::vector<std::uint8_t>& salt, std::int64_t iterations);
+
+// Number of PBKDF2 derivations run so far (the cache keeps it at one per password, salt and count).
+std::uint64_t KeyDerivationCount();
+
+} // namespace engine::storage
