@@ -1,0 +1,61 @@
+#pragma once
+#include "engine/assets/TypeBuilder.h"
+#include "engine/base/TypeName.h"
+#include "engine/log/Log.h"
+#include "engine/object/Behaviour.h"
+#include "engine/object/Destroy.h"
+#include "engine/object/FindObjects.h"
+#include "engine/object/Ref.h"
+#include "engine/runtime/SceneManager.h"
+
+#include <string>
+
+// A component type with one registered instance, reachable through Instance(). When none is
+// registered, the first active one in the loaded scenes is found (even one whose Awake has not run)
+// and cached; one is never created. A second copy destroys its whole object at its Awake unless
+// duplicates are allowed, in which case the newer copy takes over. Subclasses that extend Awake call
+// Singleton<T>::Awake() first and stop when the component is no longer alive (a destroyed duplicate).
+template <class T>
+class Singleton : public engine::Behaviour {
+public:
+    static T* Instance() {
+        if (!s_Instance) {
+            s_Instance = engine::Ref<T>(engine::FindFirstObjectOfType<T>());
+        }
+        return s_Instance.get();
+    }
+
+    static void Reflect(engine::TypeBuilder<Singleton>& t) {
+        t.template Base<engine::Behaviour>();
+        t.Field("m_Verbose", &Singleton::m_Verbose).Protected();
+        t.Field("m_KeepAlive", &Singleton::m_KeepAlive).Protected();
+        t.Field("m_DuplicateAllow", &Singleton::m_DuplicateAllow).Protected();
+    }
+
+protected:
+    Singleton() = default;
+
+    void Awake() override {
+        T* registered = s_Instance.get();
+        if (registered != nullptr && static_cast<Singleton*>(registered) != this) {
+            if (!m_DuplicateAllow) {
+                if (m_Verbose) {
+                    engine::Log::Info("Destroy duplicate singleton " + engine::TypeName<T>());
+                }
+                engine::DestroyImmediate(sceneObject());
+                return;
+            }
+        } else if (!m_DuplicateAllow && m_KeepAlive) {
+            engine::MarkKeepAlive(sceneObject());
+        }
+        s_Instance = engine::Ref<T>(sceneObject().template GetComponent<T>());
+    }
+
+    bool m_Verbose = true;
+    bool m_KeepAlive = false;
+    bool m_DuplicateAllow = false;
+
+private:
+    // Never cleared: once its object is destroyed it stops being alive and the next read looks again.
+    static inline engine::Ref<T> s_Instance;
+};
