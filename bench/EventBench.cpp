@@ -26,8 +26,8 @@ public:
     }
     ~AllocationCounter() {
         g_counting = false;
-        state_.counters["allocs/iter"] = benchmark::Counter(static_cast<double>(g_allocations.load()),
-                                                            benchmark::Counter::kAvgIterations);
+        state_.counters["allocs/iter"] =
+            benchmark::Counter(static_cast<double>(g_allocations.load()), benchmark::Counter::kAvgIterations);
     }
 
 private:
@@ -35,8 +35,10 @@ private:
 };
 
 void* CountedAlloc(std::size_t size) {
-    if (g_counting.load(std::memory_order_relaxed)) g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+    if (g_counting.load(std::memory_order_relaxed))
+        g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size == 0 ? 1 : size))
+        return p;
     throw std::bad_alloc();
 }
 
@@ -48,10 +50,12 @@ struct Sink {
 void StdFunctionLoop(benchmark::State& state) {
     long total = 0;
     std::vector<std::function<void(int)>> handlers;
-    for (int i = 0; i < state.range(0); ++i) handlers.emplace_back([&total](int v) { total += v; });
+    for (int i = 0; i < state.range(0); ++i)
+        handlers.emplace_back([&total](int v) { total += v; });
     AllocationCounter count(state);
     for (auto _ : state) {
-        for (const auto& handler : handlers) handler(1);
+        for (const auto& handler : handlers)
+            handler(1);
         benchmark::ClobberMemory();
     }
     benchmark::DoNotOptimize(total);
@@ -61,14 +65,15 @@ void StdFunctionLoop(benchmark::State& state) {
 void StdFunctionMemberLoop(benchmark::State& state) {
     Sink sink;
     void (Sink::*method)(int) = &Sink::Hit;
-    benchmark::DoNotOptimize(method);  // a run-time method pointer, as a delegate holds
+    benchmark::DoNotOptimize(method); // a run-time method pointer, as a delegate holds
     std::vector<std::function<void(int)>> handlers;
     for (int i = 0; i < state.range(0); ++i) {
         handlers.emplace_back([receiver = &sink, method](int v) { (receiver->*method)(v); });
     }
     AllocationCounter count(state);
     for (auto _ : state) {
-        for (const auto& handler : handlers) handler(1);
+        for (const auto& handler : handlers)
+            handler(1);
         benchmark::ClobberMemory();
     }
     benchmark::DoNotOptimize(sink.total);
@@ -77,7 +82,8 @@ void StdFunctionMemberLoop(benchmark::State& state) {
 void EventRaise(benchmark::State& state) {
     long total = 0;
     engine::Event<int> event;
-    for (int i = 0; i < state.range(0); ++i) event.Add([&total](int v) { total += v; });
+    for (int i = 0; i < state.range(0); ++i)
+        event.Add([&total](int v) { total += v; });
     AllocationCounter count(state);
     for (auto _ : state) {
         event.Invoke(1);
@@ -89,7 +95,8 @@ void EventRaise(benchmark::State& state) {
 void EventRaiseMemberHandlers(benchmark::State& state) {
     Sink sink;
     engine::Event<int> event;
-    for (int i = 0; i < state.range(0); ++i) event.Add(&sink, &Sink::Hit);
+    for (int i = 0; i < state.range(0); ++i)
+        event.Add(&sink, &Sink::Hit);
     AllocationCounter count(state);
     for (auto _ : state) {
         event.Invoke(1);
@@ -101,7 +108,8 @@ void EventRaiseMemberHandlers(benchmark::State& state) {
 void WiredEventDispatch(benchmark::State& state) {
     long total = 0;
     engine::WiredEvent<int> event;
-    for (int i = 0; i < state.range(0); ++i) event.AddListener([&total](int v) { total += v; });
+    for (int i = 0; i < state.range(0); ++i)
+        event.AddListener([&total](int v) { total += v; });
     AllocationCounter count(state);
     for (auto _ : state) {
         event.Invoke(1);
@@ -136,12 +144,24 @@ void BoxedRoundTrip(benchmark::State& state) {
 
 } // namespace
 
-void* operator new(std::size_t size) { return CountedAlloc(size); }
-void* operator new[](std::size_t size) { return CountedAlloc(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void* operator new(std::size_t size) {
+    return CountedAlloc(size);
+}
+void* operator new[](std::size_t size) {
+    return CountedAlloc(size);
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+    std::free(p);
+}
 
 BENCHMARK(StdFunctionLoop)->Arg(1)->Arg(8)->Arg(64);
 BENCHMARK(StdFunctionMemberLoop)->Arg(1)->Arg(8)->Arg(64);

@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Samples {
@@ -29,8 +30,7 @@ struct Animal : Thing {};
 struct Dog : Animal {};
 struct Rock : Thing {};
 
-template <class T>
-struct FakeRef {
+template <class T> struct FakeRef {
     T* pointer = nullptr;
     explicit operator bool() const { return pointer != nullptr; }
     bool operator==(const FakeRef&) const = default;
@@ -42,17 +42,18 @@ struct Payload {
 
 } // namespace
 
-template <class T>
-struct engine::BoxTraits<FakeRef<T>> {
+template <class T> struct engine::BoxTraits<FakeRef<T>> {
     static constexpr bool kReferenceLike = true;
     static bool IsNone(const FakeRef<T>& ref) { return !ref; }
     using View = Thing*;
     static Thing* ToView(const FakeRef<T>& ref) { return ref.pointer; }
     static std::optional<FakeRef<T>> ConvertFrom(const engine::Boxed& box) {
         const std::optional<Thing*> thing = box.View<Thing*>();
-        if (!thing) return std::nullopt;
+        if (!thing)
+            return std::nullopt;
         T* cast = dynamic_cast<T*>(*thing);
-        if (cast == nullptr) return std::nullopt;
+        if (cast == nullptr)
+            return std::nullopt;
         return FakeRef<T>{cast};
     }
 };
@@ -72,15 +73,19 @@ std::string Extract(const Boxed& box, const std::string& target) {
         {"string", [](const Boxed& b) { return "'" + b.Get<std::string>() + "'"; }},
         {"Color", [](const Boxed& b) { return EnumText(b.Get<Samples::Color>()); }},
         {"Payload*", [](const Boxed& b) { return std::string(b.Get<Payload*>() ? "ptr" : "nullptr"); }},
-        {"shared_ptr", [](const Boxed& b) { return std::string(b.Get<std::shared_ptr<Payload>>() ? "ptr" : "empty"); }},
-        {"callback", [](const Boxed& b) { return std::string(b.Get<std::function<int()>>() ? "fn" : "empty"); }},
+        {"shared_ptr",
+         [](const Boxed& b) { return std::string(b.Get<std::shared_ptr<Payload>>() ? "ptr" : "empty"); }},
+        {"callback",
+         [](const Boxed& b) { return std::string(b.Get<std::function<int()>>() ? "fn" : "empty"); }},
         {"list", [](const Boxed& b) { return "size " + std::to_string(b.Get<std::vector<Boxed>>().size()); }},
         {"ints", [](const Boxed& b) { return "size " + std::to_string(b.Get<std::vector<int>>().size()); }},
-        {"optional<int>", [](const Boxed& b) {
+        {"optional<int>",
+         [](const Boxed& b) {
              const auto v = b.Get<std::optional<int>>();
              return v ? std::to_string(*v) : std::string("nullopt");
          }},
-        {"Ref<Animal>", [](const Boxed& b) { return std::string(b.Get<FakeRef<Animal>>() ? "ref" : "none"); }},
+        {"Ref<Animal>",
+         [](const Boxed& b) { return std::string(b.Get<FakeRef<Animal>>() ? "ref" : "none"); }},
     };
     try {
         return extractors.at(target)(box);
@@ -208,6 +213,19 @@ TEST(Boxed, IsTypeAndAccessors) {
     EXPECT_TRUE(Boxed(nullptr).IsNone());
     EXPECT_TRUE(Boxed(static_cast<const char*>(nullptr)).IsNone());
     EXPECT_TRUE(Boxed(Delegate<void()>()).IsNone());
+}
+
+TEST(Boxed, FromBoxesAsTheNamedType) {
+    const int value = 5;
+    EXPECT_TRUE(Boxed::From<std::int64_t>(value).Is<std::int64_t>());
+    EXPECT_TRUE(Boxed::From(value).Is<int>());
+    EXPECT_TRUE(Boxed::From<float>(2).Is<float>());
+    const std::string_view view = "abc";
+    EXPECT_EQ(Boxed(view).GetRef<std::string>(), "abc");
+    EXPECT_EQ(Boxed(7).Get<Boxed>(), Boxed(7));
+    EXPECT_TRUE(Boxed().Get<Boxed>().IsNone());
+    std::vector<Boxed> payload{1, "two", Samples::Color::Red};
+    EXPECT_EQ(Boxed(payload).Get<std::vector<Boxed>>()[1].Get<std::string>(), "two");
 }
 
 TEST(Boxed, EnumValuesCarryTheirEnumType) {

@@ -19,6 +19,17 @@ struct Derived : Base {
     void Hit(int) override {}
 };
 
+// The second base sits at another address than the object.
+struct Left {
+    virtual ~Left() = default;
+    int padding = 0;
+};
+struct Right {
+    virtual ~Right() = default;
+    virtual void Hit(int) {}
+};
+struct Both : Left, Right {};
+
 struct Counter {
     int total = 0;
     void Add(int v) { total += v; }
@@ -46,6 +57,8 @@ static_assert(!HasLifeToken<Counter>);
 TEST(Delegate, EqualityByReceiverAndFunction) {
     Derived d1, d2;
     Base& asBase = d1;
+    Both both;
+    ASSERT_NE(static_cast<const void*>(static_cast<Right*>(&both)), static_cast<const void*>(&both));
     Counter c;
     auto lambda = [](int) {};
     const D fromLambda(lambda);
@@ -59,6 +72,8 @@ TEST(Delegate, EqualityByReceiverAndFunction) {
         {"same receiver, same method", D(&d1, &Base::Hit), D(&d1, &Base::Hit), true},
         {"reference and pointer forms", D(d1, &Base::Hit), D(&d1, &Base::Hit), true},
         {"base and derived pointer to one object", D(&asBase, &Base::Hit), D(&d1, &Base::Hit), true},
+        {"second base and the object", D(static_cast<Right*>(&both), &Right::Hit), D(&both, &Right::Hit),
+         true},
         {"other receiver", D(&d1, &Base::Hit), D(&d2, &Base::Hit), false},
         {"other method", D(&d1, &Base::Hit), D(&d1, &Base::Other), false},
         {"other class's method", D(&c, &Counter::Add), D(&d1, &Base::Hit), false},
@@ -118,7 +133,7 @@ TEST(Delegate, ReceiverLivenessFollowsLifeToken) {
     EXPECT_TRUE(bound.IsReceiverAlive());
     EXPECT_EQ(bound.receiver(), living.get());
 
-    living->life.reset();  // the object's end
+    living->life.reset(); // the object's end
     EXPECT_FALSE(tracked.IsReceiverAlive());
     EXPECT_FALSE(bound.IsReceiverAlive());
     EXPECT_TRUE(untracked.IsReceiverAlive());

@@ -21,14 +21,27 @@ ZR_ENUM(Numbered, "Samples::Numbered", Zero, Five, Six, Alias, Minus)
 enum class Other { Zero };
 ZR_ENUM(Other, "Samples::Other", Zero)
 
-enum Small : std::uint8_t { SmallA, SmallB };  // unscoped, unsigned
+enum Small : std::uint8_t { SmallA, SmallB }; // unscoped, unsigned
 ZR_ENUM(Small, "Samples::Small", SmallA, SmallB)
 
-enum class Unnamed { A, B };  // no ZR_ENUM
+enum class Unnamed { A, B }; // no ZR_ENUM
 } // namespace Samples
 
 enum GlobalEnum { GlobalFirst = 10, GlobalSecond };
 ZR_ENUM(GlobalEnum, "GlobalEnum", GlobalFirst, GlobalSecond)
+
+namespace Samples {
+struct Holder {
+    enum class Mode { Off, On };
+};
+ZR_ENUM(Holder::Mode, "Samples::Holder::Mode", Off, On)
+
+enum class Empty {};
+ZR_ENUM(Empty, "Samples::Empty")
+
+enum class Trailing { X, Y };
+ZR_ENUM(Trailing, "Samples::Trailing", X, Y, )
+} // namespace Samples
 
 using namespace engine;
 using Samples::Numbered;
@@ -45,6 +58,10 @@ static_assert(*EnumTraits<Numbered>::FromName("Six") == Numbered::Six);
 static_assert(!EnumTraits<Numbered>::FromName("six").has_value());
 static_assert(!EnumTraits<Numbered>::Name(static_cast<Numbered>(7)).has_value());
 static_assert(EnumTraits<GlobalEnum>::kValues[1] == GlobalSecond);
+static_assert(EnumTraits<Samples::Holder::Mode>::kNames[1] == "On");
+static_assert(EnumTraits<Samples::Empty>::kCount == 0);
+static_assert(EnumTraits<Samples::Trailing>::kCount == 2);
+static_assert(EnumTraits<Samples::Trailing>::kNames[1] == "Y");
 
 TEST(Enum, ValueText) {
     struct Case {
@@ -52,7 +69,7 @@ TEST(Enum, ValueText) {
         const char* text;
     };
     const std::vector<Case> cases = {
-        {0, "Zero"}, {5, "Five"},  // the first name of a shared number wins
+        {0, "Zero"}, {5, "Five"}, // the first name of a shared number wins
         {6, "Six"},  {-3, "Minus"}, {7, "7"}, {-4, "-4"},
     };
     for (const Case& c : cases) {
@@ -62,6 +79,9 @@ TEST(Enum, ValueText) {
     EXPECT_EQ(EnumText(GlobalSecond), "GlobalSecond");
     EXPECT_EQ(EnumText(static_cast<Samples::Small>(200)), "200");
     EXPECT_EQ(EnumText(Samples::Unnamed::B), "1");
+    EXPECT_EQ(EnumText(Samples::Holder::Mode::On), "On");
+    EXPECT_EQ(EnumText(static_cast<Samples::Empty>(0)), "0");
+    EXPECT_EQ(EnumType::Of<Samples::Trailing>().entries().size(), 2u);
 }
 
 TEST(Enum, ParseNamesAndNumbers) {
@@ -70,7 +90,7 @@ TEST(Enum, ParseNamesAndNumbers) {
         std::int64_t value;
     };
     const std::vector<Case> cases = {
-        {"Zero", 0}, {"Five", 5}, {"Alias", 5}, {"Six", 6}, {"Minus", -3},
+        {"Zero", 0}, {"Five", 5}, {"Alias", 5}, {"Six", 6},   {"Minus", -3},
         {"7", 7},    {"-4", -4},  {"+2", 2},    {" Six ", 6}, {"0", 0},
     };
     const EnumType& type = EnumType::Of<Numbered>();
@@ -88,8 +108,13 @@ TEST(Enum, ParseFailuresNameTheTypeAndText) {
         bool outOfRange;
     };
     const std::vector<Case> cases = {
-        {"five", false}, {"Seven", false}, {"", false},   {"5x", false},
-        {"-", false},    {"Five,Six", false}, {"99999999999999999999", true},
+        {"five", false},
+        {"Seven", false},
+        {"", false},
+        {"5x", false},
+        {"-", false},
+        {"Five,Six", false},
+        {"99999999999999999999", true},
     };
     const EnumType& type = EnumType::Of<Numbered>();
     for (const Case& c : cases) {

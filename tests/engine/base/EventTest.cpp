@@ -20,7 +20,7 @@ TEST(Event, StartsWithNoHandlerOrWithOneEmptyHandler) {
     const Event<int> plain;
     EXPECT_FALSE(plain.HasHandlers());
     EXPECT_EQ(plain.HandlerCount(), 0u);
-    plain.Invoke(1);  // nothing to call
+    plain.Invoke(1); // nothing to call
 
     Event<int> prefilled = Event<int>::WithEmptyHandler();
     EXPECT_TRUE(prefilled.HasHandlers());
@@ -38,7 +38,7 @@ TEST(Event, AddReturnsTheDelegateThatRemovesALambda) {
     int calls = 0;
     const auto handler = event.Add([&calls](int) { ++calls; });
     event.Add([&calls](int) { calls += 100; });
-    EXPECT_FALSE(event.Remove([&calls](int) { ++calls; }));  // an equal-looking lambda is another handler
+    EXPECT_FALSE(event.Remove([&calls](int) { ++calls; })); // an equal-looking lambda is another handler
     EXPECT_TRUE(event.Remove(handler));
     EXPECT_FALSE(event.Remove(handler));
     event.Invoke(0);

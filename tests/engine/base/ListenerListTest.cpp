@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <stdexcept>
@@ -37,24 +38,27 @@ struct WiredOps {
 
 std::string Joined(const Log& log) {
     std::string text;
-    for (const std::string& entry : log) text += entry;
+    for (const std::string& entry : log)
+        text += entry;
     return text;
 }
 
 // Runs a script such as "+A +B -A" of adds and removes of probes A, B, C, then one raise.
-template <class Ops>
-std::string RunScript(const std::string& script) {
+template <class Ops> std::string RunScript(const std::string& script) {
     Log log;
     std::map<char, Probe> probes;
-    for (const char name : std::string("ABC")) probes[name] = Probe{std::string(1, name), &log};
+    for (const char name : std::string("ABC"))
+        probes[name] = Probe{std::string(1, name), &log};
     typename Ops::List list;
     std::istringstream words(script);
     std::string word;
     while (words >> word) {
         // A fresh delegate each time: removal must find registrations by receiver and function.
         const Delegate<void(int)> d(&probes.at(word[1]), &Probe::Hit);
-        if (word[0] == '+') Ops::Add(list, d);
-        else Ops::Remove(list, d);
+        if (word[0] == '+')
+            Ops::Add(list, d);
+        else
+            Ops::Remove(list, d);
     }
     list.Invoke(0);
     return Joined(log);
@@ -65,8 +69,8 @@ std::string RunScript(const std::string& script) {
 TEST(ListenerLists, AddAndRemoveScripts) {
     struct Case {
         const char* script;
-        const char* event;  // code event: removal takes the latest registration
-        const char* wired;  // listener list: removal takes every registration
+        const char* event; // code event: removal takes the latest registration
+        const char* wired; // listener list: removal takes every registration
     };
     const std::vector<Case> cases = {
         {"", "", ""},
@@ -86,8 +90,7 @@ TEST(ListenerLists, AddAndRemoveScripts) {
     }
 }
 
-template <class Ops>
-class ListenerListSemantics : public ::testing::Test {
+template <class Ops> class ListenerListSemantics : public ::testing::Test {
 protected:
     using List = typename Ops::List;
     using D = Delegate<void(int)>;
@@ -146,9 +149,9 @@ TYPED_TEST(ListenerListSemantics, ThrowingHandlerEndsTheRaiseAndReachesTheRaiser
     int throws = 0;
     TypeParam::Add(this->list, this->Named("a"));
     TypeParam::Add(this->list, D([&throws](int) {
-        ++throws;
-        throw std::runtime_error("boom");
-    }));
+                       ++throws;
+                       throw std::runtime_error("boom");
+                   }));
     TypeParam::Add(this->list, this->Named("c"));
 
     EXPECT_THROW(this->list.Invoke(0), std::runtime_error);
@@ -176,6 +179,32 @@ TYPED_TEST(ListenerListSemantics, HandlerMayDestroyTheListDuringARaise) {
     owned->Invoke(0);
     EXPECT_FALSE(owned.has_value());
     EXPECT_EQ(this->log, (Log{"after"}));
+}
+
+// Receivers with a life token are engine objects; once destroyed their handlers are skipped, kept.
+struct Mortal {
+    Log* log;
+    std::shared_ptr<int> life = std::make_shared<int>(0);
+    std::weak_ptr<const void> LifeToken() const { return life; }
+    void Hit(int) { log->push_back("mortal"); }
+};
+
+TYPED_TEST(ListenerListSemantics, DestroyedReceiverIsSkippedButStaysRegistered) {
+    using D = typename TestFixture::D;
+    Mortal mortal{&this->log};
+    TypeParam::Add(this->list, D(&mortal, &Mortal::Hit));
+    TypeParam::Add(this->list, D::Bound(mortal, [this](int) { this->log.push_back("bound"); }));
+    TypeParam::Add(this->list, this->Named("plain"));
+    this->list.Invoke(0);
+    EXPECT_EQ(this->log, (Log{"mortal", "bound", "plain"}));
+    this->log.clear();
+    mortal.life.reset();
+    this->list.Invoke(0);
+    EXPECT_EQ(this->log, (Log{"plain"}));
+    TypeParam::Remove(this->list, D(&mortal, &Mortal::Hit)); // still registered, so removable
+    mortal.life = std::make_shared<int>(0);                  // stand-in for a new object at the same address
+    this->list.Invoke(0);
+    EXPECT_EQ(this->log, (Log{"plain", "plain"}));
 }
 
 TYPED_TEST(ListenerListSemantics, ArgumentsReachEveryHandler) {

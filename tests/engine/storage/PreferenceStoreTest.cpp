@@ -1,6 +1,6 @@
+#include "engine/storage/PreferenceStore.h"
 #include "engine/log/LogCapture.h"
 #include "engine/storage/AtomicFile.h"
-#include "engine/storage/PreferenceStore.h"
 #include "engine/storage/PreferenceStoreFile.h"
 #include "engine/storage/Prefs.h"
 #include "tests/engine/storage/TempFolder.h"
@@ -12,6 +12,7 @@
 #include <limits>
 #include <random>
 #include <stdexcept>
+#include <thread>
 
 using namespace engine;
 using engine::test::ReadText;
@@ -20,12 +21,15 @@ using engine::test::WriteText;
 
 namespace {
 
-std::uint32_t Bits(float f) { return std::bit_cast<std::uint32_t>(f); }
+std::uint32_t Bits(float f) {
+    return std::bit_cast<std::uint32_t>(f);
+}
 
 std::vector<std::filesystem::path> CorruptFiles(const TempFolder& folder) {
     std::vector<std::filesystem::path> found;
     for (const auto& item : std::filesystem::directory_iterator(folder.path()))
-        if (item.path().filename().string().rfind("prefs.json.corrupt-", 0) == 0) found.push_back(item.path());
+        if (item.path().filename().string().rfind("prefs.json.corrupt-", 0) == 0)
+            found.push_back(item.path());
     return found;
 }
 
@@ -123,7 +127,8 @@ TEST(PreferenceStore, FloatsRoundTripBitExact) {
     };
     TempFolder folder;
     auto store = PreferenceStore::Open(folder.path());
-    for (size_t i = 0; i < std::size(table); ++i) store->SetFloat("f" + std::to_string(i), table[i]);
+    for (size_t i = 0; i < std::size(table); ++i)
+        store->SetFloat("f" + std::to_string(i), table[i]);
     ASSERT_TRUE(store->Save());
     auto reopened = PreferenceStore::Open(folder.path());
     for (size_t i = 0; i < std::size(table); ++i)
@@ -145,7 +150,8 @@ TEST(PreferenceStore, RandomFloatsRoundTripThroughTheFileForm) {
     std::vector<float> expected;
     while (expected.size() < 20000) {
         const float f = std::bit_cast<float>(static_cast<std::uint32_t>(random()));
-        if (std::isnan(f)) continue;
+        if (std::isnan(f))
+            continue;
         values.emplace("k" + std::to_string(expected.size()), f);
         expected.push_back(f);
     }
@@ -192,9 +198,8 @@ TEST(PreferenceStore, CrashBeforeRenameLeavesThePreviousFileWhole) {
     const auto before = ReadText(folder / "prefs.json");
 
     Prefs::SetInt("coins", 250);
-    AtomicFile::SetBeforeRenameHookForTesting([](const std::filesystem::path&) {
-        throw std::runtime_error("simulated crash");
-    });
+    AtomicFile::SetBeforeRenameHookForTesting(
+        [](const std::filesystem::path&) { throw std::runtime_error("simulated crash"); });
     LogCapture log;
     EXPECT_FALSE(Prefs::Save());
     AtomicFile::SetBeforeRenameHookForTesting(nullptr);
@@ -215,7 +220,8 @@ TEST(PreferenceStore, FailedSaveKeepsValuesAndRetries) {
     TempFolder folder;
     auto store = PreferenceStore::Open(folder.path());
     store->SetInt("k", 1);
-    AtomicFile::SetBeforeRenameHookForTesting([](const std::filesystem::path&) { throw std::runtime_error("disk"); });
+    AtomicFile::SetBeforeRenameHookForTesting(
+        [](const std::filesystem::path&) { throw std::runtime_error("disk"); });
     LogCapture log;
     EXPECT_FALSE(store->Save());
     AtomicFile::SetBeforeRenameHookForTesting(nullptr);
@@ -311,4 +317,25 @@ TEST(PreferenceStore, KeysAreExactAndCaseSensitive) {
     EXPECT_EQ(store.GetInt("key"), 2);
     EXPECT_EQ(store.GetInt(""), 3);
     EXPECT_FALSE(store.HasKey("KEY"));
+}
+
+TEST(PreferenceStore, WritesFromSeveralThreadsAllLand) {
+    TempFolder folder;
+    auto store = PreferenceStore::Open(folder.path());
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t)
+        threads.emplace_back([&, t] {
+            for (int i = 0; i < 200; ++i) {
+                store->SetInt("t" + std::to_string(t) + "-" + std::to_string(i), i);
+                if (i % 50 == 0)
+                    store->Save();
+            }
+        });
+    for (auto& thread : threads)
+        thread.join();
+    ASSERT_TRUE(store->Save());
+    auto reopened = PreferenceStore::Open(folder.path());
+    for (int t = 0; t < 4; ++t)
+        for (int i = 0; i < 200; ++i)
+            ASSERT_EQ(reopened->GetInt("t" + std::to_string(t) + "-" + std::to_string(i), -1), i);
 }
