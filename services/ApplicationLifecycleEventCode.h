@@ -8,5 +8,5 @@ enum class ApplicationLifecycleEventCode {
     OnApplicationPause = 1,
     OnApplicationQuit = 2,
 };
-ZR_ENUM(ApplicationLifecycleEventCode, "ApplicationLifecycleEventCode", OnApplicationFocus, OnApplicationPause,
-        OnApplicationQuit)
+ZR_ENUM(ApplicationLifecycleEventCode, "ApplicationLifecycleEventCode", OnApplicationFocus,
+        OnApplicationPause, OnApplicationQuit)

@@ -4,6 +4,8 @@
 
 namespace Corvane::GameManagement {
 
-GlobalGameConfigSO* GlobalGameConfigSO::Instance() { return engine::GlobalConfig<GlobalGameConfigSO>(kResourcePath); }
+GlobalGameConfigSO* GlobalGameConfigSO::Instance() {
+    return engine::GlobalConfig<GlobalGameConfigSO>(kResourcePath);
+}
 
 } // namespace Corvane::GameManagement

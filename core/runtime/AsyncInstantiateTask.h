@@ -12,8 +12,7 @@
 // The task form of the engine's asynchronous instantiation. T is SceneObject (the copies themselves) or
 // a component type (each copy's first component of that type, none where a copy has none). Built
 // without an operation, the task is never complete, reports 0 and has no result.
-template <class T>
-class AsyncInstantiateTask final : public IAsyncTask<std::vector<engine::Ref<T>>> {
+template <class T> class AsyncInstantiateTask final : public IAsyncTask<std::vector<engine::Ref<T>>> {
 public:
     using Action = IAsyncTask<>::Action;
 

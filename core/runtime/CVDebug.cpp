@@ -83,6 +83,8 @@ void CVDebug::LogErrorFormat(std::string_view format, const std::vector<std::str
     engine::Log::Error(FormatWithTexts(format, args));
 }
 
-void CVDebug::LogException(const std::exception& exception, const engine::Object*) { engine::Log::Exception(exception); }
+void CVDebug::LogException(const std::exception& exception, const engine::Object*) {
+    engine::Log::Exception(exception);
+}
 
 #endif

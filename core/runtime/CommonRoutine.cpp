@@ -45,7 +45,8 @@ engine::Routine CommonRoutine::Delay(float time, bool waitInRealtime, std::funct
     callback();
 }
 
-engine::Routine CommonRoutine::Interval(float interval, bool waitInRealtime, std::function<bool()> stopCondition,
+engine::Routine CommonRoutine::Interval(float interval, bool waitInRealtime,
+                                        std::function<bool()> stopCondition,
                                         std::function<void(int)> callback) {
     int count = 0;
     callback(count);
@@ -86,6 +87,8 @@ std::shared_ptr<const engine::WaitForSeconds> CommonRoutine::GetWaitForSeconds(f
     return it->second;
 }
 
-std::size_t CommonRoutine::cachedWaitCount() { return TimeIntervals().size(); }
+std::size_t CommonRoutine::cachedWaitCount() {
+    return TimeIntervals().size();
+}
 
 } // namespace Corvane

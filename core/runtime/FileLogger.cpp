@@ -29,8 +29,8 @@ struct LoggerState {
     std::string s_StringBuilder;
     std::optional<std::filesystem::path> path;
     engine::Log::CallbackId callback = 0;
-    StackTraceLogType saveStackTrace = StackTraceLogType::Error | StackTraceLogType::Warning |
-                                       StackTraceLogType::Exception;
+    StackTraceLogType saveStackTrace =
+        StackTraceLogType::Error | StackTraceLogType::Warning | StackTraceLogType::Exception;
 };
 
 LoggerState& State() {
@@ -58,8 +58,8 @@ void FormatInto(LoggerState& state, std::string_view logMessage, std::string_vie
 }
 
 void ThrowIoError(const char* what, const LoggerState& state) {
-    throw engine::Error(std::string(what) + " the log file " + (state.path ? state.path->string() : "") + ": " +
-                        std::strerror(errno));
+    throw engine::Error(std::string(what) + " the log file " + (state.path ? state.path->string() : "") +
+                        ": " + std::strerror(errno));
 }
 
 } // namespace
@@ -72,7 +72,8 @@ void FileLogger::OnEngineInitialized() {
 
 void FileLogger::Initialize() {
     const GlobalLogConfigSO& config = *GlobalLogConfigSO::Instance();
-    const std::filesystem::path folder = std::filesystem::path(engine::Application::persistentDataPath()) / "Log";
+    const std::filesystem::path folder =
+        std::filesystem::path(engine::Application::persistentDataPath()) / "Log";
     const std::filesystem::path path = folder / FileName();
     std::filesystem::create_directories(folder);
 
@@ -85,8 +86,9 @@ void FileLogger::Initialize() {
             engine::Log::Error("FileLogger: cannot open " + path.string() + ": " + std::strerror(errno));
             return;
         }
-        const std::size_t bufferSize = config.m_MaxBufferSize > 0 ? static_cast<std::size_t>(config.m_MaxBufferSize)
-                                                                  : static_cast<std::size_t>(k_OneKb);
+        const std::size_t bufferSize = config.m_MaxBufferSize > 0
+                                           ? static_cast<std::size_t>(config.m_MaxBufferSize)
+                                           : static_cast<std::size_t>(k_OneKb);
         std::setvbuf(file.get(), nullptr, _IOFBF, bufferSize);
         state.s_StreamWriter = std::move(file);
         state.s_StringBuilder.clear();

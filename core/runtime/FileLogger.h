@@ -37,7 +37,8 @@ public:
 
 private:
     static void Initialize();
-    static void OnLogMessageReceived(std::string_view logMessage, std::string_view stackTrace, engine::LogLevel type);
+    static void OnLogMessageReceived(std::string_view logMessage, std::string_view stackTrace,
+                                     engine::LogLevel type);
     static void OnApplicationPause();
     static void OnApplicationQuit();
 };

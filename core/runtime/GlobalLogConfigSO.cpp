@@ -8,12 +8,15 @@
 
 namespace Corvane::Logging {
 
-GlobalLogConfigSO* GlobalLogConfigSO::Instance() { return engine::GlobalConfig<GlobalLogConfigSO>(kResourcePath); }
+GlobalLogConfigSO* GlobalLogConfigSO::Instance() {
+    return engine::GlobalConfig<GlobalLogConfigSO>(kResourcePath);
+}
 
 const std::vector<std::string>& GlobalLogConfigSO::DefaultTagFilters() {
-    static const std::vector<std::string> tags{"Default",        "AddressableAssetManager", "CurrencyManager",
-                                               "GameManager",    "HapticManager",           "RemoteConfigManager",
-                                               "SceneManager",   "PopupManager",            "PoolManager"};
+    static const std::vector<std::string> tags{
+        "Default",       "AddressableAssetManager", "CurrencyManager", "GameManager",
+        "HapticManager", "RemoteConfigManager",     "SceneManager",    "PopupManager",
+        "PoolManager"};
     return tags;
 }
 

@@ -45,8 +45,8 @@ private:
     std::vector<std::string> m_LogTagFilters = DefaultTagFilters();
     bool m_SaveLogToFile = false;
     int32_t m_MaxBufferSize = 16384;
-    StackTraceLogType m_SaveStackTraceLogType = StackTraceLogType::Error | StackTraceLogType::Warning |
-                                                StackTraceLogType::Exception;
+    StackTraceLogType m_SaveStackTraceLogType =
+        StackTraceLogType::Error | StackTraceLogType::Warning | StackTraceLogType::Exception;
 };
 
 } // namespace Corvane::Logging

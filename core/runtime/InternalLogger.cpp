@@ -12,8 +12,8 @@ bool InternalLogger::IsLogEnabled() const {
     if (!enableLogger)
         return false;
     const InternalLoggerSetting* settings = InternalLoggerSetting::Instance();
-    return settings != nullptr &&
-           std::find(settings->EnabledTags.begin(), settings->EnabledTags.end(), tag) != settings->EnabledTags.end();
+    return settings != nullptr && std::find(settings->EnabledTags.begin(), settings->EnabledTags.end(),
+                                            tag) != settings->EnabledTags.end();
 }
 
 void InternalLogger::Log(std::string_view msg) const {

@@ -4,6 +4,7 @@
 
 InternalLoggerSetting* InternalLoggerSetting::Instance() {
     if (!instance)
-        instance = engine::Ref<InternalLoggerSetting>(engine::Resources::Load<InternalLoggerSetting>(kResourcePath));
+        instance =
+            engine::Ref<InternalLoggerSetting>(engine::Resources::Load<InternalLoggerSetting>(kResourcePath));
     return instance.get();
 }
