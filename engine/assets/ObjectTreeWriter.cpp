@@ -16,6 +16,9 @@ class Namer final : public IObjectNamer {
 public:
     void Collect(const SceneObject& object) {
         Assign(object);
+        // The transform is not written as a component: references to it name its object, and
+        // reading adapts them back to the transform.
+        m_Ids.emplace(&object.transform(), m_Ids.at(&object));
         for (int i = 0; i < object.componentCount(); ++i) {
             Assign(object.GetComponentAt(i));
         }
@@ -26,11 +29,7 @@ public:
     }
     std::string RefId(const Object& object) override {
         const auto it = m_Ids.find(&object);
-        if (it == m_Ids.end()) {
-            return {};
-        }
-        // A reference to a transform is written as one to its object; reading adapts it back.
-        return it->second;
+        return it == m_Ids.end() ? std::string() : it->second;
     }
     const std::string& IdOf(const Object& object) const { return m_Ids.at(&object); }
 
