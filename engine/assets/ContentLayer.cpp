@@ -5,6 +5,7 @@
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/SceneFiles.h"
 #include "engine/log/Log.h"
+#include "engine/object/Destroy.h"
 #include "engine/runtime/FrameSystems.h"
 #include "engine/runtime/Startup.h"
 
@@ -48,8 +49,17 @@ void InstallContent(std::filesystem::path assetsRoot) {
     }
     installed = true;
     RegisterEngineTypes();
+    // Data assets end through their store: OnDisable, then they are freed.
+    detail::SetOtherObjectDestroyer([](Object& object) {
+        if (auto* asset = dynamic_cast<DataAsset*>(&object)) {
+            detail::AssetStore::DestroyAsset(*asset);
+        } else {
+            detail::ObjectAccess::EndLife(object);
+        }
+    });
     AddBootStep(BootContent);
     FrameSystems::Add(FramePhase::EarlyFrame, "Instantiate (async)", InstantiateQueue::RunPending);
+    FrameSystems::Add(FramePhase::FrameEnd, "Ended data assets", detail::AssetStore::FlushGraveyard);
     OnEngineReset(ResetContent);
 }
 

@@ -18,6 +18,13 @@ std::vector<std::unique_ptr<DataAsset>>& Assets() {
     return assets;
 }
 
+// Ended assets wait here until the end of the frame, so a hook that destroys its own asset (or
+// the code that asked for the destroy) can still return through it.
+std::vector<std::unique_ptr<DataAsset>>& Graveyard() {
+    static std::vector<std::unique_ptr<DataAsset>> graveyard;
+    return graveyard;
+}
+
 // A hook that throws is reported and the engine goes on, as with behaviour hooks.
 template <class F>
 void Guarded(F&& hook) {
@@ -58,11 +65,11 @@ void AssetStore::DestroyAsset(DataAsset& asset) {
     if (it == assets.end()) {
         return; // already gone: destroying twice is harmless
     }
-    Disable(asset);
-    ObjectAccess::EndLife(asset);
-    // Take it out before freeing, so a destructor that reaches the store sees a consistent list.
     std::unique_ptr<DataAsset> owned = std::move(*it);
     assets.erase(it);
+    Disable(*owned);
+    ObjectAccess::EndLife(*owned);
+    Graveyard().push_back(std::move(owned));
 }
 
 std::vector<DataAsset*> AssetStore::All() {
@@ -76,6 +83,11 @@ std::vector<DataAsset*> AssetStore::All() {
 
 int AssetStore::liveCount() noexcept { return static_cast<int>(Assets().size()); }
 
+void AssetStore::FlushGraveyard() {
+    auto ended = std::move(Graveyard());
+    Graveyard().clear();
+}
+
 void AssetStore::Clear(bool runHooks) {
     auto assets = std::move(Assets());
     Assets().clear();
@@ -85,6 +97,7 @@ void AssetStore::Clear(bool runHooks) {
         }
         ObjectAccess::EndLife(*asset);
     }
+    FlushGraveyard();
 }
 
 std::unique_ptr<DataAsset> NewAsset(const TypeInfo& type) {

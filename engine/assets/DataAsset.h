@@ -46,8 +46,9 @@ struct AssetStore {
     static DataAsset& Add(std::unique_ptr<DataAsset> asset, std::string path = {});
     static void Enable(DataAsset& asset);
     static void Disable(DataAsset& asset);
-    // OnDisable (when enabled), then the asset stops being alive and is freed.
+    // OnDisable (when enabled), then the asset stops being alive; it is freed at the end of the frame.
     static void DestroyAsset(DataAsset& asset);
+    static void FlushGraveyard();
     // Every live asset, in creation order.
     static std::vector<DataAsset*> All();
     static int liveCount() noexcept;

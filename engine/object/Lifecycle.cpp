@@ -1,7 +1,5 @@
 #include "engine/object/Lifecycle.h"
 
-#include "engine/assets/DataAsset.h"
-
 #include "engine/base/Error.h"
 #include "engine/base/TypeName.h"
 #include "engine/log/Log.h"
@@ -326,8 +324,6 @@ void LifecycleAccess::DestroyImmediate(Object& object) {
         EndObject(*sceneObject);
     } else if (auto* component = dynamic_cast<Component*>(&object)) {
         EndComponent(*component);
-    } else if (auto* asset = dynamic_cast<DataAsset*>(&object)) {
-        AssetStore::DestroyAsset(*asset); // OnDisable, then the asset store frees it
     } else {
         ObjectAccess::EndLife(object);
     }

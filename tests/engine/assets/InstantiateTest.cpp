@@ -3,6 +3,7 @@
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/ContentLayer.h"
 #include "engine/assets/Instantiate.h"
+#include "engine/assets/ObjectTreeWriter.h"
 #include "engine/assets/Resources.h"
 #include "engine/object/Destroy.h"
 #include "engine/object/Transform.h"
@@ -214,4 +215,26 @@ TEST_F(InstantiateTest, TemplateErrorsNameFileAndPath) {
         EXPECT_EQ(AssetDatabase::Find("t/Bad"), nullptr);
     }
     EXPECT_EQ(engine::SceneManager::GetActiveScene().rootCount(), 0) << "trial builds leave nothing behind";
+}
+
+TEST_F(InstantiateTest, WrittenTreesReadBackAsTemplates) {
+    SceneObject& original = engine::Instantiate(*m_Template);
+    HeadCounter(original).m_Count = 9;
+    const engine::Json written = engine::ObjectTreeWriter::WriteTemplate(original);
+    const auto report = AssetDatabase::LoadFiles({{"Written.template.json", written.dump(2)}});
+    ASSERT_TRUE(report.ok()) << report.errors.front() << "\n" << written.dump(2);
+    SceneObject& copy = engine::Instantiate(*AssetDatabase::Load<ObjectTemplate>("Written"));
+    EXPECT_EQ(copy.name(), "Enemy(Clone)(Clone)");
+    auto* counter = copy.GetComponent<Counter>();
+    Counter& head = HeadCounter(copy);
+    EXPECT_EQ(head.m_Count, 9);
+    EXPECT_FALSE(head.enabled());
+    EXPECT_EQ(counter->m_Buddy.get(), &head);
+    EXPECT_EQ(counter->m_Target.get(), &copy.transform().GetChild(0).sceneObject());
+    EXPECT_EQ(counter->m_Currency.get(), AssetDatabase::Load<CurrencySO>("Gold"));
+    EXPECT_EQ(copy.transform().localPosition(), engine::Vector3(1, 2, 3));
+    counter->m_OnClick.Invoke();
+    counter->m_OnValue.Invoke(4);
+    EXPECT_EQ(head.calls, (std::vector<std::string>{"Add 3", "Add 4", "Add 100"}));
+    EXPECT_EQ(written["object"]["components"][0]["fields"]["m_OnValue"][0].contains("args"), false);
 }
