@@ -1,7 +1,10 @@
+#include "engine/assets/ContentLayer.h"
 #include "engine/runtime/Player.h"
 #include "game/GameTypes.h"
 
 int main(int argc, char** argv) {
     RegisterGameTypes();
+    // Boot loads the content under assets/ (relative to the working folder) before any start-up hook.
+    engine::InstallContent("assets");
     return engine::RunPlayer(argc, argv);
 }

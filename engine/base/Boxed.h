@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <typeinfo>
 #include <utility>
@@ -34,44 +35,30 @@ class Boxed;
 //   using View = V; static V ToView(const T&);          // a common view other types can read through
 //                                                       // Boxed::View<V>() (e.g. the engine object)
 //   static std::string Name();              // type name for messages
-template <class T>
-struct BoxTraits {};
+template <class T> struct BoxTraits {};
 
 namespace detail {
 
-template <class T>
-struct IsStdFunction : std::false_type {};
-template <class S>
-struct IsStdFunction<std::function<S>> : std::true_type {};
-template <class T>
-struct IsDelegate : std::false_type {};
-template <class S>
-struct IsDelegate<Delegate<S>> : std::true_type {};
-template <class T>
-struct IsOptional : std::false_type {};
-template <class T>
-struct IsOptional<std::optional<T>> : std::true_type {};
-template <class T>
-struct IsVector : std::false_type {};
-template <class T, class A>
-struct IsVector<std::vector<T, A>> : std::true_type {};
-template <class T>
-struct IsSharedPtr : std::false_type {};
-template <class T>
-struct IsSharedPtr<std::shared_ptr<T>> : std::true_type {};
+template <class T> struct IsDelegate : std::false_type {};
+template <class S> struct IsDelegate<Delegate<S>> : std::true_type {};
+template <class T> struct IsOptional : std::false_type {};
+template <class T> struct IsOptional<std::optional<T>> : std::true_type {};
+template <class T> struct IsVector : std::false_type {};
+template <class T, class A> struct IsVector<std::vector<T, A>> : std::true_type {};
+template <class T> struct IsSharedPtr : std::false_type {};
+template <class T> struct IsSharedPtr<std::shared_ptr<T>> : std::true_type {};
 
-template <class T>
-constexpr bool ReferenceLike() {
+template <class T> constexpr bool ReferenceLike() {
     if constexpr (requires { BoxTraits<T>::kReferenceLike; }) {
         return BoxTraits<T>::kReferenceLike;
     } else {
-        return std::is_pointer_v<T> || IsSharedPtr<T>::value || IsStdFunction<T>::value || IsDelegate<T>::value ||
-               IsOptional<T>::value || IsVector<T>::value || std::is_same_v<T, std::string>;
+        return std::is_pointer_v<T> || IsSharedPtr<T>::value || IsStdFunction<T>::value ||
+               IsDelegate<T>::value || IsOptional<T>::value || IsVector<T>::value ||
+               std::is_same_v<T, std::string>;
     }
 }
 
-template <class T>
-bool IsNoneValue(const T& value) {
+template <class T> bool IsNoneValue(const T& value) {
     if constexpr (requires { BoxTraits<T>::IsNone(value); }) {
         return BoxTraits<T>::IsNone(value);
     } else if constexpr (std::is_pointer_v<T> || IsSharedPtr<T>::value || IsStdFunction<T>::value) {
@@ -83,8 +70,7 @@ bool IsNoneValue(const T& value) {
     }
 }
 
-template <class T>
-std::string BoxTypeName() {
+template <class T> std::string BoxTypeName() {
     if constexpr (requires { BoxTraits<T>::Name(); }) {
         return std::string(BoxTraits<T>::Name());
     } else if constexpr (std::is_enum_v<T>) {
@@ -94,8 +80,7 @@ std::string BoxTypeName() {
     }
 }
 
-template <class T>
-bool BoxEquals(const std::any& a, const std::any& b) {
+template <class T> bool BoxEquals(const std::any& a, const std::any& b) {
     const T& x = *std::any_cast<T>(&a);
     const T& y = *std::any_cast<T>(&b);
     if constexpr (std::is_floating_point_v<T>) {
@@ -105,8 +90,7 @@ bool BoxEquals(const std::any& a, const std::any& b) {
     }
 }
 
-template <class T>
-const EnumType* BoxEnumType() {
+template <class T> const EnumType* BoxEnumType() {
     if constexpr (std::is_enum_v<T>) {
         return &EnumType::Of<T>();
     } else {
@@ -114,8 +98,7 @@ const EnumType* BoxEnumType() {
     }
 }
 
-template <class T>
-std::int64_t BoxEnumValue(const std::any& value) {
+template <class T> std::int64_t BoxEnumValue(const std::any& value) {
     if constexpr (std::is_enum_v<T>) {
         return static_cast<std::int64_t>(*std::any_cast<T>(&value));
     } else {
@@ -127,23 +110,21 @@ std::int64_t BoxEnumValue(const std::any& value) {
 struct BoxType {
     const std::type_info* type;
     std::string (*name)();
-    bool (*equals)(const std::any&, const std::any&);  // null when T has no ==
-    const EnumType* (*enumType)();                     // null function result for non-enums
+    bool (*equals)(const std::any&, const std::any&); // null when T has no ==
+    const EnumType* (*enumType)();                    // null function result for non-enums
     std::int64_t (*enumValue)(const std::any&);
-    const std::type_info* viewType;                    // null when T has no view
-    void (*toView)(const std::any&, void* out);        // writes a V into *out
+    const std::type_info* viewType;             // null when T has no view
+    void (*toView)(const std::any&, void* out); // writes a V into *out
 };
 
-template <class T>
-void WriteView(const std::any& value, void* out) {
+template <class T> void WriteView(const std::any& value, void* out) {
     if constexpr (requires { typename BoxTraits<T>::View; }) {
         using V = typename BoxTraits<T>::View;
         *static_cast<std::optional<V>*>(out) = BoxTraits<T>::ToView(*std::any_cast<T>(&value));
     }
 }
 
-template <class T>
-constexpr const std::type_info* ViewTypeOf() {
+template <class T> constexpr const std::type_info* ViewTypeOf() {
     if constexpr (requires { typename BoxTraits<T>::View; }) {
         return &typeid(typename BoxTraits<T>::View);
     } else {
@@ -151,8 +132,7 @@ constexpr const std::type_info* ViewTypeOf() {
     }
 }
 
-template <class T>
-constexpr bool BoxComparable() {
+template <class T> constexpr bool BoxComparable() {
     if constexpr (IsVector<T>::value) {
         return BoxComparable<typename T::value_type>();
     } else {
@@ -160,8 +140,7 @@ constexpr bool BoxComparable() {
     }
 }
 
-template <class T>
-constexpr auto BoxEqualsFunction() -> bool (*)(const std::any&, const std::any&) {
+template <class T> constexpr auto BoxEqualsFunction() -> bool (*)(const std::any&, const std::any&) {
     if constexpr (BoxComparable<T>()) {
         return &BoxEquals<T>;
     } else {
@@ -171,27 +150,14 @@ constexpr auto BoxEqualsFunction() -> bool (*)(const std::any&, const std::any&)
 
 template <class T>
 inline const BoxType kBoxTypeOf{
-    &typeid(T),
-    &BoxTypeName<T>,
-    BoxEqualsFunction<T>(),
-    &BoxEnumType<T>,
-    &BoxEnumValue<T>,
-    ViewTypeOf<T>(),
-    &WriteView<T>,
+    &typeid(T),       &BoxTypeName<T>, BoxEqualsFunction<T>(), &BoxEnumType<T>,
+    &BoxEnumValue<T>, ViewTypeOf<T>(), &WriteView<T>,
 };
 
-template <class T>
-struct BoxedStorage {
-    using type = T;
-};
-template <>
-struct BoxedStorage<const char*> {
-    using type = std::string;
-};
-template <>
-struct BoxedStorage<char*> {
-    using type = std::string;
-};
+template <class T> struct BoxedStorage { using type = T; };
+template <> struct BoxedStorage<const char*> { using type = std::string; };
+template <> struct BoxedStorage<char*> { using type = std::string; };
+template <> struct BoxedStorage<std::string_view> { using type = std::string; };
 
 } // namespace detail
 
@@ -207,12 +173,12 @@ public:
     Boxed(std::nullptr_t) noexcept {}
 
     template <class T>
-        requires(!std::is_same_v<std::remove_cvref_t<T>, Boxed> &&
-                 !std::is_same_v<std::remove_cvref_t<T>, std::nullptr_t>)
-    Boxed(T&& value) {
+    requires(!std::is_same_v<std::remove_cvref_t<T>, Boxed> &&
+             !std::is_same_v<std::remove_cvref_t<T>, std::nullptr_t>) Boxed(T&& value) {
         using Stored = typename detail::BoxedStorage<std::decay_t<T>>::type;
         if constexpr (detail::IsOptional<Stored>::value) {
-            if (value.has_value()) *this = Boxed(*std::forward<T>(value));
+            if (value.has_value())
+                *this = Boxed(*std::forward<T>(value));
         } else if constexpr (std::is_same_v<Stored, std::string> && std::is_pointer_v<std::decay_t<T>>) {
             if constexpr (std::is_array_v<std::remove_reference_t<T>>) {
                 Store<std::string>(std::string(value));
@@ -220,30 +186,34 @@ public:
                 Store<std::string>(std::string(value));
             }
         } else {
-            if (!detail::IsNoneValue<Stored>(value)) Store<Stored>(Stored(std::forward<T>(value)));
+            if (!detail::IsNoneValue<std::decay_t<T>>(value))
+                Store<Stored>(Stored(std::forward<T>(value)));
         }
     }
 
-    template <class T>
-    static Boxed From(T&& value) {
-        return Boxed(std::forward<T>(value));
-    }
+    // Boxes as T: Boxed::From<std::int64_t>(5) holds an int64.
+    template <class T> static Boxed From(T value) { return Boxed(std::move(value)); }
 
     bool IsNone() const noexcept { return type_ == nullptr; }
     bool HasValue() const noexcept { return type_ != nullptr; }
 
     // True when the value is exactly a T.
-    template <class T>
-    bool Is() const noexcept {
-        return type_ != nullptr && *type_->type == typeid(T);
+    template <class T> bool Is() const noexcept {
+        // The descriptor address settles the common case without comparing type names.
+        return type_ == &detail::kBoxTypeOf<std::remove_cv_t<T>> ||
+               (type_ != nullptr && *type_->type == typeid(T));
     }
 
     // The value as T: exact type, or what BoxTraits<T>::ConvertFrom allows. See the class comment for none.
-    template <class T>
-    T Get() const {
-        if (const T* exact = GetIf<T>()) return *exact;
+    template <class T> T Get() const {
+        if constexpr (std::is_same_v<T, Boxed>) {
+            return *this;
+        }
+        if (const T* exact = GetIf<T>())
+            return *exact;
         if constexpr (detail::IsOptional<T>::value) {
-            if (IsNone()) return std::nullopt;
+            if (IsNone())
+                return std::nullopt;
             return T(Get<typename T::value_type>());
         } else {
             if (IsNone()) {
@@ -254,15 +224,15 @@ public:
                 }
             }
             if constexpr (requires { BoxTraits<T>::ConvertFrom(*this); }) {
-                if (std::optional<T> converted = BoxTraits<T>::ConvertFrom(*this)) return std::move(*converted);
+                if (std::optional<T> converted = BoxTraits<T>::ConvertFrom(*this))
+                    return std::move(*converted);
             }
             throw CastError(detail::BoxTypeName<T>());
         }
     }
 
     // Non-throwing Get: none when the value cannot be extracted as T.
-    template <class T>
-    std::optional<T> TryGet() const {
+    template <class T> std::optional<T> TryGet() const {
         try {
             return Get<T>();
         } catch (const Error&) {
@@ -271,23 +241,23 @@ public:
     }
 
     // The stored value when it is exactly a T, else null.
-    template <class T>
-    const T* GetIf() const noexcept {
+    template <class T> const T* GetIf() const noexcept {
         return Is<T>() ? std::any_cast<T>(&value_) : nullptr;
     }
 
     // The stored value by reference; exact type only.
-    template <class T>
-    const T& GetRef() const {
-        if (const T* exact = GetIf<T>()) return *exact;
-        if (IsNone()) throw NullReferenceError("Cannot unbox none as " + detail::BoxTypeName<T>());
+    template <class T> const T& GetRef() const {
+        if (const T* exact = GetIf<T>())
+            return *exact;
+        if (IsNone())
+            throw NullReferenceError("Cannot unbox none as " + detail::BoxTypeName<T>());
         throw CastError(detail::BoxTypeName<T>());
     }
 
     // The stored type's common view V (BoxTraits<Stored>::View), when it has one of that type.
-    template <class V>
-    std::optional<V> View() const {
-        if (type_ == nullptr || type_->viewType == nullptr || *type_->viewType != typeid(V)) return std::nullopt;
+    template <class V> std::optional<V> View() const {
+        if (type_ == nullptr || type_->viewType == nullptr || *type_->viewType != typeid(V))
+            return std::nullopt;
         std::optional<V> view;
         type_->toView(value_, &view);
         return view;
@@ -309,20 +279,22 @@ public:
     // Equal when both are none, or both hold the same type and the values compare equal (floats: ==, or
     // both NaN). Values of types without == are never equal.
     friend bool operator==(const Boxed& a, const Boxed& b) {
-        if (a.type_ == nullptr || b.type_ == nullptr) return a.type_ == b.type_;
-        if (*a.type_->type != *b.type_->type || a.type_->equals == nullptr) return false;
+        if (a.type_ == nullptr || b.type_ == nullptr)
+            return a.type_ == b.type_;
+        if (*a.type_->type != *b.type_->type || a.type_->equals == nullptr)
+            return false;
         return a.type_->equals(a.value_, b.value_);
     }
 
 private:
-    template <class Stored>
-    void Store(Stored&& value) {
-        value_ = std::forward<Stored>(value);
+    template <class Stored> void Store(Stored&& value) {
+        value_.template emplace<std::remove_cvref_t<Stored>>(std::forward<Stored>(value));
         type_ = &detail::kBoxTypeOf<std::remove_cvref_t<Stored>>;
     }
 
     InvalidCastError CastError(const std::string& target) const {
-        return InvalidCastError("Unable to cast object of type '" + typeName() + "' to type '" + target + "'");
+        return InvalidCastError("Unable to cast object of type '" + typeName() + "' to type '" + target +
+                                "'");
     }
 
     std::any value_;

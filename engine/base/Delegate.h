@@ -28,8 +28,7 @@ std::uint64_t NextDelegateToken() noexcept;
 
 // Identity of the receiver: the most-derived address, so a base and a derived pointer to one
 // object compare equal.
-template <class T>
-const void* ReceiverAddress(const T* receiver) noexcept {
+template <class T> const void* ReceiverAddress(const T* receiver) noexcept {
     if constexpr (std::is_polymorphic_v<T>) {
         return dynamic_cast<const void*>(receiver);
     } else {
@@ -37,8 +36,7 @@ const void* ReceiverAddress(const T* receiver) noexcept {
     }
 }
 
-template <class T>
-std::weak_ptr<const void> LifeTokenOf(const T& receiver) {
+template <class T> std::weak_ptr<const void> LifeTokenOf(const T& receiver) {
     return const_cast<std::remove_cv_t<T>&>(receiver).LifeToken();
 }
 
@@ -55,57 +53,54 @@ struct DelegateIdentity {
         if (functionType == other.functionType) {
             return true;
         }
-        return functionType != nullptr && other.functionType != nullptr && *functionType == *other.functionType;
+        return functionType != nullptr && other.functionType != nullptr &&
+               *functionType == *other.functionType;
     }
 
-    template <class Pointer>
-    void SetFunction(Pointer pointer) noexcept {
+    template <class Pointer> void SetFunction(Pointer pointer) noexcept {
         static_assert(sizeof(Pointer) <= sizeof(function), "function pointer too large for a delegate key");
         functionType = &typeid(Pointer);
         std::memcpy(function.data(), &pointer, sizeof(Pointer));
     }
 };
 
-template <class R, class F, class... A>
-R InvokeAs(F& f, A&&... args) {
+template <class T> struct IsStdFunction : std::false_type {};
+template <class S> struct IsStdFunction<std::function<S>> : std::true_type {};
+
+template <class R, class F, class... A> R InvokeAs(F&& f, A&&... args) {
     if constexpr (std::is_void_v<R>) {
-        std::invoke(f, std::forward<A>(args)...);
+        std::invoke(std::forward<F>(f), std::forward<A>(args)...);
     } else {
-        return std::invoke(f, std::forward<A>(args)...);
+        return std::invoke(std::forward<F>(f), std::forward<A>(args)...);
     }
 }
 
 } // namespace detail
 
-template <class Signature>
-class Delegate;
+template <class Signature> class Delegate;
 
 // A callable with an identity. Two delegates are equal when they call the same function on the same
 // receiver (member function + receiver, or free function), or when one is a copy of the other (lambdas
 // and other callables get a fresh identity token when the delegate is made). A default delegate is null.
-template <class R, class... Args>
-class Delegate<R(Args...)> {
+template <class R, class... Args> class Delegate<R(Args...)> {
 public:
     Delegate() noexcept = default;
     Delegate(std::nullptr_t) noexcept {}
 
     // A free function. A null function pointer gives a null delegate.
     template <class FR, class... FArgs>
-        requires std::is_invocable_r_v<R, FR (*)(FArgs...), Args...>
-    Delegate(FR (*function)(FArgs...)) {
+    requires std::is_invocable_r_v<R, FR (*)(FArgs...), Args...> Delegate(FR (*function)(FArgs...)) {
         if (function == nullptr) {
             return;
         }
         identity_.SetFunction(function);
-        function_ = [function](Args... args) -> R {
-            return detail::InvokeAs<R>(function, std::forward<Args>(args)...);
-        };
+        thunk_ = &CallFree<FR (*)(FArgs...)>;
     }
 
     // A member function on a receiver. The receiver must outlive its calls; when its type has
     // LifeToken(), IsReceiverAlive() reports its end.
     template <class T, class Method>
-        requires std::is_member_function_pointer_v<Method> && std::is_invocable_r_v<R, Method, T*, Args...>
+    requires std::is_member_function_pointer_v<Method> && std::is_invocable_r_v<R, Method, T*, Args...>
     Delegate(T* receiver, Method method) {
         if (receiver == nullptr) {
             throw ArgumentNullError("A delegate on a member function needs a receiver");
@@ -116,34 +111,40 @@ public:
         identity_.receiver = detail::ReceiverAddress(receiver);
         identity_.SetFunction(method);
         TrackReceiver(*receiver);
-        function_ = [receiver, method](Args... args) -> R {
-            return detail::InvokeAs<R>(method, receiver, std::forward<Args>(args)...);
-        };
+        target_ = const_cast<void*>(static_cast<const void*>(receiver));
+        thunk_ = &CallMember<T, Method>;
     }
 
     template <class T, class Method>
-        requires std::is_member_function_pointer_v<Method> && std::is_invocable_r_v<R, Method, T*, Args...>
+    requires std::is_member_function_pointer_v<Method> && std::is_invocable_r_v<R, Method, T*, Args...>
     Delegate(T& receiver, Method method) : Delegate(&receiver, method) {}
 
     // Any other callable (lambda, functor, std::function). Each such delegate gets its own identity;
-    // keep the delegate (or a copy) to remove it later. An empty std::function gives a null delegate.
+    // keep the delegate (or a copy) to remove it later. Copies share the one callable object, as
+    // closures are shared. An empty std::function gives a null delegate.
     template <class F>
-        requires(!std::is_same_v<std::remove_cvref_t<F>, Delegate> && !std::is_pointer_v<std::remove_cvref_t<F>> &&
-                 !std::is_same_v<std::remove_cvref_t<F>, std::nullptr_t> &&
-                 std::is_invocable_r_v<R, std::remove_cvref_t<F>&, Args...>)
-    Delegate(F&& callable) : function_(std::forward<F>(callable)) {
-        if (function_) {
-            identity_.token = detail::NextDelegateToken();
+    requires(!std::is_same_v<std::remove_cvref_t<F>, Delegate> &&
+             !std::is_pointer_v<std::remove_cvref_t<F>> &&
+             !std::is_same_v<std::remove_cvref_t<F>, std::nullptr_t> &&
+             std::is_invocable_r_v<R, std::remove_cvref_t<F>&, Args...>) Delegate(F&& callable) {
+        using Callable = std::remove_cvref_t<F>;
+        if constexpr (detail::IsStdFunction<Callable>::value) {
+            if (!callable) {
+                return;
+            }
         }
+        callable_ = std::make_shared<Callable>(std::forward<F>(callable));
+        identity_.token = detail::NextDelegateToken();
+        thunk_ = &CallCallable<Callable>;
     }
 
     // A callable bound to a receiver object: it has its own identity like any callable, and it is
     // reported dead once the receiver's life token expires.
     template <class T, class F>
-        requires std::is_invocable_r_v<R, std::remove_cvref_t<F>&, Args...>
-    static Delegate Bound(const T& receiver, F&& callable) {
+    requires std::is_invocable_r_v < R, std::remove_cvref_t<F>
+    &, Args... > static Delegate Bound(const T& receiver, F&& callable) {
         Delegate delegate(std::forward<F>(callable));
-        if (delegate.function_) {
+        if (!delegate.IsNull()) {
             delegate.identity_.receiver = detail::ReceiverAddress(&receiver);
             delegate.TrackReceiver(receiver);
         }
@@ -151,15 +152,15 @@ public:
     }
 
     R operator()(Args... args) const {
-        if (!function_) {
+        if (thunk_ == nullptr) {
             throw NullReferenceError("Invoked a null delegate");
         }
-        return function_(std::forward<Args>(args)...);
+        return thunk_(*this, std::forward<Args>(args)...);
     }
     R Invoke(Args... args) const { return (*this)(std::forward<Args>(args)...); }
 
-    bool IsNull() const noexcept { return !function_; }
-    explicit operator bool() const noexcept { return static_cast<bool>(function_); }
+    bool IsNull() const noexcept { return thunk_ == nullptr; }
+    explicit operator bool() const noexcept { return thunk_ != nullptr; }
 
     // The receiver's address (most-derived object), or null for free functions and unbound callables.
     const void* receiver() const noexcept { return identity_.receiver; }
@@ -168,19 +169,43 @@ public:
     // False once the receiver's life token has expired; always true when the receiver has none.
     bool IsReceiverAlive() const noexcept { return !tracked_ || !life_.expired(); }
 
-    friend bool operator==(const Delegate& a, const Delegate& b) noexcept { return a.identity_ == b.identity_; }
+    friend bool operator==(const Delegate& a, const Delegate& b) noexcept {
+        return a.identity_ == b.identity_;
+    }
     friend bool operator==(const Delegate& a, std::nullptr_t) noexcept { return a.IsNull(); }
 
 private:
-    template <class T>
-    void TrackReceiver(const T& receiver) {
+    template <class T> void TrackReceiver(const T& receiver) {
         if constexpr (HasLifeToken<T>) {
             life_ = detail::LifeTokenOf(receiver);
             tracked_ = true;
         }
     }
 
-    std::function<R(Args...)> function_;
+    // Member and free functions are called straight from the identity's function bytes, so they need
+    // no allocation and no extra indirection; other callables live in callable_.
+    using Thunk = R (*)(const Delegate&, Args...);
+
+    template <class Pointer> Pointer StoredFunction() const noexcept {
+        Pointer pointer;
+        std::memcpy(&pointer, identity_.function.data(), sizeof(Pointer));
+        return pointer;
+    }
+    template <class Pointer> static R CallFree(const Delegate& self, Args... args) {
+        return detail::InvokeAs<R>(self.StoredFunction<Pointer>(), std::forward<Args>(args)...);
+    }
+    template <class T, class Method> static R CallMember(const Delegate& self, Args... args) {
+        return detail::InvokeAs<R>(self.StoredFunction<Method>(), static_cast<T*>(self.target_),
+                                   std::forward<Args>(args)...);
+    }
+    template <class Callable> static R CallCallable(const Delegate& self, Args... args) {
+        return detail::InvokeAs<R>(*static_cast<Callable*>(self.callable_.get()),
+                                   std::forward<Args>(args)...);
+    }
+
+    Thunk thunk_ = nullptr;
+    void* target_ = nullptr;
+    std::shared_ptr<void> callable_;
     detail::DelegateIdentity identity_;
     std::weak_ptr<const void> life_;
     bool tracked_ = false;

@@ -10,17 +10,20 @@ namespace engine {
 
 EnumType::EnumType(std::string qualifiedName, const std::type_info& type, std::vector<Entry> entries,
                    std::int64_t min, std::uint64_t max)
-    : qualifiedName_(std::move(qualifiedName)), type_(&type), entries_(std::move(entries)), min_(min), max_(max) {}
+    : qualifiedName_(std::move(qualifiedName)), type_(&type), entries_(std::move(entries)), min_(min),
+      max_(max) {}
 
 std::optional<std::string_view> EnumType::NameOf(std::int64_t value) const noexcept {
     for (const Entry& entry : entries_) {
-        if (entry.value == value) return entry.name;
+        if (entry.value == value)
+            return entry.name;
     }
     return std::nullopt;
 }
 
 std::string EnumType::Text(std::int64_t value) const {
-    if (const auto name = NameOf(value)) return std::string(*name);
+    if (const auto name = NameOf(value))
+        return std::string(*name);
     // Unsigned enums print their number unsigned.
     return min_ == 0 ? std::to_string(static_cast<std::uint64_t>(value)) : std::to_string(value);
 }
@@ -32,12 +35,14 @@ std::optional<std::int64_t> EnumType::ParseNumber(std::string_view text, bool& o
         negative = text.front() == '-';
         text.remove_prefix(1);
     }
-    if (text.empty() || text.front() < '0' || text.front() > '9') return std::nullopt;
+    if (text.empty() || text.front() < '0' || text.front() > '9')
+        return std::nullopt;
     std::uint64_t magnitude = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), magnitude);
     if (end != text.data() + text.size()) {
         // Digits followed by anything else is not a number (and no value name starts with a digit).
-        if (error == std::errc::result_out_of_range) outOfRange = true;
+        if (error == std::errc::result_out_of_range)
+            outOfRange = true;
         return std::nullopt;
     }
     if (error == std::errc::result_out_of_range) {
@@ -45,8 +50,9 @@ std::optional<std::int64_t> EnumType::ParseNumber(std::string_view text, bool& o
         return std::nullopt;
     }
     if (negative) {
-        if (magnitude == 0) return 0;
-        const auto limit = static_cast<std::uint64_t>(-(min_ + 1)) + 1;  // |min| without overflow
+        if (magnitude == 0)
+            return 0;
+        const auto limit = static_cast<std::uint64_t>(-(min_ + 1)) + 1; // |min| without overflow
         if (min_ >= 0 || magnitude > limit) {
             outOfRange = true;
             return std::nullopt;
@@ -63,7 +69,8 @@ std::optional<std::int64_t> EnumType::ParseNumber(std::string_view text, bool& o
 std::optional<std::int64_t> EnumType::TryParse(std::string_view text) const noexcept {
     text = detail::TrimName(text);
     for (const Entry& entry : entries_) {
-        if (entry.name == text) return entry.value;
+        if (entry.name == text)
+            return entry.value;
     }
     bool outOfRange = false;
     return ParseNumber(text, outOfRange);
@@ -72,10 +79,12 @@ std::optional<std::int64_t> EnumType::TryParse(std::string_view text) const noex
 std::int64_t EnumType::Parse(std::string_view text) const {
     const std::string_view trimmed = detail::TrimName(text);
     for (const Entry& entry : entries_) {
-        if (entry.name == trimmed) return entry.value;
+        if (entry.name == trimmed)
+            return entry.value;
     }
     bool outOfRange = false;
-    if (const auto number = ParseNumber(trimmed, outOfRange)) return *number;
+    if (const auto number = ParseNumber(trimmed, outOfRange))
+        return *number;
     if (outOfRange) {
         throw ArgumentOutOfRangeError("Value '" + std::string(text) + "' is outside the range of enum '" +
                                       qualifiedName_ + "'");
@@ -83,7 +92,8 @@ std::int64_t EnumType::Parse(std::string_view text) const {
     if (trimmed.empty()) {
         throw ArgumentError("Must specify a value name or number of enum '" + qualifiedName_ + "'");
     }
-    throw ArgumentError("Requested value '" + std::string(text) + "' was not found in enum '" + qualifiedName_ + "'");
+    throw ArgumentError("Requested value '" + std::string(text) + "' was not found in enum '" +
+                        qualifiedName_ + "'");
 }
 
 namespace {
@@ -105,7 +115,8 @@ void RegisterEnumType(const EnumType& type) {
     const std::lock_guard lock(table.mutex);
     const auto [it, added] = table.byName.emplace(type.qualifiedName(), &type);
     if (!added && it->second != &type) {
-        throw ArgumentError("Enum name '" + type.qualifiedName() + "' is already registered for another enum");
+        throw ArgumentError("Enum name '" + type.qualifiedName() +
+                            "' is already registered for another enum");
     }
 }
 

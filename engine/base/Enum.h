@@ -20,46 +20,64 @@
 //     enum class StatType { Health, Attack = 5, Defense };
 //     ZR_ENUM(StatType, "Corvane::RPG::StatType", Health, Attack, Defense)
 //     }
+// For an enum nested in a class, place it after the class, naming the enum Outer::Inner.
 // Lookup by name at run time needs engine::RegisterEnum<T>() (called from Register<Module>Types()).
 #define ZR_ENUM(EnumT, QualifiedName, ...)                                                                   \
-    [[maybe_unused]] constexpr std::string_view ZrEnumQualifiedName(EnumT) noexcept { return QualifiedName; } \
-    [[maybe_unused]] constexpr std::string_view ZrEnumNameList(EnumT) noexcept { return #__VA_ARGS__; }        \
-    [[maybe_unused]] constexpr auto ZrEnumValueList(EnumT) noexcept {                                         \
-        using enum EnumT;                                                                                     \
-        return std::array<EnumT, ::engine::detail::CountEnumNames(#__VA_ARGS__)>{__VA_ARGS__};                \
+    [[maybe_unused]] constexpr std::string_view ZrEnumQualifiedName(EnumT) noexcept {                        \
+        return QualifiedName;                                                                                \
+    }                                                                                                        \
+    [[maybe_unused]] constexpr std::string_view ZrEnumNameList(EnumT) noexcept {                             \
+        return #__VA_ARGS__;                                                                                 \
+    }                                                                                                        \
+    [[maybe_unused]] constexpr auto ZrEnumValueList(EnumT) noexcept {                                        \
+        using enum EnumT;                                                                                    \
+        return std::array<EnumT, ::engine::detail::CountEnumNames(#__VA_ARGS__)>{__VA_ARGS__};               \
     }
 
 namespace engine {
 
 namespace detail {
 
-constexpr bool IsNameSpace(char c) noexcept { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
-
-constexpr std::size_t CountEnumNames(std::string_view list) noexcept {
-    std::size_t count = 1;
-    for (const char c : list) {
-        count += c == ',' ? 1 : 0;
-    }
-    return count;
+constexpr bool IsNameSpace(char c) noexcept {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
 }
 
 constexpr std::string_view TrimName(std::string_view text) noexcept {
-    while (!text.empty() && IsNameSpace(text.front())) text.remove_prefix(1);
-    while (!text.empty() && IsNameSpace(text.back())) text.remove_suffix(1);
+    while (!text.empty() && IsNameSpace(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && IsNameSpace(text.back()))
+        text.remove_suffix(1);
     return text;
+}
+
+// Calls fn for every non-empty name of a comma-separated list (an empty list or a trailing comma
+// adds no name).
+template <class Fn> constexpr void ForEachEnumName(std::string_view list, Fn fn) {
+    std::size_t start = 0;
+    for (std::size_t i = 0; i <= list.size(); ++i) {
+        if (i == list.size() || list[i] == ',') {
+            const std::string_view name = TrimName(list.substr(start, i - start));
+            if (!name.empty())
+                fn(name);
+            start = i + 1;
+        }
+    }
+}
+
+constexpr std::size_t CountEnumNames(std::string_view list) noexcept {
+    std::size_t count = 0;
+    ForEachEnumName(list, [&count](std::string_view) { ++count; });
+    return count;
 }
 
 template <std::size_t N>
 constexpr std::array<std::string_view, N> SplitEnumNames(std::string_view list) noexcept {
     std::array<std::string_view, N> names{};
     std::size_t index = 0;
-    std::size_t start = 0;
-    for (std::size_t i = 0; i <= list.size(); ++i) {
-        if (i == list.size() || list[i] == ',') {
-            names[index++] = TrimName(list.substr(start, i - start));
-            start = i + 1;
-        }
-    }
+    ForEachEnumName(list, [&](std::string_view name) {
+        if (index < N)
+            names[index++] = name;
+    });
     return names;
 }
 
@@ -73,8 +91,7 @@ concept DeclaredEnum = std::is_enum_v<E> && requires {
 };
 
 // Compile-time facts of a declared enum.
-template <DeclaredEnum E>
-struct EnumTraits {
+template <DeclaredEnum E> struct EnumTraits {
     static constexpr std::string_view kQualifiedName = ZrEnumQualifiedName(E{});
     static constexpr auto kValues = ZrEnumValueList(E{});
     static constexpr std::size_t kCount = kValues.size();
@@ -84,13 +101,15 @@ struct EnumTraits {
     // The first declared name with the value's number, or none.
     static constexpr std::optional<std::string_view> Name(E value) noexcept {
         for (std::size_t i = 0; i < kCount; ++i) {
-            if (kValues[i] == value) return kNames[i];
+            if (kValues[i] == value)
+                return kNames[i];
         }
         return std::nullopt;
     }
     static constexpr std::optional<E> FromName(std::string_view name) noexcept {
         for (std::size_t i = 0; i < kCount; ++i) {
-            if (kNames[i] == name) return kValues[i];
+            if (kNames[i] == name)
+                return kValues[i];
         }
         return std::nullopt;
     }
@@ -107,7 +126,7 @@ public:
     };
 
     template <class E>
-        requires std::is_enum_v<E>
+    requires std::is_enum_v<E>
     static const EnumType& Of();
 
     const std::string& qualifiedName() const noexcept { return qualifiedName_; }
@@ -127,8 +146,8 @@ public:
     std::optional<std::int64_t> TryParse(std::string_view text) const noexcept;
     std::int64_t Parse(std::string_view text) const;
 
-    EnumType(std::string qualifiedName, const std::type_info& type, std::vector<Entry> entries, std::int64_t min,
-             std::uint64_t max);
+    EnumType(std::string qualifiedName, const std::type_info& type, std::vector<Entry> entries,
+             std::int64_t min, std::uint64_t max);
     EnumType(const EnumType&) = delete;
     EnumType& operator=(const EnumType&) = delete;
 
@@ -143,7 +162,7 @@ private:
 };
 
 template <class E>
-    requires std::is_enum_v<E>
+requires std::is_enum_v<E>
 const EnumType& EnumType::Of() {
     using Underlying = std::underlying_type_t<E>;
     static const EnumType type = [] {
@@ -152,7 +171,8 @@ const EnumType& EnumType::Of() {
         if constexpr (DeclaredEnum<E>) {
             name = std::string(EnumTraits<E>::kQualifiedName);
             for (std::size_t i = 0; i < EnumTraits<E>::kCount; ++i) {
-                entries.push_back({EnumTraits<E>::kNames[i], static_cast<std::int64_t>(EnumTraits<E>::kValues[i])});
+                entries.push_back(
+                    {EnumTraits<E>::kNames[i], static_cast<std::int64_t>(EnumTraits<E>::kValues[i])});
             }
         } else {
             name = DemangledTypeName(typeid(E));
@@ -169,8 +189,7 @@ const EnumType& EnumType::Of() {
 void RegisterEnumType(const EnumType& type);
 const EnumType* FindEnumType(std::string_view qualifiedName);
 
-template <DeclaredEnum E>
-const EnumType& RegisterEnum() {
+template <DeclaredEnum E> const EnumType& RegisterEnum() {
     const EnumType& type = EnumType::Of<E>();
     RegisterEnumType(type);
     RegisterTypeName(typeid(E), type.qualifiedName());
@@ -179,14 +198,12 @@ const EnumType& RegisterEnum() {
 
 // Text of an enum value: its name, or its decimal number when it has none.
 template <class E>
-    requires std::is_enum_v<E>
-std::string EnumText(E value) {
+requires std::is_enum_v<E> std::string EnumText(E value) {
     return EnumType::Of<E>().Text(static_cast<std::int64_t>(value));
 }
 
 template <class E>
-    requires std::is_enum_v<E>
-E ParseEnum(std::string_view text) {
+requires std::is_enum_v<E> E ParseEnum(std::string_view text) {
     return static_cast<E>(EnumType::Of<E>().Parse(text));
 }
 

@@ -18,8 +18,8 @@ public:
     EnumKey() noexcept = default;
     EnumKey(const EnumType& type, std::int64_t value) noexcept : type_(&type), value_(value) {}
     template <class E>
-        requires std::is_enum_v<E>
-    EnumKey(E value) : type_(&EnumType::Of<E>()), value_(static_cast<std::int64_t>(value)) {}
+    requires std::is_enum_v<E> EnumKey(E value)
+        : type_(&EnumType::Of<E>()), value_(static_cast<std::int64_t>(value)) {}
 
     const EnumType* type() const noexcept { return type_; }
     std::int64_t value() const noexcept { return value_; }
@@ -28,12 +28,14 @@ public:
 
     // The value's name, or its decimal number; empty text for an empty key.
     std::string Text() const { return type_ ? type_->Text(value_) : std::string(); }
+    std::string ToString() const { return Text(); }
 
     // The value as E when the key is of enum E.
     template <class E>
-        requires std::is_enum_v<E>
-    std::optional<E> As() const {
-        if (type_ != &EnumType::Of<E>()) return std::nullopt;
+    requires std::is_enum_v<E> std::optional<E> As()
+    const {
+        if (type_ != &EnumType::Of<E>())
+            return std::nullopt;
         return static_cast<E>(value_);
     }
 
@@ -48,8 +50,7 @@ private:
 
 } // namespace engine
 
-template <>
-struct std::hash<engine::EnumKey> {
+template <> struct std::hash<engine::EnumKey> {
     std::size_t operator()(const engine::EnumKey& key) const noexcept {
         const std::size_t a = std::hash<const void*>{}(key.type());
         const std::size_t b = std::hash<std::int64_t>{}(key.value());

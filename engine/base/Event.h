@@ -12,9 +12,10 @@ namespace engine {
 // twice; Remove takes away its latest registration only. A raise calls the handlers subscribed when it
 // began (adding or removing during a raise takes effect from the next raise) and allocates nothing
 // while the handler list is unchanged. A handler that throws ends the raise and the exception reaches
-// the raiser. Main thread only. Copies share nothing observable: changing one leaves the other as it was.
-template <class... Args>
-class Event {
+// the raiser. A handler whose receiver has ended (Delegate::IsReceiverAlive() false: a destroyed engine
+// object) is skipped and stays subscribed. Main thread only. Copies share nothing observable: changing
+// one leaves the other as it was.
+template <class... Args> class Event {
 public:
     using Handler = Delegate<void(Args...)>;
 
@@ -34,8 +35,7 @@ public:
         }
         return handler;
     }
-    template <class T, class Method>
-    Handler Add(T* receiver, Method method) {
+    template <class T, class Method> Handler Add(T* receiver, Method method) {
         return Add(Handler(receiver, method));
     }
 
@@ -51,8 +51,7 @@ public:
         }
         return false;
     }
-    template <class T, class Method>
-    bool Remove(T* receiver, Method method) {
+    template <class T, class Method> bool Remove(T* receiver, Method method) {
         return Remove(Handler(receiver, method));
     }
 
@@ -71,7 +70,10 @@ public:
         }
         const auto snapshot = handlers_.snapshot();
         for (const Handler& handler : snapshot) {
-            handler(args...);
+            // A destroyed engine object's memory may be gone: calling into it would be undefined.
+            if (handler.IsReceiverAlive()) {
+                handler(args...);
+            }
         }
     }
     void operator()(Args... args) const { Invoke(std::forward<Args>(args)...); }

@@ -9,8 +9,7 @@ namespace engine::detail {
 // allocating; a change while snapshots are out copies the items once, so the snapshots keep seeing the
 // list as it was. The reference count is deliberately not atomic: events and listener lists belong to
 // the main thread, and an atomic count would cost more than the rest of a small raise.
-template <class Item>
-class SharedList {
+template <class Item> class SharedList {
     struct Node {
         std::size_t refs = 1;
         std::vector<Item> items;
@@ -25,7 +24,9 @@ public:
         ~Snapshot() { Release(node_); }
 
         const Item* begin() const noexcept { return node_ ? node_->items.data() : nullptr; }
-        const Item* end() const noexcept { return node_ ? node_->items.data() + node_->items.size() : nullptr; }
+        const Item* end() const noexcept {
+            return node_ ? node_->items.data() + node_->items.size() : nullptr;
+        }
         std::size_t size() const noexcept { return node_ ? node_->items.size() : 0; }
 
     private:
@@ -77,7 +78,7 @@ public:
 
 private:
     static Node* MakeNode(std::vector<Item> items) {
-        return new Node{1, std::move(items)};  // owned by the reference count; freed in Release
+        return new Node{1, std::move(items)}; // owned by the reference count; freed in Release
     }
     static void Retain(Node* node) noexcept {
         if (node != nullptr) {

@@ -23,19 +23,32 @@ NameTable& Table() {
 }
 
 const char* BuiltinName(const std::type_info& type) {
-    if (type == typeid(bool)) return "bool";
-    if (type == typeid(char)) return "char";
-    if (type == typeid(std::int8_t)) return "int8";
-    if (type == typeid(std::uint8_t)) return "uint8";
-    if (type == typeid(std::int16_t)) return "int16";
-    if (type == typeid(std::uint16_t)) return "uint16";
-    if (type == typeid(std::int32_t)) return "int32";
-    if (type == typeid(std::uint32_t)) return "uint32";
-    if (type == typeid(std::int64_t)) return "int64";
-    if (type == typeid(std::uint64_t)) return "uint64";
-    if (type == typeid(float)) return "float";
-    if (type == typeid(double)) return "double";
-    if (type == typeid(std::string)) return "string";
+    if (type == typeid(bool))
+        return "bool";
+    if (type == typeid(char))
+        return "char";
+    if (type == typeid(std::int8_t))
+        return "int8";
+    if (type == typeid(std::uint8_t))
+        return "uint8";
+    if (type == typeid(std::int16_t))
+        return "int16";
+    if (type == typeid(std::uint16_t))
+        return "uint16";
+    if (type == typeid(std::int32_t))
+        return "int32";
+    if (type == typeid(std::uint32_t))
+        return "uint32";
+    if (type == typeid(std::int64_t))
+        return "int64";
+    if (type == typeid(std::uint64_t))
+        return "uint64";
+    if (type == typeid(float))
+        return "float";
+    if (type == typeid(double))
+        return "double";
+    if (type == typeid(std::string))
+        return "string";
     return nullptr;
 }
 
@@ -43,8 +56,8 @@ const char* BuiltinName(const std::type_info& type) {
 
 std::string DemangledTypeName(const std::type_info& type) {
     int status = 0;
-    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
-                                                     std::free);
+    std::unique_ptr<char, void (*)(void*)> demangled(
+        abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
     return status == 0 && demangled ? std::string(demangled.get()) : std::string(type.name());
 }
 

@@ -11,8 +11,7 @@ namespace engine {
 // demangled C++ name.
 std::string TypeName(const std::type_info& type);
 
-template <class T>
-std::string TypeName() {
+template <class T> std::string TypeName() {
     return TypeName(typeid(T));
 }
 

@@ -15,8 +15,7 @@ namespace engine {
 // A dispatch calls the listeners registered when it began. A listener whose receiver has ended
 // (Delegate::IsReceiverAlive() false) is skipped but stays registered. A listener that throws ends the
 // dispatch and the exception reaches the caller. Null listeners are ignored. Main thread only.
-template <class... Args>
-class WiredEvent {
+template <class... Args> class WiredEvent {
 public:
     using Listener = Delegate<void(Args...)>;
 
@@ -29,8 +28,7 @@ public:
         }
         return listener;
     }
-    template <class T, class Method>
-    Listener AddListener(T* receiver, Method method) {
+    template <class T, class Method> Listener AddListener(T* receiver, Method method) {
         return AddListener(Listener(receiver, method));
     }
 
@@ -47,8 +45,7 @@ public:
         }
         return count;
     }
-    template <class T, class Method>
-    std::size_t RemoveListener(T* receiver, Method method) {
+    template <class T, class Method> std::size_t RemoveListener(T* receiver, Method method) {
         return RemoveListener(Listener(receiver, method));
     }
 
@@ -80,8 +77,7 @@ public:
     void operator()(Args... args) const { Invoke(std::forward<Args>(args)...); }
 
 private:
-    template <class Snapshot>
-    static void Dispatch(const Snapshot& listeners, Args&... args) {
+    template <class Snapshot> static void Dispatch(const Snapshot& listeners, Args&... args) {
         for (const Listener& listener : listeners) {
             if (listener.IsReceiverAlive()) {
                 listener(args...);

@@ -1,5 +1,7 @@
 #include "engine/object/Lifecycle.h"
 
+#include "engine/assets/DataAsset.h"
+
 #include "engine/base/Error.h"
 #include "engine/base/TypeName.h"
 #include "engine/log/Log.h"
@@ -17,11 +19,16 @@ namespace {
 
 constexpr double kEpsilon = 1e-6;
 
+// Behaviours visited for one hook. While the list is being walked its storage never moves: new
+// registrations wait in `added` and join after the walk; removals leave holes that are compacted then.
 struct HookList {
     std::vector<Behaviour*> items;
+    std::vector<Behaviour*> added;
     std::size_t holes = 0;
     bool iterating = false;
 };
+
+constexpr std::int32_t kAddedSlot = -2;
 
 struct PendingDestroy {
     Ref<Object> object;
@@ -68,18 +75,27 @@ void CollectTree(SceneObject& root, std::vector<SceneObject*>& out, bool activeO
 void Register(Behaviour& b, std::uint8_t mask, std::int32_t* slots) {
     LifecycleState& state = State();
     for (int hook = 0; hook < kFrameHookCount; ++hook) {
-        if ((mask & (1u << hook)) != 0 && slots[hook] < 0) {
+        if ((mask & (1u << hook)) != 0 && slots[hook] == -1) {
             HookList& list = state.lists[hook];
-            slots[hook] = static_cast<std::int32_t>(list.items.size());
-            list.items.push_back(&b);
+            if (list.iterating) {
+                slots[hook] = kAddedSlot;
+                list.added.push_back(&b);
+            } else {
+                slots[hook] = static_cast<std::int32_t>(list.items.size());
+                list.items.push_back(&b);
+            }
         }
     }
 }
 
-void Unregister(std::int32_t* slots) {
+void Unregister(Behaviour& b, std::int32_t* slots) {
     LifecycleState& state = State();
     for (int hook = 0; hook < kFrameHookCount; ++hook) {
-        if (slots[hook] >= 0) {
+        if (slots[hook] == kAddedSlot) {
+            auto& added = state.lists[hook].added;
+            added.erase(std::remove(added.begin(), added.end(), &b), added.end());
+            slots[hook] = -1;
+        } else if (slots[hook] >= 0) {
             HookList& list = state.lists[hook];
             list.items[static_cast<size_t>(slots[hook])] = nullptr;
             ++list.holes;
@@ -136,7 +152,7 @@ void LifecycleAccess::Disable(Behaviour& b) {
         return;
     }
     b.m_Live = false;
-    Unregister(b.m_Slots);
+    Unregister(b, b.m_Slots);
     CallHook(b, "OnDisable", &Behaviour::OnDisable);
 }
 
@@ -307,6 +323,8 @@ void LifecycleAccess::DestroyImmediate(Object& object) {
         EndObject(*sceneObject);
     } else if (auto* component = dynamic_cast<Component*>(&object)) {
         EndComponent(*component);
+    } else if (auto* asset = dynamic_cast<DataAsset*>(&object)) {
+        AssetStore::DestroyAsset(*asset); // OnDisable, then the asset store frees it
     } else {
         ObjectAccess::EndLife(object);
     }
@@ -338,36 +356,44 @@ void LifecycleAccess::RunDueDestroys() {
 namespace {
 
 void Compact(HookList& list, FrameHook hook) {
-    if (list.holes == 0 || list.iterating) {
+    if (list.iterating) {
         return;
     }
-    std::size_t out = 0;
-    for (Behaviour* b : list.items) {
-        if (b != nullptr) {
-            list.items[out] = b;
-            LifecycleAccess::SetSlot(*b, hook, static_cast<std::int32_t>(out));
-            ++out;
+    if (list.holes != 0) {
+        std::size_t out = 0;
+        for (Behaviour* b : list.items) {
+            if (b != nullptr) {
+                list.items[out] = b;
+                LifecycleAccess::SetSlot(*b, hook, static_cast<std::int32_t>(out));
+                ++out;
+            }
         }
+        list.items.resize(out);
+        list.holes = 0;
     }
-    list.items.resize(out);
-    list.holes = 0;
+    for (Behaviour* b : list.added) {
+        LifecycleAccess::SetSlot(*b, hook, static_cast<std::int32_t>(list.items.size()));
+        list.items.push_back(b);
+    }
+    list.added.clear();
 }
 
 template <void (Behaviour::*Method)()>
 void Dispatch(FrameHook hook, const char* name) {
     HookList& list = State().lists[hook];
     list.iterating = true;
+    Behaviour* const* const items = list.items.data();
     const std::size_t count = list.items.size();
     std::size_t i = 0;
     while (i < count) {
         try {
             for (; i < count; ++i) {
-                if (Behaviour* b = list.items[i]) {
+                if (Behaviour* b = items[i]) {
                     (b->*Method)();
                 }
             }
         } catch (...) {
-            if (Behaviour* b = list.items[i]) {
+            if (Behaviour* b = items[i]) {
                 LifecycleAccess::ReportException(*b, name, std::current_exception());
             } else {
                 Log::Write(LogLevel::Exception, std::string("Exception in ") + name + " of a destroyed behaviour");
@@ -404,7 +430,7 @@ void LifecycleAccess::RunLateUpdate() { Dispatch<&Behaviour::LateUpdate>(kLateUp
 
 int LifecycleAccess::visitedCount(FrameHook hook) noexcept {
     const HookList& list = State().lists[hook];
-    return static_cast<int>(list.items.size() - list.holes);
+    return static_cast<int>(list.items.size() - list.holes + list.added.size());
 }
 
 // ---- whole-engine operations ------------------------------------------------------------------

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/base/Boxed.h"
 #include "engine/base/Error.h"
 #include "engine/base/TypeName.h"
 #include "engine/object/Object.h"
@@ -6,6 +7,8 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 #include <type_traits>
 
 namespace engine {
@@ -48,6 +51,22 @@ public:
             }
         }
         return {};
+    }
+
+    // The same reference seen as U: like As<U>(), except that a dead or failed cast keeps the
+    // identity (wasSet() and instanceId()) so it still compares equal to the original.
+    template <class U>
+    Ref<U> Cast() const {
+        Ref<U> out;
+        out.m_Id = m_Id;
+        out.m_Life = m_Life;
+        if (T* pointer = get()) {
+            out.m_Pointer = dynamic_cast<U*>(pointer);
+            if (out.m_Pointer == nullptr) {
+                out.m_Life.reset();
+            }
+        }
+        return out;
     }
 
     std::weak_ptr<const void> LifeToken() const { return m_Life; }
@@ -104,6 +123,30 @@ template <class T>
 Ref<T> MakeRef(T* pointer) {
     return Ref<T>(pointer);
 }
+
+// A boxed Ref<Derived> extracts as Ref<Base> (or any interface the object implements); an unset Ref
+// boxes as none.
+template <class T>
+struct BoxTraits<Ref<T>> {
+    static constexpr bool kReferenceLike = true;
+    static bool IsNone(const Ref<T>& ref) { return !ref.wasSet(); }
+    using View = Ref<Object>;
+    static Ref<Object> ToView(const Ref<T>& ref) { return ref.template Cast<Object>(); }
+    static std::optional<Ref<T>> ConvertFrom(const Boxed& boxed) {
+        const std::optional<Ref<Object>> object = boxed.View<Ref<Object>>();
+        if (!object) {
+            return std::nullopt;
+        }
+        if (!*object) {
+            return object->template Cast<T>();  // dead: keeps its identity
+        }
+        if (dynamic_cast<T*>(object->get()) == nullptr) {
+            return std::nullopt;
+        }
+        return object->template Cast<T>();
+    }
+    static std::string Name() { return "Ref<" + engine::TypeName<T>() + ">"; }
+};
 
 } // namespace engine
 

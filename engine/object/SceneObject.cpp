@@ -86,7 +86,8 @@ Component* SceneObject::AddComponent(std::unique_ptr<Component> component) {
         Log::Error("Cannot add a null component to \"" + name() + "\"");
         return nullptr;
     }
-    if (!CanAddComponent(typeid(*component))) {
+    const Component& added = *component;
+    if (!CanAddComponent(typeid(added))) {
         return nullptr;
     }
     if (dynamic_cast<Transform*>(component.get()) != nullptr) {
@@ -105,8 +106,10 @@ Component* SceneObject::Attach(std::unique_ptr<Component> component) {
 }
 
 Component* SceneObject::ReplaceTransform(std::unique_ptr<Transform> replacement) {
-    if (typeid(*replacement) == typeid(*m_Transform)) {
-        Log::Error("\"" + name() + "\" already has a " + engine::TypeName(typeid(*replacement)));
+    const Transform& incoming = *replacement;
+    const Transform& current = *m_Transform;
+    if (typeid(incoming) == typeid(current)) {
+        Log::Error("\"" + name() + "\" already has a " + engine::TypeName(typeid(incoming)));
         return nullptr;
     }
     Transform* raw = replacement.get();

@@ -4,6 +4,7 @@
 #include "engine/object/Lifecycle.h"
 #include "engine/object/ObjectStore.h"
 #include "engine/runtime/Application.h"
+#include "engine/runtime/Random.h"
 #include "engine/runtime/RoutineScheduler.h"
 #include "engine/runtime/SceneRegistry.h"
 #include "engine/runtime/Startup.h"
@@ -22,6 +23,7 @@ void ResetEngine() {
     ResetStartupHooks();
     Layers::Reset();
     Prefs::ResetForTesting();
+    Random::ClearScript();
     RunEngineResetCallbacks();
 }
 

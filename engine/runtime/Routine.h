@@ -112,9 +112,16 @@ public:
 
     private:
         std::suspend_always Set(detail::WaitKind kind, float seconds = 0.0f) noexcept {
-            wait = {};
             wait.kind = kind;
             wait.seconds = seconds;
+            wait.until = nullptr;
+            wait.whileWait = nullptr;
+            if (wait.keep) {
+                wait.keep.reset();
+            }
+            if (wait.operation) {
+                wait.operation.reset();
+            }
             return {};
         }
     };

@@ -16,12 +16,25 @@ constexpr double kEpsilon = 1e-6;
 
 enum class Phase { Frame, EndOfFrame, FixedStep };
 
+// The clocks as they stand during a scan, read once per scan rather than once per routine.
+struct Clocks {
+    int frame;
+    std::uint64_t step;
+    double time;
+    double realtime;
+
+    static Clocks Now() {
+        return {Time::frameCount(), TimeControl::fixedStepCount(), Time::timeAsDouble(), Time::realtimeAsDouble()};
+    }
+};
+
 struct SchedulerState {
     std::vector<std::unique_ptr<RoutineRecord>> records;
     std::uint64_t nextId = 1;
     std::uint64_t tick = 0;
     int scanning = 0;
     bool needsCompact = false;
+    Clocks clocks{};
 };
 
 SchedulerState& State() {
@@ -29,14 +42,27 @@ SchedulerState& State() {
     return state;
 }
 
+// Clocks of the scan in progress; a step outside a scan (StartRoutine) reads them fresh, since the
+// step itself may run at any point of the frame.
+const Clocks& CurrentClocks(Clocks& fresh) {
+    const SchedulerState& state = State();
+    if (state.scanning > 0) {
+        return state.clocks;
+    }
+    fresh = Clocks::Now();
+    return fresh;
+}
+
 void Park(RoutineRecord& r, const WaitState& wait) {
-    r.yieldFrame = Time::frameCount();
+    Clocks fresh;
+    const Clocks& clocks = CurrentClocks(fresh);
+    r.yieldFrame = clocks.frame;
     r.yieldTick = State().tick;
-    r.yieldStep = TimeControl::fixedStepCount();
+    r.yieldStep = clocks.step;
     if (wait.kind == WaitKind::Seconds) {
-        r.due = Time::timeAsDouble() + wait.seconds;
+        r.due = clocks.time + wait.seconds;
     } else if (wait.kind == WaitKind::Realtime) {
-        r.due = Time::realtimeAsDouble() + wait.seconds;
+        r.due = clocks.realtime + wait.seconds;
     }
 }
 
@@ -51,20 +77,20 @@ bool ReadyAtOnce(const WaitState& wait) {
     }
 }
 
-bool Ready(const RoutineRecord& r, Phase phase) {
+bool Ready(const RoutineRecord& r, Phase phase, const Clocks& clocks) {
     const WaitState& wait = r.leaf.promise().wait;
     switch (wait.kind) {
     case WaitKind::EndOfFrame: return phase == Phase::EndOfFrame && r.yieldTick < State().tick;
-    case WaitKind::FixedStep: return phase == Phase::FixedStep && r.yieldStep < TimeControl::fixedStepCount();
+    case WaitKind::FixedStep: return phase == Phase::FixedStep && r.yieldStep < clocks.step;
     default: break;
     }
-    if (phase != Phase::Frame || r.yieldFrame >= Time::frameCount()) {
+    if (phase != Phase::Frame || r.yieldFrame >= clocks.frame) {
         return false;
     }
     switch (wait.kind) {
     case WaitKind::NextFrame: return true;
-    case WaitKind::Seconds: return Time::timeAsDouble() + kEpsilon >= r.due;
-    case WaitKind::Realtime: return Time::realtimeAsDouble() + kEpsilon >= r.due;
+    case WaitKind::Seconds: return clocks.time + kEpsilon >= r.due;
+    case WaitKind::Realtime: return clocks.realtime + kEpsilon >= r.due;
     case WaitKind::Until: return wait.until->Test();
     case WaitKind::While: return !wait.whileWait->Test();
     case WaitKind::Async: return wait.operation->isDone();
@@ -154,6 +180,8 @@ void Compact() {
 void Scan(Phase phase) {
     SchedulerState& state = State();
     ++state.tick;
+    const Clocks outer = state.clocks;
+    state.clocks = Clocks::Now();
     ++state.scanning;
     const std::size_t count = state.records.size();
     for (std::size_t i = 0; i < count; ++i) {
@@ -163,7 +191,7 @@ void Scan(Phase phase) {
         }
         bool ready = false;
         try {
-            ready = Ready(r, phase);
+            ready = Ready(r, phase, state.clocks);
         } catch (...) {
             Fail(r, std::current_exception());
             Retire(r);
@@ -174,6 +202,7 @@ void Scan(Phase phase) {
         }
     }
     --state.scanning;
+    state.clocks = outer;
     Compact();
 }
 

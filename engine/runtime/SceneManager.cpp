@@ -1,5 +1,6 @@
 #include "engine/runtime/SceneManager.h"
 
+#include "engine/base/Error.h"
 #include "engine/log/Log.h"
 #include "engine/object/CreationBatch.h"
 #include "engine/object/Lifecycle.h"
@@ -117,6 +118,9 @@ bool Resolve(std::string_view name, SceneBuilder& builder, int& buildIndex) {
     if (const RegisteredScene* scene = Registered(name)) {
         builder = scene->builder;
         buildIndex = scene->buildIndex;
+        if (!builder && State().resolver) {
+            builder = State().resolver(name); // a build-list entry whose scene comes from content
+        }
         return static_cast<bool>(builder);
     }
     if (State().resolver) {
@@ -184,51 +188,48 @@ void Unload(int handle) {
 
 void Perform(PendingLoad& load) {
     SceneState& state = State();
-    std::vector<Ref<SceneObject>> adopted;
+    const int handle = NewScene(state, load.name, load.buildIndex);
+    const int previousActive = state.active;
     if (load.mode == LoadSceneMode::Single) {
+        std::vector<Ref<SceneObject>> adopted;
         if (state.adoptBootObjects) {
             state.adoptBootObjects = false;
             if (SceneData* boot = Data(state.bootScene); boot != nullptr && boot->loaded) {
                 adopted.assign(boot->roots.begin(), boot->roots.end());
-                for (const Ref<SceneObject>& object : adopted) {
-                    detail::SceneRegistry::RemoveRoot(*object.get());
-                }
             }
         }
-        std::vector<int> old;
-        for (int handle : state.order) {
-            if (handle != state.keepAlive) {
-                old.push_back(handle);
-            }
-        }
-        for (int handle : old) {
-            Unload(handle);
-        }
-    }
-    const int handle = NewScene(state, load.name, load.buildIndex);
-    for (const Ref<SceneObject>& object : adopted) {
-        if (object) {
+        for (const Ref<SceneObject>& object : adopted) {
+            detail::SceneRegistry::RemoveRoot(*object.get());
             detail::SceneRegistry::AddRoot(handle, *object.get());
+        }
+        // The new scene is active from here on, so objects made by end hooks of the old ones land in it.
+        state.active = handle;
+        std::vector<int> old;
+        for (int loaded : state.order) {
+            if (loaded != state.keepAlive && loaded != handle) {
+                old.push_back(loaded);
+            }
+        }
+        for (int loaded : old) {
+            Unload(loaded);
         }
     }
     {
         detail::CreationBatch batch{Scene(handle)};
         try {
             load.builder(Scene(handle));
+        } catch (const std::exception& e) {
+            Log::Write(LogLevel::Exception, ErrorKind(e) + ": " + e.what() + " (building scene \"" + load.name +
+                                                "\"; it stays empty)");
+            batch.Discard();
         } catch (...) {
-            Log::Write(LogLevel::Exception, "Scene \"" + load.name + "\" failed to build; it stays empty");
-            try {
-                throw;
-            } catch (const std::exception& e) {
-                Log::Exception(e);
-            } catch (...) {
-            }
+            Log::Write(LogLevel::Exception, "Unknown exception (building scene \"" + load.name + "\")");
             batch.Discard();
         }
     }
     if (load.mode == LoadSceneMode::Single) {
-        SetActive(handle);
         detail::TimeControl::MarkLevelLoad();
+        state.activeChangedEvent.Invoke(Scene(previousActive), Scene(handle));
     }
     state.loadedEvent.Invoke(Scene(handle), load.mode);
 }

@@ -21,7 +21,8 @@ class Fd {
 public:
     explicit Fd(int fd) : m_Fd(fd) {}
     ~Fd() {
-        if (m_Fd >= 0) ::close(m_Fd);
+        if (m_Fd >= 0)
+            ::close(m_Fd);
     }
     Fd(const Fd&) = delete;
     Fd& operator=(const Fd&) = delete;
@@ -40,7 +41,8 @@ void WriteAll(int fd, std::string_view data, const std::filesystem::path& path) 
     while (!data.empty()) {
         const ssize_t n = ::write(fd, data.data(), data.size());
         if (n < 0) {
-            if (errno == EINTR) continue;
+            if (errno == EINTR)
+                continue;
             ThrowErrno("cannot write", path);
         }
         data.remove_prefix(static_cast<size_t>(n));
@@ -49,16 +51,20 @@ void WriteAll(int fd, std::string_view data, const std::filesystem::path& path) 
 
 void WriteSyncedTemp(const std::filesystem::path& temp, std::string_view contents) {
     Fd fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
-    if (fd.get() < 0) ThrowErrno("cannot create", temp);
+    if (fd.get() < 0)
+        ThrowErrno("cannot create", temp);
     WriteAll(fd.get(), contents, temp);
-    if (::fsync(fd.get()) != 0) ThrowErrno("cannot sync", temp);
-    if (::close(fd.release()) != 0) ThrowErrno("cannot close", temp);
+    if (::fsync(fd.get()) != 0)
+        ThrowErrno("cannot sync", temp);
+    if (::close(fd.release()) != 0)
+        ThrowErrno("cannot close", temp);
 }
 
 // Makes the rename itself durable. Best effort: some file systems refuse fsync on folders.
 void SyncFolder(const std::filesystem::path& folder) {
     Fd fd(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (fd.get() >= 0) ::fsync(fd.get());
+    if (fd.get() >= 0)
+        ::fsync(fd.get());
 }
 
 AtomicFile::BeforeRenameHook CurrentHook() {
@@ -70,7 +76,8 @@ AtomicFile::BeforeRenameHook CurrentHook() {
 
 void AtomicFile::Write(const std::filesystem::path& path, std::string_view contents) {
     const auto folder = path.parent_path();
-    if (!folder.empty()) std::filesystem::create_directories(folder);
+    if (!folder.empty())
+        std::filesystem::create_directories(folder);
     auto temp = path;
     temp += ".tmp";
     try {
@@ -80,7 +87,8 @@ void AtomicFile::Write(const std::filesystem::path& path, std::string_view conte
         std::filesystem::remove(temp, ignored);
         throw;
     }
-    if (const auto hook = CurrentHook()) hook(path);
+    if (const auto hook = CurrentHook())
+        hook(path);
     if (::rename(temp.c_str(), path.c_str()) != 0) {
         const int saved = errno;
         std::error_code ignored;
@@ -94,7 +102,8 @@ void AtomicFile::Write(const std::filesystem::path& path, std::string_view conte
 std::optional<std::string> AtomicFile::Read(const std::filesystem::path& path) {
     Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
     if (fd.get() < 0) {
-        if (errno == ENOENT) return std::nullopt;
+        if (errno == ENOENT)
+            return std::nullopt;
         ThrowErrno("cannot open", path);
     }
     std::string text;
@@ -102,10 +111,12 @@ std::optional<std::string> AtomicFile::Read(const std::filesystem::path& path) {
     for (;;) {
         const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
         if (n < 0) {
-            if (errno == EINTR) continue;
+            if (errno == EINTR)
+                continue;
             ThrowErrno("cannot read", path);
         }
-        if (n == 0) break;
+        if (n == 0)
+            break;
         text.append(buffer, static_cast<size_t>(n));
     }
     return text;

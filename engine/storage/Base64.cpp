@@ -9,8 +9,10 @@ constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwx
 
 constexpr std::array<int, 256> MakeDecodeTable() {
     std::array<int, 256> table{};
-    for (auto& v : table) v = -1;
-    for (int i = 0; i < 64; ++i) table[static_cast<unsigned char>(kAlphabet[i])] = i;
+    for (auto& v : table)
+        v = -1;
+    for (int i = 0; i < 64; ++i)
+        table[static_cast<unsigned char>(kAlphabet[i])] = i;
     return table;
 }
 
@@ -41,33 +43,38 @@ std::string Base64Encode(const std::vector<std::uint8_t>& bytes) {
 }
 
 std::optional<std::vector<std::uint8_t>> Base64Decode(std::string_view text) {
-    if (text.size() % 4 != 0) return std::nullopt;
+    if (text.size() % 4 != 0)
+        return std::nullopt;
     size_t padding = 0;
-    if (!text.empty() && text.back() == '=') padding = text[text.size() - 2] == '=' ? 2 : 1;
-    std::vector<std::uint8_t> out;
-    out.reserve(text.size() / 4 * 3);
-    std::uint32_t acc = 0;
-    for (size_t i = 0; i < text.size() - padding; ++i) {
-        const int v = kDecode[static_cast<unsigned char>(text[i])];
-        if (v < 0) return std::nullopt;
-        acc = (acc << 6) | static_cast<std::uint32_t>(v);
-        if (i % 4 == 3) {
-            out.push_back(static_cast<std::uint8_t>(acc >> 16));
-            out.push_back(static_cast<std::uint8_t>(acc >> 8));
-            out.push_back(static_cast<std::uint8_t>(acc));
-            acc = 0;
-        }
+    if (!text.empty() && text.back() == '=')
+        padding = text[text.size() - 2] == '=' ? 2 : 1;
+    const size_t fullGroups = (text.size() - padding) / 4;
+    std::vector<std::uint8_t> out(text.size() / 4 * 3 - padding);
+    const auto digit = [&](size_t i) { return kDecode[static_cast<unsigned char>(text[i])]; };
+    for (size_t g = 0; g < fullGroups; ++g) {
+        const int a = digit(4 * g), b = digit(4 * g + 1), c = digit(4 * g + 2), d = digit(4 * g + 3);
+        if ((a | b | c | d) < 0)
+            return std::nullopt;
+        const auto v = static_cast<std::uint32_t>((a << 18) | (b << 12) | (c << 6) | d);
+        out[3 * g] = static_cast<std::uint8_t>(v >> 16);
+        out[3 * g + 1] = static_cast<std::uint8_t>(v >> 8);
+        out[3 * g + 2] = static_cast<std::uint8_t>(v);
     }
-    // The bits a padded group does not use must be zero, so every byte string has one encoding.
-    if (padding == 2) {
-        if (acc & 0xF) return std::nullopt;
-        out.push_back(static_cast<std::uint8_t>(acc >> 4));
-    } else if (padding == 1) {
-        if (acc & 0x3) return std::nullopt;
-        out.push_back(static_cast<std::uint8_t>(acc >> 10));
-        out.push_back(static_cast<std::uint8_t>(acc >> 2));
-    }
-    return out;
+    if (padding == 0)
+        return out;
+    // The last group: two or three digits. The bits it does not use must be zero, so every byte
+    // string has one encoding.
+    const size_t at = 4 * fullGroups;
+    const int a = digit(at), b = digit(at + 1), c = padding == 1 ? digit(at + 2) : 0;
+    if ((a | b | c) < 0)
+        return std::nullopt;
+    const auto v = static_cast<std::uint32_t>((a << 18) | (b << 12) | (c << 6));
+    const size_t o = 3 * fullGroups;
+    out[o] = static_cast<std::uint8_t>(v >> 16);
+    if (padding == 2)
+        return (v & 0xFFFF) ? std::nullopt : std::optional(std::move(out));
+    out[o + 1] = static_cast<std::uint8_t>(v >> 8);
+    return (v & 0xFF) ? std::nullopt : std::optional(std::move(out));
 }
 
 } // namespace engine::storage

@@ -24,7 +24,8 @@ std::string UtcStamp() {
 std::filesystem::path CorruptName(const std::filesystem::path& file) {
     const std::string base = file.string() + ".corrupt-" + UtcStamp();
     std::filesystem::path name = base;
-    for (int n = 2; std::filesystem::exists(name); ++n) name = base + "-" + std::to_string(n);
+    for (int n = 2; std::filesystem::exists(name); ++n)
+        name = base + "-" + std::to_string(n);
     return name;
 }
 
@@ -41,11 +42,12 @@ void SetAside(const std::filesystem::path& file, const std::string& reason) {
                aside.filename().string() + "' and the store starts empty");
 }
 
-template <class T>
-T GetOr(const PreferenceStore::Values& values, std::string_view key, T fallback) {
+template <class T> T GetOr(const PreferenceStore::Values& values, std::string_view key, T fallback) {
     const auto it = values.find(key);
-    if (it == values.end()) return fallback;
-    if (const T* value = std::get_if<T>(&it->second)) return *value;
+    if (it == values.end())
+        return fallback;
+    if (const T* value = std::get_if<T>(&it->second))
+        return *value;
     return fallback;
 }
 
@@ -53,7 +55,9 @@ T GetOr(const PreferenceStore::Values& values, std::string_view key, T fallback)
 
 PreferenceStore::PreferenceStore() = default;
 
-PreferenceStore::PreferenceStore(std::filesystem::path folder) : m_Folder(std::move(folder)) { Load(); }
+PreferenceStore::PreferenceStore(std::filesystem::path folder) : m_Folder(std::move(folder)) {
+    Load();
+}
 
 std::unique_ptr<PreferenceStore> PreferenceStore::Open(const std::filesystem::path& folder) {
     return std::make_unique<PreferenceStore>(folder);
@@ -68,7 +72,8 @@ void PreferenceStore::Load() {
         SetAside(file, e.what());
         return;
     }
-    if (!text) return;
+    if (!text)
+        return;
     try {
         m_Values = storage::ParsePreferenceStore(*text);
     } catch (const FormatError& e) {
@@ -90,19 +95,28 @@ std::string PreferenceStore::GetString(std::string_view key, std::string_view de
     std::lock_guard lock(m_Mutex);
     const auto it = m_Values.find(key);
     if (it != m_Values.end())
-        if (const auto* value = std::get_if<std::string>(&it->second)) return *value;
+        if (const auto* value = std::get_if<std::string>(&it->second))
+            return *value;
     return std::string(defaultValue);
 }
 
-void PreferenceStore::SetInt(std::string_view key, std::int32_t value) { Set(key, value); }
-void PreferenceStore::SetFloat(std::string_view key, float value) { Set(key, value); }
-void PreferenceStore::SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
+void PreferenceStore::SetInt(std::string_view key, std::int32_t value) {
+    Set(key, value);
+}
+void PreferenceStore::SetFloat(std::string_view key, float value) {
+    Set(key, value);
+}
+void PreferenceStore::SetString(std::string_view key, std::string_view value) {
+    Set(key, std::string(value));
+}
 
 void PreferenceStore::Set(std::string_view key, Value value) {
     std::lock_guard lock(m_Mutex);
     const auto it = m_Values.find(key);
-    if (it != m_Values.end()) it->second = std::move(value);
-    else m_Values.emplace(std::string(key), std::move(value));
+    if (it != m_Values.end())
+        it->second = std::move(value);
+    else
+        m_Values.emplace(std::string(key), std::move(value));
     m_Dirty = true;
 }
 
@@ -114,7 +128,8 @@ bool PreferenceStore::HasKey(std::string_view key) const {
 void PreferenceStore::DeleteKey(std::string_view key) {
     std::lock_guard lock(m_Mutex);
     const auto it = m_Values.find(key);
-    if (it == m_Values.end()) return;
+    if (it == m_Values.end())
+        return;
     m_Values.erase(it);
     m_Dirty = true;
 }
@@ -128,11 +143,13 @@ void PreferenceStore::DeleteAll() {
 bool PreferenceStore::Save() {
     std::lock_guard lock(m_Mutex);
     if (!m_Folder) {
-        if (!m_WarnedInMemory) Log::Warning("Preference store has no data folder; its values are kept in memory only");
+        if (!m_WarnedInMemory)
+            Log::Warning("Preference store has no data folder; its values are kept in memory only");
         m_WarnedInMemory = true;
         return false;
     }
-    if (!m_Dirty) return true;
+    if (!m_Dirty)
+        return true;
     const auto file = *m_Folder / kFileName;
     try {
         AtomicFile::Write(file, storage::DumpPreferenceStore(m_Values));

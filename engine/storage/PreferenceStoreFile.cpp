@@ -9,36 +9,47 @@ namespace engine::storage {
 namespace {
 
 constexpr int kFormat = 1;
+// Key-sorted documents: a store holds thousands of keys, and the file lists them in order.
+using Doc = nlohmann::json;
 
-PreferenceStore::Value ParseValue(const Json& entry) {
-    if (!entry.is_object()) throw FormatError("the entry is not a JSON object");
+PreferenceStore::Value ParseValue(const Doc& entry) {
+    if (!entry.is_object())
+        throw FormatError("the entry is not a JSON object");
     const auto type = entry.find("type");
     const auto value = entry.find("value");
     if (type == entry.end() || !type->is_string() || value == entry.end())
         throw FormatError("the entry needs a \"type\" text and a \"value\"");
     const auto& name = type->get_ref<const std::string&>();
     if (name == "int") {
-        if (!value->is_number_integer()) throw FormatError("an int entry holds no whole number");
-        const bool fits = value->is_number_unsigned() ? value->get<std::uint64_t>() <= 0x7fffffffu
-                                                      : std::in_range<std::int32_t>(value->get<std::int64_t>());
-        if (!fits) throw FormatError("an int entry is out of range");
+        if (!value->is_number_integer())
+            throw FormatError("an int entry holds no whole number");
+        const bool fits = value->is_number_unsigned()
+                              ? value->get<std::uint64_t>() <= 0x7fffffffu
+                              : std::in_range<std::int32_t>(value->get<std::int64_t>());
+        if (!fits)
+            throw FormatError("an int entry is out of range");
         return static_cast<std::int32_t>(value->get<std::int64_t>());
     }
-    if (name == "float") return FloatFromJson(*value);
+    if (name == "float")
+        return FloatFromJson(Json(*value));
     if (name == "string") {
-        if (!value->is_string()) throw FormatError("a string entry holds no text");
+        if (!value->is_string())
+            throw FormatError("a string entry holds no text");
         return value->get<std::string>();
     }
     throw FormatError("unknown entry type \"" + name + "\"");
 }
 
-Json DumpValue(const PreferenceStore::Value& value) {
+Doc DumpValue(const PreferenceStore::Value& value) {
     return std::visit(
-        [](const auto& v) -> Json {
+        [](const auto& v) -> Doc {
             using T = std::decay_t<decltype(v)>;
-            if constexpr (std::is_same_v<T, std::int32_t>) return Json{{"type", "int"}, {"value", v}};
-            else if constexpr (std::is_same_v<T, float>) return Json{{"type", "float"}, {"value", FloatToJson(v)}};
-            else return Json{{"type", "string"}, {"value", v}};
+            if constexpr (std::is_same_v<T, std::int32_t>)
+                return Doc{{"type", "int"}, {"value", v}};
+            else if constexpr (std::is_same_v<T, float>)
+                return Doc{{"type", "float"}, {"value", Doc(FloatToJson(v))}};
+            else
+                return Doc{{"type", "string"}, {"value", v}};
         },
         value);
 }
@@ -46,13 +57,15 @@ Json DumpValue(const PreferenceStore::Value& value) {
 } // namespace
 
 PreferenceStore::Values ParsePreferenceStore(std::string_view text) {
-    const Json root = ParseDocument(text);
-    if (!root.is_object()) throw FormatError("the store is not a JSON object");
+    const Doc root = ParseSortedDocument(text);
+    if (!root.is_object())
+        throw FormatError("the store is not a JSON object");
     const auto format = root.find("format");
     if (format == root.end() || !format->is_number_integer() || format->get<std::int64_t>() != kFormat)
         throw FormatError("the store has no \"format\": 1");
     const auto entries = root.find("entries");
-    if (entries == root.end() || !entries->is_object()) throw FormatError("the store has no \"entries\" object");
+    if (entries == root.end() || !entries->is_object())
+        throw FormatError("the store has no \"entries\" object");
     PreferenceStore::Values values;
     for (const auto& [key, entry] : entries->items()) {
         try {
@@ -65,9 +78,14 @@ PreferenceStore::Values ParsePreferenceStore(std::string_view text) {
 }
 
 std::string DumpPreferenceStore(const PreferenceStore::Values& values) {
-    Json entries = Json::object();
-    for (const auto& [key, value] : values) entries[key] = DumpValue(value);
-    return DumpDocument(Json{{"format", kFormat}, {"entries", std::move(entries)}});
+    Doc entries = Doc::object();
+    for (const auto& [key, value] : values)
+        entries.emplace(key, DumpValue(value));
+    // "format" first for a reader's eye; the entries stay sorted.
+    Json root = Json::object();
+    root["format"] = kFormat;
+    root["entries"] = Json(std::move(entries));
+    return DumpDocument(root);
 }
 
 } // namespace engine::storage

@@ -73,12 +73,14 @@ SecureKey DerivedKey(std::string_view password, const Bytes& salt, std::int64_t 
     auto& cache = Cache();
     {
         std::lock_guard lock(cache.mutex);
-        if (const auto it = cache.keys.find(id); it != cache.keys.end()) return it->second;
+        if (const auto it = cache.keys.find(id); it != cache.keys.end())
+            return it->second;
     }
     // Derive outside the lock: it is the slow part, and two threads deriving the same key agree.
     SecureKey key = Derive(password, salt, iterations);
     std::lock_guard lock(cache.mutex);
-    if (cache.keys.size() >= kMaxCachedKeys) cache.keys.clear();
+    if (cache.keys.size() >= kMaxCachedKeys)
+        cache.keys.clear();
     cache.keys.emplace(std::move(id), key);
     return key;
 }
@@ -90,14 +92,16 @@ using Cipher = std::unique_ptr<EVP_CIPHER_CTX, CipherDeleter>;
 
 Cipher NewCipher() {
     Cipher ctx(EVP_CIPHER_CTX_new());
-    if (!ctx) CryptoFailure("create a cipher");
+    if (!ctx)
+        CryptoFailure("create a cipher");
     return ctx;
 }
 
 Bytes DecodeField(const Json& entry, const char* field, const std::string& context) {
     auto bytes = Base64Decode(entry.at(field).get_ref<const std::string&>());
-    if (!bytes) throw SaveFileError(context + ": the encrypted entry's \"" + field + "\" is not Base64");
-    return *bytes;
+    if (!bytes)
+        throw SaveFileError(context + ": the encrypted entry's \"" + field + "\" is not Base64");
+    return std::move(*bytes);
 }
 
 } // namespace
@@ -113,7 +117,8 @@ std::string EntryAssociatedData(std::string_view key, std::string_view typeName)
 
 Bytes RandomSalt() {
     Bytes salt(kSaltBytes);
-    if (RAND_bytes(salt.data(), static_cast<int>(salt.size())) != 1) CryptoFailure("make a salt");
+    if (RAND_bytes(salt.data(), static_cast<int>(salt.size())) != 1)
+        CryptoFailure("make a salt");
     return salt;
 }
 
@@ -124,13 +129,16 @@ bool HasCachedKey(std::string_view password, const Bytes& salt, std::int64_t ite
     return cache.keys.count(id) != 0;
 }
 
-std::uint64_t KeyDerivationCount() { return s_Derivations.load(); }
+std::uint64_t KeyDerivationCount() {
+    return s_Derivations.load();
+}
 
 Json EncryptEntry(std::string_view key, const std::string& typeName, std::string_view plaintext,
                   std::string_view password, std::int64_t iterations, const Bytes& salt) {
     const SecureKey aesKey = DerivedKey(password, salt, iterations);
     Bytes nonce(kNonceBytes);
-    if (RAND_bytes(nonce.data(), static_cast<int>(nonce.size())) != 1) CryptoFailure("make a nonce");
+    if (RAND_bytes(nonce.data(), static_cast<int>(nonce.size())) != 1)
+        CryptoFailure("make a nonce");
     const std::string aad = EntryAssociatedData(key, typeName);
 
     auto ctx = NewCipher();
@@ -140,7 +148,8 @@ Json EncryptEntry(std::string_view key, const std::string& typeName, std::string
     int finalLength = 0;
     const auto* in = reinterpret_cast<const unsigned char*>(plaintext.data());
     if (EVP_EncryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr) != 1 ||
-        EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_IVLEN, static_cast<int>(nonce.size()), nullptr) != 1 ||
+        EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_IVLEN, static_cast<int>(nonce.size()), nullptr) !=
+            1 ||
         EVP_EncryptInit_ex(ctx.get(), nullptr, nullptr, aesKey.bytes.data(), nonce.data()) != 1 ||
         EVP_EncryptUpdate(ctx.get(), nullptr, &length, reinterpret_cast<const unsigned char*>(aad.data()),
                           static_cast<int>(aad.size())) != 1 ||
@@ -179,7 +188,8 @@ std::string DecryptEntry(std::string_view key, const Json& entry, std::string_vi
     int finalLength = 0;
     auto* out = reinterpret_cast<unsigned char*>(plaintext.data());
     if (EVP_DecryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr) != 1 ||
-        EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_IVLEN, static_cast<int>(nonce.size()), nullptr) != 1 ||
+        EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_IVLEN, static_cast<int>(nonce.size()), nullptr) !=
+            1 ||
         EVP_DecryptInit_ex(ctx.get(), nullptr, nullptr, aesKey.bytes.data(), nonce.data()) != 1 ||
         EVP_DecryptUpdate(ctx.get(), nullptr, &length, reinterpret_cast<const unsigned char*>(aad.data()),
                           static_cast<int>(aad.size())) != 1 ||

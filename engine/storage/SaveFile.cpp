@@ -2,6 +2,7 @@
 
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/Base64.h"
+#include "engine/storage/Prefs.h"
 #include "engine/storage/SaveCrypto.h"
 #include "engine/storage/SaveFileDocument.h"
 #include "engine/storage/StorageJson.h"
@@ -18,30 +19,46 @@ using storage::SaveFileDocument;
 std::mutex s_Mutex;
 std::optional<std::filesystem::path> s_DataFolder;
 
+// Save files live beside the preference store unless told otherwise, so setting the application's
+// data folder once serves both.
+std::filesystem::path DataFolderLocked() {
+    if (s_DataFolder)
+        return *s_DataFolder;
+    if (auto prefsFolder = Prefs::dataFolder())
+        return *prefsFolder;
+    throw InvalidOperationError("Save files have no data folder yet (SaveFile::SetDataFolder)");
+}
+
 std::string Context(const SaveFileSettings& settings, const std::string& key) {
     return "Save file '" + settings.path + "', key '" + key + "'";
 }
 
-std::string FileContext(const SaveFileSettings& settings) { return "Save file '" + settings.path + "'"; }
+std::string FileContext(const SaveFileSettings& settings) {
+    return "Save file '" + settings.path + "'";
+}
 
 void CheckRelativePath(const std::string& path) {
     const auto refuse = [&](const std::string& why) {
         throw ArgumentError("Save file path '" + path + "' " + why +
                             "; a save file path is a file name relative to the data folder");
     };
-    if (path.empty()) throw ArgumentError("Save file path is empty");
-    if (path.find('\0') != std::string::npos) refuse("contains a NUL character");
+    if (path.empty())
+        throw ArgumentError("Save file path is empty");
+    if (path.find('\0') != std::string::npos)
+        refuse("contains a NUL character");
     const std::filesystem::path p(path);
-    if (p.is_absolute() || path.front() == '/') refuse("is absolute");
+    if (p.is_absolute() || path.front() == '/')
+        refuse("is absolute");
     for (const auto& part : p)
-        if (part == "..") refuse("has a '..' segment");
-    if (path.back() == '/' || p.filename() == "." || p.filename().empty()) refuse("names a folder");
+        if (part == "..")
+            refuse("has a '..' segment");
+    if (path.back() == '/' || p.filename() == "." || p.filename().empty())
+        refuse("names a folder");
 }
 
 std::filesystem::path ResolveLocked(const SaveFileSettings& settings) {
     CheckRelativePath(settings.path);
-    if (!s_DataFolder) throw InvalidOperationError("Save files have no data folder yet (SaveFile::SetDataFolder)");
-    return *s_DataFolder / settings.path;
+    return DataFolderLocked() / settings.path;
 }
 
 // The file's document, or nullopt when there is no file. `context` names file and key for errors.
@@ -52,7 +69,8 @@ std::optional<SaveFileDocument> ReadDocument(const std::filesystem::path& full, 
     } catch (const std::exception& e) {
         throw SaveFileError(context + ": the file cannot be read: " + e.what());
     }
-    if (!text) return std::nullopt;
+    if (!text)
+        return std::nullopt;
     try {
         return SaveFileDocument::Parse(*text);
     } catch (const FormatError& e) {
@@ -60,7 +78,8 @@ std::optional<SaveFileDocument> ReadDocument(const std::filesystem::path& full, 
     }
 }
 
-void WriteDocument(const std::filesystem::path& full, const SaveFileDocument& document, const std::string& context) {
+void WriteDocument(const std::filesystem::path& full, const SaveFileDocument& document,
+                   const std::string& context) {
     try {
         AtomicFile::Write(full, document.Dump());
     } catch (const std::exception& e) {
@@ -69,10 +88,12 @@ void WriteDocument(const std::filesystem::path& full, const SaveFileDocument& do
 }
 
 std::optional<std::vector<std::uint8_t>> SaltOf(const Json& entry, std::int64_t iterations) {
-    if (SaveFileDocument::KindOf(entry) != EntryKind::Encrypted || entry.at("iter").get<std::int64_t>() != iterations)
+    if (SaveFileDocument::KindOf(entry) != EntryKind::Encrypted ||
+        entry.at("iter").get<std::int64_t>() != iterations)
         return std::nullopt;
     auto salt = storage::Base64Decode(entry.at("salt").get_ref<const std::string&>());
-    if (!salt || salt->empty()) return std::nullopt;
+    if (!salt || salt->empty())
+        return std::nullopt;
     return salt;
 }
 
@@ -82,19 +103,23 @@ std::vector<std::uint8_t> ChooseSalt(const SaveFileDocument& document, const std
                                      const SaveFileSettings& settings) {
     const auto cached = [&](const Json& entry) -> std::optional<std::vector<std::uint8_t>> {
         auto salt = SaltOf(entry, settings.iterations);
-        if (salt && storage::HasCachedKey(settings.password, *salt, settings.iterations)) return salt;
+        if (salt && storage::HasCachedKey(settings.password, *salt, settings.iterations))
+            return salt;
         return std::nullopt;
     };
     if (const Json* own = document.Find(key))
-        if (auto salt = cached(*own)) return *salt;
+        if (auto salt = cached(*own))
+            return *salt;
     for (const auto& [other, entry] : document.entries().items())
-        if (auto salt = cached(entry)) return *salt;
+        if (auto salt = cached(entry))
+            return *salt;
     return storage::RandomSalt();
 }
 
 Json MakeEntry(const SaveFileDocument& document, const std::string& key, const std::string& typeName,
                const Json& value, const SaveFileSettings& settings, const std::string& context) {
-    if (settings.encryption == SaveFileEncryption::None) return Json{{"type", typeName}, {"value", value}};
+    if (settings.encryption == SaveFileEncryption::None)
+        return Json{{"type", typeName}, {"value", value}};
     if (settings.iterations < 1 || settings.iterations > storage::kMaxIterations)
         throw ArgumentError(context + ": the key derivation count is out of range");
     const std::string plaintext = value.dump(-1, ' ', false, Json::error_handler_t::replace);
@@ -102,14 +127,15 @@ Json MakeEntry(const SaveFileDocument& document, const std::string& key, const s
                                  ChooseSalt(document, key, settings));
 }
 
-SaveFileEntry ReadEntry(const std::string& key, const Json& entry, const SaveFileSettings& settings,
+// Takes the value out of `entry`: the document is dropped after the read.
+SaveFileEntry ReadEntry(const std::string& key, Json& entry, const SaveFileSettings& settings,
                         const std::string& context) {
     std::string typeName = entry.at("type").get<std::string>();
     if (SaveFileDocument::KindOf(entry) == EntryKind::Plain) {
         // An encrypted asset never writes a plain entry; one found in its place was put there by hand.
         if (settings.encryption == SaveFileEncryption::AES)
             throw SaveFileError(context + ": the entry is not encrypted, but the settings ask for AES");
-        return {std::move(typeName), entry.at("value")};
+        return {std::move(typeName), std::move(entry.at("value"))};
     }
     const std::string plaintext = storage::DecryptEntry(key, entry, settings.password, context);
     try {
@@ -128,8 +154,12 @@ void SaveFile::SetDataFolder(const std::filesystem::path& folder) {
 
 std::filesystem::path SaveFile::dataFolder() {
     std::lock_guard lock(s_Mutex);
-    if (!s_DataFolder) throw InvalidOperationError("Save files have no data folder yet (SaveFile::SetDataFolder)");
-    return *s_DataFolder;
+    return DataFolderLocked();
+}
+
+void SaveFile::ResetForTesting() {
+    std::lock_guard lock(s_Mutex);
+    s_DataFolder.reset();
 }
 
 std::filesystem::path SaveFile::FullPath(const SaveFileSettings& settings) {
@@ -141,10 +171,12 @@ std::optional<SaveFileEntry> SaveFile::LoadEntry(const std::string& key, const S
     std::lock_guard lock(s_Mutex);
     const auto full = ResolveLocked(settings);
     const std::string context = Context(settings, key);
-    const auto document = ReadDocument(full, context);
-    if (!document) return std::nullopt;
-    const Json* entry = document->Find(key);
-    if (!entry) return std::nullopt;
+    auto document = ReadDocument(full, context);
+    if (!document)
+        return std::nullopt;
+    Json* entry = document->Find(key);
+    if (!entry)
+        return std::nullopt;
     return ReadEntry(key, *entry, settings, context);
 }
 
@@ -170,7 +202,8 @@ void SaveFile::DeleteKey(const std::string& key, const SaveFileSettings& setting
     const auto full = ResolveLocked(settings);
     const std::string context = Context(settings, key);
     auto document = ReadDocument(full, context);
-    if (document && document->Erase(key)) WriteDocument(full, *document, context);
+    if (document && document->Erase(key))
+        WriteDocument(full, *document, context);
 }
 
 std::vector<std::string> SaveFile::GetKeys(const SaveFileSettings& settings) {
@@ -178,7 +211,8 @@ std::vector<std::string> SaveFile::GetKeys(const SaveFileSettings& settings) {
     const auto document = ReadDocument(ResolveLocked(settings), FileContext(settings));
     std::vector<std::string> keys;
     if (document)
-        for (const auto& [key, entry] : document->entries().items()) keys.push_back(key);
+        for (const auto& [key, entry] : document->entries().items())
+            keys.push_back(key);
     return keys;
 }
 
@@ -193,20 +227,22 @@ void SaveFile::DeleteFile(const SaveFileSettings& settings) {
     const auto full = ResolveLocked(settings);
     std::error_code error;
     const auto status = std::filesystem::symlink_status(full, error);
-    if (status.type() == std::filesystem::file_type::not_found) return;
+    if (status.type() == std::filesystem::file_type::not_found)
+        return;
     if (status.type() == std::filesystem::file_type::directory)
         throw SaveFileError(FileContext(settings) + ": the path names a folder, not a save file");
     std::filesystem::remove(full, error);
-    if (error) throw SaveFileError(FileContext(settings) + ": the file cannot be deleted: " + error.message());
+    if (error)
+        throw SaveFileError(FileContext(settings) + ": the file cannot be deleted: " + error.message());
 }
 
-void SaveFile::ThrowWrongType(const SaveFileSettings& settings, const std::string& key, const std::string& stored,
-                              const std::string& expected) {
+void SaveFile::ThrowWrongType(const SaveFileSettings& settings, const std::string& key,
+                              const std::string& stored, const std::string& expected) {
     throw SaveFileError(Context(settings, key) + ": the stored value is a " + stored + ", not a " + expected);
 }
 
-void SaveFile::ThrowBadValue(const SaveFileSettings& settings, const std::string& key, const std::string& typeName,
-                             const std::exception& reason) {
+void SaveFile::ThrowBadValue(const SaveFileSettings& settings, const std::string& key,
+                             const std::string& typeName, const std::exception& reason) {
     throw SaveFileError(Context(settings, key) + ": the stored value is not a valid " + typeName + ": " +
                         reason.what());
 }

@@ -28,9 +28,12 @@ struct SaveFileEntry {
 class SaveFile {
 public:
     // The folder every path is relative to (the application's persistent data folder). Until it is set,
-    // operations throw engine::InvalidOperationError.
+    // the preference store's folder (Prefs::SetDataFolder) serves; with neither, operations throw
+    // engine::InvalidOperationError.
     static void SetDataFolder(const std::filesystem::path& folder);
     static std::filesystem::path dataFolder();
+    // Forgets the data folder (tests).
+    static void ResetForTesting();
     // The full path the settings name, after the path rules are checked.
     static std::filesystem::path FullPath(const SaveFileSettings& settings);
 
@@ -42,7 +45,8 @@ public:
     static void Save(const std::string& key, const T& value, const SaveFileSettings& settings = {});
 
     // The untyped layer under Load and Save: an entry's type name and JSON value.
-    static std::optional<SaveFileEntry> LoadEntry(const std::string& key, const SaveFileSettings& settings = {});
+    static std::optional<SaveFileEntry> LoadEntry(const std::string& key,
+                                                  const SaveFileSettings& settings = {});
     static void SaveEntry(const std::string& key, const std::string& typeName, const Json& value,
                           const SaveFileSettings& settings = {});
 
@@ -69,12 +73,16 @@ template <SaveFileValue T>
 T SaveFile::Load(const std::string& key, const T& defaultValue, const SaveFileSettings& settings) {
     using Traits = SaveValueTraits<T>;
     auto entry = LoadEntry(key, settings);
-    if (!entry) return defaultValue;
+    if (!entry)
+        return defaultValue;
     const std::string expected = Traits::TypeName();
     bool accepted = false;
-    if constexpr (requires { Traits::Accepts(entry->typeName); }) accepted = Traits::Accepts(entry->typeName);
-    else accepted = entry->typeName == expected;
-    if (!accepted) ThrowWrongType(settings, key, entry->typeName, expected);
+    if constexpr (requires { Traits::Accepts(entry->typeName); })
+        accepted = Traits::Accepts(entry->typeName);
+    else
+        accepted = entry->typeName == expected;
+    if (!accepted)
+        ThrowWrongType(settings, key, entry->typeName, expected);
     try {
         return Traits::FromJson(entry->value);
     } catch (const std::exception& e) {

@@ -25,11 +25,14 @@ void CheckEncrypted(const Json& entry) {
     const auto iter = entry.find("iter");
     if (iter == entry.end() || !iter->is_number_integer())
         throw FormatError("the entry has no whole number \"iter\"");
-    const bool inRange = iter->is_number_unsigned()
-                             ? iter->get<std::uint64_t>() >= 1 && iter->get<std::uint64_t>() <= std::uint64_t(kMaxIterations)
-                             : iter->get<std::int64_t>() >= 1 && iter->get<std::int64_t>() <= kMaxIterations;
-    if (!inRange) throw FormatError("the entry's \"iter\" is out of range");
-    for (const char* field : {"salt", "nonce", "data", "tag"}) RequireString(entry, field);
+    const bool inRange =
+        iter->is_number_unsigned()
+            ? iter->get<std::uint64_t>() >= 1 && iter->get<std::uint64_t>() <= std::uint64_t(kMaxIterations)
+            : iter->get<std::int64_t>() >= 1 && iter->get<std::int64_t>() <= kMaxIterations;
+    if (!inRange)
+        throw FormatError("the entry's \"iter\" is out of range");
+    for (const char* field : {"salt", "nonce", "data", "tag"})
+        RequireString(entry, field);
 }
 
 } // namespace
@@ -39,15 +42,18 @@ SaveFileDocument::SaveFileDocument()
 
 SaveFileDocument SaveFileDocument::Parse(std::string_view text) {
     Json root = ParseDocument(text);
-    if (!root.is_object()) throw FormatError("the file is not a JSON object");
+    if (!root.is_object())
+        throw FormatError("the file is not a JSON object");
     const auto format = root.find("format");
-    if (format == root.end() || !format->is_number_integer()) throw FormatError("the file has no \"format\" number");
+    if (format == root.end() || !format->is_number_integer())
+        throw FormatError("the file has no \"format\" number");
     if (format->is_number_unsigned() ? format->get<std::uint64_t>() != std::uint64_t(kSaveFileFormat)
                                      : format->get<std::int64_t>() != kSaveFileFormat)
         throw FormatError("the file has format " + format->dump() + "; this build reads format " +
                           std::to_string(kSaveFileFormat));
     const auto entries = root.find("entries");
-    if (entries == root.end() || !entries->is_object()) throw FormatError("the file has no \"entries\" object");
+    if (entries == root.end() || !entries->is_object())
+        throw FormatError("the file has no \"entries\" object");
     for (const auto& [key, entry] : entries->items()) {
         try {
             CheckEntry(entry);
@@ -58,7 +64,9 @@ SaveFileDocument SaveFileDocument::Parse(std::string_view text) {
     return SaveFileDocument(std::move(root));
 }
 
-std::string SaveFileDocument::Dump() const { return DumpDocument(m_Root); }
+std::string SaveFileDocument::Dump() const {
+    return DumpDocument(m_Root);
+}
 
 const Json* SaveFileDocument::Find(std::string_view key) const {
     const auto& all = entries();
@@ -66,16 +74,25 @@ const Json* SaveFileDocument::Find(std::string_view key) const {
     return it == all.end() ? nullptr : &*it;
 }
 
-void SaveFileDocument::Set(const std::string& key, Json entry) { mutableEntries()[key] = std::move(entry); }
+Json* SaveFileDocument::Find(std::string_view key) {
+    return const_cast<Json*>(static_cast<const SaveFileDocument&>(*this).Find(key));
+}
 
-bool SaveFileDocument::Erase(std::string_view key) { return mutableEntries().erase(std::string(key)) != 0; }
+void SaveFileDocument::Set(const std::string& key, Json entry) {
+    mutableEntries()[key] = std::move(entry);
+}
+
+bool SaveFileDocument::Erase(std::string_view key) {
+    return mutableEntries().erase(std::string(key)) != 0;
+}
 
 EntryKind SaveFileDocument::KindOf(const Json& entry) {
     return entry.contains("enc") ? EntryKind::Encrypted : EntryKind::Plain;
 }
 
 void SaveFileDocument::CheckEntry(const Json& entry) {
-    if (!entry.is_object()) throw FormatError("the entry is not a JSON object");
+    if (!entry.is_object())
+        throw FormatError("the entry is not a JSON object");
     RequireString(entry, "type");
     if (KindOf(entry) == EntryKind::Encrypted) {
         CheckEncrypted(entry);

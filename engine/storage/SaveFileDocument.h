@@ -23,6 +23,7 @@ public:
 
     // The entry under `key`, or nullptr. Its shape has been checked by Parse.
     const Json* Find(std::string_view key) const;
+    Json* Find(std::string_view key);
     void Set(const std::string& key, Json entry);
     bool Erase(std::string_view key);
     const Json& entries() const { return m_Root.at("entries"); }

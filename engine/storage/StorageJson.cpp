@@ -6,20 +6,25 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 
 namespace engine::storage {
 namespace {
 
 Json NonFinite(double value) {
-    if (std::isnan(value)) return "NaN";
+    if (std::isnan(value))
+        return "NaN";
     return value > 0 ? "Infinity" : "-Infinity";
 }
 
 double NonFiniteFromText(const std::string& text) {
-    if (text == "NaN") return std::numeric_limits<double>::quiet_NaN();
-    if (text == "Infinity") return std::numeric_limits<double>::infinity();
-    if (text == "-Infinity") return -std::numeric_limits<double>::infinity();
+    if (text == "NaN")
+        return std::numeric_limits<double>::quiet_NaN();
+    if (text == "Infinity")
+        return std::numeric_limits<double>::infinity();
+    if (text == "-Infinity")
+        return -std::numeric_limits<double>::infinity();
     throw FormatError("expected a number, found the text \"" + text + "\"");
 }
 
@@ -31,38 +36,73 @@ double FloatAsDouble(float value) {
     double shortest = 0;
     std::from_chars(text, end, shortest);
     const float back = static_cast<float>(shortest);
-    return std::bit_cast<std::uint32_t>(back) == std::bit_cast<std::uint32_t>(value) ? shortest
-                                                                                       : static_cast<double>(value);
+    return std::bit_cast<std::uint32_t>(back) == std::bit_cast<std::uint32_t>(value)
+               ? shortest
+               : static_cast<double>(value);
+}
+
+// The index just past the closing quote of the string whose opening quote is at `open`, or npos.
+// Jumps from quote to quote, so long texts (Base64 data) cost a memchr, not a loop per byte.
+size_t SkipString(std::string_view text, size_t open) {
+    size_t from = open + 1;
+    while (from < text.size()) {
+        const void* hit = std::memchr(text.data() + from, '"', text.size() - from);
+        if (!hit)
+            return std::string_view::npos;
+        const size_t quote = static_cast<size_t>(static_cast<const char*>(hit) - text.data());
+        size_t backslashes = 0;
+        while (quote - backslashes > open + 1 && text[quote - backslashes - 1] == '\\')
+            ++backslashes;
+        if (backslashes % 2 == 0)
+            return quote + 1;
+        from = quote + 1;
+    }
+    return std::string_view::npos;
 }
 
 // Rejects nesting beyond the limit before the recursive parts of the JSON library see it.
 void CheckDepth(std::string_view text) {
     int depth = 0;
-    bool inString = false;
-    for (size_t i = 0; i < text.size(); ++i) {
+    for (size_t i = 0; i < text.size();) {
         const char c = text[i];
-        if (inString) {
-            if (c == '\\') ++i;
-            else if (c == '"') inString = false;
-        } else if (c == '"') {
-            inString = true;
-        } else if (c == '[' || c == '{') {
-            if (++depth > kMaxJsonDepth) throw FormatError("JSON nested deeper than " + std::to_string(kMaxJsonDepth));
+        if (c == '"') {
+            i = SkipString(text, i);
+            continue;
+        }
+        if (c == '[' || c == '{') {
+            if (++depth > kMaxJsonDepth)
+                throw FormatError("JSON nested deeper than " + std::to_string(kMaxJsonDepth));
         } else if (c == ']' || c == '}') {
             --depth;
         }
+        ++i;
     }
+}
+
+template <class J> J Parse(std::string_view text) {
+    CheckDepth(text);
+    try {
+        return J::parse(text);
+    } catch (const typename J::exception& e) {
+        throw FormatError(e.what());
+    }
+}
+
+template <class J> std::string Dump(const J& json) {
+    return json.dump(2, ' ', false, J::error_handler_t::replace) + "\n";
 }
 
 } // namespace
 
 Json FloatToJson(float value) {
-    if (!std::isfinite(value)) return NonFinite(value);
+    if (!std::isfinite(value))
+        return NonFinite(value);
     return FloatAsDouble(value);
 }
 
 Json DoubleToJson(double value) {
-    if (!std::isfinite(value)) return NonFinite(value);
+    if (!std::isfinite(value))
+        return NonFinite(value);
     return value;
 }
 
@@ -73,31 +113,36 @@ float FloatFromJson(const Json& json) {
     // not written as a float, and reading it as infinity would hide the damage.
     constexpr double kRoundsToMax = 0x1.ffffffp127;
     if (std::isfinite(value) && std::fabs(value) > kFloatMax) {
-        if (std::fabs(value) >= kRoundsToMax) throw FormatError("number out of range of a float");
+        if (std::fabs(value) >= kRoundsToMax)
+            throw FormatError("number out of range of a float");
         return static_cast<float>(std::copysign(kFloatMax, value));
     }
     return static_cast<float>(value);
 }
 
 double DoubleFromJson(const Json& json) {
-    if (json.is_number_float()) return json.get<double>();
-    if (json.is_number_unsigned()) return static_cast<double>(json.get<std::uint64_t>());
-    if (json.is_number_integer()) return static_cast<double>(json.get<std::int64_t>());
-    if (json.is_string()) return NonFiniteFromText(json.get_ref<const std::string&>());
+    if (json.is_number_float())
+        return json.get<double>();
+    if (json.is_number_unsigned())
+        return static_cast<double>(json.get<std::uint64_t>());
+    if (json.is_number_integer())
+        return static_cast<double>(json.get<std::int64_t>());
+    if (json.is_string())
+        return NonFiniteFromText(json.get_ref<const std::string&>());
     throw FormatError(std::string("expected a number, found ") + json.type_name());
 }
 
 Json ParseDocument(std::string_view text) {
-    CheckDepth(text);
-    try {
-        return Json::parse(text);
-    } catch (const Json::exception& e) {
-        throw FormatError(e.what());
-    }
+    return Parse<Json>(text);
 }
-
+nlohmann::json ParseSortedDocument(std::string_view text) {
+    return Parse<nlohmann::json>(text);
+}
 std::string DumpDocument(const Json& json) {
-    return json.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
+    return Dump(json);
+}
+std::string DumpDocument(const nlohmann::json& json) {
+    return Dump(json);
 }
 
 } // namespace engine::storage

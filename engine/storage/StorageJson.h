@@ -19,8 +19,11 @@ double DoubleFromJson(const Json& json);
 // nesting deeper than kMaxJsonDepth, which keeps hostile files from exhausting the stack.
 inline constexpr int kMaxJsonDepth = 256;
 Json ParseDocument(std::string_view text);
+// The same into a key-sorted document, whose objects stay fast with many thousands of keys.
+nlohmann::json ParseSortedDocument(std::string_view text);
 
 // Dumps a document for a file; invalid UTF-8 in texts is written as U+FFFD instead of failing.
 std::string DumpDocument(const Json& json);
+std::string DumpDocument(const nlohmann::json& json);
 
 } // namespace engine::storage

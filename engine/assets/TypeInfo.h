@@ -1,0 +1,200 @@
+#pragma once
+#include "engine/assets/Attributes.h"
+#include "engine/base/Boxed.h"
+#include "engine/base/Json.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+class ReadContext;
+class WriteContext;
+class CopyContext;
+class ISerializationCallbackReceiver;
+class Object;
+class TypeInfo;
+
+enum class MemberAccess { Public, Protected, Private };
+
+enum class TypeKind {
+    Record, // a plain serialisable object, held by value or by shared_ptr
+    Object, // an engine object (data asset, component, scene object), held by Ref<T>
+    Enum,
+};
+
+// Type-erased operations on one field, made from a member pointer of the declaring type.
+// `owner` always points at an object of the declaring type (see TypeInfo::Cast).
+class FieldAccessor {
+public:
+    virtual ~FieldAccessor() = default;
+    virtual void* Address(void* owner) const = 0;
+    virtual void Read(void* owner, const Json& json, ReadContext& ctx) const = 0;
+    virtual Json Write(const void* owner, WriteContext& ctx) const = 0;
+    virtual void Copy(const void* source, void* target, CopyContext& ctx) const = 0;
+    // The value boxed (NotSupportedError for fields that cannot be copied, such as events).
+    virtual Boxed Get(const void* owner) const = 0;
+    // Sets the value from a box holding the field's type (or one Boxed converts to it);
+    // InvalidCastError otherwise.
+    virtual void Set(void* owner, const Boxed& value) const = 0;
+};
+
+class FieldInfo {
+public:
+    FieldInfo(std::string name, std::type_index type, const TypeInfo& owner, std::unique_ptr<FieldAccessor> accessor)
+        : m_Name(std::move(name)), m_Type(type), m_Owner(&owner), m_Accessor(std::move(accessor)) {}
+
+    const std::string& name() const { return m_Name; }
+    std::type_index type() const { return m_Type; }
+    // The type that declares the field.
+    const TypeInfo& owner() const { return *m_Owner; }
+    MemberAccess access() const { return m_Access; }
+    bool serialized() const { return m_Serialized; }
+    const Attributes& attributes() const { return m_Attributes; }
+    const FieldAccessor& accessor() const { return *m_Accessor; }
+
+    // The field of an object of the declaring type, when the field is of type M.
+    template <class M>
+    M* TryGet(void* owner) const {
+        return m_Type == std::type_index(typeid(M)) ? static_cast<M*>(m_Accessor->Address(owner)) : nullptr;
+    }
+
+    void access(MemberAccess a) { m_Access = a; }
+    void serialized(bool s) { m_Serialized = s; }
+    Attributes& attributes() { return m_Attributes; }
+
+private:
+    std::string m_Name;
+    std::type_index m_Type;
+    const TypeInfo* m_Owner;
+    std::unique_ptr<FieldAccessor> m_Accessor;
+    MemberAccess m_Access = MemberAccess::Public;
+    bool m_Serialized = true;
+    Attributes m_Attributes;
+};
+
+// A method content may wire to an event: called on a target with arguments read from JSON.
+class MethodInfo {
+public:
+    MethodInfo(std::string name, std::vector<std::type_index> parameters)
+        : m_Name(std::move(name)), m_Parameters(std::move(parameters)) {}
+    virtual ~MethodInfo() = default;
+
+    const std::string& name() const { return m_Name; }
+    const std::vector<std::type_index>& parameters() const { return m_Parameters; }
+    // Reads `args` (an array, one element per parameter) and returns a call of the method on
+    // `target` (an object of the declaring type) with those arguments.
+    virtual std::function<void()> BindJson(void* target, const Json& args, ReadContext& ctx) const = 0;
+    // Calls the method on `target` with boxed arguments (each unboxed to its parameter type) and
+    // returns the boxed result (none for void). ArgumentError when the count differs.
+    virtual Boxed Invoke(void* target, const std::vector<Boxed>& args) const = 0;
+
+private:
+    std::string m_Name;
+    std::vector<std::type_index> m_Parameters;
+};
+
+// One field of a type's serialised layout, base fields first: `depth` is the number of base
+// casts from the described type to the field's declaring type.
+struct LayoutField {
+    const FieldInfo* field;
+    int depth;
+};
+
+class TypeInfo {
+public:
+    using Factory = std::shared_ptr<void> (*)();
+    using Cast = void* (*)(void*);
+    using ReceiverCast = ISerializationCallbackReceiver* (*)(void*);
+    using ObjectCast = Object* (*)(void*);
+    using FromObject = void* (*)(Object*);
+    using ObjectFactory = std::unique_ptr<Object> (*)();
+
+    TypeInfo(std::type_index type, std::string name, TypeKind kind) : m_Type(type), m_Name(std::move(name)), m_Kind(kind) {}
+    TypeInfo(const TypeInfo&) = delete;
+    TypeInfo& operator=(const TypeInfo&) = delete;
+
+    const std::string& name() const { return m_Name; }
+    std::type_index type() const { return m_Type; }
+    TypeKind kind() const { return m_Kind; }
+    const TypeInfo* base() const { return m_Base; }
+    bool isAbstract() const { return m_Factory == nullptr; }
+    const Attributes& attributes() const { return m_Attributes; }
+
+    // Is-a over the base chain (a type is itself).
+    bool IsA(const TypeInfo& other) const;
+    // Casts a pointer to an object of this type to a pointer to `target`, which must be this type
+    // or one of its bases; nullptr otherwise.
+    void* CastTo(void* object, const TypeInfo& target) const;
+    const void* CastTo(const void* object, const TypeInfo& target) const {
+        return CastTo(const_cast<void*>(object), target);
+    }
+    void* CastUp(void* object, int depth) const;
+
+    // Lookups by name walk the base chain, this type first.
+    const FieldInfo* FindField(std::string_view name) const;
+    const MethodInfo* FindMethod(std::string_view name) const;
+    const std::vector<std::unique_ptr<FieldInfo>>& ownFields() const { return m_Fields; }
+    const std::vector<std::unique_ptr<MethodInfo>>& ownMethods() const { return m_Methods; }
+    // Every serialised field, base fields first, each type's in declaration order.
+    const std::vector<LayoutField>& layout() const { return m_Layout; }
+    const LayoutField* FindLayoutField(std::string_view name) const;
+
+    // A new default-constructed object (records only); nullptr for abstract types.
+    std::shared_ptr<void> Create() const { return m_Factory ? m_Factory() : nullptr; }
+    ISerializationCallbackReceiver* AsReceiver(void* object) const {
+        return m_ReceiverCast ? m_ReceiverCast(object) : nullptr;
+    }
+    // A new engine object of this type (data assets, components); nullptr for abstract types.
+    // The caller hands it to the engine part that owns such objects.
+    std::unique_ptr<Object> CreateObject() const;
+    bool canCreateObject() const { return m_ObjectFactory != nullptr; }
+    Object* AsObject(void* object) const { return m_ObjectCast ? m_ObjectCast(object) : nullptr; }
+    // The object as this type, or nullptr when it is not one.
+    void* FromObjectPtr(Object* object) const { return m_FromObject ? m_FromObject(object) : nullptr; }
+    // The same for an object known to be exactly of this type (no run-time check).
+    void* FromExactObject(Object* object) const { return m_FromExactObject(object); }
+
+    // The field that holds the type's guid, when the type (or a base) has one.
+    const FieldInfo* guidField() const;
+
+    // Enum value names in declaration order.
+    const std::vector<std::pair<std::string, std::int64_t>>& enumValues() const { return m_EnumValues; }
+    const std::string* EnumName(std::int64_t value) const;
+    bool EnumValue(std::string_view name, std::int64_t& value) const;
+
+private:
+    template <class T>
+    friend class TypeBuilder;
+    friend class TypeRegistry;
+
+    void BuildLayout();
+
+    std::type_index m_Type;
+    std::string m_Name;
+    TypeKind m_Kind;
+    const TypeInfo* m_Base = nullptr;
+    Cast m_ToBase = nullptr;
+    Factory m_Factory = nullptr;
+    ReceiverCast m_ReceiverCast = nullptr;
+    ObjectCast m_ObjectCast = nullptr;
+    FromObject m_FromObject = nullptr;
+    FromObject m_FromExactObject = nullptr;
+    ObjectFactory m_ObjectFactory = nullptr;
+    const FieldInfo* m_GuidField = nullptr;
+    std::vector<std::unique_ptr<FieldInfo>> m_Fields;
+    std::vector<std::unique_ptr<MethodInfo>> m_Methods;
+    std::vector<LayoutField> m_Layout;
+    std::unordered_map<std::string_view, std::size_t> m_LayoutIndex;
+    std::vector<std::pair<std::string, std::int64_t>> m_EnumValues;
+    Attributes m_Attributes;
+};
+
+} // namespace engine

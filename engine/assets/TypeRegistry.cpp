@@ -1,0 +1,45 @@
+#include "engine/assets/TypeRegistry.h"
+
+#include "engine/base/Error.h"
+
+namespace engine {
+
+TypeRegistry& TypeRegistry::Instance() {
+    static TypeRegistry registry;
+    return registry;
+}
+
+const TypeInfo* TypeRegistry::Find(std::string_view name) const {
+    const auto it = m_ByName.find(std::string(name));
+    return it == m_ByName.end() ? nullptr : it->second;
+}
+
+const TypeInfo* TypeRegistry::Find(std::type_index type) const {
+    const auto it = m_ByType.find(type);
+    return it == m_ByType.end() ? nullptr : it->second.get();
+}
+
+TypeInfo& TypeRegistry::Begin(std::type_index type, std::string name, TypeKind kind) {
+    auto info = std::make_unique<TypeInfo>(type, std::move(name), kind);
+    auto& ref = *info;
+    m_ByType.emplace(type, std::move(info));
+    return ref;
+}
+
+void TypeRegistry::Finish(TypeInfo& info) {
+    info.BuildLayout();
+    const auto [it, inserted] = m_ByName.emplace(info.name(), &info);
+    if (!inserted && it->second != &info) {
+        throw InvalidOperationError("Two types register under the name '" + info.name() + "'");
+    }
+    m_Order.push_back(&info);
+}
+
+void TypeRegistry::AddAlias(const TypeInfo& info, std::string alias) {
+    const auto [it, inserted] = m_ByName.emplace(std::move(alias), &info);
+    if (!inserted && it->second != &info) {
+        throw InvalidOperationError("Two types register under the name '" + it->first + "'");
+    }
+}
+
+} // namespace engine

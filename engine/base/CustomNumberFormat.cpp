@@ -1,0 +1,287 @@
+#include "engine/base/CustomNumberFormat.h"
+
+#include <cstdlib>
+#include <vector>
+
+namespace engine {
+namespace {
+
+enum class TokenKind { IntDigit, FracDigit, Point, Literal, Exponent, Percent, PerMille };
+
+struct Token {
+    TokenKind kind;
+    std::string text; // literal text, or the exponent letter
+};
+
+struct Layout {
+    std::vector<Token> tokens;
+    int intCount = 0;       // '0' and '#' before the point
+    int firstIntZero = -1;  // index of the first '0' among them
+    int fracCount = 0;      // placeholders after the point
+    int minFrac = 0;        // up to the last '0' after the point
+    bool grouped = false;   // a ',' between integer placeholders
+    int scaleThousands = 0; // ',' right before the point (or the end of the digits): divide by 1000 each
+    int percentShift = 0;   // decimal places added by '%' (2) and per-mille (3)
+    bool scientific = false;
+    bool exponentPlus = false;
+    int exponentDigits = 0;
+};
+
+constexpr std::string_view kPerMille = "\u2030";
+
+// Splits at ';' outside quotes and escapes. At most three sections count.
+std::vector<std::string_view> SplitSections(std::string_view format) {
+    std::vector<std::string_view> sections;
+    size_t start = 0;
+    char quote = 0;
+    for (size_t i = 0; i < format.size(); ++i) {
+        const char ch = format[i];
+        if (quote != 0) {
+            if (ch == quote)
+                quote = 0;
+        } else if (ch == '\'' || ch == '"') {
+            quote = ch;
+        } else if (ch == '\\') {
+            ++i;
+        } else if (ch == ';') {
+            sections.push_back(format.substr(start, i - start));
+            start = i + 1;
+        }
+    }
+    sections.push_back(format.substr(start));
+    if (sections.size() > 3)
+        sections.resize(3);
+    return sections;
+}
+
+void AddLiteral(Layout& layout, std::string_view text) {
+    if (!layout.tokens.empty() && layout.tokens.back().kind == TokenKind::Literal)
+        layout.tokens.back().text += text;
+    else
+        layout.tokens.push_back({TokenKind::Literal, std::string(text)});
+}
+
+// Reads "E+00" / "e-0" / "E0" at position i; returns the characters consumed, 0 when it is a literal.
+size_t ReadExponent(std::string_view s, size_t i, Layout& layout) {
+    size_t j = i + 1;
+    bool plus = false;
+    if (j < s.size() && (s[j] == '+' || s[j] == '-')) {
+        plus = s[j] == '+';
+        ++j;
+    }
+    size_t zeros = 0;
+    while (j + zeros < s.size() && s[j + zeros] == '0')
+        ++zeros;
+    if (zeros == 0 || layout.scientific)
+        return 0;
+    layout.scientific = true;
+    layout.exponentPlus = plus;
+    layout.exponentDigits = static_cast<int>(zeros);
+    layout.tokens.push_back({TokenKind::Exponent, std::string(1, s[i])});
+    return j + zeros - i;
+}
+
+Layout Analyze(std::string_view s) {
+    Layout layout;
+    bool afterPoint = false;
+    std::vector<int> commaPositions; // integer placeholders seen before each ','
+    for (size_t i = 0; i < s.size(); ++i) {
+        const char ch = s[i];
+        if (ch == '0' || ch == '#') {
+            if (afterPoint) {
+                ++layout.fracCount;
+                if (ch == '0')
+                    layout.minFrac = layout.fracCount;
+                layout.tokens.push_back({TokenKind::FracDigit, {}});
+            } else {
+                if (ch == '0' && layout.firstIntZero < 0)
+                    layout.firstIntZero = layout.intCount;
+                ++layout.intCount;
+                layout.tokens.push_back({TokenKind::IntDigit, {}});
+            }
+        } else if (ch == '.') {
+            if (!afterPoint) {
+                afterPoint = true;
+                layout.tokens.push_back({TokenKind::Point, {}});
+            }
+        } else if (ch == ',') {
+            if (!afterPoint && layout.intCount > 0)
+                commaPositions.push_back(layout.intCount);
+        } else if (ch == '%') {
+            layout.percentShift += 2;
+            layout.tokens.push_back({TokenKind::Percent, {}});
+        } else if (s.substr(i, kPerMille.size()) == kPerMille) {
+            layout.percentShift += 3;
+            layout.tokens.push_back({TokenKind::PerMille, {}});
+            i += kPerMille.size() - 1;
+        } else if (ch == '\'' || ch == '"') {
+            const size_t end = s.find(ch, i + 1);
+            const size_t stop = end == std::string_view::npos ? s.size() : end;
+            AddLiteral(layout, s.substr(i + 1, stop - i - 1));
+            i = stop;
+        } else if (ch == '\\') {
+            if (i + 1 < s.size())
+                AddLiteral(layout, s.substr(++i, 1));
+        } else if (ch == 'E' || ch == 'e') {
+            const size_t used = ReadExponent(s, i, layout);
+            if (used == 0)
+                AddLiteral(layout, s.substr(i, 1));
+            else
+                i += used - 1;
+        } else {
+            AddLiteral(layout, s.substr(i, 1));
+        }
+    }
+    for (const int position : commaPositions) {
+        if (position == layout.intCount)
+            ++layout.scaleThousands;
+        else
+            layout.grouped = true;
+    }
+    return layout;
+}
+
+struct Rounded {
+    DecimalDigits value; // mantissa when scientific
+    int exponent = 0;
+};
+
+Rounded RoundFor(const Layout& layout, DecimalDigits value) {
+    Rounded r;
+    if (!value.IsZero())
+        value.scale += layout.percentShift - 3 * layout.scaleThousands;
+    if (!layout.scientific) {
+        value.RoundToDecimals(layout.fracCount);
+        r.value = value;
+        return r;
+    }
+    const int intDigits = layout.intCount > 0 ? layout.intCount : 1;
+    value.RoundToSignificant(intDigits + layout.fracCount);
+    if (!value.IsZero()) {
+        r.exponent = value.scale - intDigits;
+        value.scale = intDigits;
+    }
+    r.value = value;
+    return r;
+}
+
+class Writer {
+public:
+    Writer(const Layout& layout, const Rounded& r, const Culture& c) : layout_(layout), r_(r), c_(c) {
+        integer_ = r.value.IntegerDigits();
+        const int minInt = layout.firstIntZero < 0 ? 0 : layout.intCount - layout.firstIntZero;
+        if (static_cast<int>(integer_.size()) < minInt)
+            integer_.insert(0, static_cast<size_t>(minInt) - integer_.size(), '0');
+        for (int i = 0; i < layout.fracCount; ++i)
+            fraction_.push_back(r.value.FractionDigit(i));
+        while (static_cast<int>(fraction_.size()) > layout.minFrac && fraction_.back() == '0')
+            fraction_.pop_back();
+    }
+
+    std::string Write() {
+        int intIndex = 0;
+        int fracIndex = 0;
+        for (const Token& token : layout_.tokens) {
+            switch (token.kind) {
+            case TokenKind::IntDigit:
+                WriteIntPlaceholder(intIndex++);
+                break;
+            case TokenKind::FracDigit:
+                if (fracIndex < static_cast<int>(fraction_.size()))
+                    out_.push_back(fraction_[static_cast<size_t>(fracIndex)]);
+                ++fracIndex;
+                break;
+            case TokenKind::Point:
+                if (layout_.intCount == 0)
+                    WriteDigits(0, integer_.size());
+                if (!fraction_.empty())
+                    out_ += c_.numberDecimalSeparator;
+                break;
+            case TokenKind::Literal:
+                out_ += token.text;
+                break;
+            case TokenKind::Exponent:
+                WriteExponent(token.text);
+                break;
+            case TokenKind::Percent:
+                out_ += c_.percentSymbol;
+                break;
+            case TokenKind::PerMille:
+                out_ += c_.perMilleSymbol;
+                break;
+            }
+        }
+        return out_;
+    }
+
+private:
+    // Placeholder i of n stands for the digit n-1-i places left of the point; the first one also takes
+    // every digit the pattern has no placeholder for.
+    void WriteIntPlaceholder(int i) {
+        const size_t size = integer_.size();
+        const size_t fromRight = static_cast<size_t>(layout_.intCount - 1 - i);
+        if (i == 0 && size > static_cast<size_t>(layout_.intCount))
+            WriteDigits(0, size - static_cast<size_t>(layout_.intCount));
+        if (fromRight < size)
+            WriteDigits(size - 1 - fromRight, size - fromRight);
+    }
+
+    void WriteDigits(size_t from, size_t to) {
+        const size_t size = integer_.size();
+        const size_t group = static_cast<size_t>(c_.numberGroupSize);
+        for (size_t k = from; k < to; ++k) {
+            out_.push_back(integer_[k]);
+            const size_t left = size - 1 - k;
+            if (layout_.grouped && group > 0 && left > 0 && left % group == 0)
+                out_ += c_.numberGroupSeparator;
+        }
+    }
+
+    void WriteExponent(const std::string& letter) {
+        out_ += letter;
+        if (r_.exponent < 0)
+            out_ += c_.negativeSign;
+        else if (layout_.exponentPlus)
+            out_ += c_.positiveSign;
+        std::string digits = std::to_string(std::abs(r_.exponent));
+        if (static_cast<int>(digits.size()) < layout_.exponentDigits)
+            digits.insert(0, static_cast<size_t>(layout_.exponentDigits) - digits.size(), '0');
+        out_ += digits;
+    }
+
+    const Layout& layout_;
+    const Rounded& r_;
+    const Culture& c_;
+    std::string integer_;
+    std::string fraction_;
+    std::string out_;
+};
+
+} // namespace
+
+std::string FormatCustomNumber(const DecimalDigits& value, std::string_view pattern, const Culture& culture) {
+    const std::vector<std::string_view> sections = SplitSections(pattern);
+    const auto usable = [&](size_t i) { return i < sections.size() && !sections[i].empty(); };
+    const size_t zeroSection = usable(2) ? 2 : 0;
+
+    size_t section = 0;
+    if (value.IsZero())
+        section = zeroSection;
+    else if (value.negative && usable(1))
+        section = 1;
+
+    Layout layout = Analyze(sections[section]);
+    Rounded rounded = RoundFor(layout, value);
+    // A value that rounds to zero is written by the zero section (or the first), without a sign.
+    if (rounded.value.IsZero() && section != zeroSection) {
+        section = zeroSection;
+        layout = Analyze(sections[section]);
+        rounded = RoundFor(layout, value);
+    }
+    std::string text = Writer(layout, rounded, culture).Write();
+    if (section == 0 && value.negative && !rounded.value.IsZero())
+        text.insert(0, culture.negativeSign);
+    return text;
+}
+
+} // namespace engine

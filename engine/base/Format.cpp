@@ -1,0 +1,138 @@
+#include "engine/base/Format.h"
+
+#include "engine/base/Error.h"
+#include "engine/base/NumberText.h"
+
+#include <cctype>
+
+namespace engine {
+namespace {
+
+template <class... F> struct Overloaded : F... { using F::operator()...; };
+template <class... F> Overloaded(F...) -> Overloaded<F...>;
+
+[[noreturn]] void Bad(std::string_view format, size_t at, const char* why) {
+    throw FormatError(std::string("Bad format string (") + why + " at " + std::to_string(at) +
+                      "): " + std::string(format));
+}
+
+size_t CodePoints(const std::string& text) {
+    size_t count = 0;
+    for (const char ch : text)
+        if ((static_cast<unsigned char>(ch) & 0xC0) != 0x80)
+            ++count;
+    return count;
+}
+
+struct Item {
+    size_t index = 0;
+    int alignment = 0;
+    std::string_view spec;
+};
+
+class ItemReader {
+public:
+    ItemReader(std::string_view format, size_t pos) : f_(format), pos_(pos) {}
+
+    // Reads "{index[,alignment][:spec]}" starting after the '{'; returns the position after the '}'.
+    size_t Read(Item& item) {
+        item.index = Number("argument index expected");
+        SkipSpaces();
+        if (Peek() == ',') {
+            ++pos_;
+            SkipSpaces();
+            const bool left = Peek() == '-';
+            if (left)
+                ++pos_;
+            const size_t width = Number("alignment expected");
+            item.alignment = static_cast<int>(width) * (left ? -1 : 1);
+            SkipSpaces();
+        }
+        if (Peek() == ':') {
+            const size_t start = ++pos_;
+            while (pos_ < f_.size() && f_[pos_] != '}') {
+                if (f_[pos_] == '{')
+                    Bad(f_, pos_, "'{' inside a format item");
+                ++pos_;
+            }
+            item.spec = f_.substr(start, pos_ - start);
+        }
+        if (Peek() != '}')
+            Bad(f_, pos_, "'}' expected");
+        return pos_ + 1;
+    }
+
+private:
+    char Peek() const { return pos_ < f_.size() ? f_[pos_] : '\0'; }
+
+    void SkipSpaces() {
+        while (Peek() == ' ')
+            ++pos_;
+    }
+
+    size_t Number(const char* why) {
+        if (!std::isdigit(static_cast<unsigned char>(Peek())))
+            Bad(f_, pos_, why);
+        size_t value = 0;
+        while (std::isdigit(static_cast<unsigned char>(Peek()))) {
+            value = value * 10 + static_cast<size_t>(Peek() - '0');
+            if (value > 1'000'000)
+                Bad(f_, pos_, "number too large");
+            ++pos_;
+        }
+        return value;
+    }
+
+    std::string_view f_;
+    size_t pos_;
+};
+
+} // namespace
+
+std::string FormatArg::Write(std::string_view format, const Culture& culture) const {
+    return std::visit(Overloaded{
+                          [&](bool v) { return ToText(v); },
+                          [&](const std::string& v) { return v; },
+                          [&](DateTime v) { return v.ToString(format, culture); },
+                          [&](TimeSpan v) { return v.ToString(format, culture); },
+                          [&](const Writer& w) { return w(format, culture); },
+                          [&](auto v) { return FormatNumber(v, format, culture); },
+                      },
+                      value_);
+}
+
+std::string FormatList(const Culture& culture, std::string_view format, std::span<const FormatArg> args) {
+    std::string out;
+    out.reserve(format.size() + 16 * args.size());
+    for (size_t i = 0; i < format.size();) {
+        const char ch = format[i];
+        const bool doubled = i + 1 < format.size() && format[i + 1] == ch;
+        if (ch == '}') {
+            if (!doubled)
+                Bad(format, i, "unmatched '}'");
+            out.push_back('}');
+            i += 2;
+        } else if (ch == '{' && doubled) {
+            out.push_back('{');
+            i += 2;
+        } else if (ch == '{') {
+            Item item;
+            const size_t next = ItemReader(format, i + 1).Read(item);
+            if (item.index >= args.size())
+                Bad(format, i, "argument index out of range");
+            std::string text = args[item.index].Write(item.spec, culture);
+            const size_t width = static_cast<size_t>(item.alignment < 0 ? -item.alignment : item.alignment);
+            const size_t length = CodePoints(text);
+            if (length < width)
+                text.insert(item.alignment < 0 ? text.size() : 0, width - length, ' ');
+            out += text;
+            i = next;
+        } else {
+            out.push_back(ch);
+            ++i;
+        }
+    }
+    return out;
+}
+
+} // namespace engine

@@ -1,0 +1,148 @@
+#include "ContentTestTypes.h"
+
+#include "engine/assets/AssetDatabase.h"
+#include "engine/assets/ContentLayer.h"
+#include "engine/assets/Instantiate.h"
+#include "engine/assets/Resources.h"
+#include "engine/object/Destroy.h"
+#include "engine/testing/World.h"
+
+#include <gtest/gtest.h>
+
+using namespace ContentTest;
+using engine::AssetDatabase;
+using engine::ContentFile;
+
+namespace {
+
+class AssetDatabaseTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::InstallContent("/nonexistent");
+        RegisterContentTestTypes();
+        Log().clear();
+    }
+    engine::testing::World m_World;
+};
+
+std::string Currency(const std::string& key, int amount, const std::string& next = "") {
+    std::string fields = R"("m_Key": ")" + key + R"(", "m_Amount": )" + std::to_string(amount);
+    if (!next.empty()) {
+        fields += R"(, "m_Next": {"$asset": ")" + next + R"("})";
+    }
+    return R"({"type": "CurrencySO", "fields": {)" + fields + "}}";
+}
+
+} // namespace
+
+TEST_F(AssetDatabaseTest, LoadsInPathOrderReadsAllBeforeEnablingAndResolvesReferencesBothWays) {
+    const auto report = AssetDatabase::LoadFiles({
+        {"b/Gems.asset.json", Currency("gems", 5, "a/Gold")},
+        {"a/Gold.asset.json", Currency("gold", 100, "b/Gems")},
+        {"a/readme.txt", "not content"},
+    });
+    ASSERT_TRUE(report.ok()) << report.errors.front();
+    EXPECT_EQ(report.loaded, 2);
+    EXPECT_EQ(Log(), (std::vector<std::string>{"after Gold", "after Gems", "enable Gold", "enable Gems"}));
+    auto* gold = AssetDatabase::Load<CurrencySO>("a/Gold");
+    auto* gems = AssetDatabase::Load<CurrencySO>("b/Gems");
+    ASSERT_NE(gold, nullptr);
+    ASSERT_NE(gems, nullptr);
+    EXPECT_EQ(gold->name(), "Gold");
+    EXPECT_EQ(gold->assetPath(), "a/Gold");
+    EXPECT_EQ(gold->m_Key, "gold");
+    EXPECT_EQ(gold->m_RuntimeAmount, 100);
+    EXPECT_EQ(gold->m_Next.get(), gems);
+    EXPECT_EQ(gems->m_Next.get(), gold);
+    EXPECT_EQ(AssetDatabase::Find("a/Gold.asset"), nullptr);
+}
+
+TEST_F(AssetDatabaseTest, ContentErrorsFailTheFileWithFileAndJsonPath) {
+    struct Case {
+        const char* text;
+        const char* error;
+    };
+    const Case cases[] = {
+        {R"({"type": "NoSuchSO", "fields": {}})", "x/Bad.asset.json: $.type: unknown type 'NoSuchSO'"},
+        {R"({"type": "Counter"})", "x/Bad.asset.json: $.type: 'Counter' is not a data asset type content can create"},
+        {R"({"type": "CurrencySO", "fields": {"m_Amount": "many"}})",
+         "x/Bad.asset.json: $.fields.m_Amount: expected an integer, found a string"},
+        {R"({"type": "CurrencySO", "fields": {"m_Colour": 1}})",
+         "x/Bad.asset.json: $.fields.m_Colour: unknown field 'm_Colour' of CurrencySO"},
+        {R"({"type": "CurrencySO", "fields": {"m_Next": {"$asset": "x/Nowhere"}}})",
+         "x/Bad.asset.json: $.fields.m_Next.$asset: missing asset 'x/Nowhere'"},
+        {R"({"type": "CurrencySO", "fields": {"m_Next": {"$asset": "a/Sword"}}})",
+         "x/Bad.asset.json: $.fields.m_Next: the reference names Sword (ItemSO), which is not a CurrencySO"},
+        {R"({"type": "ItemSO", "fields": {"m_Title": "no guid"}})", "x/Bad.asset.json: $.fields.m_Guid: the asset has no guid"},
+        {R"({"type": "ItemSO", "fields": {"m_Guid": "g-1"}})",
+         "x/Bad.asset.json: $.fields.m_Guid: the guid 'g-1' is already used by a/Sword.asset.json"},
+        {R"({"type": "CurrencySO", "extra": 1})", "x/Bad.asset.json: $.extra: unknown key 'extra' of a data asset file"},
+        {R"({"type": )", "x/Bad.asset.json: $: not a JSON object (malformed or empty file)"},
+    };
+    for (const auto& c : cases) {
+        engine::testing::World world;
+        RegisterContentTestTypes();
+        const auto report = AssetDatabase::LoadFiles({
+            {"x/Bad.asset.json", c.text},
+            {"x/Good.asset.json", Currency("good", 1)},
+            {"a/Sword.asset.json", R"({"type": "ItemSO", "fields": {"m_Guid": "g-1"}})"},
+        });
+        ASSERT_EQ(report.errors.size(), 1u) << c.text;
+        EXPECT_EQ(report.errors[0], c.error);
+        EXPECT_TRUE(world.log().Contains(engine::LogLevel::Error, std::string("Content file failed to load: ") + c.error));
+        EXPECT_EQ(AssetDatabase::Find("x/Bad"), nullptr) << "a failed file leaves nothing loaded";
+        EXPECT_NE(AssetDatabase::Find("x/Good"), nullptr);
+        EXPECT_EQ(report.loaded, 2);
+    }
+}
+
+TEST_F(AssetDatabaseTest, ResourcesAndGlobalConfigurationAssets) {
+    AssetDatabase::LoadFiles({{"resources/Corvane/Economy.asset.json", Currency("eco", 3)},
+                              {"resources/Corvane/Bank.asset.json", Currency("bank", 4)},
+                              {"other/Hidden.asset.json", Currency("hidden", 5)}});
+    ASSERT_NE(engine::Resources::Load<CurrencySO>("Corvane/Economy"), nullptr);
+    EXPECT_EQ(engine::Resources::Load<CurrencySO>("Corvane/Economy")->m_Key, "eco");
+    EXPECT_EQ(engine::Resources::Load<CurrencySO>("Hidden"), nullptr);
+    EXPECT_EQ(engine::Resources::Load<ItemSO>("Corvane/Economy"), nullptr);
+    const auto all = engine::Resources::LoadAll<CurrencySO>("Corvane");
+    ASSERT_EQ(all.size(), 2u);
+    EXPECT_EQ(all[0]->name(), "Bank");
+    auto* config = engine::GlobalConfig<CurrencySO>("Corvane/Economy");
+    ASSERT_NE(config, nullptr);
+    EXPECT_EQ(config, engine::GlobalConfig<CurrencySO>("Corvane/Economy"));
+}
+
+TEST_F(AssetDatabaseTest, CreatedAssetsEnableAtOnceAndDisableWhenDestroyed) {
+    CurrencySO& made = engine::CreateAsset<CurrencySO>();
+    EXPECT_EQ(Log(), (std::vector<std::string>{"enable "}));
+    engine::Ref<CurrencySO> ref(made);
+    engine::DestroyImmediate(made);
+    EXPECT_EQ(Log().back(), "disable ");
+    EXPECT_FALSE(ref);
+}
+
+TEST_F(AssetDatabaseTest, InstantiatedAssetCopiesFieldsAndRemapsSelfReferences) {
+    AssetDatabase::LoadFiles({{"Gold.asset.json", Currency("gold", 7, "Gold")}, {"Gems.asset.json", Currency("g", 1, "Gold")}});
+    auto* gold = AssetDatabase::Load<CurrencySO>("Gold");
+    auto* gems = AssetDatabase::Load<CurrencySO>("Gems");
+    Log().clear();
+    CurrencySO& copy = engine::Instantiate(*gold);
+    EXPECT_EQ(copy.name(), "Gold(Clone)");
+    EXPECT_EQ(copy.m_Key, "gold");
+    EXPECT_EQ(copy.m_RuntimeAmount, 7);
+    EXPECT_EQ(copy.m_Next.get(), &copy) << "a reference to the original itself points at the copy";
+    EXPECT_EQ(Log(), (std::vector<std::string>{"after Gold(Clone)", "enable Gold(Clone)"}));
+    CurrencySO& gemsCopy = engine::Instantiate(*gems);
+    EXPECT_EQ(gemsCopy.m_Next.get(), gold) << "a reference outside the copy stays";
+    EXPECT_TRUE(copy.assetPath().empty());
+}
+
+TEST_F(AssetDatabaseTest, UnloadDisablesEveryLoadedAsset) {
+    AssetDatabase::LoadFiles({{"a/A.asset.json", Currency("a", 1)}, {"b/B.asset.json", Currency("b", 1)}});
+    engine::Ref<CurrencySO> a(AssetDatabase::Load<CurrencySO>("a/A"));
+    Log().clear();
+    AssetDatabase::UnloadAll();
+    EXPECT_EQ(Log(), (std::vector<std::string>{"disable A", "disable B"}));
+    EXPECT_FALSE(a);
+    EXPECT_EQ(AssetDatabase::Find("a/A"), nullptr);
+}

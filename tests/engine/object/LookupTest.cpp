@@ -1,0 +1,108 @@
+#include "engine/object/Behaviour.h"
+#include "engine/object/CreationBatch.h"
+#include "engine/object/FindObjects.h"
+#include "engine/runtime/SceneManager.h"
+#include "engine/testing/World.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+
+namespace {
+
+class IPopup {
+public:
+    virtual ~IPopup() = default;
+};
+
+class Base : public Behaviour {};
+class Derived : public Base, public IPopup {};
+class Unrelated : public Behaviour {};
+
+class Lookups : public ::testing::Test {
+protected:
+    engine::testing::World world;
+};
+
+} // namespace
+
+TEST_F(Lookups, GetComponentIsAnIsATestOverClassesAndInterfaces) {
+    SceneObject& object = SceneObject::Create("O");
+    Base* base = object.AddComponent<Base>();
+    Derived* derived = object.AddComponent<Derived>();
+    EXPECT_EQ(object.GetComponent<Base>(), base) << "the first that is-a Base";
+    EXPECT_EQ(object.GetComponent<Derived>(), derived);
+    EXPECT_EQ(object.GetComponent<IPopup>(), derived);
+    EXPECT_EQ(object.GetComponent<Unrelated>(), nullptr);
+    EXPECT_EQ(object.GetComponent<Transform>(), &object.transform());
+    EXPECT_EQ(object.GetComponents<Base>(), (std::vector<Base*>{base, derived}));
+    EXPECT_EQ(object.GetComponents<Behaviour>().size(), 2u);
+    IPopup* popup = nullptr;
+    EXPECT_TRUE(derived->TryGetComponent(popup));
+    EXPECT_EQ(popup, derived);
+}
+
+TEST_F(Lookups, InChildrenIsSelfFirstThenDepthFirstAndSkipsInactiveUnlessAsked) {
+    SceneObject& root = SceneObject::Create("Root");
+    SceneObject& a = SceneObject::Create("A", &root.transform());
+    SceneObject& a1 = SceneObject::Create("A1", &a.transform());
+    SceneObject& b = SceneObject::Create("B", &root.transform());
+    Base* inA1 = a1.AddComponent<Base>();
+    Base* inB = b.AddComponent<Base>();
+    EXPECT_EQ(root.GetComponentInChildren<Base>(), inA1) << "depth-first: A's subtree before B";
+    a.SetActive(false);
+    EXPECT_EQ(root.GetComponentInChildren<Base>(), inB);
+    EXPECT_EQ(root.GetComponentInChildren<Base>(true), inA1);
+    EXPECT_EQ(root.GetComponentsInChildren<Base>(), (std::vector<Base*>{inB}));
+    EXPECT_EQ(root.GetComponentsInChildren<Base>(true), (std::vector<Base*>{inA1, inB}));
+    Base* own = root.AddComponent<Base>();
+    EXPECT_EQ(root.GetComponentInChildren<Base>(), own);
+}
+
+TEST_F(Lookups, InParentIsSelfFirstThenEachAncestor) {
+    SceneObject& root = SceneObject::Create("Root");
+    SceneObject& mid = SceneObject::Create("Mid", &root.transform());
+    SceneObject& leaf = SceneObject::Create("Leaf", &mid.transform());
+    Base* atRoot = root.AddComponent<Base>();
+    EXPECT_EQ(leaf.GetComponentInParent<Base>(), atRoot);
+    Derived* atMid = mid.AddComponent<Derived>();
+    EXPECT_EQ(leaf.GetComponentInParent<Base>(), atMid);
+    EXPECT_EQ(leaf.GetComponentsInParent<Base>(), (std::vector<Base*>{atMid, atRoot}));
+    EXPECT_EQ(leaf.GetComponentInParent<IPopup>(), atMid);
+}
+
+TEST_F(Lookups, FindObjectsOfTypeGoesInSceneLoadOrderThenHierarchyOrderOverActiveObjects) {
+    SceneObject& first = SceneObject::Create("First");
+    SceneObject& child = SceneObject::Create("Child", &first.transform());
+    Base* inChild = child.AddComponent<Base>();
+    Derived* inFirst = first.AddComponent<Derived>();
+    Base* hidden = SceneObject::Create("Hidden").AddComponent<Base>();
+    hidden->sceneObject().SetActive(false);
+    Base* disabled = SceneObject::Create("Disabled").AddComponent<Base>();
+    disabled->enabled(false);
+    Scene extra = SceneManager::CreateScene("Extra");
+    SceneManager::SetActiveScene(extra);
+    Base* inExtra = SceneObject::Create("InExtra").AddComponent<Base>();
+
+    EXPECT_EQ(FindFirstObjectOfType<Base>(), inFirst);
+    EXPECT_EQ(FindFirstObjectOfType<IPopup>(), inFirst);
+    EXPECT_EQ(FindObjectsOfType<Base>(), (std::vector<Base*>{inFirst, inChild, disabled, inExtra}))
+        << "disabled behaviours on active objects count; inactive objects do not";
+    EXPECT_EQ(FindObjectsOfType<Base>(true).size(), 5u);
+    EXPECT_EQ(FindFirstObjectOfType<Unrelated>(), nullptr);
+}
+
+TEST_F(Lookups, FindSeesObjectsOfTheSameLoadWhoseAwakeHasNotRun) {
+    struct Seeker : Behaviour {
+        void Awake() override { seen = FindFirstObjectOfType<Derived>(); }
+        Derived* seen = nullptr;
+    };
+    Seeker* seeker = nullptr;
+    Derived* target = nullptr;
+    {
+        engine::detail::CreationBatch batch;
+        seeker = SceneObject::Create("Seeker").AddComponent<Seeker>();
+        target = SceneObject::Create("Target").AddComponent<Derived>();
+    }
+    EXPECT_EQ(seeker->seen, target);
+}

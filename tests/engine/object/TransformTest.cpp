@@ -1,0 +1,165 @@
+#include "engine/base/Error.h"
+#include "engine/object/SceneObject.h"
+#include "engine/testing/World.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace engine;
+
+namespace {
+
+void ExpectNear(const Vector3& actual, const Vector3& expected, float tolerance = 1e-4f) {
+    EXPECT_NEAR(actual.x, expected.x, tolerance);
+    EXPECT_NEAR(actual.y, expected.y, tolerance);
+    EXPECT_NEAR(actual.z, expected.z, tolerance);
+}
+
+class TransformTest : public ::testing::Test {
+protected:
+    Transform& Make(const char* name, Transform* parent = nullptr) {
+        return SceneObject::Create(name, parent).transform();
+    }
+    engine::testing::World world;
+};
+
+} // namespace
+
+TEST_F(TransformTest, WorldValuesComposeTheParentsLocalValues) {
+    Transform& parent = Make("P");
+    parent.localPosition({1, 2, 3});
+    parent.localRotation(Quaternion::Euler(0, 90, 0));
+    parent.localScale({2, 2, 2});
+    Transform& child = Make("C", &parent);
+    child.localPosition({1, 0, 0});
+    ExpectNear(child.position(), {1, 2, 1});  // +x turned to -z by 90 degrees of yaw, doubled
+    ExpectNear(child.lossyScale(), {2, 2, 2});
+    ExpectNear(child.forward(), {1, 0, 0});
+    ExpectNear(child.right(), {0, 0, -1});
+    ExpectNear(child.up(), {0, 1, 0});
+    ExpectNear(child.TransformPoint({0, 0, 1}), child.localToWorldMatrix().MultiplyPoint({0, 0, 1}));
+    ExpectNear(child.InverseTransformPoint(child.TransformPoint({3, -1, 2})), {3, -1, 2});
+    ExpectNear(child.TransformDirection({0, 0, 1}), {1, 0, 0});
+    ExpectNear(child.InverseTransformDirection({1, 0, 0}), {0, 0, 1});
+    ExpectNear(child.TransformVector({1, 0, 0}), {0, 0, -2});
+
+    child.position({5, 5, 5});
+    ExpectNear(child.position(), {5, 5, 5});
+    child.rotation(Quaternion::identity());
+    ExpectNear(child.forward(), {0, 0, 1});
+}
+
+TEST_F(TransformTest, NegativeScaleMirrorsPointsButNotRotation) {
+    Transform& mirror = Make("Mirror");
+    mirror.localScale({-1, 1, 1});
+    Transform& child = Make("C", &mirror);
+    child.localPosition({2, 1, 0});
+    child.localScale({1, 3, 1});
+    ExpectNear(child.position(), {-2, 1, 0});
+    ExpectNear(child.lossyScale(), {-1, 3, 1});
+    ExpectNear(child.InverseTransformPoint({-2, 1, 0}), {0, 0, 0});
+    // Keeping world values across a reparent keeps the mirrored scale.
+    child.SetParent(nullptr, true);
+    ExpectNear(child.position(), {-2, 1, 0});
+    ExpectNear(child.lossyScale(), {-1, 3, 1});
+    ExpectNear(child.TransformPoint({1, 0, 0}), {-3, 1, 0});
+}
+
+TEST_F(TransformTest, SetParentKeepsWorldOrLocalValues) {
+    Transform& parent = Make("P");
+    parent.localPosition({10, 0, 0});
+    parent.localRotation(Quaternion::Euler(0, 0, 90));
+    Transform& a = Make("A");
+    a.localPosition({1, 2, 3});
+    a.SetParent(&parent, true);
+    ExpectNear(a.position(), {1, 2, 3});
+    Transform& b = Make("B");
+    b.localPosition({1, 0, 0});
+    b.SetParent(&parent, false);
+    ExpectNear(b.localPosition(), {1, 0, 0});
+    ExpectNear(b.position(), {10, 1, 0});
+    EXPECT_EQ(b.parent(), &parent);
+    EXPECT_EQ(&b.root(), &parent);
+    EXPECT_TRUE(b.IsChildOf(parent));
+    EXPECT_FALSE(parent.IsChildOf(b));
+}
+
+TEST_F(TransformTest, ReparentingUnderItselfOrItsChildIsRefused) {
+    Transform& a = Make("A");
+    Transform& b = Make("B", &a);
+    Transform& c = Make("C", &b);
+    c.SetParent(&c);
+    a.SetParent(&c);
+    EXPECT_EQ(a.parent(), nullptr);
+    EXPECT_EQ(c.parent(), &b);
+    EXPECT_TRUE(world.log().Contains(LogLevel::Error,
+                                     "Cannot make \"A\" a child of \"C\": that is the object itself or one of its descendants"));
+}
+
+TEST_F(TransformTest, ChildrenKeepTheirOrderAndSiblingIndexMovesThem) {
+    Transform& parent = Make("P");
+    Transform& a = Make("A", &parent);
+    Transform& b = Make("B", &parent);
+    Transform& c = Make("C", &parent);
+    c.sceneObject().SetActive(false);
+    ASSERT_EQ(parent.childCount(), 3) << "inactive children count";
+    EXPECT_EQ(&parent.GetChild(2), &c);
+    c.SetAsFirstSibling();
+    a.SetAsLastSibling();
+    EXPECT_EQ(&parent.GetChild(0), &c);
+    EXPECT_EQ(&parent.GetChild(1), &b);
+    EXPECT_EQ(&parent.GetChild(2), &a);
+    b.SetSiblingIndex(99);
+    EXPECT_EQ(b.GetSiblingIndex(), 2);
+    EXPECT_THROW(parent.GetChild(3), IndexOutOfRangeError);
+
+    Transform& root2 = Make("Root2");
+    root2.SetSiblingIndex(0);
+    EXPECT_EQ(root2.GetSiblingIndex(), 0);
+    EXPECT_EQ(parent.GetSiblingIndex(), 1);
+}
+
+TEST_F(TransformTest, FindWalksNamesAndPathsIncludingInactiveChildren) {
+    Transform& root = Make("Root");
+    Transform& panel = Make("Panel", &root);
+    Transform& button = Make("Button", &panel);
+    panel.sceneObject().SetActive(false);
+    EXPECT_EQ(root.Find("Panel"), &panel);
+    EXPECT_EQ(root.Find("Panel/Button"), &button);
+    EXPECT_EQ(root.Find("Button"), nullptr) << "only direct children by bare name";
+    EXPECT_EQ(root.Find("Panel/Missing"), nullptr);
+    EXPECT_EQ(SceneObject::Find("Root"), &root.sceneObject());
+    EXPECT_EQ(SceneObject::Find("Button"), nullptr) << "the global find skips inactive objects";
+    panel.sceneObject().SetActive(true);
+    EXPECT_EQ(SceneObject::Find("Root/Panel/Button"), &button.sceneObject());
+}
+
+TEST_F(TransformTest, MovesAndRotations) {
+    Transform& t = Make("T");
+    t.Translate({0, 0, 1});
+    ExpectNear(t.position(), {0, 0, 1});
+    t.Rotate({0, 90, 0});
+    t.Translate({0, 0, 1});
+    ExpectNear(t.position(), {1, 0, 1});
+    t.Translate({0, 0, 1}, Space::World);
+    ExpectNear(t.position(), {1, 0, 2});
+    t.LookAt(Vector3{1, 0, 10});
+    ExpectNear(t.forward(), {0, 0, 1});
+    t.RotateAround({0, 0, 2}, {0, 1, 0}, 180);
+    ExpectNear(t.position(), {-1, 0, 2});
+    ExpectNear(t.forward(), {0, 0, -1});
+}
+
+TEST_F(TransformTest, ObjectsHaveDefaultTagAndLayersAreChecked) {
+    SceneObject& object = SceneObject::Create("O");
+    EXPECT_EQ(object.tag(), "Untagged");
+    EXPECT_EQ(object.layer(), 0);
+    object.layer(2);
+    object.layer(32);
+    EXPECT_EQ(object.layer(), 2);
+    EXPECT_EQ(world.log().Texts(LogLevel::Error).size(), 1u);
+    object.tag("Player");
+    EXPECT_TRUE(object.CompareTag("Player"));
+    EXPECT_EQ(SceneObject::FindWithTag("Player"), &object);
+}
