@@ -19,8 +19,8 @@ public:
     Animator();
     ~Animator() override;
 
-    const std::shared_ptr<const AnimatorController>& runtimeAnimatorController() const { return runtime_.controller(); }
-    void runtimeAnimatorController(std::shared_ptr<const AnimatorController> c) { runtime_.controller(std::move(c)); }
+    Ref<AnimatorController> runtimeAnimatorController() const { return runtime_.controller(); }
+    void runtimeAnimatorController(Ref<AnimatorController> c) { runtime_.controller(std::move(c)); }
     float speed() const { return runtime_.speed(); }
     void speed(float s) { runtime_.speed(s); }
     AnimatorUpdateMode updateMode = AnimatorUpdateMode::Normal;

@@ -7,6 +7,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vector4.h"
 #include "engine/object/Behaviour.h"
+#include "engine/object/Ref.h"
 #include "engine/render/Material.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/LayoutElementInterface.h"
@@ -71,8 +72,8 @@ enum class FillMethod { Horizontal, Vertical, Radial90, Radial180, Radial360 };
 // fillOrigin (an edge or corner index of that method). Its preferred size is the sprite's size.
 class Image : public Graphic {
 public:
-    const std::shared_ptr<const Sprite>& sprite() const { return sprite_; }
-    void sprite(std::shared_ptr<const Sprite> s) {
+    Ref<Sprite> sprite() const { return sprite_; }
+    void sprite(Ref<Sprite> s) {
         sprite_ = std::move(s);
         SetAllDirty();
     }
@@ -102,7 +103,7 @@ public:
     float minHeight() const override { return 0.0f; }
 
 private:
-    std::shared_ptr<const Sprite> sprite_;
+    Ref<Sprite> sprite_;
     ImageType type_ = ImageType::Simple;
     float fillAmount_ = 1.0f;
     FillMethod fillMethod_ = FillMethod::Radial360;
