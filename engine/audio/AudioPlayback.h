@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/base/Enum.h"
 #include <memory>
 #include <vector>
 
@@ -9,6 +10,7 @@
 namespace engine {
 
 enum class AudioRolloffMode { Logarithmic, Linear, Custom };
+ZR_ENUM(AudioRolloffMode, "engine::AudioRolloffMode", Logarithmic, Linear, Custom)
 
 // The listener's global state: pausing stops every source that does not ignore it.
 struct AudioListenerState {
