@@ -59,6 +59,10 @@ Animator::Animator() {
 
 Animator::~Animator() { std::erase(all_, this); }
 
+void Animator::Awake() {
+    if (controllerField_ && runtime_.controller() != controllerField_) runtime_.controller(controllerField_);
+}
+
 void Animator::Play(const std::string& state, int, float normalizedTime) { runtime_.Play(state, normalizedTime); }
 
 void Animator::CrossFade(const std::string& state, float normalizedDuration, int, float offset) {

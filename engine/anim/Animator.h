@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/base/Enum.h"
 #include <functional>
 #include <memory>
 #include <string>
@@ -9,18 +10,26 @@
 
 namespace engine {
 
+template <class T>
+class TypeBuilder;
+
 enum class AnimatorUpdateMode { Normal, UnscaledTime };
+ZR_ENUM(AnimatorUpdateMode, "engine::AnimatorUpdateMode", Normal, UnscaledTime)
 
 // Plays an animator controller on its object. It advances in the frame loop after the tween
 // phase (scaled time, or unscaled with UnscaledTime) and sends each clip event reached to the
 // methods of that name on the components of its object (see AnimationEvents).
 class Animator : public Behaviour {
 public:
+    static void Reflect(TypeBuilder<Animator>& t);
     Animator();
     ~Animator() override;
 
-    const std::shared_ptr<const AnimatorController>& runtimeAnimatorController() const { return runtime_.controller(); }
-    void runtimeAnimatorController(std::shared_ptr<const AnimatorController> c) { runtime_.controller(std::move(c)); }
+    Ref<AnimatorController> runtimeAnimatorController() const { return runtime_.controller(); }
+    void runtimeAnimatorController(Ref<AnimatorController> c) {
+        controllerField_ = c;
+        runtime_.controller(std::move(c));
+    }
     float speed() const { return runtime_.speed(); }
     void speed(float s) { runtime_.speed(s); }
     AnimatorUpdateMode updateMode = AnimatorUpdateMode::Normal;
@@ -51,10 +60,15 @@ public:
     void Advance(float deltaTime, float unscaledDeltaTime);
     static const std::vector<Animator*>& all() { return all_; }
 
+protected:
+    // A controller set by content is taken up when the animator wakes.
+    void Awake() override;
+
 private:
     void Dispatch(const AnimationEvent& e);
 
     AnimatorRuntime runtime_;
+    Ref<AnimatorController> controllerField_;
     static inline std::vector<Animator*> all_;
 };
 

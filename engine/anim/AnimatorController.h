@@ -4,6 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/DataAsset.h"
+#include "engine/base/Enum.h"
+#include "engine/object/Ref.h"
+
 namespace engine {
 
 // A named moment of a clip, as a fraction of the clip's length, that calls a method by name.
@@ -13,17 +17,24 @@ struct AnimationEvent {
     std::string stringParameter;
     float floatParameter = 0.0f;
     int32_t intParameter = 0;
+
+    static void Reflect(TypeBuilder<AnimationEvent>& t);
 };
 
-// A clip as the animator sees it: a length and its events (no curves are sampled headless).
-struct AnimationClip {
-    std::string name;
+// A clip as the animator sees it (a data asset): a length and its events (no curves are sampled
+// headless).
+class AnimationClip : public DataAsset {
+public:
+    AnimationClip() = default;
     float length = 1.0f;
     bool loop = false;
     std::vector<AnimationEvent> events;
+
+    static void Reflect(TypeBuilder<AnimationClip>& t);
 };
 
 enum class AnimatorControllerParameterType { Float, Int, Bool, Trigger };
+ZR_ENUM(AnimatorControllerParameterType, "AnimatorControllerParameterType", Float, Int, Bool, Trigger)
 
 struct AnimatorControllerParameter {
     std::string name;
@@ -31,14 +42,19 @@ struct AnimatorControllerParameter {
     float defaultFloat = 0.0f;
     int32_t defaultInt = 0;
     bool defaultBool = false;
+
+    static void Reflect(TypeBuilder<AnimatorControllerParameter>& t);
 };
 
 enum class AnimatorConditionMode { If, IfNot, Greater, Less, Equals, NotEqual };
+ZR_ENUM(AnimatorConditionMode, "AnimatorConditionMode", If, IfNot, Greater, Less, Equals, NotEqual)
 
 struct AnimatorCondition {
     AnimatorConditionMode mode = AnimatorConditionMode::If;
     std::string parameter;
     float threshold = 0.0f;
+
+    static void Reflect(TypeBuilder<AnimatorCondition>& t);
 };
 
 // A transition out of `from` (empty: from any state) into `to`. With an exit time it may only
@@ -54,20 +70,25 @@ struct AnimatorStateTransition {
     bool fixedDuration = true;
     // An any-state transition may not re-enter the state it targets.
     bool canTransitionToSelf = false;
+
+    static void Reflect(TypeBuilder<AnimatorStateTransition>& t);
 };
 
 struct AnimatorState {
     std::string name;
-    std::shared_ptr<const AnimationClip> clip;
+    Ref<AnimationClip> clip;
     float speed = 1.0f;
     // Name of a float parameter that multiplies the speed; empty for none.
     std::string speedParameter;
+
+    static void Reflect(TypeBuilder<AnimatorState>& t);
 };
 
-// The state machine content describes: parameters, states (the first is the default unless
-// `defaultState` names one) and transitions in priority order.
-struct AnimatorController {
-    std::string name;
+// The state machine content describes (a data asset): parameters, states (the first is the
+// default unless `defaultState` names one) and transitions in priority order.
+class AnimatorController : public DataAsset {
+public:
+    AnimatorController() = default;
     std::vector<AnimatorControllerParameter> parameters;
     std::vector<AnimatorState> states;
     std::vector<AnimatorStateTransition> transitions;
@@ -76,6 +97,8 @@ struct AnimatorController {
     const AnimatorState* FindState(const std::string& stateName) const;
     const AnimatorState* FindState(int hash) const;
     const AnimatorState* DefaultState() const;
+
+    static void Reflect(TypeBuilder<AnimatorController>& t);
 };
 
 // Stable hash of a state or parameter name (the same text, the same number).

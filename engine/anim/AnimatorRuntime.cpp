@@ -8,7 +8,7 @@ namespace engine {
 
 using PT = AnimatorControllerParameterType;
 
-void AnimatorRuntime::controller(std::shared_ptr<const AnimatorController> c) {
+void AnimatorRuntime::controller(Ref<AnimatorController> c) {
     controller_ = std::move(c);
     Rebind();
 }
@@ -27,6 +27,7 @@ void AnimatorRuntime::Rebind() {
 }
 
 AnimatorRuntime::Param* AnimatorRuntime::FindParam(const std::string& name, PT type, const char* op) {
+    if (!controller_) return nullptr;
     for (auto& p : params_)
         if (p.def->name == name && p.def->type == type) return &p;
     Log::Warning(std::string(op) + ": Parameter '" + name + "' does not exist.");
@@ -34,6 +35,7 @@ AnimatorRuntime::Param* AnimatorRuntime::FindParam(const std::string& name, PT t
 }
 
 AnimatorRuntime::Param* AnimatorRuntime::FindParam(int32_t hash, PT type, const char* op) {
+    if (!controller_) return nullptr;
     for (auto& p : params_)
         if (p.hash == hash && p.def->type == type) return &p;
     Log::Warning(std::string(op) + ": Parameter with hash " + std::to_string(hash) + " does not exist.");
@@ -41,6 +43,7 @@ AnimatorRuntime::Param* AnimatorRuntime::FindParam(int32_t hash, PT type, const 
 }
 
 const AnimatorRuntime::Param* AnimatorRuntime::FindParam(const std::string& name) const {
+    if (!controller_) return nullptr;  // the controller asset is gone
     for (const auto& p : params_)
         if (p.def->name == name) return &p;
     return nullptr;
@@ -127,7 +130,7 @@ float AnimatorRuntime::StateSpeed(const AnimatorState& s) const {
 
 AnimatorStateInfo AnimatorRuntime::Info(const Playing& p) const {
     AnimatorStateInfo info;
-    if (!p.state) return info;
+    if (!p.state || !controller_) return info;
     info.name = p.state->name;
     info.shortNameHash = AnimatorStringToHash(p.state->name);
     info.normalizedTime = p.time;

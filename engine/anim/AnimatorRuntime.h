@@ -27,8 +27,8 @@ class AnimatorRuntime {
 public:
     using EventSink = std::function<void(const AnimationEvent&)>;
 
-    const std::shared_ptr<const AnimatorController>& controller() const { return controller_; }
-    void controller(std::shared_ptr<const AnimatorController> c);
+    Ref<AnimatorController> controller() const { return controller_; }
+    void controller(Ref<AnimatorController> c);
     float speed() const { return speed_; }
     void speed(float s) { speed_ = s; }
 
@@ -94,7 +94,7 @@ private:
     void EvaluateTransitions();
     void Enqueue(const AnimatorState* s, float offset, float duration, bool normalized);
 
-    std::shared_ptr<const AnimatorController> controller_;
+    Ref<AnimatorController> controller_;
     std::vector<Param> params_;
     Playing current_;
     Playing next_;

@@ -19,7 +19,7 @@ void AudioPlayback::Stop() {
     time_ = 0.0f;
 }
 
-void AudioPlayback::PlayOneShot(std::shared_ptr<const AudioClip> shot, float volumeScale) {
+void AudioPlayback::PlayOneShot(Ref<AudioClip> shot, float volumeScale) {
     if (!shot) return;
     OneShot s{shot, volumeScale, shot->length};
     history_.push_back(s);

@@ -1,13 +1,16 @@
 #pragma once
+#include "engine/base/Enum.h"
 #include <memory>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
+#include "engine/object/Ref.h"
 
 namespace engine {
 
 enum class AudioRolloffMode { Logarithmic, Linear, Custom };
+ZR_ENUM(AudioRolloffMode, "engine::AudioRolloffMode", Logarithmic, Linear, Custom)
 
 // The listener's global state: pausing stops every source that does not ignore it.
 struct AudioListenerState {
@@ -20,12 +23,12 @@ struct AudioListenerState {
 class AudioPlayback {
 public:
     struct OneShot {
-        std::shared_ptr<const AudioClip> clip;
+        Ref<AudioClip> clip;
         float volumeScale = 1.0f;
         float remaining = 0.0f;
     };
 
-    std::shared_ptr<const AudioClip> clip;
+    Ref<AudioClip> clip;
     float volume = 1.0f;
     float pitch = 1.0f;
     bool loop = false;
@@ -48,7 +51,7 @@ public:
     void Stop();
     void Pause() { paused_ = true; }
     void UnPause() { paused_ = false; }
-    void PlayOneShot(std::shared_ptr<const AudioClip> shot, float volumeScale = 1.0f);
+    void PlayOneShot(Ref<AudioClip> shot, float volumeScale = 1.0f);
     const std::vector<OneShot>& oneShots() const { return oneShots_; }
     // Every one-shot ever played, for tests and diagnostics.
     const std::vector<OneShot>& oneShotHistory() const { return history_; }

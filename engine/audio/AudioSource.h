@@ -7,11 +7,15 @@
 
 namespace engine {
 
+template <class T>
+class TypeBuilder;
+
 // Plays clips at its object's position (PlayOneShot alongside). Sources advance in the frame loop
 // on unscaled time; playOnAwake starts the clip when the source is first enabled. `spatialBlend`
 // 1 makes its loudness fall with the distance to the listener.
 class AudioSource : public Behaviour, public AudioPlayback {
 public:
+    static void Reflect(TypeBuilder<AudioSource>& t);
     AudioSource();
     ~AudioSource() override;
     // The gain heard at the active listener (or at the source when there is none).
@@ -32,6 +36,7 @@ void EnsureAudioSystem();
 // Where sounds are heard from; pause and volume are global.
 class AudioListener : public Behaviour {
 public:
+    static void Reflect(TypeBuilder<AudioListener>& t);
     static bool pause() { return AudioListenerState::pause; }
     static void pause(bool p) { AudioListenerState::pause = p; }
     static float volume() { return AudioListenerState::volume; }

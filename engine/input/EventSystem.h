@@ -7,6 +7,9 @@
 
 namespace engine {
 
+template <class T>
+class TypeBuilder;
+
 // Turns polled pointer input into pointer events, once per frame in the input phase. With touches
 // present each touch is a pointer (by finger id) and the mouse is ignored; otherwise the mouse is
 // pointer -1 (primary button). A press sends down to the nearest down handler under the pointer (or
@@ -17,6 +20,7 @@ namespace engine {
 // sorted by sorting order, then depth.
 class EventSystem : public Behaviour {
 public:
+    static void Reflect(TypeBuilder<EventSystem>& t);
     static EventSystem* current() { return current_; }
     int pixelDragThreshold = 10;
     // Two presses on one object within this many seconds count as a double click.

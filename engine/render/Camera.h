@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/base/Enum.h"
 #include <vector>
 
 #include "engine/math/Color.h"
@@ -9,13 +10,18 @@
 
 namespace engine {
 
+template <class T>
+class TypeBuilder;
+
 enum class CameraClearFlags { Skybox, SolidColor, Depth, Nothing };
+ZR_ENUM(CameraClearFlags, "engine::CameraClearFlags", Skybox, SolidColor, Depth, Nothing)
 
 // A view into the scene from its transform (looking along +z). Projections use the screen size
 // (Screen) and the camera's normalised viewport rectangle. main() is the first enabled camera on an
 // active object tagged "MainCamera".
 class Camera : public Behaviour {
 public:
+    static void Reflect(TypeBuilder<Camera>& t);
     static Camera* main();
     static const std::vector<Camera*>& allCameras() { return all_; }
 

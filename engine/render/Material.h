@@ -32,6 +32,7 @@ private:
 };
 
 // Per-renderer overrides laid over a shared material without copying it.
-class MaterialPropertyBlock : public PropertySheet {};
+class MaterialPropertyBlock : public PropertySheet {
+};
 
 }  // namespace engine

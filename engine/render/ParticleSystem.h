@@ -1,12 +1,18 @@
 #pragma once
+#include "engine/base/Enum.h"
 #include <vector>
 
 #include "engine/object/Component.h"
 
 namespace engine {
 
+template <class T>
+class TypeBuilder;
+
 enum class ParticleSystemStopBehavior { StopEmittingAndClear, StopEmitting };
+ZR_ENUM(ParticleSystemStopBehavior, "engine::ParticleSystemStopBehavior", StopEmittingAndClear, StopEmitting)
 enum class ParticleSystemScalingMode { Hierarchy, Local, Shape };
+ZR_ENUM(ParticleSystemScalingMode, "engine::ParticleSystemScalingMode", Hierarchy, Local, Shape)
 
 // A particle emitter simulated headless as counts: particles are born by rate over time and
 // bursts, live startLifetime seconds and die. A playing system runs `duration` seconds per cycle
@@ -14,9 +20,11 @@ enum class ParticleSystemScalingMode { Hierarchy, Local, Shape };
 // particle dies. Play, Stop and Clear reach child systems too unless told otherwise.
 class ParticleSystem : public Component {
 public:
+    static void Reflect(TypeBuilder<ParticleSystem>& t);
     struct Burst {
         float time = 0.0f;
         int count = 1;
+        static void Reflect(TypeBuilder<Burst>& t);
     };
     struct MainModule {
         float duration = 5.0f;
@@ -29,11 +37,13 @@ public:
         bool useUnscaledTime = false;
         int maxParticles = 1000;
         ParticleSystemScalingMode scalingMode = ParticleSystemScalingMode::Local;
+        static void Reflect(TypeBuilder<MainModule>& t);
     };
     struct EmissionModule {
         bool enabled = true;
         float rateOverTime = 10.0f;
         std::vector<Burst> bursts;
+        static void Reflect(TypeBuilder<EmissionModule>& t);
     };
 
     MainModule main;

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/base/Enum.h"
 #include <memory>
 #include <vector>
 
@@ -11,11 +12,15 @@
 
 namespace engine {
 
+template <class T>
+class TypeBuilder;
+
 // Draws something with materials. sharedMaterial is the asset, shared by every renderer that
 // uses it; reading material() the first time gives this renderer its own copy (later reads return
 // that copy). Property blocks override values per renderer without copying.
 class Renderer : public Component {
 public:
+    static void Reflect(TypeBuilder<Renderer>& t);
     bool enabled() const { return enabled_; }
     void enabled(bool e) { enabled_ = e; }
     bool isVisible() const { return enabled_ && sceneObject().activeInHierarchy(); }
@@ -47,6 +52,7 @@ private:
 
 class MeshFilter : public Component {
 public:
+    static void Reflect(TypeBuilder<MeshFilter>& t);
     std::shared_ptr<Mesh> sharedMesh;
     // This filter's own mesh: a copy of the shared one made on first use.
     std::shared_ptr<Mesh> mesh();
@@ -57,12 +63,14 @@ private:
 
 class MeshRenderer : public Renderer {
 public:
+    static void Reflect(TypeBuilder<MeshRenderer>& t);
     Bounds bounds() const override;
 };
 
 // A polyline of positions drawn with a width from start to end.
 class LineRenderer : public Renderer {
 public:
+    static void Reflect(TypeBuilder<LineRenderer>& t);
     int positionCount() const { return static_cast<int>(positions_.size()); }
     void positionCount(int n) { positions_.resize(static_cast<size_t>(n < 0 ? 0 : n)); }
     void SetPosition(int index, const Vector3& p);
@@ -85,6 +93,7 @@ private:
 // (when it moved at least minVertexDistance) and points older than `time` seconds fade away.
 class TrailRenderer : public Renderer {
 public:
+    static void Reflect(TypeBuilder<TrailRenderer>& t);
     TrailRenderer();
     ~TrailRenderer() override;
     static const std::vector<TrailRenderer*>& all() { return all_; }
@@ -110,6 +119,7 @@ private:
 
 // Scene-wide look: the sky material and distance fog.
 enum class FogMode { Linear = 1, Exponential = 2, ExponentialSquared = 3 };
+ZR_ENUM(FogMode, "engine::FogMode", Linear, Exponential, ExponentialSquared)
 struct RenderSettings {
     static inline std::shared_ptr<Material> skybox;
     static inline bool fog = false;

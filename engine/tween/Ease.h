@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/base/Enum.h"
 #include <cstdint>
 #include <functional>
 
@@ -22,6 +23,7 @@ enum class Ease : uint8_t {
     InBounce, OutBounce, InOutBounce,
     Custom,
 };
+ZR_ENUM(Ease, "engine::Ease", Unset, Linear, InSine, OutSine, InOutSine, InQuad, OutQuad, InOutQuad, InCubic, OutCubic, InOutCubic, InQuart, OutQuart, InOutQuart, InQuint, OutQuint, InOutQuint, InExpo, OutExpo, InOutExpo, InCirc, OutCirc, InOutCirc, InElastic, OutElastic, InOutElastic, InBack, OutBack, InOutBack, InBounce, OutBounce, InOutBounce, Custom)
 
 // Overshoot of the back eases and default period of the elastic ones.
 inline constexpr float kDefaultOvershoot = 1.70158f;

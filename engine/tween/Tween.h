@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/base/Enum.h"
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -12,6 +13,7 @@ class Sequence;
 class TweenManager;
 
 enum class LoopType : uint8_t { Restart, Yoyo, Incremental };
+ZR_ENUM(LoopType, "engine::LoopType", Restart, Yoyo, Incremental)
 
 // What a tween animates, for kills and "is tweening" queries. `key` identifies it; `alive`, when
 // set, tells whether it still exists: a tween whose target is gone is killed without callbacks.

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/base/Enum.h"
 #include <cstdint>
 #include <vector>
 
@@ -9,9 +10,13 @@
 
 namespace engine {
 
+template <class T>
+class TypeBuilder;
+
 class Camera;
 
 enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
+ZR_ENUM(RenderMode, "engine::RenderMode", ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace)
 
 // Extra vertex data a canvas passes to shaders (flags, combinable).
 enum class AdditionalCanvasShaderChannels : uint32_t {
@@ -27,6 +32,7 @@ inline AdditionalCanvasShaderChannels operator|(AdditionalCanvasShaderChannels a
 // overrides sorting. The canvas makes its object's transform a RectTransform when it wakes.
 class Canvas : public Behaviour, public IRaycastNode {
 public:
+    static void Reflect(TypeBuilder<Canvas>& t);
     Canvas* AsCanvas() override { return this; }
     RenderMode renderMode() const { return renderMode_; }
     void renderMode(RenderMode m) { renderMode_ = m; }
@@ -77,6 +83,7 @@ private:
 // height (1) or between, in log space.
 class CanvasScaler : public Behaviour {
 public:
+    static void Reflect(TypeBuilder<CanvasScaler>& t);
     enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
     ScaleMode uiScaleMode = ScaleMode::ConstantPixelSize;
     float scaleFactor = 1.0f;

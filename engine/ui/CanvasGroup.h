@@ -4,6 +4,9 @@
 
 namespace engine {
 
+template <class T>
+class TypeBuilder;
+
 class Transform;
 
 // Alpha and input switches for a UI subtree. Groups combine up the hierarchy (alphas multiply,
@@ -11,6 +14,7 @@ class Transform;
 // group that ignores its parents. Only enabled groups on active objects count.
 class CanvasGroup : public Behaviour, public IRaycastNode {
 public:
+    static void Reflect(TypeBuilder<CanvasGroup>& t);
     CanvasGroup* AsCanvasGroup() override { return this; }
     float alpha() const { return alpha_; }
     void alpha(float a) { alpha_ = a < 0.0f ? 0.0f : (a > 1.0f ? 1.0f : a); }

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/base/Enum.h"
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -7,6 +8,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vector4.h"
 #include "engine/object/Behaviour.h"
+#include "engine/object/Ref.h"
 #include "engine/render/Material.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/LayoutElementInterface.h"
@@ -16,6 +18,9 @@
 
 namespace engine {
 
+template <class T>
+class TypeBuilder;
+
 class Canvas;
 
 // Something the UI draws in a rectangle. Its drawn colour is `color` times the cross-fade tint
@@ -23,6 +28,7 @@ class Canvas;
 // pointer hits inside its rectangle (shrunk by raycastPadding: left, bottom, right, top).
 class Graphic : public Behaviour, public ILayoutElement, public IRaycastNode {
 public:
+    static void Reflect(TypeBuilder<Graphic>& t);
     Graphic* AsGraphic() override { return this; }
     ~Graphic() override;
 
@@ -65,14 +71,17 @@ private:
 };
 
 enum class ImageType { Simple, Sliced, Tiled, Filled };
+ZR_ENUM(ImageType, "engine::ImageType", Simple, Sliced, Tiled, Filled)
 enum class FillMethod { Horizontal, Vertical, Radial90, Radial180, Radial360 };
+ZR_ENUM(FillMethod, "engine::FillMethod", Horizontal, Vertical, Radial90, Radial180, Radial360)
 
 // A sprite in a rectangle. Filled images show fillAmount (0..1) of the sprite by fillMethod from
 // fillOrigin (an edge or corner index of that method). Its preferred size is the sprite's size.
 class Image : public Graphic {
 public:
-    const std::shared_ptr<const Sprite>& sprite() const { return sprite_; }
-    void sprite(std::shared_ptr<const Sprite> s) {
+    static void Reflect(TypeBuilder<Image>& t);
+    Ref<Sprite> sprite() const { return sprite_; }
+    void sprite(Ref<Sprite> s) {
         sprite_ = std::move(s);
         SetAllDirty();
     }
@@ -102,7 +111,7 @@ public:
     float minHeight() const override { return 0.0f; }
 
 private:
-    std::shared_ptr<const Sprite> sprite_;
+    Ref<Sprite> sprite_;
     ImageType type_ = ImageType::Simple;
     float fillAmount_ = 1.0f;
     FillMethod fillMethod_ = FillMethod::Radial360;
@@ -114,11 +123,13 @@ private:
 };
 
 enum class TextAlignment { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+ZR_ENUM(TextAlignment, "engine::TextAlignment", UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight)
 
 // Text drawn in a rectangle. Headless, text is measured with a fixed-advance font: each character
 // is fontSize x 0.5 wide and each line fontSize x 1.2 high (markup tags of rich text take no room).
 class TextBase : public Graphic {
 public:
+    static void Reflect(TypeBuilder<TextBase>& t);
     const std::string& text() const { return text_; }
     virtual void text(std::string t);
     float fontSize() const { return fontSize_; }
@@ -149,12 +160,16 @@ private:
 };
 
 // The engine's built-in text.
-class Text : public TextBase {};
+class Text : public TextBase {
+public:
+    static void Reflect(TypeBuilder<Text>& t);
+};
 
 // Text with markup (<b>, <color=...>, <size=...>, <sprite ...>, ...): tags are kept in text() and
 // take no room. Every change of text raises the global textChanged event with the component.
 class RichText : public TextBase {
 public:
+    static void Reflect(TypeBuilder<RichText>& t);
     static Event<Object*>& textChanged();
     std::string VisibleText() const override;
     // Rebuilds the text's geometry now (headless: counts the rebuilds).

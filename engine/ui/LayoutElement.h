@@ -4,12 +4,16 @@
 
 namespace engine {
 
+template <class T>
+class TypeBuilder;
+
 class RectTransform;
 
 // Overrides the layout sizes of its object (-1 leaves a value to others); ignoreLayout takes the
 // object out of its parent's layout group. Its priority is 1, above graphics and groups (0).
 class LayoutElement : public Behaviour, public ILayoutElement {
 public:
+    static void Reflect(TypeBuilder<LayoutElement>& t);
     bool ignoreLayout() const { return ignoreLayout_; }
     void ignoreLayout(bool v) { ignoreLayout_ = v; }
     float minWidth() const override { return minWidth_; }

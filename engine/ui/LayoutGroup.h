@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/base/Enum.h"
 #include <vector>
 
 #include "engine/object/Behaviour.h"
@@ -7,6 +8,9 @@
 
 namespace engine {
 
+template <class T>
+class TypeBuilder;
+
 class RectTransform;
 
 // Places its active children that take part in layout. Layout runs in two passes per axis:
@@ -14,6 +18,7 @@ class RectTransform;
 // are placed top-down (SetLayout*). LayoutRebuilder runs the passes.
 class LayoutGroup : public Behaviour, public ILayoutElement {
 public:
+    static void Reflect(TypeBuilder<LayoutGroup>& t);
     RectOffset padding;
     TextAnchor childAlignment = TextAnchor::UpperLeft;
 
@@ -46,6 +51,7 @@ private:
 // Stacks children left to right (horizontal) or top to bottom (vertical).
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
 public:
+    static void Reflect(TypeBuilder<HorizontalOrVerticalLayoutGroup>& t);
     float spacing = 0.0f;
     bool childForceExpandWidth = true;
     bool childForceExpandHeight = true;
@@ -67,17 +73,20 @@ private:
 
 class HorizontalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
 public:
+    static void Reflect(TypeBuilder<HorizontalLayoutGroup>& t);
     HorizontalLayoutGroup() : HorizontalOrVerticalLayoutGroup(false) {}
 };
 
 class VerticalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
 public:
+    static void Reflect(TypeBuilder<VerticalLayoutGroup>& t);
     VerticalLayoutGroup() : HorizontalOrVerticalLayoutGroup(true) {}
 };
 
 // Places children in cells of one size, row by row or column by column from a corner.
 class GridLayoutGroup : public LayoutGroup {
 public:
+    static void Reflect(TypeBuilder<GridLayoutGroup>& t);
     Vector2 cellSize{100.0f, 100.0f};
     Vector2 spacing;
     GridCorner startCorner = GridCorner::UpperLeft;
@@ -94,10 +103,12 @@ private:
 };
 
 enum class FitMode { Unconstrained, MinSize, PreferredSize };
+ZR_ENUM(FitMode, "engine::FitMode", Unconstrained, MinSize, PreferredSize)
 
 // Sizes its own rectangle to its layout's min or preferred size.
 class ContentSizeFitter : public Behaviour {
 public:
+    static void Reflect(TypeBuilder<ContentSizeFitter>& t);
     FitMode horizontalFit = FitMode::Unconstrained;
     FitMode verticalFit = FitMode::Unconstrained;
     void SetLayoutHorizontal();

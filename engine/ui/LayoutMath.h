@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/base/Enum.h"
 #include <vector>
 
 #include "engine/math/Vector2.h"
@@ -6,12 +7,17 @@
 
 namespace engine {
 
+template <class T>
+class TypeBuilder;
+
 enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+ZR_ENUM(TextAnchor, "engine::TextAnchor", UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight)
 
 struct RectOffset {
     float left = 0, right = 0, top = 0, bottom = 0;
     float horizontal() const { return left + right; }
     float vertical() const { return top + bottom; }
+    static void Reflect(TypeBuilder<RectOffset>& t);
 };
 
 // What a layout reads of one child: its layout sizes per axis (x = width, y = height), its
@@ -39,8 +45,11 @@ struct LinearLayoutSettings {
 };
 
 enum class GridCorner { UpperLeft, UpperRight, LowerLeft, LowerRight };
+ZR_ENUM(GridCorner, "engine::GridCorner", UpperLeft, UpperRight, LowerLeft, LowerRight)
 enum class GridAxis { Horizontal, Vertical };
+ZR_ENUM(GridAxis, "engine::GridAxis", Horizontal, Vertical)
 enum class GridConstraint { Flexible, FixedColumnCount, FixedRowCount };
+ZR_ENUM(GridConstraint, "engine::GridConstraint", Flexible, FixedColumnCount, FixedRowCount)
 
 struct GridLayoutSettings {
     RectOffset padding;

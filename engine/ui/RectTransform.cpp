@@ -18,7 +18,7 @@ Vector2 RectTransform::parentPivot() const {
 }
 
 RectPlacement RectTransform::Current() const {
-    RectPlacement c = p_;
+    RectPlacement c = Stored();
     c.anchoredPosition = Vector2::zero();
     const Vector2 local{localPosition().x, localPosition().y};
     c.anchoredPosition = c.AnchoredFromPivotPosition(local, parentSize(), parentPivot());
@@ -27,10 +27,20 @@ RectPlacement RectTransform::Current() const {
 
 Vector2 RectTransform::rectSize() const {
     if (hasRootSize_ && dynamic_cast<const RectTransform*>(parent()) == nullptr) return rootSize_;
-    return p_.Size(parentSize());
+    return Stored().Size(parentSize());
 }
 
-Vector2 RectTransform::rectMin() const { return -(p_.pivot * rectSize()); }
+Vector2 RectTransform::rectMin() const { return -(m_Pivot * rectSize()); }
+
+RectPlacement RectTransform::Stored() const {
+    RectPlacement c;
+    c.anchorMin = m_AnchorMin;
+    c.anchorMax = m_AnchorMax;
+    c.pivot = m_Pivot;
+    c.sizeDelta = m_SizeDelta;
+    c.anchoredPosition = Vector2::zero();
+    return c;
+}
 
 namespace {
 
@@ -54,7 +64,10 @@ void RectTransform::Apply(const RectPlacement& next) {
     // Descendants keep their anchored positions through a change of this rectangle.
     Captured below;
     Capture(*this, below);
-    p_ = next;
+    m_AnchorMin = next.anchorMin;
+    m_AnchorMax = next.anchorMax;
+    m_Pivot = next.pivot;
+    m_SizeDelta = next.sizeDelta;
     const Vector3 lp = localPosition();
     const Vector2 pos = next.PivotPosition(parentSize(), parentPivot());
     if (pos.x != lp.x || pos.y != lp.y) localPosition({pos.x, pos.y, lp.z});
@@ -90,7 +103,7 @@ void RectTransform::sizeDelta(const Vector2& v) {
 Vector2 RectTransform::anchoredPosition() const { return Current().anchoredPosition; }
 
 void RectTransform::anchoredPosition(const Vector2& v) {
-    RectPlacement c = p_;
+    RectPlacement c = Stored();
     c.anchoredPosition = v;
     const Vector2 pos = c.PivotPosition(parentSize(), parentPivot());
     localPosition({pos.x, pos.y, localPosition().z});
@@ -102,7 +115,7 @@ Vector3 RectTransform::anchoredPosition3D() const {
 }
 
 void RectTransform::anchoredPosition3D(const Vector3& v) {
-    RectPlacement c = p_;
+    RectPlacement c = Stored();
     c.anchoredPosition = {v.x, v.y};
     const Vector2 pos = c.PivotPosition(parentSize(), parentPivot());
     localPosition({pos.x, pos.y, v.z});

@@ -7,6 +7,9 @@
 
 namespace engine {
 
+template <class T>
+class TypeBuilder;
+
 // The transform of a UI object: a rectangle placed in its parent's rectangle by anchors, pivot,
 // size delta and anchored position (see RectPlacement). The anchored position is read from the
 // local position each time, so moving the transform moves the rectangle; a change of this
@@ -15,15 +18,16 @@ namespace engine {
 // AddComponent<RectTransform>(), it replaces the object's plain transform.
 class RectTransform : public Transform {
 public:
+    static void Reflect(TypeBuilder<RectTransform>& t);
     RectTransform() = default;
 
-    Vector2 anchorMin() const { return p_.anchorMin; }
+    Vector2 anchorMin() const { return m_AnchorMin; }
     void anchorMin(const Vector2& v);
-    Vector2 anchorMax() const { return p_.anchorMax; }
+    Vector2 anchorMax() const { return m_AnchorMax; }
     void anchorMax(const Vector2& v);
-    Vector2 pivot() const { return p_.pivot; }
+    Vector2 pivot() const { return m_Pivot; }
     void pivot(const Vector2& v);
-    Vector2 sizeDelta() const { return p_.sizeDelta; }
+    Vector2 sizeDelta() const { return m_SizeDelta; }
     void sizeDelta(const Vector2& v);
     Vector2 anchoredPosition() const;
     void anchoredPosition(const Vector2& v);
@@ -38,7 +42,7 @@ public:
     Vector2 rectMin() const;
     Vector2 rectSize() const;
     // The size this rectangle has inside a parent of the given size (no parent lookup).
-    Vector2 SizeIn(const Vector2& parentSize) const { return p_.Size(parentSize); }
+    Vector2 SizeIn(const Vector2& parentSize) const { return Stored().Size(parentSize); }
     Rect rect() const { return Rect(rectMin(), rectSize()); }
     float width() const { return rectSize().x; }
     float height() const { return rectSize().y; }
@@ -69,7 +73,12 @@ private:
     RectPlacement Current() const;
     void Apply(const RectPlacement& next);
 
-    RectPlacement p_;  // anchoredPosition unused: it lives in the local position
+    // The placement without its anchored position (that lives in the local position).
+    RectPlacement Stored() const;
+    Vector2 m_AnchorMin{0.5f, 0.5f};
+    Vector2 m_AnchorMax{0.5f, 0.5f};
+    Vector2 m_Pivot{0.5f, 0.5f};
+    Vector2 m_SizeDelta{100.0f, 100.0f};
     bool hasRootSize_ = false;
     Vector2 rootSize_;
 };

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/base/Enum.h"
 #include "engine/base/WiredEvent.h"
 #include "engine/input/PointerEventData.h"
 #include "engine/object/Behaviour.h"
@@ -7,9 +8,13 @@
 
 namespace engine {
 
+template <class T>
+class TypeBuilder;
+
 class Scrollbar;
 
 enum class MovementType { Unrestricted, Elastic, Clamped };
+ZR_ENUM(MovementType, "engine::MovementType", Unrestricted, Elastic, Clamped)
 
 // A scroll view: the content rectangle moves inside the viewport (its own rectangle when none is
 // set) by drags. Positions and sizes are measured in the viewport's space. The normalised position
@@ -21,6 +26,7 @@ enum class MovementType { Unrestricted, Elastic, Clamped };
 class ScrollRect : public Behaviour, public IInitializePotentialDragHandler, public IBeginDragHandler,
                    public IDragHandler, public IEndDragHandler {
 public:
+    static void Reflect(TypeBuilder<ScrollRect>& t);
     Ref<RectTransform> content;
     Ref<RectTransform> viewport;
     bool horizontal = true;

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/base/Enum.h"
 #include <memory>
 
 #include "engine/base/WiredEvent.h"
@@ -10,6 +11,9 @@
 
 namespace engine {
 
+template <class T>
+class TypeBuilder;
+
 // Colours of a selectable's states and how fast it fades between them.
 struct ColorBlock {
     Color normalColor = Color::white();
@@ -20,10 +24,13 @@ struct ColorBlock {
     float colorMultiplier = 1.0f;
     float fadeDuration = 0.1f;
     static ColorBlock defaultColorBlock() { return {}; }
+    static void Reflect(TypeBuilder<ColorBlock>& t);
 };
 
 enum class SelectionState { Normal = 0, Highlighted = 1, Pressed = 2, Selected = 3, Disabled = 4 };
+ZR_ENUM(SelectionState, "engine::SelectionState", Normal, Highlighted, Pressed, Selected, Disabled)
 enum class SelectableTransition { None, ColorTint, SpriteSwap, Animation };
+ZR_ENUM(SelectableTransition, "engine::SelectableTransition", None, ColorTint, SpriteSwap, Animation)
 
 // A control with states. Its state follows the pointer (enter: highlighted, down: pressed) and
 // its interactable flag combined with its canvas groups (disabled). Every state change calls
@@ -35,6 +42,7 @@ class Selectable : public Behaviour,
                    public IPointerEnterHandler,
                    public IPointerExitHandler {
 public:
+    static void Reflect(TypeBuilder<Selectable>& t);
     bool interactable() const { return interactable_; }
     void interactable(bool v);
     SelectableTransition transition() const { return transition_; }
@@ -80,6 +88,7 @@ private:
 // Raises onClick when clicked while interactable.
 class Button : public Selectable, public IPointerClickHandler {
 public:
+    static void Reflect(TypeBuilder<Button>& t);
     WiredEvent<>& onClick() { return onClick_; }
     void OnPointerClick(PointerEventData& e) override;
     // Clicks it from code (as a pointer would).
@@ -94,6 +103,7 @@ class Toggle;
 // Keeps at most one toggle of the group on (none when switching off is allowed).
 class ToggleGroup : public Behaviour {
 public:
+    static void Reflect(TypeBuilder<ToggleGroup>& t);
     bool allowSwitchOff = false;
     void NotifyToggleOn(Toggle& toggle, bool sendCallback = true);
     void RegisterToggle(Toggle& t);
@@ -109,6 +119,7 @@ private:
 // An on/off switch: a click flips it; its graphic (the checkmark) is shown while on.
 class Toggle : public Selectable, public IPointerClickHandler {
 public:
+    static void Reflect(TypeBuilder<Toggle>& t);
     bool isOn() const { return isOn_; }
     void isOn(bool v) { Set(v, true); }
     void SetIsOnWithoutNotify(bool v) { Set(v, false); }
@@ -127,11 +138,13 @@ private:
 };
 
 enum class SliderDirection { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
+ZR_ENUM(SliderDirection, "engine::SliderDirection", LeftToRight, RightToLeft, BottomToTop, TopToBottom)
 
 // A value between min and max (whole numbers optional); the fill rectangle spans the normalised
 // value and the handle sits at it. Pressing or dragging on it sets the value from the pointer.
 class Slider : public Selectable, public IDragHandler, public IInitializePotentialDragHandler {
 public:
+    static void Reflect(TypeBuilder<Slider>& t);
     float minValue() const { return min_; }
     void minValue(float v);
     float maxValue() const { return max_; }
@@ -162,11 +175,13 @@ private:
 };
 
 enum class ScrollbarDirection { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
+ZR_ENUM(ScrollbarDirection, "engine::ScrollbarDirection", LeftToRight, RightToLeft, BottomToTop, TopToBottom)
 
 // A scroll position (0..1) with a handle whose size is the visible share; numberOfSteps > 1 snaps
 // the value to that many positions. Dragging the handle moves the value.
 class Scrollbar : public Selectable, public IBeginDragHandler, public IDragHandler, public IInitializePotentialDragHandler {
 public:
+    static void Reflect(TypeBuilder<Scrollbar>& t);
     float value() const { return value_; }
     void value(float v) { Set(v, true); }
     void SetValueWithoutNotify(float v) { Set(v, false); }

@@ -19,14 +19,14 @@ public:
     int frames = 0;
 };
 
-std::shared_ptr<AnimatorController> AttackController() {
-    auto clip = std::make_shared<AnimationClip>();
-    clip->name = "attack";
+Ref<AnimatorController> AttackController() {
+    auto* clip = &CreateAsset<AnimationClip>();
+    clip->name("attack");
     clip->length = 1.0f;
     clip->events = {{0.25f, "TriggerAnimationEvent", "windup", 0, 0}, {0.5f, "TriggerAnimationEvent", "hit", 0, 0},
                     {0.75f, "Missing", "", 0, 0}};
-    auto c = std::make_shared<AnimatorController>();
-    c->states = {{"Attack", clip, 1.0f, ""}};
+    auto* c = &CreateAsset<AnimatorController>();
+    c->states = std::vector<AnimatorState>{{"Attack", clip, 1.0f, ""}};
     return c;
 }
 

@@ -6,26 +6,27 @@
 
 #include "engine/anim/AnimatorRuntime.h"
 #include "engine/log/LogCapture.h"
+#include "engine/object/Destroy.h"
 
 namespace engine {
 namespace {
 
-std::shared_ptr<AnimationClip> Clip(const std::string& name, float length, bool loop,
-                                    std::vector<std::pair<float, std::string>> events) {
-    auto c = std::make_shared<AnimationClip>();
-    c->name = name;
-    c->length = length;
-    c->loop = loop;
-    for (auto& [t, param] : events) c->events.push_back({t, "TriggerAnimationEvent", param, 0.0f, 0});
-    return c;
+Ref<AnimationClip> Clip(const std::string& name, float length, bool loop,
+                        std::vector<std::pair<float, std::string>> events) {
+    auto& c = CreateAsset<AnimationClip>();
+    c.name(name);
+    c.length = length;
+    c.loop = loop;
+    for (auto& [t, param] : events) c.events.push_back({t, "TriggerAnimationEvent", param, 0.0f, 0});
+    return &c;
 }
 
-std::shared_ptr<AnimatorController> Controller() {
-    auto c = std::make_shared<AnimatorController>();
+Ref<AnimatorController> Controller() {
+    AnimatorController* c = &CreateAsset<AnimatorController>();
     c->parameters = {{"Attack", AnimatorControllerParameterType::Trigger},
                      {"Speed", AnimatorControllerParameterType::Float, 1.0f},
                      {"Running", AnimatorControllerParameterType::Bool}};
-    c->states = {{"Idle", Clip("idle", 1.0f, true, {{0.0f, "idle-start"}, {0.5f, "idle-mid"}}), 1.0f, ""},
+    c->states = std::vector<AnimatorState>{{"Idle", Clip("idle", 1.0f, true, {{0.0f, "idle-start"}, {0.5f, "idle-mid"}}), 1.0f, ""},
                  {"Attack", Clip("attack", 0.5f, false, {{0.4f, "hit"}, {1.0f, "end"}}), 1.0f, ""},
                  {"Run", Clip("run", 2.0f, true, {}), 1.0f, "Speed"}};
     c->transitions = {{"", "Attack", {{AnimatorConditionMode::If, "Attack"}}},
@@ -101,6 +102,15 @@ TEST_F(AnimatorTest, ControllerSwapResetsParametersAndState) {
     animator.controller(Controller());
     EXPECT_FLOAT_EQ(animator.GetFloat("Speed"), 1.0f);
     EXPECT_TRUE(animator.GetCurrentAnimatorStateInfo().IsName("Idle"));
+}
+
+TEST_F(AnimatorTest, DestroyedControllerAssetStopsPlayback) {
+    Step(1);
+    DestroyImmediate(*animator.controller().get());
+    EXPECT_FALSE(animator.controller());
+    Step(1);
+    EXPECT_EQ(animator.GetCurrentAnimatorStateInfo().name, "");
+    EXPECT_FLOAT_EQ(animator.GetFloat("Speed"), 0.0f);
 }
 
 TEST_F(AnimatorTest, UnknownNamesWarnAndChangeNothing) {

@@ -8,7 +8,12 @@
 namespace engine {
 namespace {
 
-std::shared_ptr<AudioClip> Clip(float length) { return std::make_shared<AudioClip>(AudioClip{"clip", length}); }
+Ref<AudioClip> Clip(float length) {
+    auto& c = CreateAsset<AudioClip>();
+    c.name("clip");
+    c.length = length;
+    return &c;
+}
 
 TEST(AudioMixer, OnlyExposedParametersAreReachable) {
     AudioMixer mixer("Master");

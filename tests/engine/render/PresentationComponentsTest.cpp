@@ -123,7 +123,9 @@ TEST(TrailRendererComponent, KeepsRecentPositionsWhileEmitting) {
 TEST(AudioSourceComponent, PlaysOnAwakeAndFadesWithATween) {
     testing::World world;
     SceneObject& o = SceneObject::Create("Music");
-    auto clip = std::make_shared<AudioClip>(AudioClip{"theme", 2.0f});
+    auto* clip = &CreateAsset<AudioClip>();
+    clip->name("theme");
+    clip->length = 2.0f;
     auto* src = o.AddComponent<AudioSource>();
     EXPECT_FALSE(src->isPlaying());  // no clip when enabled
     src->clip = clip;
