@@ -22,7 +22,7 @@ using Tessarine::Events::GameEventHandler;
 
 // A raise of a key that was never registered.
 void BM_BusInvokeUnregisteredKey(benchmark::State& state) {
-    GameEventHandler::Invoke(BenchEventCode::Quiet);  // first use makes the tables
+    GameEventHandler::Invoke(BenchEventCode::Quiet); // first use makes the tables
     for (auto _ : state) {
         GameEventHandler::Invoke(BenchEventCode::Quiet);
     }

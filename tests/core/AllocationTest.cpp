@@ -27,7 +27,8 @@ std::atomic<bool> g_Counting{false};
 std::atomic<long> g_Allocations{0};
 
 void CountAllocation() {
-    if (g_Counting.load(std::memory_order_relaxed)) g_Allocations.fetch_add(1, std::memory_order_relaxed);
+    if (g_Counting.load(std::memory_order_relaxed))
+        g_Allocations.fetch_add(1, std::memory_order_relaxed);
 }
 
 } // namespace
@@ -36,7 +37,9 @@ void CountAllocation() {
 extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*)(const volatile void*, std::size_t),
                                                          void (*)(const volatile void*));
 namespace {
-void OnMalloc(const volatile void*, std::size_t) { CountAllocation(); }
+void OnMalloc(const volatile void*, std::size_t) {
+    CountAllocation();
+}
 void OnFree(const volatile void*) {}
 void StartCounting() {
     static const bool installed = __sanitizer_install_malloc_and_free_hooks(&OnMalloc, &OnFree) != 0;
@@ -48,7 +51,8 @@ namespace {
 void StartCounting() {}
 void* CountedAlloc(std::size_t size) {
     CountAllocation();
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+    if (void* p = std::malloc(size == 0 ? 1 : size))
+        return p;
     throw std::bad_alloc();
 }
 } // namespace
@@ -56,12 +60,24 @@ void* CountedAlloc(std::size_t size) {
 #if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 #endif
-void* operator new(std::size_t size) { return CountedAlloc(size); }
-void* operator new[](std::size_t size) { return CountedAlloc(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void* operator new(std::size_t size) {
+    return CountedAlloc(size);
+}
+void* operator new[](std::size_t size) {
+    return CountedAlloc(size);
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+    std::free(p);
+}
 #endif
 
 namespace {
@@ -96,7 +112,7 @@ TEST(CoreAllocation, CounterSeesAllocations) {
 }
 
 TEST(CoreAllocation, BusRaiseWithoutListenersAllocatesNothing) {
-    GameEventHandler::Invoke(QuietCode::Nobody);  // the tables exist from here on
+    GameEventHandler::Invoke(QuietCode::Nobody); // the tables exist from here on
     const GameEventHandler::Action listener([] {});
     GameEventHandler::AddActionEvent(QuietCode::Emptied, listener);
     GameEventHandler::RemoveActionEvent(QuietCode::Emptied, listener);
@@ -116,7 +132,8 @@ TEST(CoreAllocation, UnchangedVariableSetCallsNoHandlerAndAllocatesNothing) {
     variable.value(7);
     calls = 0;
     AllocationCount count;
-    for (int i = 0; i < 100; ++i) variable.value(7);
+    for (int i = 0; i < 100; ++i)
+        variable.value(7);
     EXPECT_EQ(count.count(), 0);
     EXPECT_EQ(calls, 0);
 }
@@ -128,7 +145,8 @@ TEST(CoreAllocation, ChangedVariableSetAllocatesNothing) {
     variable.onValueChanged.Add([&seen](FloatVariableReference::Changed e) { seen = e.newValue(); });
     variable.value(1.0f);
     AllocationCount count;
-    for (int i = 0; i < 100; ++i) variable.value(static_cast<float>(i + 2));
+    for (int i = 0; i < 100; ++i)
+        variable.value(static_cast<float>(i + 2));
     EXPECT_EQ(count.count(), 0);
     EXPECT_EQ(seen, 101.0f);
 }
