@@ -19,8 +19,7 @@ public:
     const engine::Ref<ItemSO>& itemSO() const noexcept { return m_ItemSO; }
 
     // A new T bound to the item; it is not added to the item's list.
-    template <class T>
-    static std::shared_ptr<T> CreateModule(ItemSO& itemSO);
+    template <class T> static std::shared_ptr<T> CreateModule(ItemSO& itemSO);
 
     static void Reflect(engine::TypeBuilder<ItemModule>& t) {
         t.Field("m_ItemSO", &ItemModule::m_ItemSO).Protected();

@@ -3,13 +3,15 @@
 void ItemSO::OnEnable() {
     SerializableDataAsset::OnEnable();
     for (const auto& module : m_ItemModules) {
-        if (module) module->OnEnable();
+        if (module)
+            module->OnEnable();
     }
 }
 
 void ItemSO::OnDisable() {
     for (const auto& module : m_ItemModules) {
-        if (module) module->OnDisable();
+        if (module)
+            module->OnDisable();
     }
     SerializableDataAsset::OnDisable();
 }
@@ -18,6 +20,7 @@ void ItemSO::OnDisable() {
 // rely on its back-reference.
 void ItemSO::OnAfterDeserialize() {
     for (const auto& module : m_ItemModules) {
-        if (module && !module->m_ItemSO) module->m_ItemSO = engine::Ref<ItemSO>(this);
+        if (module && !module->m_ItemSO)
+            module->m_ItemSO = engine::Ref<ItemSO>(this);
     }
 }

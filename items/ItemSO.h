@@ -1,7 +1,7 @@
 #pragma once
+#include "engine/assets/ISerializationCallbackReceiver.h"
 #include "items/ItemModule.h"
 #include "items/SerializableDataAsset.h"
-#include "engine/assets/ISerializationCallbackReceiver.h"
 
 #include <algorithm>
 #include <memory>
@@ -20,39 +20,39 @@ public:
     void OnAfterDeserialize() override;
 
     // None when no module is of class T; a T that is not a module class (an interface) never matches.
-    template <class T>
-    std::shared_ptr<T> GetModule() const {
+    template <class T> std::shared_ptr<T> GetModule() const {
         if constexpr (std::is_base_of_v<ItemModule, T>) {
             for (const auto& module : m_ItemModules) {
-                if (auto typed = std::dynamic_pointer_cast<T>(module)) return typed;
+                if (auto typed = std::dynamic_pointer_cast<T>(module))
+                    return typed;
             }
         }
         return nullptr;
     }
-    template <class T>
-    bool TryGetModule(std::shared_ptr<T>& module) const {
+    template <class T> bool TryGetModule(std::shared_ptr<T>& module) const {
         module = GetModule<T>();
         return module != nullptr;
     }
     // Appends the module unless it is missing or a module of T (or derived) is already there; the
     // module's back-reference is not set.
-    template <class T>
-    void AddModule(std::shared_ptr<T> module) {
-        if (!module || GetModule<T>()) return;
+    template <class T> void AddModule(std::shared_ptr<T> module) {
+        if (!module || GetModule<T>())
+            return;
         m_ItemModules.push_back(std::move(module));
     }
-    template <class T>
-    std::shared_ptr<T> GetOrAddModule() {
-        if (auto existing = GetModule<T>()) return existing;
+    template <class T> std::shared_ptr<T> GetOrAddModule() {
+        if (auto existing = GetModule<T>())
+            return existing;
         auto created = ItemModule::CreateModule<T>(*this);
         AddModule<T>(created);
         return created;
     }
-    template <class T>
-    bool RemoveModule(const std::shared_ptr<T>& module) {
-        if (!module) return false;
+    template <class T> bool RemoveModule(const std::shared_ptr<T>& module) {
+        if (!module)
+            return false;
         const auto found = std::find(m_ItemModules.begin(), m_ItemModules.end(), module);
-        if (found == m_ItemModules.end()) return false;
+        if (found == m_ItemModules.end())
+            return false;
         m_ItemModules.erase(found);
         return true;
     }
@@ -70,8 +70,7 @@ protected:
     ModuleList m_ItemModules;
 };
 
-template <class T>
-std::shared_ptr<T> ItemModule::CreateModule(ItemSO& itemSO) {
+template <class T> std::shared_ptr<T> ItemModule::CreateModule(ItemSO& itemSO) {
     auto module = std::make_shared<T>();
     module->m_ItemSO = engine::Ref<ItemSO>(&itemSO);
     return module;

@@ -1,11 +1,11 @@
 #include "items/ItemsTypes.h"
 
 #include "core/CoreTypes.h"
-#include "items/ItemSO.h"
+#include "engine/assets/TypeBuilder.h"
 #include "items/ItemListSO.h"
+#include "items/ItemSO.h"
 #include "items/ItemVariables.h"
 #include "items/VarietyItemModule.h"
-#include "engine/assets/TypeBuilder.h"
 
 void RegisterItemsTypes() {
     RegisterCoreTypes();

@@ -4,7 +4,9 @@
 
 using Tessarine::Events::GameEventHandler;
 
-void EventChannelSO::Notify() { m_OnEventTriggered.Invoke(); }
+void EventChannelSO::Notify() {
+    m_OnEventTriggered.Invoke();
+}
 
 void EventChannelSO::NotifyWithParams(const Tessarine::Events::Payload& parameters) {
     m_OnEventTriggeredWithParams.Invoke(parameters);

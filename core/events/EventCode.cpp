@@ -15,6 +15,8 @@ engine::EnumKey ResolveEnumKey(const std::string& typeName, const std::string& v
     return engine::EnumKey(*type, type->Parse(valueText));
 }
 
-engine::EnumKey EventCode::eventCode() const { return ResolveEnumKey(m_EventType, m_EventCode); }
+engine::EnumKey EventCode::eventCode() const {
+    return ResolveEnumKey(m_EventType, m_EventCode);
+}
 
 } // namespace Tessarine::Events

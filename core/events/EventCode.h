@@ -16,8 +16,7 @@ public:
     EventCode(std::string eventCode, std::string eventType)
         : m_EventType(std::move(eventType)), m_EventCode(std::move(eventCode)) {}
     template <class E>
-        requires std::is_enum_v<E>
-    EventCode(E value)
+    requires std::is_enum_v<E> EventCode(E value)
         : m_EventType(engine::EnumType::Of<E>().qualifiedName()), m_EventCode(engine::EnumText(value)) {}
 
     // The resolved key; an empty key when either text is empty. A type name that no registered enum

@@ -78,7 +78,8 @@ void GameEventHandler::RemoveActionEvent(const engine::EnumKey& eventID, const P
 void GameEventHandler::RemoveActionEvent(const engine::EnumKey& eventID) {
     try {
         ThrowIfEmpty(eventID);
-        if (const auto found = s_ActionEventDictionary().find(eventID); found != s_ActionEventDictionary().end()) {
+        if (const auto found = s_ActionEventDictionary().find(eventID);
+            found != s_ActionEventDictionary().end()) {
             found->second.RemoveAllListeners();
         }
         if (const auto found = s_ParamActionEventDictionary().find(eventID);

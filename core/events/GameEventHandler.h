@@ -45,8 +45,7 @@ public:
     static void ClearAllActionEvents();
 
 private:
-    template <class T, class Method>
-    static auto MakeListener(T* receiver, Method method) {
+    template <class T, class Method> static auto MakeListener(T* receiver, Method method) {
         if constexpr (std::is_invocable_v<Method, T*>) {
             return Action(receiver, method);
         } else {

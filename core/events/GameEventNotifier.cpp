@@ -28,7 +28,9 @@ void GameEventNotifier::RaiseEvent() {
     GameEventHandler::Invoke(m_EventCode.eventCode(), payload);
 }
 
-void GameEventNotifier::RaiseEvent(float delayTime) { StartRoutine(RaiseAfter(*this, delayTime)); }
+void GameEventNotifier::RaiseEvent(float delayTime) {
+    StartRoutine(RaiseAfter(*this, delayTime));
+}
 
 void GameEventNotifier::Reflect(engine::TypeBuilder<GameEventNotifier>& t) {
     t.Name("Tessarine::Events::GameEventNotifier");

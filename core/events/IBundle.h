@@ -12,17 +12,12 @@ class IBundle {
 public:
     virtual ~IBundle() = default;
 
-    template <class T>
-    void Add(const std::string& key, T data) {
+    template <class T> void Add(const std::string& key, T data) {
         AddBoxed(key, engine::Boxed(std::move(data)));
     }
     virtual void Remove(const std::string& key) = 0;
-    template <class T>
-    T Get(const std::string& key) const {
-        return ConvertOrDefault<T>(key);
-    }
-    template <class T>
-    bool TryGet(const std::string& key, T& value) const {
+    template <class T> T Get(const std::string& key) const { return ConvertOrDefault<T>(key); }
+    template <class T> bool TryGet(const std::string& key, T& value) const {
         value = T{};
         const engine::Boxed* stored = Find(key);
         if (stored == nullptr) {
@@ -40,8 +35,7 @@ protected:
     virtual const engine::Boxed* Find(const std::string& key) const = 0;
 
 private:
-    template <class T>
-    T ConvertOrDefault(const std::string& key) const;
+    template <class T> T ConvertOrDefault(const std::string& key) const;
 };
 
 } // namespace Tessarine::Events
@@ -51,8 +45,7 @@ private:
 namespace Tessarine::Events {
 
 // A failed conversion is logged as an error and answered with T's default.
-template <class T>
-T IBundle::ConvertOrDefault(const std::string& key) const {
+template <class T> T IBundle::ConvertOrDefault(const std::string& key) const {
     const engine::Boxed* stored = Find(key);
     if (stored == nullptr) {
         return T{};

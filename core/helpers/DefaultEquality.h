@@ -10,8 +10,7 @@ namespace core {
 // The default equality of the variables, collections and serialized tables, per value type. A type
 // can set its own by specialising this; the primary covers floats (== or both NaN), types with ==
 // and, for anything else, identity of the two objects.
-template <class T>
-struct DefaultEqualityTraits {
+template <class T> struct DefaultEqualityTraits {
     static bool Equals(const T& a, const T& b) {
         if constexpr (std::is_floating_point_v<T>) {
             return a == b || (std::isnan(a) && std::isnan(b));
@@ -24,15 +23,13 @@ struct DefaultEqualityTraits {
 };
 
 // Vectors compare each component with ==, so a NaN component never equals (unlike Vector3's own ==).
-template <>
-struct DefaultEqualityTraits<engine::Vector3> {
+template <> struct DefaultEqualityTraits<engine::Vector3> {
     static bool Equals(const engine::Vector3& a, const engine::Vector3& b) {
         return a.x == b.x && a.y == b.y && a.z == b.z;
     }
 };
 
-template <class T>
-bool DefaultEquals(const T& a, const T& b) {
+template <class T> bool DefaultEquals(const T& a, const T& b) {
     return DefaultEqualityTraits<T>::Equals(a, b);
 }
 

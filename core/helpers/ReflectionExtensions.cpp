@@ -30,7 +30,8 @@ MethodMatch FindMethod(const TypeInfo& type, const std::string& name) {
                 ++match.count;
             }
         }
-        if (match.count > 0) return match;
+        if (match.count > 0)
+            return match;
     }
     return {};
 }
@@ -46,7 +47,8 @@ Segment ParseSegment(const std::string& text) {
         return {text, std::nullopt};
     }
     const auto close = text.find(']', open);
-    const std::string digits = text.substr(open + 1, close == std::string::npos ? std::string::npos : close - open - 1);
+    const std::string digits =
+        text.substr(open + 1, close == std::string::npos ? std::string::npos : close - open - 1);
     int index = 0;
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), index);
     if (error != std::errc() || end != digits.data() + digits.size()) {
@@ -109,7 +111,8 @@ private:
 
     void EnterLiveField(const std::string& name, const std::string& traversed) {
         const FieldInfo* field = m_Type->FindField(name);
-        if (field == nullptr) NotFound(name, traversed);
+        if (field == nullptr)
+            NotFound(name, traversed);
         void* owner = m_Type->CastTo(m_Live, field->owner());
         engine::WriteContext ctx;
         m_Field = field;
@@ -117,21 +120,24 @@ private:
         m_Json = field->accessor().Write(owner, ctx);
         const TypeInfo* fieldType = engine::TypeRegistry::Instance().Find(field->type());
         if (fieldType != nullptr && fieldType->kind() == engine::TypeKind::Record) {
-            m_Live = field->accessor().Address(owner);  // a record held by value: stay on the live object
+            m_Live = field->accessor().Address(owner); // a record held by value: stay on the live object
             m_Type = fieldType;
             return;
         }
         LeaveLive(fieldType, field);
-        if (m_Json.is_null()) NullField(name, traversed);
+        if (m_Json.is_null())
+            NullField(name, traversed);
     }
 
     void EnterJsonField(const std::string& name, const std::string& traversed) {
-        if (!m_Json.is_object() || !m_Json.contains(name) || name.starts_with('$')) NotFound(name, traversed);
+        if (!m_Json.is_object() || !m_Json.contains(name) || name.starts_with('$'))
+            NotFound(name, traversed);
         m_Field = nullptr;
         m_Json = Json(m_Json[name]);
         m_Type = TypeOfJson(m_Json);
         m_JsonTypeName = "object";
-        if (m_Json.is_null()) NullField(name, traversed);
+        if (m_Json.is_null())
+            NullField(name, traversed);
     }
 
     void LeaveLive(const TypeInfo* fieldType, const FieldInfo* field) {
@@ -142,10 +148,12 @@ private:
 
     void EnterIndex(const std::string& name, int index) {
         if (m_Live != nullptr) {
-            if (m_Field == nullptr) NotIndexable(name, index);  // the object itself
+            if (m_Field == nullptr)
+                NotIndexable(name, index); // the object itself
             LeaveLive(nullptr, m_Field);
         }
-        if (!m_Json.is_array()) NotIndexable(name, index);
+        if (!m_Json.is_array())
+            NotIndexable(name, index);
         if (index < 0 || static_cast<std::size_t>(index) >= m_Json.size()) {
             throw engine::ArgumentOutOfRangeError(
                 "Index was out of range. Must be non-negative and less than the size of the collection. "
@@ -156,22 +164,22 @@ private:
         m_Type = TypeOfJson(m_Json);
         m_JsonTypeName = "object";
         if (m_Json.is_null()) {
-            throw engine::NullReferenceError("Element at index " + std::to_string(index) + " in field '" + name +
-                                             "' is null in path '" + m_Path + "'");
+            throw engine::NullReferenceError("Element at index " + std::to_string(index) + " in field '" +
+                                             name + "' is null in path '" + m_Path + "'");
         }
     }
 
     [[noreturn]] static void NotIndexable(const std::string& name, int index) {
-        throw engine::InvalidOperationError("Field '" + name + "' is not indexable but path requested index [" +
-                                            std::to_string(index) + "]");
+        throw engine::InvalidOperationError(
+            "Field '" + name + "' is not indexable but path requested index [" + std::to_string(index) + "]");
     }
     [[noreturn]] void NotFound(const std::string& name, const std::string& traversed) const {
         throw engine::ArgumentOutOfRangeError("Field '" + name + "' was not found in Type " + traversed +
                                               " (Parameter 'fieldPath')");
     }
     [[noreturn]] void NullField(const std::string& name, const std::string& traversed) const {
-        throw engine::NullReferenceError("Field '" + name + "' in path '" + m_Path + "' is null when traversing " +
-                                         traversed);
+        throw engine::NullReferenceError("Field '" + name + "' in path '" + m_Path +
+                                         "' is null when traversing " + traversed);
     }
 
     void* m_Live;
@@ -195,7 +203,8 @@ std::string ReflectionExtensions::TypeNameOf(std::type_index type) {
     return status == 0 && demangled ? std::string(demangled.get()) : std::string(type.name());
 }
 
-void ReflectionExtensions::InvokeNamed(const Target& target, const std::string& methodName, const Json& args) {
+void ReflectionExtensions::InvokeNamed(const Target& target, const std::string& methodName,
+                                       const Json& args) {
     const MethodMatch match = FindMethod(*target.type, methodName);
     if (match.method == nullptr) {
         throw engine::ArgumentOutOfRangeError("Method " + methodName + " was not found in Type " +
@@ -212,16 +221,17 @@ void ReflectionExtensions::InvokeNamed(const Target& target, const std::string& 
 }
 
 ReflectionExtensions::FieldSlot ReflectionExtensions::FindFieldSlot(const Target& target,
-                                                                   const std::string& fieldName) {
+                                                                    const std::string& fieldName) {
     const FieldInfo* field = target.type->FindField(fieldName);
     if (field == nullptr) {
-        throw engine::ArgumentOutOfRangeError("Field " + fieldName + " was not found in Type " + target.type->name() +
-                                              " (Parameter 'fieldName')");
+        throw engine::ArgumentOutOfRangeError("Field " + fieldName + " was not found in Type " +
+                                              target.type->name() + " (Parameter 'fieldName')");
     }
     return {field, target.type->CastTo(target.object, field->owner())};
 }
 
-ReflectionExtensions::Leaf ReflectionExtensions::ReadPath(const Target& target, const std::string& fieldPath) {
+ReflectionExtensions::Leaf ReflectionExtensions::ReadPath(const Target& target,
+                                                          const std::string& fieldPath) {
     if (fieldPath.empty()) {
         throw engine::ArgumentNullError("Value cannot be null. (Parameter 'fieldPath')");
     }
@@ -252,8 +262,9 @@ std::optional<std::string> ReflectionExtensions::NamespaceOf(std::string_view qu
     return std::string(qualifiedName.substr(0, lastSeparator));
 }
 
-std::vector<const TypeInfo*> ReflectionExtensions::GetAllTypesInNamespace(const std::optional<std::string>& ns,
-                                                                          const TypePredicate& predicate) {
+std::vector<const TypeInfo*>
+ReflectionExtensions::GetAllTypesInNamespace(const std::optional<std::string>& ns,
+                                             const TypePredicate& predicate) {
     std::vector<const TypeInfo*> result;
     for (const TypeInfo* type : engine::TypeRegistry::Instance().types()) {
         if (NamespaceOf(type->name()) != ns) {

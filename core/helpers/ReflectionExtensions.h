@@ -18,7 +18,7 @@ namespace core::detail {
 // Where a field path ended: on a live field (exact-type reads), and always with its serialised value.
 struct ReflectionLeaf {
     const engine::FieldInfo* field = nullptr;
-    void* owner = nullptr;  // the object as the field's declaring type
+    void* owner = nullptr; // the object as the field's declaring type
     engine::Json json;
     std::string typeName;
 };
@@ -48,22 +48,21 @@ public:
 
     // The value at the end of a dotted path of fields ("a.b", "items[2].name", and the serialised
     // property form "items.Array.data[2].name"), as T.
-    template <class T, class O>
-    static T GetFieldValue(const O* obj, const std::string& fieldPath) {
+    template <class T, class O> static T GetFieldValue(const O* obj, const std::string& fieldPath) {
         const Target target = TargetOf(obj, "obj");
         const Leaf leaf = ReadPath(target, fieldPath);
         return Convert<T>(leaf);
     }
 
     // Writes the named field of obj; the value must be of the field's exact type.
-    template <class T, class O>
-    static void SetFieldValue(O* obj, const std::string& fieldName, T value) {
+    template <class T, class O> static void SetFieldValue(O* obj, const std::string& fieldName, T value) {
         const Target target = TargetOf(obj, "obj");
         const FieldSlot slot = FindFieldSlot(target, fieldName);
         T* field = slot.field->TryGet<T>(slot.owner);
         if (field == nullptr) {
-            throw engine::ArgumentError("Object of type '" + engine::TypeName<T>() + "' cannot be converted to type '" +
-                                        TypeNameOf(slot.field->type()) + "'.");
+            throw engine::ArgumentError("Object of type '" + engine::TypeName<T>() +
+                                        "' cannot be converted to type '" + TypeNameOf(slot.field->type()) +
+                                        "'.");
         }
         *field = std::move(value);
     }
@@ -87,14 +86,14 @@ private:
     };
     struct FieldSlot {
         const engine::FieldInfo* field;
-        void* owner;  // the object as the field's declaring type
+        void* owner; // the object as the field's declaring type
     };
     using Leaf = core::detail::ReflectionLeaf;
 
-    template <class O>
-    static Target TargetOf(const O* obj, const char* parameter) {
+    template <class O> static Target TargetOf(const O* obj, const char* parameter) {
         if (obj == nullptr) {
-            throw engine::ArgumentNullError(std::string("Value cannot be null. (Parameter '") + parameter + "')");
+            throw engine::ArgumentNullError(std::string("Value cannot be null. (Parameter '") + parameter +
+                                            "')");
         }
         const engine::TypeInfo* type = &engine::TypeOf<O>();
         const void* object = obj;
@@ -105,8 +104,7 @@ private:
         return {const_cast<void*>(object), type};
     }
 
-    template <class T>
-    static T Convert(const Leaf& leaf) {
+    template <class T> static T Convert(const Leaf& leaf) {
         if (leaf.field != nullptr) {
             if (const T* exact = leaf.field->TryGet<T>(leaf.owner)) {
                 return *exact;
@@ -120,8 +118,8 @@ private:
                 engine::ReadContext ctx;
                 engine::JsonCodec<T>::Read(leaf.json, value, ctx);
             } catch (const engine::ContentError&) {
-                throw engine::InvalidCastError("Unable to cast object of type '" + leaf.typeName + "' to type '" +
-                                               engine::TypeName<T>() + "'");
+                throw engine::InvalidCastError("Unable to cast object of type '" + leaf.typeName +
+                                               "' to type '" + engine::TypeName<T>() + "'");
             }
             return value;
         }

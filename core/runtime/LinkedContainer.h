@@ -14,8 +14,7 @@ namespace Tessarine::DataStructure::detail {
 
 // The shared body of Stack and Queue: a doubly linked list whose empty reads and removals are logged
 // and answered with T's default instead of failing the caller.
-template <class T>
-class LinkedContainer {
+template <class T> class LinkedContainer {
 public:
     using const_iterator = typename std::list<T>::const_iterator;
 
@@ -53,8 +52,12 @@ public:
     std::vector<T> ToArray() const { return std::vector<T>(linkedList.begin(), linkedList.end()); }
 
 protected:
-    T PeekFirst() const { return Guarded([this] { return FirstOrThrow(); }); }
-    T PeekLast() const { return Guarded([this] { return LastOrThrow(); }); }
+    T PeekFirst() const {
+        return Guarded([this] { return FirstOrThrow(); });
+    }
+    T PeekLast() const {
+        return Guarded([this] { return LastOrThrow(); });
+    }
     void Append(const T& item) { linkedList.push_back(item); }
 
     void RemoveFirst() {
@@ -87,8 +90,7 @@ private:
         return linkedList.back();
     }
 
-    template <class F>
-    static T Guarded(F&& read) {
+    template <class F> static T Guarded(F&& read) {
         try {
             return read();
         } catch (const std::exception& e) {

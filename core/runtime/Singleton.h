@@ -15,8 +15,7 @@
 // and cached; one is never created. A second copy destroys its whole object at its Awake unless
 // duplicates are allowed, in which case the newer copy takes over. Subclasses that extend Awake call
 // Singleton<T>::Awake() first and stop when the component is no longer alive (a destroyed duplicate).
-template <class T>
-class Singleton : public engine::Behaviour {
+template <class T> class Singleton : public engine::Behaviour {
 public:
     static T* Instance() {
         if (!s_Instance) {

@@ -9,8 +9,7 @@
 // A component of which several copies exist: the copy enabled last is current, and disabling it brings
 // back the copy that was current before. The stack assumes copies are disabled in the reverse order of
 // their enabling; it lives for the whole run.
-template <class T>
-class StackSingleton : public engine::Behaviour {
+template <class T> class StackSingleton : public engine::Behaviour {
 public:
     static T* Instance() {
         if (!m_Instance) {

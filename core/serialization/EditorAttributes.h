@@ -21,7 +21,8 @@ public:
 // Draw the field only while the named parameterless bool method of the field's class returns true.
 class DrawIfAttribute {
 public:
-    explicit DrawIfAttribute(std::string comparisonMethodName) : m_ComparisonMethodName(std::move(comparisonMethodName)) {}
+    explicit DrawIfAttribute(std::string comparisonMethodName)
+        : m_ComparisonMethodName(std::move(comparisonMethodName)) {}
     const std::string& comparisonMethodName() const noexcept { return m_ComparisonMethodName; }
     void comparisonMethodName(std::string value) { m_ComparisonMethodName = std::move(value); }
 
@@ -94,7 +95,7 @@ namespace core {
 // Registers an event-code enum (type registry and enum registry) and marks it with EventCodeAttribute,
 // so editor pickers offer it. Idempotent.
 template <class E>
-    requires engine::DeclaredEnum<E>
+requires engine::DeclaredEnum<E>
 const engine::TypeInfo& RegisterEventCodeEnum() {
     const engine::TypeInfo& info = engine::Register<E>();
     if (!info.attributes().Has<EventCodeAttribute>()) {

@@ -20,8 +20,7 @@ concept HashableKey = requires(const K& key) {
 // A dictionary that enumerates its keys in the order they were first added; overwriting a value keeps
 // the key's place, and a key added after a removal goes to the end. Keys with std::hash are indexed;
 // others are found by a linear search with ==.
-template <class K, class V>
-class OrderedDictionary {
+template <class K, class V> class OrderedDictionary {
 public:
     using value_type = std::pair<const K, V>;
     using iterator = typename std::list<value_type>::iterator;
@@ -52,7 +51,8 @@ public:
             return found == m_Index.end() ? m_Items.end() : found->second;
         } else {
             for (auto it = m_Items.begin(); it != m_Items.end(); ++it) {
-                if (it->first == key) return it;
+                if (it->first == key)
+                    return it;
             }
             return m_Items.end();
         }
@@ -62,7 +62,8 @@ public:
 
     // Adds the pair; false (and no change) when the key is present.
     bool TryAdd(const K& key, V value) {
-        if (contains(key)) return false;
+        if (contains(key))
+            return false;
         m_Items.emplace_back(key, std::move(value));
         Index(std::prev(m_Items.end()));
         return true;
@@ -78,32 +79,37 @@ public:
     }
     bool Erase(const K& key) {
         const auto found = find(key);
-        if (found == end()) return false;
-        if constexpr (HashableKey<K>) m_Index.erase(found->first);
+        if (found == end())
+            return false;
+        if constexpr (HashableKey<K>)
+            m_Index.erase(found->first);
         m_Items.erase(found);
         return true;
     }
     void Clear() noexcept {
         m_Items.clear();
-        if constexpr (HashableKey<K>) m_Index.clear();
+        if constexpr (HashableKey<K>)
+            m_Index.clear();
     }
 
 private:
     void Index(iterator it) {
-        if constexpr (HashableKey<K>) m_Index.emplace(it->first, it);
+        if constexpr (HashableKey<K>)
+            m_Index.emplace(it->first, it);
     }
     void CopyFrom(const OrderedDictionary& other) {
-        for (const value_type& pair : other.m_Items) TryAdd(pair.first, pair.second);
+        for (const value_type& pair : other.m_Items)
+            TryAdd(pair.first, pair.second);
     }
 
     struct NoIndex {};
     std::list<value_type> m_Items;
-    [[no_unique_address]] std::conditional_t<HashableKey<K>, std::unordered_map<K, iterator>, NoIndex> m_Index;
+    [[no_unique_address]] std::conditional_t<HashableKey<K>, std::unordered_map<K, iterator>, NoIndex>
+        m_Index;
 };
 
 // A live view of the keys (N = 0) or the values (N = 1) of a dictionary, in its order.
-template <class Dictionary, int N>
-class PairElementView {
+template <class Dictionary, int N> class PairElementView {
 public:
     using base_iterator = typename Dictionary::const_iterator;
     using element_type = std::remove_cvref_t<decltype(std::get<N>(*std::declval<base_iterator>()))>;

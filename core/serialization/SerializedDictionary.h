@@ -41,7 +41,9 @@ public:
         }
         return found->second;
     }
-    virtual void Item(const TKey& key, TValue value) { m_SerializedDictionary.Set(CheckKey(key), std::move(value)); }
+    virtual void Item(const TKey& key, TValue value) {
+        m_SerializedDictionary.Set(CheckKey(key), std::move(value));
+    }
     virtual KeyView Keys() const { return KeyView(m_SerializedDictionary); }
     virtual ValueView Values() const { return ValueView(m_SerializedDictionary); }
     virtual bool ContainsKey(const TKey& key) const { return m_SerializedDictionary.contains(CheckKey(key)); }
@@ -75,7 +77,8 @@ public:
         try {
             CheckCopyTarget(array, arrayIndex);
             std::size_t index = static_cast<std::size_t>(arrayIndex);
-            for (const auto& [key, value] : m_SerializedDictionary) array[index++] = Pair(key, value);
+            for (const auto& [key, value] : m_SerializedDictionary)
+                array[index++] = Pair(key, value);
         } catch (const std::exception& e) {
             engine::Log::Exception(e);
         }
@@ -87,7 +90,7 @@ public:
 
     void OnBeforeSerialize() override {
         if (m_RebuildStopped) {
-            return;  // the lists still hold entries the dictionary never received
+            return; // the lists still hold entries the dictionary never received
         }
         m_Keys.clear();
         m_Values.clear();
@@ -142,8 +145,9 @@ private:
             throw engine::ArgumentOutOfRangeError("Index was out of range. (Parameter 'index')");
         }
         if (array.size() - static_cast<std::size_t>(arrayIndex) < m_SerializedDictionary.size()) {
-            throw engine::ArgumentError("The number of elements in the dictionary is greater than the available "
-                                        "space from index to the end of the destination array.");
+            throw engine::ArgumentError(
+                "The number of elements in the dictionary is greater than the available "
+                "space from index to the end of the destination array.");
         }
     }
 

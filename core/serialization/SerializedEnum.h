@@ -12,12 +12,10 @@
 // Marks the enums an author may pick for a SerializedEnum<SerializeEnumAttribute>.
 struct SerializeEnumAttribute {};
 
-template <class TAttribute = void>
-class SerializedEnum;
+template <class TAttribute = void> class SerializedEnum;
 
 // SerializedEnum<> is the abstract common base by which code recognises every SerializedEnum<TAttribute>.
-template <>
-class SerializedEnum<void> {
+template <> class SerializedEnum<void> {
 public:
     virtual ~SerializedEnum() = default;
 
@@ -29,15 +27,13 @@ protected:
 
 // One enum value from the family marked by TAttribute, stored as the value's text and the enum's
 // qualified name and resolved again at every use (nothing is cached).
-template <class TAttribute>
-class SerializedEnum : public SerializedEnum<> {
+template <class TAttribute> class SerializedEnum : public SerializedEnum<> {
 public:
     SerializedEnum() = default;
     SerializedEnum(std::string enumName, std::string enumType)
         : m_EnumType(std::move(enumType)), m_EnumName(std::move(enumName)) {}
     template <class E>
-        requires std::is_enum_v<E>
-    SerializedEnum(E value)
+    requires std::is_enum_v<E> SerializedEnum(E value)
         : m_EnumType(engine::EnumType::Of<E>().qualifiedName()), m_EnumName(engine::EnumText(value)) {}
 
     // The resolved value; an empty key when a text is empty. Unknown names throw ArgumentError.
@@ -78,8 +74,7 @@ private:
     std::string m_EnumName;
 };
 
-template <class TAttribute>
-struct std::hash<SerializedEnum<TAttribute>> {
+template <class TAttribute> struct std::hash<SerializedEnum<TAttribute>> {
     std::size_t operator()(const SerializedEnum<TAttribute>& value) const {
         return static_cast<std::size_t>(value.GetHashCode());
     }

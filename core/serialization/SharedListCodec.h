@@ -8,8 +8,7 @@
 
 namespace engine {
 
-template <class T, class A>
-struct JsonCodec<std::shared_ptr<std::vector<T, A>>> {
+template <class T, class A> struct JsonCodec<std::shared_ptr<std::vector<T, A>>> {
     using List = std::vector<T, A>;
     static constexpr bool kPlainCopy = false;
     static void Read(const Json& j, std::shared_ptr<List>& v, ReadContext& ctx) {

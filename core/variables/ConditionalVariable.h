@@ -9,8 +9,7 @@ namespace Corvane::Utils {
 
 // Chooses between two accessors by one condition, evaluated on every access. A missing condition
 // counts as true.
-template <class T>
-class ConditionalVariable {
+template <class T> class ConditionalVariable {
 public:
     // An accessor pair. One made from a value reads that value forever; writes go to its setter (a
     // shared no-op when none is given) and never change what it reads.
@@ -20,7 +19,8 @@ public:
         using Setter = std::function<void(T)>;
 
         Variable(Getter getFunc, Setter setFunc) : GetFunc(std::move(getFunc)), SetFunc(std::move(setFunc)) {}
-        Variable(T value, Setter setFunc) : GetFunc(ReturnValue(std::move(value))), SetFunc(std::move(setFunc)) {}
+        Variable(T value, Setter setFunc)
+            : GetFunc(ReturnValue(std::move(value))), SetFunc(std::move(setFunc)) {}
         explicit Variable(T value) : GetFunc(ReturnValue(std::move(value))), SetFunc(DoNothing()) {}
 
         T Value() const { return GetFunc(); }
@@ -43,7 +43,8 @@ public:
     using Predicate = std::function<bool()>;
 
     ConditionalVariable(VariablePtr trueValue, VariablePtr fallbackValue, Predicate condition)
-        : trueValue(std::move(trueValue)), fallbackValue(std::move(fallbackValue)), condition(std::move(condition)) {}
+        : trueValue(std::move(trueValue)), fallbackValue(std::move(fallbackValue)),
+          condition(std::move(condition)) {}
     ConditionalVariable(T trueValue, T fallbackValue, Predicate condition)
         : ConditionalVariable(std::make_shared<Variable>(std::move(trueValue)),
                               std::make_shared<Variable>(std::move(fallbackValue)), std::move(condition)) {}

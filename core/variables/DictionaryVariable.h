@@ -10,8 +10,9 @@
 // and only when they have handlers.
 template <class TKey, class TValue>
 class DictionaryVariable
-    : public CollectionVariable<std::shared_ptr<Tessarine::SerializedDataStructure::SerializedDictionary<TKey, TValue>>,
-                                std::pair<TKey, TValue>> {
+    : public CollectionVariable<
+          std::shared_ptr<Tessarine::SerializedDataStructure::SerializedDictionary<TKey, TValue>>,
+          std::pair<TKey, TValue>> {
 public:
     using Dictionary = Tessarine::SerializedDataStructure::SerializedDictionary<TKey, TValue>;
     using Shared = std::shared_ptr<Dictionary>;
@@ -45,11 +46,13 @@ public:
     // A present key is the dictionary's ArgumentError; nothing is added and nothing raised.
     virtual void Add(const Pair& pair) {
         Entries().Add(pair);
-        if (m_OnItemAdded.HasHandlers()) m_OnItemAdded.Invoke(pair);
+        if (m_OnItemAdded.HasHandlers())
+            m_OnItemAdded.Invoke(pair);
     }
     virtual void Clear() {
         Entries().Clear();
-        if (m_OnItemCleared.HasHandlers()) m_OnItemCleared.Invoke();
+        if (m_OnItemCleared.HasHandlers())
+            m_OnItemCleared.Invoke();
     }
     virtual bool Contains(const Pair& pair) const { return Entries().Contains(pair); }
     virtual bool ContainsKey(const TKey& key) const { return Entries().ContainsKey(key); }
@@ -63,10 +66,13 @@ public:
         if (!Entries().Remove(pair.first)) {
             return false;
         }
-        if (m_OnItemRemoved.HasHandlers()) m_OnItemRemoved.Invoke(pair);
+        if (m_OnItemRemoved.HasHandlers())
+            m_OnItemRemoved.Invoke(pair);
         return true;
     }
-    virtual bool TryGetValue(const TKey& key, TValue& value) const { return Entries().TryGetValue(key, value); }
+    virtual bool TryGetValue(const TKey& key, TValue& value) const {
+        return Entries().TryGetValue(key, value);
+    }
     virtual TValue Get(const TKey& key) const { return Item(key); }
     virtual void Set(const TKey& key, TValue value) { Item(key, std::move(value)); }
     // A missing key gives TValue's default, no error.
@@ -85,7 +91,7 @@ public:
     }
 
     // The inner dictionary of the runtime one.
-    operator typename Dictionary::Dictionary&() const { return Entries().dictionary(); }
+    operator typename Dictionary::Dictionary &() const { return Entries().dictionary(); }
 
     static void Reflect(engine::TypeBuilder<DictionaryVariable>& t) { t.template Base<Base>(); }
 

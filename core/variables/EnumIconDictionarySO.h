@@ -21,15 +21,11 @@ public:
 
     // The stored value, or TValue's default when the table has none for the value.
     template <class E>
-        requires std::is_enum_v<E>
-    TValue Get(E enumValue) const {
-        return GetValue(Key(enumValue));
-    }
+    requires std::is_enum_v<E> TValue Get(E enumValue)
+    const { return GetValue(Key(enumValue)); }
     template <class E>
-        requires std::is_enum_v<E>
-    void Set(E enumValue, TValue value) {
-        SetValue(Key(enumValue), std::move(value));
-    }
+    requires std::is_enum_v<E>
+    void Set(E enumValue, TValue value) { SetValue(Key(enumValue), std::move(value)); }
 
 protected:
     virtual TValue GetValue(const Key& key) const {

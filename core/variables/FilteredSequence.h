@@ -8,8 +8,7 @@ namespace core {
 
 // A lazy filter over a shared list: evaluated while it is enumerated, so it sees the list's content of
 // that moment. It keeps the list alive.
-template <class T>
-class FilteredSequence {
+template <class T> class FilteredSequence {
 public:
     using Predicate = std::function<bool(const T&)>;
 
@@ -25,7 +24,9 @@ public:
         using reference = const T&;
 
         iterator() = default;
-        iterator(const FilteredSequence* owner, std::size_t index) : m_Owner(owner), m_Index(index) { Skip(); }
+        iterator(const FilteredSequence* owner, std::size_t index) : m_Owner(owner), m_Index(index) {
+            Skip();
+        }
         reference operator*() const { return (*m_Owner->m_Items)[m_Index]; }
         pointer operator->() const { return &**this; }
         iterator& operator++() {
@@ -43,7 +44,8 @@ public:
     private:
         void Skip() {
             const auto& items = *m_Owner->m_Items;
-            while (m_Index < items.size() && !m_Owner->m_Predicate(items[m_Index])) ++m_Index;
+            while (m_Index < items.size() && !m_Owner->m_Predicate(items[m_Index]))
+                ++m_Index;
         }
         const FilteredSequence* m_Owner = nullptr;
         std::size_t m_Index = 0;

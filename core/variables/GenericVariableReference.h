@@ -10,8 +10,7 @@
 class GenericVariableReference : public VariableReference<engine::Boxed> {
 public:
     // A value that is not a T (or none for a value type) is logged and gives T's default.
-    template <class T>
-    T Get() const {
+    template <class T> T Get() const {
         try {
             return m_RuntimeValue.Get<T>();
         } catch (const std::exception& e) {
@@ -19,10 +18,7 @@ public:
             return T{};
         }
     }
-    template <class T>
-    void Set(T value) {
-        m_RuntimeValue = engine::Boxed(std::move(value));
-    }
+    template <class T> void Set(T value) { m_RuntimeValue = engine::Boxed(std::move(value)); }
 
     static void Reflect(engine::TypeBuilder<GenericVariableReference>& t) {
         t.Base<VariableReference<engine::Boxed>>();

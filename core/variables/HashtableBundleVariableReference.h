@@ -7,7 +7,8 @@
 
 // A variable holding a bundle. A read never gives none: a missing bundle is made empty, without an
 // event. The bundle operations change its content, which is not a change of the value.
-class HashtableBundleVariableReference : public VariableReference<std::shared_ptr<Tessarine::Events::IBundle>> {
+class HashtableBundleVariableReference
+    : public VariableReference<std::shared_ptr<Tessarine::Events::IBundle>> {
 public:
     using Bundle = std::shared_ptr<Tessarine::Events::IBundle>;
 
@@ -19,16 +20,9 @@ public:
     }
     void value(Bundle v) override { VariableReference<Bundle>::value(std::move(v)); }
 
-    template <class T>
-    void AddData(const std::string& key, T data) {
-        value()->Add<T>(key, std::move(data));
-    }
-    template <class T>
-    T GetData(const std::string& key) const {
-        return value()->Get<T>(key);
-    }
-    template <class T>
-    bool TryGetData(const std::string& key, T& data) const {
+    template <class T> void AddData(const std::string& key, T data) { value()->Add<T>(key, std::move(data)); }
+    template <class T> T GetData(const std::string& key) const { return value()->Get<T>(key); }
+    template <class T> bool TryGetData(const std::string& key, T& data) const {
         return value()->TryGet<T>(key, data);
     }
     bool Contains(const std::string& key) const { return value()->Contains(key); }

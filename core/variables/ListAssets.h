@@ -16,10 +16,10 @@ public:
 class DataAssetListSO : public ListVariable<engine::Ref<engine::DataAsset>> {
 public:
     // One entry per runtime item, in order: the item when it is a T, none otherwise.
-    template <class T>
-    std::vector<engine::Ref<T>> GetGenericList() const {
+    template <class T> std::vector<engine::Ref<T>> GetGenericList() const {
         std::vector<engine::Ref<T>> list;
-        for (const auto& item : *value()) list.push_back(item.template As<T>());
+        for (const auto& item : *value())
+            list.push_back(item.template As<T>());
         return list;
     }
 

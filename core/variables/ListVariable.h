@@ -1,7 +1,7 @@
 #pragma once
+#include "core/serialization/SharedListCodec.h"
 #include "core/variables/CollectionVariable.h"
 #include "core/variables/FilteredSequence.h"
-#include "core/serialization/SharedListCodec.h"
 #include "engine/base/Error.h"
 
 #include <algorithm>
@@ -11,14 +11,12 @@
 #include <vector>
 
 // A list held by reference, as the list variables share it: none, or one list object.
-template <class T>
-using SharedList = std::shared_ptr<std::vector<T>>;
+template <class T> using SharedList = std::shared_ptr<std::vector<T>>;
 
 // A list variable. Every operation works on a runtime list made lazily, on first use, as a shallow
 // copy of the editor list, so what the game adds or removes never changes the editor data. Item events
 // are raised after the list has changed and only when they have handlers.
-template <class T>
-class ListVariable : public CollectionVariable<SharedList<T>, T> {
+template <class T> class ListVariable : public CollectionVariable<SharedList<T>, T> {
 public:
     using List = SharedList<T>;
     using Predicate = std::function<bool(const T&)>;
@@ -49,9 +47,9 @@ public:
         Items().push_back(item);
         Raise(m_OnItemAdded, item);
     }
-    template <class Range>
-    void AddRange(const Range& items) {
-        for (const T& item : items) Add(item);
+    template <class Range> void AddRange(const Range& items) {
+        for (const T& item : items)
+            Add(item);
     }
     virtual void AddRange(const std::vector<T>& items) { AddRange<std::vector<T>>(items); }
     // Removes the first equal item and reports the argument.
@@ -78,7 +76,8 @@ public:
     // Raised even when the list was already empty.
     virtual void Clear() {
         Items().clear();
-        if (m_OnItemCleared.HasHandlers()) m_OnItemCleared.Invoke();
+        if (m_OnItemCleared.HasHandlers())
+            m_OnItemCleared.Invoke();
     }
     virtual bool Contains(const T& item) const { return FindEqual(Items(), item) != Items().end(); }
     virtual int IndexOf(const T& item) const {
@@ -105,7 +104,9 @@ public:
 
     operator List() const { return value(); }
 
-    static void Reflect(engine::TypeBuilder<ListVariable>& t) { t.template Base<CollectionVariable<List, T>>(); }
+    static void Reflect(engine::TypeBuilder<ListVariable>& t) {
+        t.template Base<CollectionVariable<List, T>>();
+    }
 
 protected:
     ListVariable() = default;
@@ -117,10 +118,12 @@ private:
                                     : std::make_shared<std::vector<T>>();
     }
     static auto FindEqual(const std::vector<T>& items, const T& item) {
-        return std::find_if(items.begin(), items.end(), [&](const T& x) { return core::DefaultEquals(x, item); });
+        return std::find_if(items.begin(), items.end(),
+                            [&](const T& x) { return core::DefaultEquals(x, item); });
     }
     static auto FindEqual(std::vector<T>& items, const T& item) {
-        return std::find_if(items.begin(), items.end(), [&](const T& x) { return core::DefaultEquals(x, item); });
+        return std::find_if(items.begin(), items.end(),
+                            [&](const T& x) { return core::DefaultEquals(x, item); });
     }
     std::size_t CheckIndex(int index) const {
         if (index < 0 || static_cast<std::size_t>(index) >= Items().size()) {
@@ -131,7 +134,8 @@ private:
         return static_cast<std::size_t>(index);
     }
     static void Raise(engine::Event<T>& event, const T& item) {
-        if (event.HasHandlers()) event.Invoke(item);
+        if (event.HasHandlers())
+            event.Invoke(item);
     }
 
     engine::Event<T> m_OnItemAdded;

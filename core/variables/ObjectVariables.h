@@ -16,8 +16,7 @@ ZR_VALUE_VARIABLE(DataAssetVariableReference, VariableReference, engine::Ref<eng
 class DataAssetVariable : public Variable<engine::Ref<engine::DataAsset>> {
 public:
     // None stays none; an asset that is not a T is logged and gives none.
-    template <class T>
-    engine::Ref<T> Get() const {
+    template <class T> engine::Ref<T> Get() const {
         if (!m_RuntimeValue) {
             return {};
         }
@@ -29,8 +28,7 @@ public:
         }
         return cast;
     }
-    template <class T>
-    void Set(const engine::Ref<T>& value) {
+    template <class T> void Set(const engine::Ref<T>& value) {
         m_RuntimeValue = engine::Ref<engine::DataAsset>(value);
     }
 

@@ -10,8 +10,7 @@ namespace Corvane::Utils {
 
 // The first entry whose condition holds gives the accessor, else the fallback. The last choice is
 // always remembered; with StaticCache on it is reused until ClearCache().
-template <class T>
-class QueryVariable {
+template <class T> class QueryVariable {
 public:
     using Entry = ConditionalVariable<T>;
     using VariablePtr = typename Entry::VariablePtr;
@@ -63,13 +62,13 @@ private:
 };
 
 // Builds a query fluently; every call returns the builder, and the query is the same object throughout.
-template <class T>
-class QueryVariableBuilder {
+template <class T> class QueryVariableBuilder {
 public:
     using Query = Corvane::Utils::QueryVariable<T>;
     using Variable = typename ConditionalVariable<T>::Variable;
 
-    QueryVariableBuilder() : queryVariable(std::make_shared<Query>(nullptr, std::vector<ConditionalVariable<T>>{})) {}
+    QueryVariableBuilder()
+        : queryVariable(std::make_shared<Query>(nullptr, std::vector<ConditionalVariable<T>>{})) {}
 
     QueryVariableBuilder& AddConditional(T value, std::function<bool()> condition) {
         queryVariable->Variables().emplace_back(std::make_shared<Variable>(std::move(value)), nullptr,

@@ -5,10 +5,10 @@ namespace Tessarine::Events {
 
 // The payload of every value-changed event: the value before and after the change. A small value
 // type, copied when passed.
-template <class T>
-class ValueDataChanged {
+template <class T> class ValueDataChanged {
 public:
-    ValueDataChanged(T oldValue, T newValue) : m_OldValue(std::move(oldValue)), m_NewValue(std::move(newValue)) {}
+    ValueDataChanged(T oldValue, T newValue)
+        : m_OldValue(std::move(oldValue)), m_NewValue(std::move(newValue)) {}
 
     const T& oldValue() const noexcept { return m_OldValue; }
     void oldValue(T value) { m_OldValue = std::move(value); }

@@ -9,10 +9,10 @@
 #include <cstdint>
 #include <string>
 
-#define ZR_VALUE_VARIABLE(Name, BaseTemplate, ValueT)                                                    \
-    class Name : public BaseTemplate<ValueT> {                                                           \
-    public:                                                                                              \
-        static void Reflect(engine::TypeBuilder<Name>& t) { t.Base<BaseTemplate<ValueT>>(); }            \
+#define ZR_VALUE_VARIABLE(Name, BaseTemplate, ValueT)                                                        \
+    class Name : public BaseTemplate<ValueT> {                                                               \
+    public:                                                                                                  \
+        static void Reflect(engine::TypeBuilder<Name>& t) { t.Base<BaseTemplate<ValueT>>(); }                \
     };
 
 ZR_VALUE_VARIABLE(BoolVariable, Variable, bool)

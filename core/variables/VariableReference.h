@@ -9,8 +9,7 @@
 
 // A data asset that holds one runtime value and tells its subscribers when it changes. The value is
 // not saved: after every load it is T's default.
-template <class T>
-class VariableReference : public engine::DataAsset {
+template <class T> class VariableReference : public engine::DataAsset {
 public:
     using ValueType = T;
     using Changed = Tessarine::Events::ValueDataChanged<T>;
@@ -40,7 +39,9 @@ public:
     static void Reflect(engine::TypeBuilder<VariableReference>& t) { t.template Base<engine::DataAsset>(); }
 
 protected:
-    virtual bool IsEquals(const T& valueA, const T& valueB) const { return core::DefaultEquals(valueA, valueB); }
+    virtual bool IsEquals(const T& valueA, const T& valueB) const {
+        return core::DefaultEquals(valueA, valueB);
+    }
 
     // Mutable so that getters may make a value lazily (collections, bundles).
     mutable T m_RuntimeValue{};

@@ -1,8 +1,8 @@
+#include "items/ItemSO.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/DataAsset.h"
 #include "engine/testing/World.h"
 #include "items/ItemListSO.h"
-#include "items/ItemSO.h"
 #include "items/ItemVariables.h"
 #include "items/ItemsTypes.h"
 #include "items/VarietyItemModule.h"
@@ -120,7 +120,7 @@ TEST_F(Items, AddModuleKeepsOnePerLookedUpType) {
     item.AddModule<MultiImageModule>(multi);
     ASSERT_EQ(item.itemModules().size(), 2u);
     EXPECT_EQ(item.itemModules()[1], multi);
-    EXPECT_FALSE(multi->itemSO());  // AddModule does not set the back-reference
+    EXPECT_FALSE(multi->itemSO()); // AddModule does not set the back-reference
     item.AddModule<RarityModule>(nullptr);
     EXPECT_EQ(item.itemModules().size(), 2u);
 }
@@ -158,7 +158,8 @@ TEST_F(Items, ContentItemsCarryTheirGuidPolymorphicModulesAndBackReferences) {
     ASSERT_EQ(sword->itemModules().size(), 3u);
     EXPECT_EQ(sword->GetModule<RarityModule>()->rarity, 3);
     EXPECT_EQ(sword->GetModule<VarietyItemModule>()->varietyID(), 7);
-    for (const auto& module : sword->itemModules()) EXPECT_EQ(module->itemSO().get(), sword);
+    for (const auto& module : sword->itemModules())
+        EXPECT_EQ(module->itemSO().get(), sword);
     // Enabling the asset enabled its modules in list order.
     EXPECT_EQ(Hooks(), (std::vector<std::string>{"lock enable", "rarity enable"}));
     engine::AssetDatabase::UnloadAll();

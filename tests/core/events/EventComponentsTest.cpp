@@ -2,8 +2,8 @@
 #include "core/events/GameEventHandler.h"
 #include "core/events/GameEventListeners.h"
 #include "core/events/GameEventNotifier.h"
-#include "engine/assets/DataAsset.h"
 #include "engine/assets/AssetDatabase.h"
+#include "engine/assets/DataAsset.h"
 #include "engine/object/CreationBatch.h"
 #include "engine/object/Destroy.h"
 #include "engine/object/SceneObject.h"
@@ -56,11 +56,11 @@ GameEventListeners* MakeListeners(std::vector<EventCode> codes, std::vector<std:
 } // namespace
 
 TEST_F(EventComponents, ListenersFireTheirTuplesFromCreationToDestruction) {
-    auto* listeners = MakeListeners({EventCode(UiEventCode::Open), EventCode(UiEventCode::Close),
-                                     EventCode(UiEventCode::Open)}, calls);
+    auto* listeners = MakeListeners(
+        {EventCode(UiEventCode::Open), EventCode(UiEventCode::Close), EventCode(UiEventCode::Open)}, calls);
     GameEventHandler::Invoke(UiEventCode::Open, {engine::Boxed(1)});
     EXPECT_EQ(calls, (std::vector<std::string>{"tuple 0", "tuple 2"}));
-    listeners->enabled(false);  // enabling and disabling change nothing
+    listeners->enabled(false); // enabling and disabling change nothing
     calls.clear();
     GameEventHandler::Invoke(UiEventCode::Close);
     EXPECT_EQ(calls, (std::vector<std::string>{"tuple 1"}));
@@ -74,7 +74,8 @@ TEST_F(EventComponents, ListenersFireTheirTuplesFromCreationToDestruction) {
 }
 
 TEST_F(EventComponents, ListenersStopRegisteringAtTheFirstEmptyCode) {
-    auto* listeners = MakeListeners({EventCode(UiEventCode::Open), EventCode(), EventCode(UiEventCode::Close)}, calls);
+    auto* listeners =
+        MakeListeners({EventCode(UiEventCode::Open), EventCode(), EventCode(UiEventCode::Close)}, calls);
     EXPECT_EQ(world.log().Texts(LogLevel::Exception).size(), 1u);
     GameEventHandler::Invoke(UiEventCode::Open);
     GameEventHandler::Invoke(UiEventCode::Close);
@@ -92,11 +93,12 @@ TEST_F(EventComponents, NotifierRaisesItsKeyWithItsObjectsAfterItsOwnEvent) {
     auto& target = SceneObject::Create("Target");
     notifier->eventCode() = EventCode(UiEventCode::Open);
     notifier->parameterObjects().push_back(engine::Ref<engine::Object>(target));
-    notifier->onEventRaised.Add([&](GameEventNotifier* n) { calls.push_back(n == notifier ? "own event" : "?"); });
+    notifier->onEventRaised.Add(
+        [&](GameEventNotifier* n) { calls.push_back(n == notifier ? "own event" : "?"); });
     GameEventHandler::AddActionEvent(UiEventCode::Open, GameEventHandler::ParamAction([&](const Payload& p) {
-        calls.push_back("bus " + std::to_string(p.size()) + " " +
-                        p.at(0).Get<engine::Ref<engine::Object>>()->name());
-    }));
+                                         calls.push_back("bus " + std::to_string(p.size()) + " " +
+                                                         p.at(0).Get<engine::Ref<engine::Object>>()->name());
+                                     }));
     notifier->RaiseEvent();
     EXPECT_EQ(calls, (std::vector<std::string>{"own event", "bus 1 Target"}));
 }
@@ -112,7 +114,8 @@ TEST_F(EventComponents, NotifierWithAnEmptyCodeRaisesNothing) {
 
 TEST_F(EventComponents, DelayedRaiseWaitsForScaledTimeAndReadsTheCodeWhenItFires) {
     auto* notifier = SceneObject::Create("Notifier").AddComponent<GameEventNotifier>();
-    GameEventHandler::AddActionEvent(UiEventCode::Close, GameEventHandler::Action([&] { calls.push_back("close"); }));
+    GameEventHandler::AddActionEvent(UiEventCode::Close,
+                                     GameEventHandler::Action([&] { calls.push_back("close"); }));
     notifier->RaiseEvent(0.5f);
     notifier->eventCode() = EventCode(UiEventCode::Close);
     engine::Time::timeScale(0.0f);
@@ -130,8 +133,8 @@ TEST_F(EventComponents, ChannelFiresBothEventsWhileEnabled) {
     engine::detail::AssetStore::Disable(channel);
     engine::detail::AssetStore::Enable(channel);
     channel.onEventTriggered().AddListener(engine::Delegate<void()>([&] { calls.push_back("plain"); }));
-    channel.onEventTriggeredWithParams().AddListener(
-        engine::Delegate<void(const Payload&)>([&](const Payload& p) { calls.push_back("params " + std::to_string(p.size())); }));
+    channel.onEventTriggeredWithParams().AddListener(engine::Delegate<void(const Payload&)>(
+        [&](const Payload& p) { calls.push_back("params " + std::to_string(p.size())); }));
     GameEventHandler::Invoke(UiEventCode::Open, {engine::Boxed(1), engine::Boxed(2)});
     EXPECT_EQ(calls, (std::vector<std::string>{"plain", "params 2"}));
     engine::detail::AssetStore::Disable(channel);
@@ -142,7 +145,8 @@ TEST_F(EventComponents, ChannelFiresBothEventsWhileEnabled) {
 
 TEST_F(EventComponents, ChannelLoadedFromContentRegistersOnEnable) {
     engine::Register<EventChannelSO>();
-    const auto report = engine::AssetDatabase::LoadFiles({{"events/Open.asset.json", R"({"type": "EventChannelSO",
+    const auto report =
+        engine::AssetDatabase::LoadFiles({{"events/Open.asset.json", R"({"type": "EventChannelSO",
         "fields": {"m_EventCode": {"m_EventType": "ComponentsTest::UiEventCode", "m_EventCode": "Open"}}})"}});
     ASSERT_TRUE(report.ok()) << report.errors.front();
     auto* channel = engine::AssetDatabase::Load<EventChannelSO>("events/Open");

@@ -1,5 +1,5 @@
-#include "core/events/EventCode.h"
 #include "core/events/GameEventHandler.h"
+#include "core/events/EventCode.h"
 #include "engine/assets/JsonUtility.h"
 #include "engine/base/Enum.h"
 #include "engine/log/LogCapture.h"
@@ -110,7 +110,7 @@ TEST_F(GameEventHandlerTest, FailingListenerEndsTheRaiseLogsKeyThenFailureAndRet
 
     calls.clear();
     GameEventHandler::Invoke(Alpha::Second);
-    EXPECT_EQ(calls, (std::vector<std::string>{"one"}));  // the failing one ran again and ended it again
+    EXPECT_EQ(calls, (std::vector<std::string>{"one"})); // the failing one ran again and ended it again
     EXPECT_EQ(capture.Texts(LogLevel::Error).size(), 2u);
 }
 
@@ -118,10 +118,10 @@ TEST_F(GameEventHandlerTest, ChangesDuringADispatchTakeEffectNextDispatch) {
     auto late = Record("late");
     auto second = Record("second");
     GameEventHandler::AddActionEvent(Alpha::First, GameEventHandler::Action([&] {
-        calls.push_back("first");
-        GameEventHandler::RemoveActionEvent(Alpha::First, second);
-        GameEventHandler::AddActionEvent(Alpha::First, late);
-    }));
+                                         calls.push_back("first");
+                                         GameEventHandler::RemoveActionEvent(Alpha::First, second);
+                                         GameEventHandler::AddActionEvent(Alpha::First, late);
+                                     }));
     GameEventHandler::AddActionEvent(Alpha::First, second);
     GameEventHandler::Invoke(Alpha::First);
     EXPECT_EQ(calls, (std::vector<std::string>{"first", "second"}));
@@ -133,9 +133,9 @@ TEST_F(GameEventHandlerTest, ChangesDuringADispatchTakeEffectNextDispatch) {
 TEST_F(GameEventHandlerTest, PayloadListenerAddedByAParameterlessOneRunsInTheSameRaise) {
     auto param = RecordParam("param");
     GameEventHandler::AddActionEvent(Alpha::First, GameEventHandler::Action([&] {
-        calls.push_back("plain");
-        GameEventHandler::AddActionEvent(Alpha::First, param);
-    }));
+                                         calls.push_back("plain");
+                                         GameEventHandler::AddActionEvent(Alpha::First, param);
+                                     }));
     GameEventHandler::Invoke(Alpha::First);
     EXPECT_EQ(calls, (std::vector<std::string>{"plain", "param/0"}));
 }
@@ -192,8 +192,10 @@ TEST_F(GameEventHandlerTest, EmptyKeyFailsByOperation) {
 }
 
 TEST_F(GameEventHandlerTest, InnerFailureIsLoggedWithTheInnerKeyAndOuterGoesOn) {
-    GameEventHandler::AddActionEvent(Beta::Zero, GameEventHandler::Action([] { throw std::logic_error("inner"); }));
-    GameEventHandler::AddActionEvent(Alpha::First, GameEventHandler::Action([] { GameEventHandler::Invoke(Beta::Zero); }));
+    GameEventHandler::AddActionEvent(Beta::Zero,
+                                     GameEventHandler::Action([] { throw std::logic_error("inner"); }));
+    GameEventHandler::AddActionEvent(Alpha::First,
+                                     GameEventHandler::Action([] { GameEventHandler::Invoke(Beta::Zero); }));
     GameEventHandler::AddActionEvent(Alpha::First, Record("after"));
     LogCapture capture;
     GameEventHandler::Invoke(Alpha::First);
@@ -202,14 +204,16 @@ TEST_F(GameEventHandlerTest, InnerFailureIsLoggedWithTheInnerKeyAndOuterGoesOn) 
 }
 
 TEST_F(GameEventHandlerTest, UnnamedValueKeyIsLoggedByItsNumber) {
-    GameEventHandler::AddActionEvent(static_cast<Alpha>(42), GameEventHandler::Action([] { throw std::runtime_error("x"); }));
+    GameEventHandler::AddActionEvent(static_cast<Alpha>(42),
+                                     GameEventHandler::Action([] { throw std::runtime_error("x"); }));
     LogCapture capture;
     GameEventHandler::Invoke(static_cast<Alpha>(42));
     EXPECT_EQ(capture.Texts(LogLevel::Error), (std::vector<std::string>{"42"}));
 }
 
 TEST_F(GameEventHandlerTest, ClearingTheTablesInsideADispatchIsSafe) {
-    GameEventHandler::AddActionEvent(Alpha::First, GameEventHandler::Action([] { GameEventHandler::ClearAllActionEvents(); }));
+    GameEventHandler::AddActionEvent(
+        Alpha::First, GameEventHandler::Action([] { GameEventHandler::ClearAllActionEvents(); }));
     GameEventHandler::AddActionEvent(Alpha::First, Record("second"));
     GameEventHandler::AddActionEvent(Alpha::First, RecordParam("param"));
     GameEventHandler::Invoke(Alpha::First);

@@ -6,9 +6,9 @@
 #include <memory>
 #include <string>
 
-using Tessarine::Events::HashtableBundle;
 using engine::LogCapture;
 using engine::LogLevel;
+using Tessarine::Events::HashtableBundle;
 
 TEST(HashtableBundle, AddReplacesAndKeysAreCaseSensitive) {
     HashtableBundle bundle;
@@ -26,7 +26,7 @@ TEST(HashtableBundle, GetOfAnotherTypeLogsAndGivesTheDefault) {
     EXPECT_EQ(bundle.Get<int>("name"), 0);
     EXPECT_EQ(capture.Texts(LogLevel::Error).size(), 1u);
     EXPECT_EQ(bundle.Get<int>("missing"), 0);
-    EXPECT_EQ(capture.Texts(LogLevel::Error).size(), 1u);  // absent is not an error
+    EXPECT_EQ(capture.Texts(LogLevel::Error).size(), 1u); // absent is not an error
 }
 
 TEST(HashtableBundle, StoredNoneGivesNoneForReferencesAndDefaultForValues) {

@@ -137,8 +137,7 @@ protected:
     const ReflectionTest::BaseHolder* asBase() const { return &holder; }
 };
 
-template <class E, class F>
-std::string MessageOf(F&& f) {
+template <class E, class F> std::string MessageOf(F&& f) {
     try {
         f();
     } catch (const E& e) {
@@ -166,23 +165,31 @@ TEST_F(ReflectionFields, PathsThroughRecordsListsAndPolymorphicElements) {
 }
 
 TEST_F(ReflectionFields, PathFailuresCarryTheirMessages) {
-    EXPECT_EQ(MessageOf<engine::NullReferenceError>([&] { ReflectionExtensions::GetFieldValue<int>(asBase(), "a.value"); }),
+    EXPECT_EQ(MessageOf<engine::NullReferenceError>(
+                  [&] { ReflectionExtensions::GetFieldValue<int>(asBase(), "a.value"); }),
               "Field 'a' in path 'a.value' is null when traversing ReflectionTest::Holder");
-    EXPECT_EQ(MessageOf<engine::InvalidOperationError>([&] { ReflectionExtensions::GetFieldValue<int>(asBase(), "count[0]"); }),
+    EXPECT_EQ(MessageOf<engine::InvalidOperationError>(
+                  [&] { ReflectionExtensions::GetFieldValue<int>(asBase(), "count[0]"); }),
               "Field 'count' is not indexable but path requested index [0]");
-    EXPECT_EQ(MessageOf<engine::ArgumentOutOfRangeError>([&] { ReflectionExtensions::GetFieldValue<int>(asBase(), "missing"); }),
+    EXPECT_EQ(MessageOf<engine::ArgumentOutOfRangeError>(
+                  [&] { ReflectionExtensions::GetFieldValue<int>(asBase(), "missing"); }),
               "Field 'missing' was not found in Type ReflectionTest::Holder (Parameter 'fieldPath')");
-    EXPECT_EQ(MessageOf<engine::ArgumentNullError>([&] { ReflectionExtensions::GetFieldValue<int>(asBase(), ""); }),
-              "Value cannot be null. (Parameter 'fieldPath')");
+    EXPECT_EQ(
+        MessageOf<engine::ArgumentNullError>([&] { ReflectionExtensions::GetFieldValue<int>(asBase(), ""); }),
+        "Value cannot be null. (Parameter 'fieldPath')");
     EXPECT_EQ(MessageOf<engine::ArgumentNullError>([] {
-                  ReflectionExtensions::GetFieldValue<int>(static_cast<const ReflectionTest::Holder*>(nullptr), "count");
+                  ReflectionExtensions::GetFieldValue<int>(
+                      static_cast<const ReflectionTest::Holder*>(nullptr), "count");
               }),
               "Value cannot be null. (Parameter 'obj')");
     holder.shapes = {nullptr};
-    EXPECT_EQ(MessageOf<engine::NullReferenceError>([&] { ReflectionExtensions::GetFieldValue<float>(asBase(), "shapes[0].size"); }),
+    EXPECT_EQ(MessageOf<engine::NullReferenceError>(
+                  [&] { ReflectionExtensions::GetFieldValue<float>(asBase(), "shapes[0].size"); }),
               "Element at index 0 in field 'shapes' is null in path 'shapes[0].size'");
-    EXPECT_THROW(ReflectionExtensions::GetFieldValue<std::string>(asBase(), "list[7]"), engine::ArgumentOutOfRangeError);
-    EXPECT_THROW(ReflectionExtensions::GetFieldValue<std::string>(asBase(), "count"), engine::InvalidCastError);
+    EXPECT_THROW(ReflectionExtensions::GetFieldValue<std::string>(asBase(), "list[7]"),
+                 engine::ArgumentOutOfRangeError);
+    EXPECT_THROW(ReflectionExtensions::GetFieldValue<std::string>(asBase(), "count"),
+                 engine::InvalidCastError);
 }
 
 TEST_F(ReflectionFields, InvokeFindsABaseClassPrivateMethodAndNamesMissingOnes) {
@@ -190,7 +197,8 @@ TEST_F(ReflectionFields, InvokeFindsABaseClassPrivateMethodAndNamesMissingOnes) 
     EXPECT_EQ(holder.hidden, 42);
     ReflectionExtensions::InvokeMethod(&holder, "Bump", 8);
     EXPECT_EQ(holder.hidden, 50);
-    EXPECT_EQ(MessageOf<engine::ArgumentOutOfRangeError>([&] { ReflectionExtensions::InvokeMethod(&holder, "OnDrawGizmos"); }),
+    EXPECT_EQ(MessageOf<engine::ArgumentOutOfRangeError>(
+                  [&] { ReflectionExtensions::InvokeMethod(&holder, "OnDrawGizmos"); }),
               "Method OnDrawGizmos was not found in Type ReflectionTest::Holder (Parameter 'methodName')");
 }
 
@@ -198,6 +206,7 @@ TEST_F(ReflectionFields, SetFieldValueWritesTheExactType) {
     ReflectionExtensions::SetFieldValue(&holder, "hidden", 7);
     EXPECT_EQ(holder.hidden, 7);
     EXPECT_THROW(ReflectionExtensions::SetFieldValue(&holder, "hidden", 7.0f), engine::ArgumentError);
-    EXPECT_EQ(MessageOf<engine::ArgumentOutOfRangeError>([&] { ReflectionExtensions::SetFieldValue(&holder, "nope", 1); }),
+    EXPECT_EQ(MessageOf<engine::ArgumentOutOfRangeError>(
+                  [&] { ReflectionExtensions::SetFieldValue(&holder, "nope", 1); }),
               "Field nope was not found in Type ReflectionTest::Holder (Parameter 'fieldName')");
 }

@@ -1,5 +1,5 @@
-#include "core/serialization/Const.h"
 #include "core/serialization/EditorAttributes.h"
+#include "core/serialization/Const.h"
 #include "engine/assets/TypeBuilder.h"
 
 #include <gtest/gtest.h>

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-using Tessarine::SerializedDataStructure::SerializedDictionary;
 using engine::LogCapture;
 using engine::LogLevel;
+using Tessarine::SerializedDataStructure::SerializedDictionary;
 
 namespace {
 
@@ -18,7 +18,8 @@ using Dict = SerializedDictionary<std::string, int>;
 
 std::vector<std::pair<std::string, int>> Pairs(const Dict& dict) {
     std::vector<std::pair<std::string, int>> out;
-    for (const auto& [key, value] : dict) out.emplace_back(key, value);
+    for (const auto& [key, value] : dict)
+        out.emplace_back(key, value);
     return out;
 }
 
@@ -64,7 +65,7 @@ TEST(SerializedDictionary, KeyWithoutValueStopsTheRebuildAndKeepsTheAuthoredList
     dict.valueList() = {1};
     EXPECT_THROW(dict.OnAfterDeserialize(), engine::ArgumentOutOfRangeError);
     EXPECT_EQ(Pairs(dict), (std::vector<std::pair<std::string, int>>{{"A", 1}}));
-    dict.OnBeforeSerialize();  // must not drop B and C from the authored data
+    dict.OnBeforeSerialize(); // must not drop B and C from the authored data
     EXPECT_EQ(dict.keyList(), (std::vector<std::string>{"A", "B", "C"}));
 }
 
@@ -85,7 +86,7 @@ TEST(SerializedDictionary, DictionaryOperations) {
     EXPECT_EQ(dict.Item("a"), 1);
     EXPECT_THROW(dict.Item("zz"), engine::KeyNotFoundError);
     dict.Item("b", 5);
-    dict.Item("a", 9);  // keeps its place
+    dict.Item("a", 9); // keeps its place
     EXPECT_EQ(Pairs(dict), (std::vector<std::pair<std::string, int>>{{"a", 9}, {"b", 5}}));
     int out = -1;
     EXPECT_FALSE(dict.TryGetValue("zz", out));

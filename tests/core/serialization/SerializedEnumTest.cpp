@@ -38,7 +38,8 @@ protected:
 TEST_F(SerializedEnumTest, ResolvesByNameOrNumberAndFailsOnUnknownNames) {
     EXPECT_EQ(SerializedEnum<SoundIDAttribute>(Sfx::Pop).value(), engine::EnumKey(Sfx::Pop));
     EXPECT_EQ(SerializedEnum<SoundIDAttribute>("3", "EnumTest::Sfx").value(), engine::EnumKey(Sfx::Pop));
-    EXPECT_EQ(SerializedEnum<SoundIDAttribute>(static_cast<Sfx>(9)).value(), engine::EnumKey(static_cast<Sfx>(9)));
+    EXPECT_EQ(SerializedEnum<SoundIDAttribute>(static_cast<Sfx>(9)).value(),
+              engine::EnumKey(static_cast<Sfx>(9)));
     EXPECT_THROW(SerializedEnum<SoundIDAttribute>("pop", "EnumTest::Sfx").value(), engine::ArgumentError);
     EXPECT_THROW(SerializedEnum<SoundIDAttribute>("Pop", "Nope").value(), engine::ArgumentError);
 }
@@ -58,7 +59,7 @@ TEST_F(SerializedEnumTest, EqualityAcrossSubtypesAttributesAndEnums) {
     const SoundID soundId(Sfx::Pop);
     const SerializedEnum<SoundIDAttribute> generic("Pop", "EnumTest::Sfx");
     const SerializedEnum<SerializeEnumAttribute> otherFamily(Sfx::Pop);
-    const SerializedEnum<SoundIDAttribute> otherEnum(Stat::Attack);  // same number 3
+    const SerializedEnum<SoundIDAttribute> otherEnum(Stat::Attack); // same number 3
     EXPECT_TRUE(generic.Equals(&soundId));
     EXPECT_TRUE(soundId.Equals(&generic));
     EXPECT_EQ(generic.GetHashCode(), soundId.GetHashCode());

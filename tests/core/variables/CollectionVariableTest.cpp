@@ -29,7 +29,8 @@ class ScoreTableSO : public DictionaryVariable<std::string, int> {
 public:
     void SetEditorTable(std::vector<std::pair<std::string, int>> entries) {
         m_InitialValue = std::make_shared<Dictionary>();
-        for (auto& [key, value] : entries) m_InitialValue->Add(key, value);
+        for (auto& [key, value] : entries)
+            m_InitialValue->Add(key, value);
     }
     static void Reflect(engine::TypeBuilder<ScoreTableSO>& t) {
         t.Name("ScoreTableSO");
@@ -38,8 +39,7 @@ public:
 };
 
 // Records the item events of a list or dictionary as text.
-template <class V, class Item>
-struct EventLog {
+template <class V, class Item> struct EventLog {
     std::vector<std::string> lines;
     explicit EventLog(V& variable, std::string (*text)(const Item&)) {
         variable.onItemAdded().Add([this, text](Item item) { lines.push_back("added " + text(item)); });
@@ -48,10 +48,16 @@ struct EventLog {
     }
 };
 
-std::string Text(const std::string& s) { return s; }
-std::string PairText(const std::pair<std::string, int>& p) { return p.first + "=" + std::to_string(p.second); }
+std::string Text(const std::string& s) {
+    return s;
+}
+std::string PairText(const std::pair<std::string, int>& p) {
+    return p.first + "=" + std::to_string(p.second);
+}
 
-std::vector<std::string> Items(const NameListSO& list) { return std::vector<std::string>(list.begin(), list.end()); }
+std::vector<std::string> Items(const NameListSO& list) {
+    return std::vector<std::string>(list.begin(), list.end());
+}
 
 using Lines = std::vector<std::string>;
 
@@ -108,12 +114,12 @@ TEST(ListVariable, SearchesAndReplacement) {
     EXPECT_EQ(list.IndexOf("cat"), -1);
     EXPECT_TRUE(list.Contains("ant"));
     auto where = list.Where(startsWithB);
-    list.Add("bug");  // the lazy sequence sees the list as it is when enumerated
+    list.Add("bug"); // the lazy sequence sees the list as it is when enumerated
     EXPECT_EQ(where.ToList(), (std::vector<std::string>{"bee", "bat", "bug"}));
     list.Item(0, "asp");
     EXPECT_EQ(list.Item(0), "asp");
     EXPECT_THROW(list.Item(9), engine::ArgumentOutOfRangeError);
-    EXPECT_EQ(log.lines, (Lines{"added bug"}));  // the replacement raised nothing
+    EXPECT_EQ(log.lines, (Lines{"added bug"})); // the replacement raised nothing
     auto copy = list.GetItemsAlloc();
     copy.clear();
     EXPECT_EQ(list.count(), 4);
@@ -126,7 +132,7 @@ TEST(ListVariable, SettingNoneDropsTheRuntimeListAndTheNextReadCopiesAgain) {
     auto& fresh = engine::CreateAsset<NameListSO>();
     int freshEvents = 0;
     fresh.onValueChanged.Add([&](NameListSO::Changed) { ++freshEvents; });
-    fresh.value(nullptr);  // none is already held
+    fresh.value(nullptr); // none is already held
     EXPECT_EQ(freshEvents, 0);
 
     auto& list = engine::CreateAsset<NameListSO>();
@@ -157,7 +163,7 @@ TEST(ListVariable, BeforeSerialiseDiscardsRuntimeChangesAndLoadMakesNoCopy) {
     EXPECT_EQ(list->count(), 3);
     list->OnBeforeSerialize();
     EXPECT_EQ(Items(*list), (std::vector<std::string>{"x", "y"}));
-    list->ResetValue();  // the editor list itself becomes the runtime list
+    list->ResetValue(); // the editor list itself becomes the runtime list
     EXPECT_EQ(list->value(), list->editorList());
 }
 
@@ -207,7 +213,8 @@ TEST(DictionaryVariable, RuntimeTableIsACopyAndConvertsToItsInnerDictionary) {
     inner.Set("d", 4);
     EXPECT_TRUE(table.ContainsKey("d"));
     std::vector<std::string> keys;
-    for (const auto& [key, value] : table) keys.push_back(key);
+    for (const auto& [key, value] : table)
+        keys.push_back(key);
     EXPECT_EQ(keys, (std::vector<std::string>{"a", "b", "d"}));
 }
 

@@ -58,7 +58,8 @@ TEST(QueryVariable, FirstTrueEntryWinsElseFallback) {
 TEST(QueryVariable, StaticCacheKeepsTheFirstChoiceUntilCleared) {
     bool first = true;
     QueryVariableBuilder<int> builder;
-    auto query = builder.AddConditional(1, [&] { return first; }).Fallback(9).StaticCache(true).QueryVariable();
+    auto query =
+        builder.AddConditional(1, [&] { return first; }).Fallback(9).StaticCache(true).QueryVariable();
     EXPECT_EQ(query->Value(), 1);
     first = false;
     EXPECT_EQ(query->Value(), 1);

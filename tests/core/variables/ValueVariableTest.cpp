@@ -15,14 +15,15 @@
 #include <string>
 #include <vector>
 
-using Tessarine::Events::ValueDataChanged;
 using engine::LogLevel;
+using Tessarine::Events::ValueDataChanged;
 
 TEST(ValueVariable, SetStoresThenComparesThenNotifies) {
     engine::testing::World world;
     auto& variable = engine::CreateAsset<IntVariableReference>();
     std::vector<std::pair<int, int>> events;
-    variable.onValueChanged.Add([&](ValueDataChanged<int> e) { events.emplace_back(e.oldValue(), e.newValue()); });
+    variable.onValueChanged.Add(
+        [&](ValueDataChanged<int> e) { events.emplace_back(e.oldValue(), e.newValue()); });
     variable.value(5);
     variable.value(5);
     variable.value(6);
@@ -35,8 +36,10 @@ TEST(ValueVariable, HandlersSeeTheNewValueAndNestedSetsRunAtOnce) {
     auto& variable = engine::CreateAsset<IntVariableReference>();
     std::vector<std::string> calls;
     variable.onValueChanged.Add([&](ValueDataChanged<int> e) {
-        calls.push_back("first sees " + std::to_string(variable.value()) + " for " + std::to_string(e.newValue()));
-        if (e.newValue() == 1) variable.value(2);
+        calls.push_back("first sees " + std::to_string(variable.value()) + " for " +
+                        std::to_string(e.newValue()));
+        if (e.newValue() == 1)
+            variable.value(2);
     });
     variable.onValueChanged.Add([&](ValueDataChanged<int> e) {
         calls.push_back("second " + std::to_string(e.oldValue()) + "->" + std::to_string(e.newValue()));
@@ -59,8 +62,7 @@ TEST(ValueVariable, FailingHandlerStopsTheRaiseAndTheValueStays) {
 
 namespace {
 
-template <class V>
-int CountEvents(typename V::ValueType first, typename V::ValueType second) {
+template <class V> int CountEvents(typename V::ValueType first, typename V::ValueType second) {
     auto& variable = engine::CreateAsset<V>();
     variable.value(first);
     int count = 0;
@@ -89,9 +91,11 @@ TEST(ValueVariable, DefaultEqualityTable) {
     EXPECT_EQ(CountEvents<ColorVariableReference>({0, 0, 0, 1}, {-0.0f, 0, 0, 1}), 0);
     EXPECT_EQ(CountEvents<ColorVariableReference>({0, 0, 0, 1}, {0, 0, 0, 0.5f}), 1);
     EXPECT_EQ(CountEvents<AnimationCurveVariableReference>(engine::AnimationCurve::Linear(0, 0, 1, 1),
-                                                           engine::AnimationCurve::Linear(0, 0, 1, 1)), 0);
+                                                           engine::AnimationCurve::Linear(0, 0, 1, 1)),
+              0);
     EXPECT_EQ(CountEvents<AnimationCurveVariableReference>(engine::AnimationCurve::Linear(0, 0, 1, 1),
-                                                           engine::AnimationCurve::Linear(0, 0, 1, 2)), 1);
+                                                           engine::AnimationCurve::Linear(0, 0, 1, 2)),
+              1);
 }
 
 namespace {
@@ -142,7 +146,7 @@ TEST(Variable, ReferenceTypedValueSharesTheInitialObject) {
     EXPECT_EQ(variable.value(), initial);
     int events = 0;
     variable.onValueChanged.Add([&](SharedTextVariable::Changed) { ++events; });
-    variable.value(std::make_shared<std::string>("editor"));  // equal text, another object
+    variable.value(std::make_shared<std::string>("editor")); // equal text, another object
     EXPECT_EQ(events, 1);
     EXPECT_EQ(variable.initialValue(), initial);
 }
@@ -169,7 +173,8 @@ TEST(HashtableBundleVariableReference, ReadMakesABundleAndClearAllDropsIt) {
     EXPECT_FALSE(second->Contains("m"));
     EXPECT_EQ(events, 0);
 
-    std::shared_ptr<Tessarine::Events::IBundle> other = std::make_shared<Tessarine::Events::HashtableBundle>();
+    std::shared_ptr<Tessarine::Events::IBundle> other =
+        std::make_shared<Tessarine::Events::HashtableBundle>();
     std::vector<std::shared_ptr<Tessarine::Events::IBundle>> seen;
     variable.onValueChanged.Add([&](HashtableBundleVariableReference::Changed e) {
         seen = {e.oldValue(), e.newValue()};
@@ -246,7 +251,8 @@ TEST(ColorVariable, LoadsItsInitialColourFromContent) {
     engine::testing::World world;
     engine::Register<ColorVariable>();
     const auto report = engine::AssetDatabase::LoadFiles(
-        {{"vars/Tint.asset.json", R"({"type": "ColorVariable", "fields": {"m_InitialValue": [1, 0.5, 0, 1]}})"}});
+        {{"vars/Tint.asset.json",
+          R"({"type": "ColorVariable", "fields": {"m_InitialValue": [1, 0.5, 0, 1]}})"}});
     ASSERT_TRUE(report.ok()) << report.errors.front();
     auto* tint = engine::AssetDatabase::Load<ColorVariable>("vars/Tint");
     ASSERT_NE(tint, nullptr);
