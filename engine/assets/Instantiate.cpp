@@ -99,6 +99,7 @@ SceneObject& CopyTree(const SceneObject& original, Transform* parent) {
     pairs.reserve(64);
     SceneObject& root = CopyNode(original, parent, ctx, pairs);
     for (const ComponentPair& pair : pairs) {
+        ctx.owner(pair.copy);
         // Both are exactly of the registered type (it was found from the original's dynamic type).
         Serializer::CopyFields(*pair.type, pair.type->FromExactObject(const_cast<Component*>(pair.original)),
                                pair.type->FromExactObject(pair.copy), ctx);
@@ -161,6 +162,7 @@ DataAsset& InstantiateAsset(const DataAsset& original) {
     made->name(original.name() + "(Clone)");
     CopyContext ctx;
     ctx.Map(&original, made.get());
+    ctx.owner(made.get());
     Serializer::CopyFields(*type, type->FromObjectPtr(const_cast<DataAsset*>(&original)), type->FromObjectPtr(made.get()),
                            ctx);
     DataAsset& added = detail::AssetStore::Add(std::move(made));

@@ -61,7 +61,10 @@ WrapMode ReadWrap(const Json& j, ReadContext& ctx) {
                 return entry.mode;
             }
         }
-        ctx.Fail("'" + j.get<std::string>() + "' is not a wrap mode");
+        std::string message = j.get<std::string>();
+        message.insert(0, 1, '\'');
+        message += "' is not a wrap mode";
+        ctx.Fail(message);
     }
     if (j.is_number_integer()) {
         for (const auto& entry : kWrapNames) {

@@ -89,7 +89,13 @@ std::function<void()> BindWiredCall(Object& target, const std::string& method, c
     return found->BindJson(type->FromObjectPtr(&target), args, ctx);
 }
 
-WiredCall ReadWiredCall(const Json& j, ReadContext& ctx, std::function<void()>& call) {
+void* WiredTargetSelf(Object& target) {
+    const TypeInfo* type = RegisteredTypeOf(target);
+    return type ? type->FromObjectPtr(&target) : nullptr;
+}
+
+WiredCall ReadWiredCall(const Json& j, const std::vector<std::type_index>& eventParameters, ReadContext& ctx,
+                        std::function<void()>& call) {
     if (!j.is_object()) {
         FailType(j, "a listener object", ctx);
     }
@@ -113,6 +119,15 @@ WiredCall ReadWiredCall(const Json& j, ReadContext& ctx, std::function<void()>& 
         auto scope = ctx.Push("method");
         ctx.Fail("a listener needs a method name");
     }
+    if (!j.contains("args") && !eventParameters.empty()) {
+        const TypeInfo* type = RegisteredTypeOf(*out.target.get());
+        const MethodInfo* found = type ? type->FindMethod(method->get<std::string>()) : nullptr;
+        if (found != nullptr && found->parameters() == eventParameters) {
+            out.method = found;
+            out.dynamic = true;
+            return out;
+        }
+    }
     out.args = j.contains("args") ? j["args"] : Json::array();
     call = BindWiredCall(*out.target.get(), method->get<std::string>(), out.args, ctx, out.method);
     return out;
@@ -122,7 +137,9 @@ Json WriteWiredCall(const WiredCall& call, WriteContext& ctx) {
     Json out = Json::object();
     out["target"] = WriteObjectReference(call.target.get(), ctx);
     out["method"] = call.method->name();
-    out["args"] = call.args;
+    if (!call.dynamic) {
+        out["args"] = call.args;
+    }
     return out;
 }
 

@@ -262,6 +262,7 @@ ObjectTreePlan::Built ObjectTreePlan::Build(Transform* parent) const {
         for (std::size_t c = 0; c < plans.size(); ++c) {
             const ComponentPlan& plan = plans[c];
             ctx.prefix(plan.path);
+            ctx.owner(components[i][c]);
             auto fields = ctx.Push("fields");
             void* self = plan.type->FromExactObject(components[i][c]);
             for (const Field& field : plan.fields) {

@@ -50,9 +50,11 @@ public:
 // The asset is looked up once and remembered while it stays loaded; nullptr when there is none.
 template <class T>
 T* GlobalConfig(std::string_view resourcesPath) {
+    static std::string cachedPath;
     static Ref<T> cached;
-    if (!cached) {
+    if (!cached || cachedPath != resourcesPath) {
         cached = Ref<T>(Resources::Load<T>(resourcesPath));
+        cachedPath = resourcesPath;
     }
     return cached.get();
 }

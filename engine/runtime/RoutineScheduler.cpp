@@ -35,6 +35,8 @@ struct SchedulerState {
     int scanning = 0;
     bool needsCompact = false;
     Clocks clocks{};
+    // Waiting routines per wait kind, so a phase with nobody waiting for it costs nothing.
+    int parked[static_cast<int>(WaitKind::Nested) + 1] = {};
 };
 
 SchedulerState& State() {
@@ -53,7 +55,16 @@ const Clocks& CurrentClocks(Clocks& fresh) {
     return fresh;
 }
 
+void Unpark(RoutineRecord& r) {
+    if (r.parked != WaitKind::None) {
+        --State().parked[static_cast<int>(r.parked)];
+        r.parked = WaitKind::None;
+    }
+}
+
 void Park(RoutineRecord& r, const WaitState& wait) {
+    r.parked = wait.kind;
+    ++State().parked[static_cast<int>(wait.kind)];
     Clocks fresh;
     const Clocks& clocks = CurrentClocks(fresh);
     r.yieldFrame = clocks.frame;
@@ -103,6 +114,7 @@ void Retire(RoutineRecord& r) {
         return;
     }
     r.ended = true;
+    Unpark(r);
     if (r.owner != nullptr) {
         auto& list = LifecycleAccess::RoutinesOf(*r.owner);
         list.erase(std::remove(list.begin(), list.end(), &r), list.end());
@@ -122,6 +134,7 @@ void Fail(RoutineRecord& r, const std::exception_ptr& error) {
 // Resumes the innermost routine and follows nesting: a nested routine's first step runs at once, and
 // the outer resumes at once when the inner ends.
 void Step(RoutineRecord& r) {
+    Unpark(r);
     r.running = true;
     for (;;) {
         Routine::Handle handle = r.leaf;
@@ -177,9 +190,29 @@ void Compact() {
     state.needsCompact = false;
 }
 
+bool AnyWaitingFor(Phase phase) {
+    const int* parked = State().parked;
+    switch (phase) {
+    case Phase::EndOfFrame: return parked[static_cast<int>(WaitKind::EndOfFrame)] > 0;
+    case Phase::FixedStep: return parked[static_cast<int>(WaitKind::FixedStep)] > 0;
+    case Phase::Frame: break;
+    }
+    for (WaitKind kind : {WaitKind::NextFrame, WaitKind::Seconds, WaitKind::Realtime, WaitKind::Until,
+                          WaitKind::While, WaitKind::Async}) {
+        if (parked[static_cast<int>(kind)] > 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void Scan(Phase phase) {
     SchedulerState& state = State();
     ++state.tick;
+    if (!AnyWaitingFor(phase)) {
+        Compact();
+        return;
+    }
     const Clocks outer = state.clocks;
     state.clocks = Clocks::Now();
     ++state.scanning;
@@ -209,6 +242,10 @@ void Scan(Phase phase) {
 } // namespace
 
 RoutineHandle RoutineScheduler::Start(Behaviour& owner, Routine routine) {
+    if (!owner.isAttached()) {
+        Log::Error("Cannot start a routine on a behaviour that is not on a scene object yet");
+        return {};
+    }
     const SceneObject& object = owner.sceneObject();
     if (!owner.IsAlive() || object.isBeingDestroyed()) {
         Log::Error("Cannot start a routine on \"" + owner.name() + "\": the behaviour has been destroyed");

@@ -110,6 +110,11 @@ TEST_F(AssetDatabaseTest, ResourcesAndGlobalConfigurationAssets) {
     auto* config = engine::GlobalConfig<CurrencySO>("Corvane/Economy");
     ASSERT_NE(config, nullptr);
     EXPECT_EQ(config, engine::GlobalConfig<CurrencySO>("Corvane/Economy"));
+    EXPECT_EQ(engine::GlobalConfig<CurrencySO>("Corvane/Bank")->m_Key, "bank");
+    EXPECT_EQ(engine::GlobalConfig<CurrencySO>("Corvane/Missing"), nullptr);
+    AssetDatabase::UnloadAll();
+    AssetDatabase::LoadFiles({{"resources/Corvane/Economy.asset.json", Currency("eco2", 3)}});
+    EXPECT_EQ(engine::GlobalConfig<CurrencySO>("Corvane/Economy")->m_Key, "eco2") << "a reload is found again";
 }
 
 TEST_F(AssetDatabaseTest, CreatedAssetsEnableAtOnceAndDisableWhenDestroyed) {

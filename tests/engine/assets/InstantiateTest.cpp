@@ -3,7 +3,9 @@
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/ContentLayer.h"
 #include "engine/assets/Instantiate.h"
+#include "engine/assets/ObjectTreeWriter.h"
 #include "engine/assets/Resources.h"
+#include "engine/object/Destroy.h"
 #include "engine/object/Transform.h"
 #include "engine/runtime/SceneManager.h"
 #include "engine/testing/World.h"
@@ -28,7 +30,9 @@ const char* kEnemyTemplate = R"({"object": {
         "m_Target": {"$ref": "arm"},
         "m_Currency": {"$asset": "Gold"},
         "m_OnClick": [{"target": {"$ref": "childCounter"}, "method": "Add", "args": [3]},
-                      {"target": {"$ref": "rootCounter"}, "method": "Say", "args": ["hi"]}]}}],
+                      {"target": {"$ref": "rootCounter"}, "method": "Say", "args": ["hi"]}],
+        "m_OnValue": [{"target": {"$ref": "childCounter"}, "method": "Add"},
+                      {"target": {"$ref": "childCounter"}, "method": "Add", "args": [100]}]}}],
     "children": [
         {"name": "Arm", "id": "arm", "active": false},
         {"name": "Head", "components": [{"type": "Counter", "id": "childCounter", "enabled": false,
@@ -91,6 +95,25 @@ TEST_F(InstantiateTest, WiredListenersCallTheCopiesWithTheirArguments) {
     EXPECT_EQ(HeadCounter(root).calls, (std::vector<std::string>{"Add 3"}));
     EXPECT_EQ(HeadCounter(root).m_Count, 3);
     EXPECT_EQ(counter->calls, (std::vector<std::string>{"Say hi"}));
+}
+
+TEST_F(InstantiateTest, ListenersWithoutArgumentsTakeTheEventsOwn) {
+    SceneObject& root = engine::Instantiate(*m_Template);
+    root.GetComponent<Counter>()->m_OnValue.Invoke(5);
+    EXPECT_EQ(HeadCounter(root).calls, (std::vector<std::string>{"Add 5", "Add 100"}));
+    SceneObject& copy = engine::Instantiate(root);
+    copy.GetComponent<Counter>()->m_OnValue.Invoke(7);
+    EXPECT_EQ(HeadCounter(copy).calls, (std::vector<std::string>{"Add 7", "Add 100"}));
+}
+
+TEST_F(InstantiateTest, WiringOfDestroyedCopiesDoesNotPileUp) {
+    for (int i = 0; i < 2000; ++i) {
+        engine::DestroyImmediate(engine::Instantiate(*m_Template));
+    }
+    EXPECT_LT(engine::detail::WiredTable<>::Map().size(), 600u);
+    SceneObject& alive = engine::Instantiate(*m_Template);
+    alive.GetComponent<Counter>()->m_OnClick.Invoke();
+    EXPECT_EQ(HeadCounter(alive).m_Count, 3);
 }
 
 TEST_F(InstantiateTest, LiveTreeCopyRemapsInsideReferencesKeepsOutsideOnesAndRewiresListeners) {
@@ -192,4 +215,26 @@ TEST_F(InstantiateTest, TemplateErrorsNameFileAndPath) {
         EXPECT_EQ(AssetDatabase::Find("t/Bad"), nullptr);
     }
     EXPECT_EQ(engine::SceneManager::GetActiveScene().rootCount(), 0) << "trial builds leave nothing behind";
+}
+
+TEST_F(InstantiateTest, WrittenTreesReadBackAsTemplates) {
+    SceneObject& original = engine::Instantiate(*m_Template);
+    HeadCounter(original).m_Count = 9;
+    const engine::Json written = engine::ObjectTreeWriter::WriteTemplate(original);
+    const auto report = AssetDatabase::LoadFiles({{"Written.template.json", written.dump(2)}});
+    ASSERT_TRUE(report.ok()) << report.errors.front() << "\n" << written.dump(2);
+    SceneObject& copy = engine::Instantiate(*AssetDatabase::Load<ObjectTemplate>("Written"));
+    EXPECT_EQ(copy.name(), "Enemy(Clone)(Clone)");
+    auto* counter = copy.GetComponent<Counter>();
+    Counter& head = HeadCounter(copy);
+    EXPECT_EQ(head.m_Count, 9);
+    EXPECT_FALSE(head.enabled());
+    EXPECT_EQ(counter->m_Buddy.get(), &head);
+    EXPECT_EQ(counter->m_Target.get(), &copy.transform().GetChild(0).sceneObject());
+    EXPECT_EQ(counter->m_Currency.get(), AssetDatabase::Load<CurrencySO>("Gold"));
+    EXPECT_EQ(copy.transform().localPosition(), engine::Vector3(1, 2, 3));
+    counter->m_OnClick.Invoke();
+    counter->m_OnValue.Invoke(4);
+    EXPECT_EQ(head.calls, (std::vector<std::string>{"Add 3", "Add 4", "Add 100"}));
+    EXPECT_EQ(written["object"]["components"][0]["fields"]["m_OnValue"][0].contains("args"), false);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/ContentLayer.h"
+#include "engine/assets/ObjectTreeWriter.h"
 #include "engine/assets/SceneFiles.h"
 #include "engine/object/SceneObject.h"
 #include "engine/runtime/SceneManager.h"
@@ -98,4 +99,18 @@ TEST_F(SceneFilesTest, MissingOrInvalidFilesAreReportedAndTheCurrentSceneStays) 
         EXPECT_EQ(SceneManager::GetActiveScene().name(), "Main");
         EXPECT_EQ(RootNames(), (std::vector<std::string>{"Player", "Camera"}));
     }
+}
+
+TEST_F(SceneFilesTest, ALoadedSceneWritesBackInTheSceneFileForm) {
+    const engine::Json scene = engine::ObjectTreeWriter::WriteScene(SceneManager::GetActiveScene());
+    ASSERT_EQ(scene["objects"].size(), 2u);
+    const auto& player = scene["objects"][0];
+    const auto& camera = scene["objects"][1];
+    EXPECT_EQ(player["name"], "Player");
+    EXPECT_EQ(camera["children"][0]["name"], "Lens");
+    const auto& fields = player["components"][0]["fields"];
+    EXPECT_EQ(fields["m_Count"], 2);
+    EXPECT_EQ(fields["m_Buddy"]["$ref"], camera["components"][0]["id"]);
+    EXPECT_EQ(fields["m_Currency"]["$asset"], "Gold");
+    EXPECT_EQ(camera["components"][0]["fields"]["m_Target"]["$ref"], player["id"]);
 }

@@ -81,6 +81,39 @@ struct Look {
     }
 };
 
+struct Calculator {
+    int base = 1;
+    std::string last;
+    int Add(int a, int b) { return base + a + b; }
+    void Note(std::string text) { last = std::move(text); }
+    static void Reflect(TypeBuilder<Calculator>& t) {
+        t.Field("base", &Calculator::base);
+        t.Field("last", &Calculator::last).Private();
+        t.Method("Add", &Calculator::Add);
+        t.Method("Note", &Calculator::Note);
+    }
+};
+
+struct Tables {
+    std::map<std::string, int> byName;
+    std::map<Rarity, std::vector<float>> byRarity;
+    std::unordered_map<int, std::string> byId;
+    static void Reflect(TypeBuilder<Tables>& t) {
+        t.Field("byName", &Tables::byName);
+        t.Field("byRarity", &Tables::byRarity);
+        t.Field("byId", &Tables::byId);
+    }
+};
+
+template <class T>
+struct Holder {
+    T m_InitialValue{};
+    static void Reflect(TypeBuilder<Holder<T>>& t) { t.Field("m_InitialValue", &Holder<T>::m_InitialValue); }
+};
+struct TextHolder : Holder<std::string> {
+    static void Reflect(TypeBuilder<TextHolder>& t) { t.Base<Holder<std::string>>(); }
+};
+
 struct Shape {
     virtual ~Shape() = default;
     std::string label;
@@ -364,4 +397,59 @@ TEST_F(Serializer, ColoursRectsIntegerVectorsAndCurves) {
               "$.curve.keys[0]: expected 4 or 2 numbers, found 1");
     EXPECT_EQ(ContentErrorOf([] { engine::JsonUtility::FromJson<Look>(R"({"curve": {"postWrap": "Bounce"}})"); }),
               "$.curve.postWrap: 'Bounce' is not a wrap mode");
+}
+
+TEST_F(Serializer, FieldsAndMethodsByNameThroughBoxedValues) {
+    const auto& type = engine::TypeOf<Calculator>();
+    Calculator calc;
+    const auto* base = type.FindField("base");
+    ASSERT_NE(base, nullptr);
+    EXPECT_EQ(type.FindField("last")->access(), engine::MemberAccess::Private);
+    EXPECT_EQ(base->accessor().Get(&calc).Get<int>(), 1);
+    base->accessor().Set(&calc, engine::Boxed(10));
+    EXPECT_EQ(calc.base, 10);
+    ASSERT_NE(base->TryGet<int>(&calc), nullptr);
+    EXPECT_EQ(base->TryGet<float>(&calc), nullptr);
+    EXPECT_THROW(base->accessor().Set(&calc, engine::Boxed(std::string("x"))), engine::InvalidCastError);
+
+    const auto* add = type.FindMethod("Add");
+    ASSERT_NE(add, nullptr);
+    EXPECT_EQ(add->parameters().size(), 2u);
+    EXPECT_EQ(add->Invoke(&calc, {engine::Boxed(2), engine::Boxed(3)}).Get<int>(), 15);
+    EXPECT_THROW(add->Invoke(&calc, {engine::Boxed(2)}), engine::ArgumentError);
+    EXPECT_TRUE(type.FindMethod("Note")->Invoke(&calc, {engine::Boxed(std::string("hi"))}).IsNone());
+    EXPECT_EQ(calc.last, "hi");
+    EXPECT_EQ(type.FindMethod("Nope"), nullptr);
+}
+
+TEST_F(Serializer, MapsAreObjectsOrPairLists) {
+    Tables tables;
+    tables.byName = {{"b", 2}, {"a", 1}};
+    tables.byRarity = {{Rarity::Epic, {0.5f}}, {Rarity::Common, {}}};
+    tables.byId = {{7, "seven"}};
+    const Json json = Json::parse(engine::JsonUtility::ToJson(tables));
+    EXPECT_EQ(json["byName"].dump(), R"({"a":1,"b":2})");
+    EXPECT_EQ(json["byRarity"].dump(), R"([["Common",[]],["Epic",[0.5]]])");
+    const auto back = engine::JsonUtility::FromJson<Tables>(json.dump());
+    EXPECT_EQ(back.byName, tables.byName);
+    EXPECT_EQ(back.byRarity, tables.byRarity);
+    EXPECT_EQ(back.byId, tables.byId);
+    EXPECT_EQ(ContentErrorOf([] { engine::JsonUtility::FromJson<Tables>(R"({"byRarity": [["Rare"]]})"); }),
+              "$.byRarity[0]: expected a [key, value] pair");
+    EXPECT_EQ(ContentErrorOf([] { engine::JsonUtility::FromJson<Tables>(R"({"byId": [[1, 2]]})"); }),
+              "$.byId[0][1]: expected a string, found an integer");
+}
+
+TEST_F(Serializer, TemplateInstancesTakeTheNameTheirRegistrationGives) {
+    engine::Register<TextHolder>(); // reaches Holder<std::string> first, under its C++ name
+    const std::string cppName = engine::TypeOf<Holder<std::string>>().name();
+    EXPECT_FALSE(engine::TypeOf<Holder<std::string>>().nameChosen());
+    engine::Register<Holder<std::string>>("Holder<string>");
+    EXPECT_EQ(engine::TypeOf<Holder<std::string>>().name(), "Holder<string>");
+    auto& registry = engine::TypeRegistry::Instance();
+    EXPECT_EQ(registry.Find("Holder<string>"), &engine::TypeOf<Holder<std::string>>());
+    EXPECT_EQ(registry.Find(cppName), &engine::TypeOf<Holder<std::string>>());
+    EXPECT_EQ(engine::TypeOf<TextHolder>().base(), &engine::TypeOf<Holder<std::string>>());
+    const auto back = engine::JsonUtility::FromJson<TextHolder>(R"({"m_InitialValue": "x"})");
+    EXPECT_EQ(back.m_InitialValue, "x");
 }
