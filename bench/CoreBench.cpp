@@ -1,5 +1,6 @@
 // Core framework hot paths: a bus raise nobody listens to, and a variable set that keeps the value.
-// Both must allocate nothing; the "allocs/op" counter shows it (0 is the goal).
+// That both allocate nothing is checked by tests/core/AllocationTest.cpp (the benchmark program already
+// replaces the global allocator in other files, so this one only times).
 #include "core/events/GameEventHandler.h"
 #include "core/variables/ValueVariables.h"
 #include "engine/assets/DataAsset.h"
@@ -7,27 +8,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
-namespace {
-
-std::atomic<long> g_Allocations{0};
-
-} // namespace
-
-// The counting replacement pairs malloc with free; GCC cannot see that both halves are replaced.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-#endif
-void* operator new(std::size_t size) {
-    g_Allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#include <unordered_map>
 
 namespace CoreBench {
 enum class BenchEventCode { Quiet = 0, Registered = 1 };
@@ -39,19 +20,12 @@ namespace {
 using CoreBench::BenchEventCode;
 using Tessarine::Events::GameEventHandler;
 
-void ReportAllocations(benchmark::State& state, long before) {
-    state.counters["allocs/op"] = benchmark::Counter(static_cast<double>(g_Allocations.load() - before),
-                                                     benchmark::Counter::kAvgIterations);
-}
-
 // A raise of a key that was never registered.
 void BM_BusInvokeUnregisteredKey(benchmark::State& state) {
     GameEventHandler::Invoke(BenchEventCode::Quiet);  // first use makes the tables
-    const long before = g_Allocations.load();
     for (auto _ : state) {
         GameEventHandler::Invoke(BenchEventCode::Quiet);
     }
-    ReportAllocations(state, before);
 }
 BENCHMARK(BM_BusInvokeUnregisteredKey);
 
@@ -60,11 +34,9 @@ void BM_BusInvokeEmptyEntry(benchmark::State& state) {
     const GameEventHandler::Action listener([] {});
     GameEventHandler::AddActionEvent(BenchEventCode::Registered, listener);
     GameEventHandler::RemoveActionEvent(BenchEventCode::Registered, listener);
-    const long before = g_Allocations.load();
     for (auto _ : state) {
         GameEventHandler::Invoke(BenchEventCode::Registered);
     }
-    ReportAllocations(state, before);
 }
 BENCHMARK(BM_BusInvokeEmptyEntry);
 
@@ -85,12 +57,10 @@ void BM_VariableSetUnchanged(benchmark::State& state) {
     long calls = 0;
     variable.onValueChanged.Add([&calls](IntVariableReference::Changed) { ++calls; });
     variable.value(7);
-    const long before = g_Allocations.load();
     for (auto _ : state) {
         variable.value(7);
         benchmark::ClobberMemory();
     }
-    ReportAllocations(state, before);
     state.counters["handler calls"] = static_cast<double>(calls - 1);
 }
 BENCHMARK(BM_VariableSetUnchanged);
@@ -101,11 +71,9 @@ void BM_VariableSetChanged(benchmark::State& state) {
     long calls = 0;
     variable.onValueChanged.Add([&calls](IntVariableReference::Changed) { ++calls; });
     int next = 0;
-    const long before = g_Allocations.load();
     for (auto _ : state) {
         variable.value(++next);
     }
-    ReportAllocations(state, before);
 }
 BENCHMARK(BM_VariableSetChanged);
 

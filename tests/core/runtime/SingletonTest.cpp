@@ -26,7 +26,8 @@ public:
 protected:
     void Awake() override {
         Singleton<Manager>::Awake();
-        if (!IsAlive()) return;
+        if (!IsAlive())
+            return;
         ++setUps;
     }
 };
@@ -110,7 +111,8 @@ TEST(Singleton, DuplicateIsDestroyedAtOnceWithAnOptionalLine) {
         EXPECT_FALSE(secondRef) << verbose;
         EXPECT_FALSE(siblingRef) << verbose;
         EXPECT_EQ(Manager::Instance(), first);
-        const bool logged = world.log().Contains(LogLevel::Info, "Destroy duplicate singleton SingletonTest::Manager");
+        const bool logged =
+            world.log().Contains(LogLevel::Info, "Destroy duplicate singleton SingletonTest::Manager");
         EXPECT_EQ(logged, verbose);
     }
 }
@@ -162,22 +164,22 @@ TEST(StackSingleton, LastEnabledWinsAndThePreviousComesBack) {
 
 TEST(StackSingleton, InactivePreviousCopyIsSkippedAndTheNextIsTakenUntested) {
     engine::testing::World world;
-    Bar* a = SceneObject::Create("A").AddComponent<Bar>();  // stack: A (pushed by its own enable)
-    Bar* b = SceneObject::Create("B").AddComponent<Bar>();  // stack: A, A
-    Bar* c = SceneObject::Create("C").AddComponent<Bar>();  // stack: A, A, B
+    Bar* a = SceneObject::Create("A").AddComponent<Bar>(); // stack: A (pushed by its own enable)
+    Bar* b = SceneObject::Create("B").AddComponent<Bar>(); // stack: A, A
+    Bar* c = SceneObject::Create("C").AddComponent<Bar>(); // stack: A, A, B
     EXPECT_EQ(Bar::Instance(), c);
-    b->sceneObject().SetActive(false);  // B disables: pops B, which is inactive, so A is taken untested
+    b->sceneObject().SetActive(false); // B disables: pops B, which is inactive, so A is taken untested
     EXPECT_EQ(Bar::Instance(), a);
     (void)c;
 }
 
 TEST(StackSingleton, InactivePreviousWithAnEmptiedStackLeavesTheDisabledCopyCurrent) {
     engine::testing::World world;
-    Bar* a = SceneObject::Create("A").AddComponent<Bar>();  // stack: A
-    a->enabled(false);                                      // pops A: A stays current, stack empty
-    Bar* b = SceneObject::Create("B").AddComponent<Bar>();  // stack: A; B current
+    Bar* a = SceneObject::Create("A").AddComponent<Bar>(); // stack: A
+    a->enabled(false);                                     // pops A: A stays current, stack empty
+    Bar* b = SceneObject::Create("B").AddComponent<Bar>(); // stack: A; B current
     EXPECT_EQ(Bar::Instance(), b);
     a->sceneObject().SetActive(false);
-    b->enabled(false);  // pops A, which is inactive; nothing left, so B stays
+    b->enabled(false); // pops A, which is inactive; nothing left, so B stays
     EXPECT_EQ(Bar::Instance(), b);
 }

@@ -8,15 +8,14 @@
 #include <string>
 #include <vector>
 
-using Tessarine::DataStructure::Queue;
-using Tessarine::DataStructure::Stack;
 using engine::LogCapture;
 using engine::LogLevel;
+using Tessarine::DataStructure::Queue;
+using Tessarine::DataStructure::Stack;
 
 namespace {
 
-template <class C>
-std::vector<int> Items(const C& container) {
+template <class C> std::vector<int> Items(const C& container) {
     return std::vector<int>(container.begin(), container.end());
 }
 
@@ -24,7 +23,8 @@ std::vector<int> Items(const C& container) {
 
 TEST(Stack, EnumeratesBottomToTopAndPopsTheTop) {
     Stack<int> stack;
-    for (int i : {1, 2, 3}) stack.Push(i);
+    for (int i : {1, 2, 3})
+        stack.Push(i);
     EXPECT_EQ(Items(stack), (std::vector<int>{1, 2, 3}));
     EXPECT_EQ(stack.ToArray(), (std::vector<int>{1, 2, 3}));
     EXPECT_EQ(stack.Peek(), 3);
@@ -36,7 +36,8 @@ TEST(Stack, EnumeratesBottomToTopAndPopsTheTop) {
 
 TEST(Queue, DequeuesTheFrontAndEnumeratesFrontToBack) {
     Queue<int> queue;
-    for (int i : {1, 2, 3}) queue.Enqueue(i);
+    for (int i : {1, 2, 3})
+        queue.Enqueue(i);
     EXPECT_EQ(queue.Peek(), 1);
     EXPECT_EQ(queue.Dequeue(), 1);
     EXPECT_EQ(Items(queue), (std::vector<int>{2, 3}));
@@ -51,9 +52,19 @@ TEST(StackQueue, EmptyReadsLogAndGiveTheDefault) {
     };
     const Case cases[] = {
         {"stack peek", [] { return Stack<int>().Peek(); }, 1},
-        {"stack pop", [] { Stack<int> s; return s.Pop(); }, 2},
+        {"stack pop",
+         [] {
+             Stack<int> s;
+             return s.Pop();
+         },
+         2},
         {"queue peek", [] { return Queue<int>().Peek(); }, 1},
-        {"queue dequeue", [] { Queue<int> q; return q.Dequeue(); }, 2},
+        {"queue dequeue",
+         [] {
+             Queue<int> q;
+             return q.Dequeue();
+         },
+         2},
     };
     for (const Case& c : cases) {
         LogCapture capture;

@@ -1,0 +1,51 @@
+#pragma once
+#include "engine/base/DateTime.h"
+#include "engine/base/Enum.h"
+#include "engine/base/StringComparison.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+// Number and text helpers used by every label that shows a number to the player.
+class ExtensionMethods {
+public:
+    // Short text of a count: "#,0" below 10000, else the four leading digits kept and written "0.##"
+    // with K, M, B, T or Q (12345 is "12.34K", 1235000 "1.24M"). Negative numbers give "0". Written in
+    // the current culture.
+    static std::string ToRoundedText(int32_t number);
+    // The same in single precision; below 10000 the fraction is rounded ("#,0" of 9999.5 is "10,000").
+    // NaN and infinities give the current culture's symbols; from 10^23 on the leading digits are cut in
+    // double precision and Q carries a quotient of more than four digits (3e23 is "299900000Q").
+    static std::string ToRoundedText(float number);
+
+    // Nearest whole number (halves to even), never above maxValue; NaN gives maxValue and values below
+    // the int range give its minimum.
+    static int32_t RoundToInt(float value, int32_t maxValue);
+
+    // The first maxLetter UTF-16 units of a UTF-8 name, then "..." when the name is longer. A character
+    // that would be cut in half (a surrogate pair at the limit) is left out whole. A negative maxLetter
+    // throws ArgumentOutOfRangeError.
+    static std::string GetNameTruncate(std::string_view name, int32_t maxLetter);
+
+    static bool CaseInsensitiveContains(std::string_view text, std::string_view value,
+                                        engine::StringComparison comparison);
+
+    // The value named `name` (case-sensitive) or given as a decimal number; the zero value otherwise.
+    template <typename T>
+    requires std::is_enum_v<T>
+    static T ToEnumOfType(std::string_view name) {
+        if (const auto value = engine::EnumType::Of<T>().TryParse(name))
+            return static_cast<T>(*value);
+        return T{};
+    }
+
+    // 1970-01-01 00:00:00 UTC plus `timestamp` seconds, in local time.
+    static engine::DateTime ToDateTime(int64_t timestamp);
+
+    // The element closest to target (the first of equally close ones) and its index; 0 and -1 for an
+    // empty list.
+    static float FindClosest(const std::vector<float>& numbers, float target, int32_t& index);
+};

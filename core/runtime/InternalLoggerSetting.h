@@ -1,0 +1,29 @@
+#pragma once
+#include "engine/assets/DataAsset.h"
+#include "engine/assets/TypeBuilder.h"
+#include "engine/object/Ref.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The tags whose internal loggers print, at resources/Corvane/InternalLoggerSetting.
+class InternalLoggerSetting : public engine::DataAsset {
+public:
+    static constexpr std::string_view kResourcePath = "Corvane/InternalLoggerSetting";
+
+    std::vector<std::string> EnabledTags{"default"};
+
+    // The settings asset, loaded on first use and kept; while it cannot be loaded every call tries
+    // again and gives nullptr.
+    static InternalLoggerSetting* Instance();
+
+    static void Reflect(engine::TypeBuilder<InternalLoggerSetting>& t) {
+        t.Name("InternalLoggerSetting");
+        t.Base<engine::DataAsset>();
+        t.Field("EnabledTags", &InternalLoggerSetting::EnabledTags);
+    }
+
+private:
+    static inline engine::Ref<InternalLoggerSetting> instance;
+};

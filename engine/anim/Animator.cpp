@@ -1,0 +1,86 @@
+#include "engine/anim/Animator.h"
+
+#include <algorithm>
+#include <map>
+
+#include "engine/log/Log.h"
+#include "engine/object/SceneObject.h"
+#include "engine/runtime/FrameSystems.h"
+#include "engine/runtime/Time.h"
+
+namespace engine {
+namespace {
+
+std::multimap<std::string, AnimationEvents::Handler>& Handlers() {
+    static std::multimap<std::string, AnimationEvents::Handler> handlers;
+    return handlers;
+}
+
+}  // namespace
+
+void EnsureAnimatorSystem() {
+    static const bool installed = [] {
+        // After the tween update, before LateUpdate: animation events reach scripts in the same frame.
+        FrameSystems::Add(FramePhase::Tween, "Animators", [] {
+            const auto animators = Animator::all();
+            for (Animator* a : animators)
+                if (a->isActiveAndEnabled()) a->Advance(Time::deltaTime(), Time::unscaledDeltaTime());
+        }, 100);
+        return true;
+    }();
+    (void)installed;
+}
+
+void AnimationEvents::Register(const std::string& functionName, Handler handler) {
+    Handlers().emplace(functionName, std::move(handler));
+}
+
+bool AnimationEvents::Send(SceneObject& object, const AnimationEvent& e) {
+    bool taken = false;
+    const auto [first, last] = Handlers().equal_range(e.functionName);
+    for (Component* c : object.GetComponents<Component>()) {
+        if (auto* b = dynamic_cast<Behaviour*>(c); b != nullptr && !b->isActiveAndEnabled()) continue;
+        for (auto it = first; it != last; ++it) {
+            try {
+                taken = it->second(*c, e) || taken;
+            } catch (const std::exception& ex) {
+                Log::Exception(ex);
+                taken = true;
+            }
+        }
+    }
+    return taken;
+}
+
+Animator::Animator() {
+    all_.push_back(this);
+    EnsureAnimatorSystem();
+}
+
+Animator::~Animator() { std::erase(all_, this); }
+
+void Animator::Play(const std::string& state, int, float normalizedTime) { runtime_.Play(state, normalizedTime); }
+
+void Animator::CrossFade(const std::string& state, float normalizedDuration, int, float offset) {
+    runtime_.CrossFade(state, normalizedDuration, offset);
+}
+
+void Animator::CrossFadeInFixedTime(const std::string& state, float seconds, int, float offset) {
+    runtime_.CrossFadeInFixedTime(state, seconds, offset);
+}
+
+AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int) const { return runtime_.GetCurrentAnimatorStateInfo(); }
+AnimatorStateInfo Animator::GetNextAnimatorStateInfo(int) const { return runtime_.GetNextAnimatorStateInfo(); }
+bool Animator::IsInTransition(int) const { return runtime_.IsInTransition(); }
+
+void Animator::Dispatch(const AnimationEvent& e) {
+    if (!AnimationEvents::Send(sceneObject(), e))
+        Log::Warning("AnimationEvent '" + e.functionName + "' on animator " + name() + " has no receiver.");
+}
+
+void Animator::Advance(float deltaTime, float unscaledDeltaTime) {
+    const float dt = updateMode == AnimatorUpdateMode::UnscaledTime ? unscaledDeltaTime : deltaTime;
+    runtime_.Update(dt, [this](const AnimationEvent& e) { Dispatch(e); });
+}
+
+}  // namespace engine

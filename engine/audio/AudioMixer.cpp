@@ -1,0 +1,55 @@
+#include "engine/audio/AudioMixer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+void AudioMixer::ExposeParameter(const std::string& parameter, float decibels) {
+    params_[parameter] = {decibels, decibels};
+}
+
+bool AudioMixer::SetFloat(const std::string& parameter, float value) {
+    auto it = params_.find(parameter);
+    if (it == params_.end() || std::isnan(value)) return false;
+    it->second.value = std::clamp(value, kMinDecibels, kMaxDecibels);
+    return true;
+}
+
+bool AudioMixer::GetFloat(const std::string& parameter, float& value) const {
+    auto it = params_.find(parameter);
+    if (it == params_.end()) return false;
+    value = it->second.value;
+    return true;
+}
+
+bool AudioMixer::ClearFloat(const std::string& parameter) {
+    auto it = params_.find(parameter);
+    if (it == params_.end()) return false;
+    it->second.value = it->second.initial;
+    return true;
+}
+
+AudioMixerGroup* AudioMixer::AddGroup(const std::string& groupName) {
+    groups_.push_back(std::make_unique<AudioMixerGroup>(AudioMixerGroup{groupName, this}));
+    return groups_.back().get();
+}
+
+std::vector<AudioMixerGroup*> AudioMixer::FindMatchingGroups(const std::string& subPath) {
+    std::vector<AudioMixerGroup*> out;
+    for (auto& g : groups_)
+        if (g->name.find(subPath) != std::string::npos) out.push_back(g.get());
+    return out;
+}
+
+float AudioMixer::LinearToDecibels(float linear) {
+    if (linear <= 0.0f) return kMinDecibels;
+    return std::max(kMinDecibels, 20.0f * std::log10(linear));
+}
+
+float AudioMixer::DecibelsToLinear(float decibels) {
+    if (decibels <= kMinDecibels) return 0.0f;
+    return std::pow(10.0f, decibels / 20.0f);
+}
+
+}  // namespace engine

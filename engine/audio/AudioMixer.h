@@ -1,0 +1,49 @@
+#pragma once
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class AudioMixer;
+
+// A named output bus of a mixer that sources route to.
+struct AudioMixerGroup {
+    std::string name;
+    AudioMixer* audioMixer = nullptr;
+};
+
+// A mixer asset: output groups and exposed parameters (volumes in decibels). Setting or reading a
+// parameter that is not exposed returns false and changes nothing. Volumes clamp to [-80, 20] dB.
+class AudioMixer {
+public:
+    static constexpr float kMinDecibels = -80.0f;
+    static constexpr float kMaxDecibels = 20.0f;
+
+    explicit AudioMixer(std::string name = {}) : name_(std::move(name)) {}
+
+    const std::string& name() const { return name_; }
+    void ExposeParameter(const std::string& parameter, float decibels = 0.0f);
+    bool SetFloat(const std::string& parameter, float value);
+    bool GetFloat(const std::string& parameter, float& value) const;
+    bool ClearFloat(const std::string& parameter);
+    AudioMixerGroup* AddGroup(const std::string& groupName);
+    // Groups whose name contains `subPath` ("" gives all), in the order added.
+    std::vector<AudioMixerGroup*> FindMatchingGroups(const std::string& subPath);
+
+    // Linear gain (0..1, 1 = unity) to decibels and back; 0 gain is kMinDecibels.
+    static float LinearToDecibels(float linear);
+    static float DecibelsToLinear(float decibels);
+
+private:
+    struct Param {
+        float initial;
+        float value;
+    };
+    std::string name_;
+    std::map<std::string, Param> params_;
+    std::vector<std::unique_ptr<AudioMixerGroup>> groups_;
+};
+
+}  // namespace engine

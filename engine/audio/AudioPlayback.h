@@ -1,0 +1,71 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioMixer.h"
+
+namespace engine {
+
+enum class AudioRolloffMode { Logarithmic, Linear, Custom };
+
+// The listener's global state: pausing stops every source that does not ignore it.
+struct AudioListenerState {
+    static inline bool pause = false;
+    static inline float volume = 1.0f;
+};
+
+// What one audio source plays and how loud, advanced by time headless. A non-looping clip stops
+// at its end; a looping one wraps. One-shots play alongside the clip and are dropped when done.
+class AudioPlayback {
+public:
+    struct OneShot {
+        std::shared_ptr<const AudioClip> clip;
+        float volumeScale = 1.0f;
+        float remaining = 0.0f;
+    };
+
+    std::shared_ptr<const AudioClip> clip;
+    float volume = 1.0f;
+    float pitch = 1.0f;
+    bool loop = false;
+    bool mute = false;
+    bool playOnAwake = true;
+    bool ignoreListenerPause = false;
+    // 0 = 2D (no distance attenuation), 1 = fully 3D.
+    float spatialBlend = 0.0f;
+    float minDistance = 1.0f;
+    float maxDistance = 500.0f;
+    AudioRolloffMode rolloffMode = AudioRolloffMode::Logarithmic;
+    AudioMixerGroup* outputAudioMixerGroup = nullptr;
+
+    bool isPlaying() const { return playing_ && !paused_; }
+    float time() const { return time_; }
+    void time(float t) { time_ = t < 0.0f ? 0.0f : t; }
+    int playCount() const { return playCount_; }
+
+    void Play();
+    void Stop();
+    void Pause() { paused_ = true; }
+    void UnPause() { paused_ = false; }
+    void PlayOneShot(std::shared_ptr<const AudioClip> shot, float volumeScale = 1.0f);
+    const std::vector<OneShot>& oneShots() const { return oneShots_; }
+    // Every one-shot ever played, for tests and diagnostics.
+    const std::vector<OneShot>& oneShotHistory() const { return history_; }
+
+    void Advance(float unscaledDeltaTime);
+    // Distance gain of the 3D part (1 inside minDistance), blended with 2D by spatialBlend.
+    float DistanceGain(float distance) const;
+    // The gain the source would be heard with at that distance (0 when muted).
+    float EffectiveVolume(float distance) const;
+
+private:
+    bool playing_ = false;
+    bool paused_ = false;
+    float time_ = 0.0f;
+    int playCount_ = 0;
+    std::vector<OneShot> oneShots_;
+    std::vector<OneShot> history_;
+};
+
+}  // namespace engine

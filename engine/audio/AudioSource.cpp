@@ -1,0 +1,44 @@
+#include "engine/audio/AudioSource.h"
+
+#include <algorithm>
+
+#include "engine/object/Transform.h"
+#include "engine/runtime/FrameSystems.h"
+#include "engine/runtime/Time.h"
+
+namespace engine {
+void EnsureAudioSystem() {
+    static const bool installed = [] {
+        FrameSystems::Add(FramePhase::Render, "Audio", [] {
+            const auto sources = AudioSource::all();
+            for (AudioSource* s : sources)
+                if (s->isActiveAndEnabled()) s->Advance(Time::unscaledDeltaTime());
+        });
+        OnEngineReset([] {
+            AudioListenerState::pause = false;
+            AudioListenerState::volume = 1.0f;
+        });
+        return true;
+    }();
+    (void)installed;
+}
+
+AudioSource::AudioSource() {
+    all_.push_back(this);
+    EnsureAudioSystem();
+}
+
+AudioSource::~AudioSource() { std::erase(all_, this); }
+
+void AudioSource::OnEnable() {
+    if (!started_ && playOnAwake && clip) Play();
+    started_ = true;
+}
+
+float AudioSource::HeardVolume() const {
+    const AudioListener* l = AudioListener::active();
+    const float d = l ? (l->transform().position() - transform().position()).magnitude() : 0.0f;
+    return EffectiveVolume(d);
+}
+
+}  // namespace engine

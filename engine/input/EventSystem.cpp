@@ -1,0 +1,202 @@
+#include "engine/input/EventSystem.h"
+
+#include <algorithm>
+
+#include "engine/input/Input.h"
+#include "engine/log/Log.h"
+#include "engine/object/Transform.h"
+#include "engine/runtime/Time.h"
+#include "engine/ui/UiSystems.h"
+
+namespace engine {
+
+std::vector<BaseRaycaster*>& ExecuteEvents::raycasters() {
+    static std::vector<BaseRaycaster*> list;
+    return list;
+}
+
+SceneObject* ExecuteEvents::Parent(const SceneObject& o) {
+    Transform* p = o.transform().parent();
+    return p != nullptr ? &p->sceneObject() : nullptr;
+}
+
+void ExecuteEvents::Guard(const std::function<void()>& f) {
+    try {
+        f();
+    } catch (const std::exception& e) {
+        Log::Exception(e);
+    }
+}
+
+void BaseRaycaster::OnEnable() {
+    auto& list = ExecuteEvents::raycasters();
+    if (std::find(list.begin(), list.end(), this) == list.end()) list.push_back(this);
+}
+
+void BaseRaycaster::OnDisable() { std::erase(ExecuteEvents::raycasters(), this); }
+
+BaseRaycaster::~BaseRaycaster() { std::erase(ExecuteEvents::raycasters(), this); }
+
+EventSystem::~EventSystem() {
+    if (current_ == this) current_ = nullptr;
+}
+
+void EventSystem::Awake() { EnsureUiSystems(); }
+
+void EventSystem::OnEnable() {
+    if (current_ == nullptr) current_ = this;
+}
+
+void EventSystem::OnDisable() {
+    if (current_ == this) current_ = nullptr;
+    pointers_.clear();
+}
+
+PointerEventData& EventSystem::Pointer(int id) {
+    auto [it, added] = pointers_.try_emplace(id);
+    if (added) it->second.pointerId = id;
+    return it->second;
+}
+
+const PointerEventData* EventSystem::GetPointer(int id) const {
+    auto it = pointers_.find(id);
+    return it == pointers_.end() ? nullptr : &it->second;
+}
+
+void EventSystem::RaycastAll(const PointerEventData& e, std::vector<RaycastResult>& results) const {
+    results.clear();
+    const auto modules = ExecuteEvents::raycasters();
+    for (BaseRaycaster* r : modules)
+        if (r->isActiveAndEnabled()) r->Raycast(e, results);
+    std::stable_sort(results.begin(), results.end(), [](const RaycastResult& a, const RaycastResult& b) {
+        if (a.sortingOrder != b.sortingOrder) return a.sortingOrder > b.sortingOrder;
+        if (a.depth != b.depth) return a.depth > b.depth;
+        return a.distance < b.distance;
+    });
+}
+
+bool EventSystem::IsPointerOverGameObject(int pointerId) const {
+    const PointerEventData* p = GetPointer(pointerId);
+    return p != nullptr && p->pointerEnter;
+}
+
+void EventSystem::Process() {
+    if (Input::touchCount() > 0) {
+        for (const Touch& t : Input::touches()) {
+            const bool pressed = t.phase == TouchPhase::Began;
+            const bool released = t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
+            ProcessPointer(Pointer(t.fingerId), t.position, pressed, released, !released, false);
+            if (released) pointers_.erase(t.fingerId);
+        }
+        return;
+    }
+    const Vector3 m = Input::mousePosition();
+    ProcessPointer(Pointer(-1), {m.x, m.y}, Input::GetMouseButtonDown(0), Input::GetMouseButtonUp(0),
+                   Input::GetMouseButton(0), true);
+}
+
+void EventSystem::ProcessPointer(PointerEventData& e, const Vector2& position, bool pressed, bool released,
+                                 bool held, bool hoverWhileUp) {
+    e.Reset();
+    e.delta = pressed ? Vector2::zero() : position - e.position;
+    e.position = position;
+    RaycastAll(e, hits_);
+    e.pointerCurrentRaycast = hits_.empty() ? RaycastResult{} : hits_.front();
+    SceneObject* over = e.pointerCurrentRaycast.gameObject;
+    if (hoverWhileUp || held || pressed) EnterExit(e, over);
+    if (pressed) Press(e, over);
+    if (held && !pressed) Drag(e);
+    if (released) {
+        Release(e, over);
+        if (!hoverWhileUp) EnterExit(e, nullptr);
+    }
+}
+
+void EventSystem::Press(PointerEventData& e, SceneObject* over) {
+    e.eligibleForClick = true;
+    e.dragging = false;
+    e.useDragThreshold = true;
+    e.pressPosition = e.position;
+    e.pointerPressRaycast = e.pointerCurrentRaycast;
+    SceneObject* pressed =
+        ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(over, [&](IPointerDownHandler& h) { h.OnPointerDown(e); });
+    if (pressed == nullptr) pressed = ExecuteEvents::GetEventHandler<IPointerClickHandler>(over);
+    const float now = Time::unscaledTime();
+    if (pressed != nullptr && e.lastPress.get() == pressed && now - e.clickTime < kDoubleClickTime) {
+        ++e.clickCount;
+    } else {
+        e.clickCount = 1;
+    }
+    e.clickTime = now;
+    e.pointerPress = pressed;
+    e.lastPress = pressed;
+    e.rawPointerPress = over;
+    SceneObject* drag = ExecuteEvents::GetEventHandler<IDragHandler>(over);
+    e.pointerDrag = drag;
+    if (drag != nullptr)
+        ExecuteEvents::Execute<IInitializePotentialDragHandler>(
+            drag, [&](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(e); });
+}
+
+void EventSystem::Drag(PointerEventData& e) {
+    SceneObject* drag = e.pointerDrag.get();
+    // Drags advance only when the pointer moved this frame.
+    if (drag == nullptr || !e.IsPointerMoving()) return;
+    if (!e.dragging) {
+        const float threshold = static_cast<float>(pixelDragThreshold);
+        const bool past = !e.useDragThreshold || (e.position - e.pressPosition).sqrMagnitude() >= threshold * threshold;
+        if (!past) return;
+        ExecuteEvents::Execute<IBeginDragHandler>(drag, [&](IBeginDragHandler& h) { h.OnBeginDrag(e); });
+        e.dragging = true;
+    }
+    if (SceneObject* press = e.pointerPress.get(); press != nullptr && press != e.pointerDrag.get()) {
+        ExecuteEvents::Execute<IPointerUpHandler>(press, [&](IPointerUpHandler& h) { h.OnPointerUp(e); });
+        e.eligibleForClick = false;
+        e.pointerPress = nullptr;
+        e.rawPointerPress = nullptr;
+    }
+    ExecuteEvents::Execute<IDragHandler>(e.pointerDrag.get(), [&](IDragHandler& h) { h.OnDrag(e); });
+}
+
+void EventSystem::Release(PointerEventData& e, SceneObject* over) {
+    SceneObject* press = e.pointerPress.get();
+    ExecuteEvents::Execute<IPointerUpHandler>(press, [&](IPointerUpHandler& h) { h.OnPointerUp(e); });
+    SceneObject* clickHandler = ExecuteEvents::GetEventHandler<IPointerClickHandler>(over);
+    if (press != nullptr && press == clickHandler && e.eligibleForClick)
+        ExecuteEvents::Execute<IPointerClickHandler>(press, [&](IPointerClickHandler& h) { h.OnPointerClick(e); });
+    e.eligibleForClick = false;
+    e.pointerPress = nullptr;
+    e.rawPointerPress = nullptr;
+    if (e.pointerDrag && e.dragging)
+        ExecuteEvents::Execute<IEndDragHandler>(e.pointerDrag.get(), [&](IEndDragHandler& h) { h.OnEndDrag(e); });
+    e.dragging = false;
+    e.pointerDrag = nullptr;
+}
+
+void EventSystem::EnterExit(PointerEventData& e, SceneObject* over) {
+    SceneObject* previous = e.pointerEnter.get();
+    if (previous == over) return;
+    // Exit the old chain up to (not including) the common ancestor, then enter the new one.
+    std::vector<SceneObject*> oldChain, newChain;
+    for (SceneObject* o = previous; o != nullptr; o = o->transform().parent() ? &o->transform().parent()->sceneObject() : nullptr)
+        oldChain.push_back(o);
+    for (SceneObject* o = over; o != nullptr; o = o->transform().parent() ? &o->transform().parent()->sceneObject() : nullptr)
+        newChain.push_back(o);
+    for (SceneObject* o : oldChain) {
+        if (std::find(newChain.begin(), newChain.end(), o) != newChain.end()) break;
+        ExecuteEvents::Execute<IPointerExitHandler>(o, [&](IPointerExitHandler& h) { h.OnPointerExit(e); });
+        std::erase_if(e.hovered, [o](const Ref<SceneObject>& r) { return r.get() == o || !r; });
+    }
+    e.pointerEnter = over;
+    std::vector<SceneObject*> entering;
+    for (SceneObject* o : newChain) {
+        if (std::find(oldChain.begin(), oldChain.end(), o) != oldChain.end()) break;
+        entering.push_back(o);
+    }
+    for (SceneObject* o : entering) {
+        ExecuteEvents::Execute<IPointerEnterHandler>(o, [&](IPointerEnterHandler& h) { h.OnPointerEnter(e); });
+        e.hovered.emplace_back(o);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,82 @@
+#include "engine/ui/Canvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/input/Input.h"
+#include "engine/math/Mathf.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/UiSystems.h"
+
+namespace engine {
+
+void Canvas::Awake() {
+    if (dynamic_cast<RectTransform*>(&transform()) == nullptr) sceneObject().AddComponent<RectTransform>();
+    EnsureUiSystems();
+}
+
+void Canvas::OnEnable() {
+    if (std::find(all_.begin(), all_.end(), this) == all_.end()) all_.push_back(this);
+    FitToScreen();
+}
+
+void Canvas::OnDisable() { std::erase(all_, this); }
+
+Canvas::~Canvas() { std::erase(all_, this); }
+
+bool Canvas::isRootCanvas() const {
+    const Transform* p = transform().parent();
+    return p == nullptr || p->GetComponentInParent<Canvas>() == nullptr;
+}
+
+Canvas& Canvas::rootCanvas() {
+    Canvas* root = this;
+    for (Transform* p = transform().parent(); p != nullptr; p = p->parent())
+        if (auto* c = p->GetComponent<Canvas>(); c != nullptr && c->enabled()) root = c;
+    return *root;
+}
+
+int Canvas::EffectiveSortingOrder() const {
+    if (isRootCanvas() || overrideSorting_) return sortingOrder_;
+    const Canvas* parentCanvas = transform().parent()->GetComponentInParent<Canvas>();
+    return parentCanvas ? parentCanvas->EffectiveSortingOrder() : sortingOrder_;
+}
+
+void Canvas::FitToScreen() {
+    if (!isRootCanvas() || renderMode_ == RenderMode::WorldSpace) return;
+    auto* rt = rectTransform();
+    if (!rt) return;
+    const float w = static_cast<float>(Screen::width());
+    const float h = static_cast<float>(Screen::height());
+    rt->DriveRootSize({w / scaleFactor_, h / scaleFactor_});
+    rt->localScale({scaleFactor_, scaleFactor_, scaleFactor_});
+    rt->localRotation(Quaternion::identity());
+    // Root pivot sits at the screen centre, so the canvas's world space is screen pixels.
+    const Vector2 pivot = rt->pivot();
+    rt->localPosition({w * pivot.x, h * pivot.y, 0.0f});
+}
+
+void Canvas::ForceUpdateCanvases() {
+    const auto canvases = all_;
+    for (Canvas* c : canvases)
+        if (c->isRootCanvas()) c->FitToScreen();
+    for (Canvas* c : canvases)
+        if (c->isRootCanvas() && c->rectTransform()) LayoutRebuilder::ForceRebuildLayoutImmediate(*c->rectTransform());
+}
+
+float CanvasScaler::ComputeScaleFactor(float w, float h) const {
+    if (uiScaleMode == ScaleMode::ConstantPixelSize) return scaleFactor;
+    if (referenceResolution.x <= 0.0f || referenceResolution.y <= 0.0f) return 1.0f;
+    const float lw = std::log2(w / referenceResolution.x);
+    const float lh = std::log2(h / referenceResolution.y);
+    return std::pow(2.0f, Mathf::LerpUnclamped(lw, lh, Mathf::Clamp01(matchWidthOrHeight)));
+}
+
+void CanvasScaler::Apply() {
+    if (auto* canvas = GetComponent<Canvas>()) {
+        canvas->scaleFactor(ComputeScaleFactor(static_cast<float>(Screen::width()), static_cast<float>(Screen::height())));
+        canvas->FitToScreen();
+    }
+}
+
+}  // namespace engine

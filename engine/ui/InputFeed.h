@@ -1,0 +1,22 @@
+#pragma once
+#include <memory>
+
+namespace engine {
+
+class InputScript;
+
+// The input script the headless player (or a test) plays: each frame's events are fed before the
+// frame's input is read. Frames count from 0 at the first frame after Play.
+struct InputFeed {
+    static void Play(std::shared_ptr<const InputScript> script);
+    static void Clear();
+    // Runs in the input phase.
+    static void FeedFrame();
+    static int frame() { return frame_; }
+
+private:
+    static inline std::shared_ptr<const InputScript> script_;
+    static inline int frame_ = 0;
+};
+
+}  // namespace engine

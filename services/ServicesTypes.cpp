@@ -1,0 +1,10 @@
+#include "services/ServicesTypes.h"
+
+#include "core/serialization/EditorAttributes.h"
+#include "services/ApplicationLifecycleEventCode.h"
+#include "services/GlobalGameConfigSO.h"
+
+void RegisterServicesTypes() {
+    engine::Register<Corvane::GameManagement::GlobalGameConfigSO>();
+    core::RegisterEventCodeEnum<ApplicationLifecycleEventCode>();
+}

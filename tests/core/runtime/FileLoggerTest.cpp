@@ -1,0 +1,180 @@
+#include "ContentFolder.h"
+
+#include "core/CoreFormattingTypes.h"
+#include "core/events/GameEventHandler.h"
+#include "core/runtime/FileLogger.h"
+#include "services/ApplicationLifecycleEventCode.h"
+#include "services/ServicesTypes.h"
+
+#include "engine/base/Clock.h"
+#include "engine/runtime/Application.h"
+#include "engine/testing/World.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <thread>
+
+using Corvane::Logging::FileLogger;
+using Tessarine::Events::GameEventHandler;
+
+namespace {
+
+const char* kLogConfig =
+    R"({"type": "Corvane::Logging::GlobalLogConfigSO", "fields": {"m_SaveLogToFile": true}})";
+
+class FileLoggerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        RegisterCoreFormattingTypes();
+        RegisterServicesTypes();
+        engine::Clock::SetFixed(engine::DateTime(2026, 12, 30, 14, 5, 9, engine::DateTimeKind::Local));
+    }
+    void TearDown() override {
+        Quit(); // closes a file left open, so tests run in one process stay apart
+        engine::Clock::Reset();
+    }
+
+    void BootWith(bool devMode, bool saveToFile = true) {
+        content.Write("resources/Corvane/GlobalGameConfig.asset.json", CoreTest::GameConfig(devMode));
+        if (saveToFile)
+            content.Write("resources/Corvane/GlobalLogConfig.asset.json", kLogConfig);
+        content.Boot(world);
+    }
+    std::filesystem::path LogFolder() const {
+        return std::filesystem::path(engine::Application::persistentDataPath()) / "Log";
+    }
+    std::filesystem::path ExpectedPath() const {
+        return LogFolder() / (engine::Application::productName() + " [" + engine::Application::version() +
+                              "]_301226_140509PM.log");
+    }
+    static std::string Read(const std::filesystem::path& path) {
+        std::ifstream file(path, std::ios::binary);
+        std::stringstream text;
+        text << file.rdbuf();
+        return text.str();
+    }
+    static void Pause(bool paused) {
+        GameEventHandler::Invoke(ApplicationLifecycleEventCode::OnApplicationPause, {engine::Boxed(paused)});
+    }
+    static void Quit() { GameEventHandler::Invoke(ApplicationLifecycleEventCode::OnApplicationQuit); }
+
+    engine::testing::World world;
+    CoreTest::ContentFolder content{world};
+};
+
+const std::string kStamp = "12/30/2026 14:05:09";
+
+} // namespace
+
+TEST_F(FileLoggerTest, OffOutsideDevelopmentModeWhateverTheSwitchSays) {
+    BootWith(false);
+    engine::Log::Info("not written");
+    Pause(true);
+    EXPECT_FALSE(FileLogger::isOpen());
+    EXPECT_FALSE(FileLogger::filePath().has_value());
+    EXPECT_FALSE(std::filesystem::exists(LogFolder()));
+}
+
+TEST_F(FileLoggerTest, OffWhenSavingToFileIsSwitchedOff) {
+    BootWith(true, false);
+    EXPECT_FALSE(FileLogger::isOpen());
+    EXPECT_FALSE(std::filesystem::exists(LogFolder()));
+}
+
+TEST_F(FileLoggerTest, WritesNamedFileFlushedOnPauseAndResume) {
+    BootWith(true);
+    ASSERT_TRUE(FileLogger::isOpen());
+    ASSERT_EQ(FileLogger::filePath(), ExpectedPath());
+    engine::Log::Info("first");
+    engine::Log::Info(""); // empty messages are not written
+    Pause(true);
+    EXPECT_EQ(Read(ExpectedPath()), kStamp + " - Log: first\n");
+    engine::Log::Warning("second");
+    Pause(false); // a resume flushes too
+    EXPECT_EQ(Read(ExpectedPath()), kStamp + " - Log: first\n" + kStamp + " - Warning: second\n");
+}
+
+TEST_F(FileLoggerTest, StackTracesFollowTheConfiguredSeverities) {
+    BootWith(true);
+    engine::Log::Write(engine::LogLevel::Warning, "w", "at Foo()\n");
+    engine::Log::Write(engine::LogLevel::Info, "i", "at Bar()\n");
+    engine::Log::Write(engine::LogLevel::Error, "e", "x"); // a one-character trace is never written
+    engine::Log::Write(engine::LogLevel::Exception, "x", "at Baz()!");
+    Quit();
+    EXPECT_EQ(Read(ExpectedPath()), kStamp + " - Warning: w\nStackTrace:\nat Foo()\n" + kStamp +
+                                        " - Log: i\n" + kStamp + " - Error: e\n" + kStamp +
+                                        " - Exception: x\nStackTrace:\nat Baz()\n");
+    EXPECT_TRUE(FileLogger::IsAbleToSaveStackTrace("ab", engine::LogLevel::Error));
+    EXPECT_FALSE(FileLogger::IsAbleToSaveStackTrace("a", engine::LogLevel::Error));
+    EXPECT_FALSE(FileLogger::IsAbleToSaveStackTrace("ab", engine::LogLevel::Info));
+    EXPECT_FALSE(FileLogger::IsAbleToSaveStackTrace("ab", static_cast<engine::LogLevel>(9)));
+}
+
+TEST_F(FileLoggerTest, AnExistingFileIsAppendedToNotOverwritten) {
+    std::filesystem::create_directories(LogFolder());
+    std::ofstream(ExpectedPath(), std::ios::binary) << "earlier run, a long line that must stay whole\n";
+    BootWith(true);
+    engine::Log::Info("new");
+    Quit();
+    EXPECT_EQ(Read(ExpectedPath()),
+              "earlier run, a long line that must stay whole\n" + kStamp + " - Log: new\n");
+}
+
+TEST_F(FileLoggerTest, AfterQuitLateMessagesAndPausesDoNothing) {
+    BootWith(true);
+    engine::Log::Info("before");
+    Quit();
+    EXPECT_FALSE(FileLogger::isOpen());
+    const std::string closed = Read(ExpectedPath());
+    EXPECT_EQ(closed, kStamp + " - Log: before\n");
+    engine::Log::Info("late");
+    Pause(true);
+    Quit();
+    EXPECT_EQ(Read(ExpectedPath()), closed);
+    EXPECT_TRUE(world.log().Texts(engine::LogLevel::Exception).empty());
+}
+
+TEST_F(FileLoggerTest, ThreadsLoggingWhileQuitClosesTheFileWriteOnlyWholeLines) {
+    BootWith(true);
+    constexpr int kThreads = 6;
+    constexpr int kMessages = 400;
+    std::atomic<int> written{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t) {
+        threads.emplace_back([t, &written] {
+            for (int m = 0; m < kMessages; ++m) {
+                engine::Log::Info("thread " + std::to_string(t) + " message " + std::to_string(m) +
+                                  " with some padding to cross the buffer size now and then");
+                ++written;
+            }
+        });
+    }
+    while (written.load() < kThreads * kMessages / 3)
+        std::this_thread::yield();
+    Quit();
+    for (auto& thread : threads)
+        thread.join();
+    EXPECT_FALSE(FileLogger::isOpen());
+
+    const std::string text = Read(ExpectedPath());
+    ASSERT_FALSE(text.empty());
+    ASSERT_EQ(text.back(), '\n');
+    const std::regex line(
+        R"(12/30/2026 14:05:09 - Log: thread (\d) message (\d+) with some padding to cross the buffer size now and then)");
+    std::istringstream lines(text);
+    std::string current;
+    std::set<std::string> seen;
+    int count = 0;
+    while (std::getline(lines, current)) {
+        ASSERT_TRUE(std::regex_match(current, line)) << "torn line: " << current;
+        EXPECT_TRUE(seen.insert(current).second) << "line written twice: " << current;
+        ++count;
+    }
+    EXPECT_GE(count, kThreads * kMessages / 3);
+    EXPECT_LE(count, kThreads * kMessages);
+}
