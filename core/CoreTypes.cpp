@@ -4,6 +4,7 @@
 #include "core/events/EventCode.h"
 #include "core/events/GameEventListeners.h"
 #include "core/events/GameEventNotifier.h"
+#include "core/ranges/CoreRangeTypes.h"
 #include "core/serialization/EditorAttributes.h"
 #include "core/variables/GenericVariableReference.h"
 #include "core/variables/HashtableBundleVariableReference.h"
@@ -46,4 +47,6 @@ void RegisterCoreTypes() {
 
     engine::Register<SceneObjectListSO>();
     engine::Register<DataAssetListSO>();
+
+    RegisterCoreRangeTypes(); // ranges, progress, preference variables and saved data
 }

@@ -1,7 +1,5 @@
 #include "core/persistence/CorePersistenceTypes.h"
 
-#include "core/CoreTypes.h"
-
 #include "core/persistence/HighestAchievedPPrefFloatTracker.h"
 #include "core/persistence/PPrefBoolVariable.h"
 #include "core/persistence/PPrefDatetimeVariable.h"
@@ -14,7 +12,6 @@
 #include "engine/storage/SaveFileEncryptionReflect.h"
 
 void RegisterCorePersistenceTypes() {
-    RegisterCoreTypes();
     engine::Register<PPrefBoolVariable>();
     engine::Register<PPrefIntVariable>();
     engine::Register<PPrefFloatVariable>();

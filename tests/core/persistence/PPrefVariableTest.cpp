@@ -1,5 +1,6 @@
 #include "ContentHelpers.h"
 
+#include "core/CoreTypes.h"
 #include "core/persistence/CorePersistenceTypes.h"
 #include "core/persistence/HighestAchievedPPrefFloatTracker.h"
 #include "core/persistence/PPrefBoolVariable.h"
@@ -290,3 +291,14 @@ TEST_F(PPrefVariableTest, ARestartReadsTheValuesBack) {
 }
 
 } // namespace
+
+TEST(CoreRegistration, CoreTypesIncludePersistenceAndRanges) {
+    engine::testing::World world;
+    RegisterCoreTypes();
+    for (const char* name :
+         {"PPrefBoolVariable", "PPrefDatetimeVariable", "HighestAchievedPPrefFloatTracker",
+          "SavedDataManager", "SavedDataSO", "engine::SaveFileEncryption", "RangeFloatVariable",
+          "RangePPrefIntVariable", "RangePPrefFloatProgressSO", "RangeVector3Value"}) {
+        EXPECT_NE(engine::TypeRegistry::Instance().Find(name), nullptr) << name;
+    }
+}
