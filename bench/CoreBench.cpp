@@ -1,6 +1,8 @@
 // Core framework hot paths: a bus raise nobody listens to, and a variable set that keeps the value.
 // Both must allocate nothing; the "allocs/op" counter shows it (0 is the goal).
 #include "core/events/GameEventHandler.h"
+#include "core/variables/ValueVariables.h"
+#include "engine/assets/DataAsset.h"
 #include "engine/base/Enum.h"
 
 #include <benchmark/benchmark.h>
@@ -76,5 +78,47 @@ void BM_BaselineMapLookup(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_BaselineMapLookup);
+
+// A set that keeps the value: compared, no handler called.
+void BM_VariableSetUnchanged(benchmark::State& state) {
+    auto& variable = engine::CreateAsset<IntVariableReference>();
+    long calls = 0;
+    variable.onValueChanged.Add([&calls](IntVariableReference::Changed) { ++calls; });
+    variable.value(7);
+    const long before = g_Allocations.load();
+    for (auto _ : state) {
+        variable.value(7);
+        benchmark::ClobberMemory();
+    }
+    ReportAllocations(state, before);
+    state.counters["handler calls"] = static_cast<double>(calls - 1);
+}
+BENCHMARK(BM_VariableSetUnchanged);
+
+// A set that changes the value and calls one handler, for comparison.
+void BM_VariableSetChanged(benchmark::State& state) {
+    auto& variable = engine::CreateAsset<IntVariableReference>();
+    long calls = 0;
+    variable.onValueChanged.Add([&calls](IntVariableReference::Changed) { ++calls; });
+    int next = 0;
+    const long before = g_Allocations.load();
+    for (auto _ : state) {
+        variable.value(++next);
+    }
+    ReportAllocations(state, before);
+}
+BENCHMARK(BM_VariableSetChanged);
+
+// Baseline: a plain int store and compare.
+void BM_BaselineIntStoreCompare(benchmark::State& state) {
+    int stored = 7;
+    for (auto _ : state) {
+        int old = stored;
+        stored = 7;
+        benchmark::DoNotOptimize(old == stored);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_BaselineIntStoreCompare);
 
 } // namespace

@@ -79,7 +79,7 @@ std::vector<Spinner*> Populate(int updating, int idle) {
 }
 
 void BM_PlainVirtualLoop(benchmark::State& state) {
-    const std::vector<Spinner*> spinners = Populate(kCount, 0);
+    const std::vector<Spinner*> spinners = Populate(kCount, static_cast<int>(state.range(0)));
     const std::vector<bench::Tickable*> items(spinners.begin(), spinners.end());
     for (auto _ : state) {
         bench::TickAll(items);
@@ -133,7 +133,7 @@ void BM_FrameRoutines(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(BM_PlainVirtualLoop);
+BENCHMARK(BM_PlainVirtualLoop)->Arg(0)->Arg(kCount);
 BENCHMARK(BM_FrameUpdating)->Arg(0)->Arg(kCount);
 BENCHMARK(BM_FrameIdleOnly)->Arg(0)->Arg(kCount);
 BENCHMARK(BM_FrameRoutines)->Arg(0)->Arg(kCount);

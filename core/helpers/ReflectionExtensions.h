@@ -1,13 +1,33 @@
 #pragma once
+#include "engine/assets/JsonCodec.h"
+#include "engine/assets/TypeBuilder.h"
 #include "engine/assets/TypeInfo.h"
+#include "engine/base/Error.h"
+#include "engine/base/Json.h"
 
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeindex>
 #include <vector>
 
-// Reaches members of reflected objects by name at run time.
+namespace core::detail {
+
+// Where a field path ended: on a live field (exact-type reads), and always with its serialised value.
+struct ReflectionLeaf {
+    const engine::FieldInfo* field = nullptr;
+    void* owner = nullptr;  // the object as the field's declaring type
+    engine::Json json;
+    std::string typeName;
+};
+
+} // namespace core::detail
+
+// Reaches members of reflected objects by name at run time, through the type registry: the fields a
+// type reflects and the methods it offers to content. Lookups start at the object's run-time type and
+// go on with its bases. All failures are thrown to the caller.
 class ReflectionExtensions {
 public:
     // Instance, static, public and non-public members.
@@ -15,11 +35,99 @@ public:
 
     using TypePredicate = std::function<bool(const engine::TypeInfo&)>;
 
+    // Calls the named method with the arguments in order. The registry holds the methods content may
+    // wire (no results, no static methods).
+    template <class O, class... A>
+    static void InvokeMethod(O* obj, const std::string& methodName, const A&... parameters) {
+        const Target target = TargetOf(obj, "obj");
+        engine::Json args = engine::Json::array();
+        engine::WriteContext ctx;
+        (args.push_back(engine::JsonCodec<A>::Write(parameters, ctx)), ...);
+        InvokeNamed(target, methodName, args);
+    }
+
+    // The value at the end of a dotted path of fields ("a.b", "items[2].name", and the serialised
+    // property form "items.Array.data[2].name"), as T.
+    template <class T, class O>
+    static T GetFieldValue(const O* obj, const std::string& fieldPath) {
+        const Target target = TargetOf(obj, "obj");
+        const Leaf leaf = ReadPath(target, fieldPath);
+        return Convert<T>(leaf);
+    }
+
+    // Writes the named field of obj; the value must be of the field's exact type.
+    template <class T, class O>
+    static void SetFieldValue(O* obj, const std::string& fieldName, T value) {
+        const Target target = TargetOf(obj, "obj");
+        const FieldSlot slot = FindFieldSlot(target, fieldName);
+        T* field = slot.field->TryGet<T>(slot.owner);
+        if (field == nullptr) {
+            throw engine::ArgumentError("Object of type '" + engine::TypeName<T>() + "' cannot be converted to type '" +
+                                        TypeNameOf(slot.field->type()) + "'.");
+        }
+        *field = std::move(value);
+    }
+
     // Every registered type, in registration order, whose namespace is exactly `ns` (none: the global
     // namespace) and that the predicate (when given) accepts.
     static std::vector<const engine::TypeInfo*> GetAllTypesInNamespace(const std::optional<std::string>& ns,
                                                                        const TypePredicate& predicate = {});
 
+    // The registered name of a type, else its demangled C++ name.
+    static std::string TypeNameOf(std::type_index type);
+
     // The namespace part of a qualified type name ("A::B" of "A::B::C<D::E>"), or none.
     static std::optional<std::string> NamespaceOf(std::string_view qualifiedName);
+
+private:
+    // A reflected object: its most-derived address and its registered run-time type.
+    struct Target {
+        void* object;
+        const engine::TypeInfo* type;
+    };
+    struct FieldSlot {
+        const engine::FieldInfo* field;
+        void* owner;  // the object as the field's declaring type
+    };
+    using Leaf = core::detail::ReflectionLeaf;
+
+    template <class O>
+    static Target TargetOf(const O* obj, const char* parameter) {
+        if (obj == nullptr) {
+            throw engine::ArgumentNullError(std::string("Value cannot be null. (Parameter '") + parameter + "')");
+        }
+        const engine::TypeInfo* type = &engine::TypeOf<O>();
+        const void* object = obj;
+        if constexpr (std::is_polymorphic_v<O>) {
+            type = &engine::Serializer::DynamicType(typeid(*obj), *type);
+            object = dynamic_cast<const void*>(obj);
+        }
+        return {const_cast<void*>(object), type};
+    }
+
+    template <class T>
+    static T Convert(const Leaf& leaf) {
+        if (leaf.field != nullptr) {
+            if (const T* exact = leaf.field->TryGet<T>(leaf.owner)) {
+                return *exact;
+            }
+        }
+        if constexpr (std::is_same_v<T, engine::Json>) {
+            return leaf.json;
+        } else {
+            T value{};
+            try {
+                engine::ReadContext ctx;
+                engine::JsonCodec<T>::Read(leaf.json, value, ctx);
+            } catch (const engine::ContentError&) {
+                throw engine::InvalidCastError("Unable to cast object of type '" + leaf.typeName + "' to type '" +
+                                               engine::TypeName<T>() + "'");
+            }
+            return value;
+        }
+    }
+
+    static void InvokeNamed(const Target& target, const std::string& methodName, const engine::Json& args);
+    static FieldSlot FindFieldSlot(const Target& target, const std::string& fieldName);
+    static Leaf ReadPath(const Target& target, const std::string& fieldPath);
 };

@@ -1,4 +1,6 @@
 #pragma once
+#include "engine/math/Color.h"
+
 #include <string_view>
 
 // Constants shared across the game. "{value}" is also the placeholder that text templates replace
@@ -19,5 +21,8 @@ public:
     struct String {
         static constexpr std::string_view NonAvailable = "N/A";
         static constexpr std::string_view PlaceholderValue = "{value}";
+    };
+    struct Color {
+        static inline const engine::Color DefaultHSVColor{0.5f, 0.25f, 0.25f, 0.5f};
     };
 };

@@ -5,6 +5,8 @@
 #include <functional>
 #include <iterator>
 #include <list>
+#include <tuple>
+#include <type_traits>
 #include <unordered_map>
 #include <utility>
 
@@ -97,6 +99,49 @@ private:
     struct NoIndex {};
     std::list<value_type> m_Items;
     [[no_unique_address]] std::conditional_t<HashableKey<K>, std::unordered_map<K, iterator>, NoIndex> m_Index;
+};
+
+// A live view of the keys (N = 0) or the values (N = 1) of a dictionary, in its order.
+template <class Dictionary, int N>
+class PairElementView {
+public:
+    using base_iterator = typename Dictionary::const_iterator;
+    using element_type = std::remove_cvref_t<decltype(std::get<N>(*std::declval<base_iterator>()))>;
+
+    class iterator {
+    public:
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = element_type;
+        using difference_type = std::ptrdiff_t;
+        using pointer = const value_type*;
+        using reference = const value_type&;
+
+        iterator() = default;
+        explicit iterator(base_iterator at) : m_At(at) {}
+        reference operator*() const { return std::get<N>(*m_At); }
+        pointer operator->() const { return &**this; }
+        iterator& operator++() {
+            ++m_At;
+            return *this;
+        }
+        iterator operator++(int) {
+            iterator copy = *this;
+            ++m_At;
+            return copy;
+        }
+        bool operator==(const iterator& other) const { return m_At == other.m_At; }
+
+    private:
+        base_iterator m_At{};
+    };
+
+    explicit PairElementView(const Dictionary& dictionary) : m_Dictionary(&dictionary) {}
+    iterator begin() const { return iterator(m_Dictionary->begin()); }
+    iterator end() const { return iterator(m_Dictionary->end()); }
+    std::size_t size() const { return m_Dictionary->size(); }
+
+private:
+    const Dictionary* m_Dictionary;
 };
 
 } // namespace Tessarine::SerializedDataStructure

@@ -9,7 +9,6 @@
 
 #include <cstddef>
 #include <exception>
-#include <ranges>
 #include <span>
 #include <string>
 #include <utility>
@@ -25,8 +24,8 @@ class SerializedDictionary : public engine::ISerializationCallbackReceiver {
 public:
     using Dictionary = OrderedDictionary<TKey, TValue>;
     using Pair = std::pair<TKey, TValue>;
-    using KeyView = decltype(std::views::keys(std::declval<const Dictionary&>()));
-    using ValueView = decltype(std::views::values(std::declval<const Dictionary&>()));
+    using KeyView = PairElementView<Dictionary, 0>;
+    using ValueView = PairElementView<Dictionary, 1>;
 
     SerializedDictionary() = default;
     explicit SerializedDictionary(const Dictionary& collection) : m_SerializedDictionary(collection) {}
@@ -43,8 +42,8 @@ public:
         return found->second;
     }
     virtual void Item(const TKey& key, TValue value) { m_SerializedDictionary.Set(CheckKey(key), std::move(value)); }
-    virtual KeyView Keys() const { return std::views::keys(m_SerializedDictionary); }
-    virtual ValueView Values() const { return std::views::values(m_SerializedDictionary); }
+    virtual KeyView Keys() const { return KeyView(m_SerializedDictionary); }
+    virtual ValueView Values() const { return ValueView(m_SerializedDictionary); }
     virtual bool ContainsKey(const TKey& key) const { return m_SerializedDictionary.contains(CheckKey(key)); }
     // A key already present is ArgumentError, and nothing changes.
     virtual void Add(const TKey& key, TValue value) {

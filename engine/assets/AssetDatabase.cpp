@@ -126,6 +126,7 @@ void CheckGuid(Pending& p, void* self, ReadContext& ctx) {
 
 void ReadAssetFields(Pending& p, ReadContext& ctx) {
     void* self = p.type->FromObjectPtr(p.object);
+    ctx.owner(p.object);
     const Json& j = *p.json;
     if (const auto it = j.find("fields"); it != j.end()) {
         auto scope = ctx.Push("fields");

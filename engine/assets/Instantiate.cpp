@@ -62,8 +62,12 @@ SceneObject& CopyNode(const SceneObject& original, Transform* parent, CopyContex
         }
     }
     const Transform& from = original.transform();
-    copy.transform().SetLocalPositionAndRotation(from.localPosition(), from.localRotation());
-    copy.transform().localScale(from.localScale());
+    if (from.localPosition() != Vector3::zero() || from.localRotation() != Quaternion::identity()) {
+        copy.transform().SetLocalPositionAndRotation(from.localPosition(), from.localRotation());
+    }
+    if (from.localScale() != Vector3::one()) {
+        copy.transform().localScale(from.localScale());
+    }
     for (int i = 0; i < from.childCount(); ++i) {
         CopyNode(from.GetChild(i).sceneObject(), &copy.transform(), ctx, pairs);
     }
@@ -90,11 +94,15 @@ SceneObject& Build(const std::function<SceneObject&()>& make, const std::functio
 
 SceneObject& CopyTree(const SceneObject& original, Transform* parent) {
     CopyContext ctx;
+    ctx.Reserve(256);
     std::vector<ComponentPair> pairs;
+    pairs.reserve(64);
     SceneObject& root = CopyNode(original, parent, ctx, pairs);
     for (const ComponentPair& pair : pairs) {
-        Serializer::CopyFields(*pair.type, pair.type->FromObjectPtr(const_cast<Component*>(pair.original)),
-                               pair.type->FromObjectPtr(pair.copy), ctx);
+        ctx.owner(pair.copy);
+        // Both are exactly of the registered type (it was found from the original's dynamic type).
+        Serializer::CopyFields(*pair.type, pair.type->FromExactObject(const_cast<Component*>(pair.original)),
+                               pair.type->FromExactObject(pair.copy), ctx);
     }
     root.name(original.name() + "(Clone)");
     return root;
@@ -154,6 +162,7 @@ DataAsset& InstantiateAsset(const DataAsset& original) {
     made->name(original.name() + "(Clone)");
     CopyContext ctx;
     ctx.Map(&original, made.get());
+    ctx.owner(made.get());
     Serializer::CopyFields(*type, type->FromObjectPtr(const_cast<DataAsset*>(&original)), type->FromObjectPtr(made.get()),
                            ctx);
     DataAsset& added = detail::AssetStore::Add(std::move(made));

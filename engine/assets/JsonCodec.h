@@ -13,6 +13,8 @@
 
 #include <cstdint>
 #include <limits>
+#include <map>
+#include <unordered_map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -207,6 +209,84 @@ struct JsonCodec<std::vector<T, A>> {
         }
     }
 };
+
+// Maps with text keys are objects; maps with other keys are arrays of [key, value] pairs.
+template <class Map>
+struct MapCodec {
+    using K = typename Map::key_type;
+    using V = typename Map::mapped_type;
+    static constexpr bool kTextKeys = std::is_same_v<K, std::string>;
+    static constexpr bool kPlainCopy = JsonCodec<K>::kPlainCopy && JsonCodec<V>::kPlainCopy;
+    static void Read(const Json& j, Map& v, ReadContext& ctx) {
+        v.clear();
+        if (j.is_null()) {
+            return;
+        }
+        if constexpr (kTextKeys) {
+            if (!j.is_object()) {
+                detail::FailType(j, "an object", ctx);
+            }
+            for (const auto& [key, value] : j.items()) {
+                auto scope = ctx.Push(key);
+                V item{};
+                JsonCodec<V>::Read(value, item, ctx);
+                v.insert_or_assign(key, std::move(item));
+            }
+        } else {
+            if (!j.is_array()) {
+                detail::FailType(j, "an array of [key, value] pairs", ctx);
+            }
+            for (std::size_t i = 0; i < j.size(); ++i) {
+                auto scope = ctx.Push(i);
+                if (!j[i].is_array() || j[i].size() != 2) {
+                    ctx.Fail("expected a [key, value] pair");
+                }
+                K key{};
+                V item{};
+                {
+                    auto keyScope = ctx.Push(std::size_t{0});
+                    JsonCodec<K>::Read(j[i][0], key, ctx);
+                }
+                {
+                    auto valueScope = ctx.Push(std::size_t{1});
+                    JsonCodec<V>::Read(j[i][1], item, ctx);
+                }
+                v.insert_or_assign(std::move(key), std::move(item));
+            }
+        }
+    }
+    static Json Write(const Map& v, WriteContext& ctx) {
+        Json out = kTextKeys ? Json::object() : Json::array();
+        for (const auto& [key, value] : v) {
+            if constexpr (kTextKeys) {
+                auto scope = ctx.Push(key);
+                out[key] = JsonCodec<V>::Write(value, ctx);
+            } else {
+                out.push_back(Json::array({JsonCodec<K>::Write(key, ctx), JsonCodec<V>::Write(value, ctx)}));
+            }
+        }
+        return out;
+    }
+    static void Copy(const Map& s, Map& t, CopyContext& ctx) {
+        if constexpr (kPlainCopy) {
+            t = s;
+        } else {
+            t.clear();
+            for (const auto& [key, value] : s) {
+                K k{};
+                V item{};
+                JsonCodec<K>::Copy(key, k, ctx);
+                JsonCodec<V>::Copy(value, item, ctx);
+                t.insert_or_assign(std::move(k), std::move(item));
+            }
+        }
+    }
+};
+
+template <class K, class V, class C, class A>
+struct JsonCodec<std::map<K, V, C, A>> : MapCodec<std::map<K, V, C, A>> {};
+template <class K, class V, class H, class E, class A>
+struct JsonCodec<std::unordered_map<K, V, H, E, A>> : MapCodec<std::unordered_map<K, V, H, E, A>> {};
 
 // A reflected record held by value: a JSON object of its fields.
 template <class T>

@@ -21,11 +21,11 @@ Object* ReadObjectReference(const Json& j, ReadContext& ctx) {
     if (j.is_null()) {
         return nullptr;
     }
-    if (!j.is_object() || j.size() != 1 || (!j.contains("$asset") && !j.contains("$ref"))) {
+    if (!j.is_object() || j.size() != 1 || (j.begin().key() != "$asset" && j.begin().key() != "$ref")) {
         ctx.Fail(std::string("expected a reference ({\"$asset\": path}, {\"$ref\": id} or null), found ") +
                  JsonTypeName(j));
     }
-    if (const auto it = j.find("$asset"); it != j.end()) {
+    if (const auto it = j.begin(); it.key() == "$asset") {
         auto scope = ctx.Push("$asset");
         if (!it->is_string()) {
             FailType(*it, "an asset path", ctx);
@@ -38,10 +38,12 @@ Object* ReadObjectReference(const Json& j, ReadContext& ctx) {
         return found;
     }
     auto scope = ctx.Push("$ref");
-    const std::string id = IdText(j["$ref"], ctx);
+    const Json& ref = j.begin().value();
+    const std::string number = ref.is_string() ? std::string() : IdText(ref, ctx);
+    const std::string_view id = ref.is_string() ? std::string_view(ref.get_ref<const std::string&>()) : number;
     Object* found = ctx.resolver() ? ctx.resolver()->ResolveRef(id) : nullptr;
     if (found == nullptr) {
-        ctx.Fail("no object with id '" + id + "' in this file");
+        ctx.Fail("no object with id '" + std::string(id) + "' in this file");
     }
     return found;
 }
@@ -87,7 +89,13 @@ std::function<void()> BindWiredCall(Object& target, const std::string& method, c
     return found->BindJson(type->FromObjectPtr(&target), args, ctx);
 }
 
-WiredCall ReadWiredCall(const Json& j, ReadContext& ctx, std::function<void()>& call) {
+void* WiredTargetSelf(Object& target) {
+    const TypeInfo* type = RegisteredTypeOf(target);
+    return type ? type->FromObjectPtr(&target) : nullptr;
+}
+
+WiredCall ReadWiredCall(const Json& j, const std::vector<std::type_index>& eventParameters, ReadContext& ctx,
+                        std::function<void()>& call) {
     if (!j.is_object()) {
         FailType(j, "a listener object", ctx);
     }
@@ -111,6 +119,15 @@ WiredCall ReadWiredCall(const Json& j, ReadContext& ctx, std::function<void()>& 
         auto scope = ctx.Push("method");
         ctx.Fail("a listener needs a method name");
     }
+    if (!j.contains("args") && !eventParameters.empty()) {
+        const TypeInfo* type = RegisteredTypeOf(*out.target.get());
+        const MethodInfo* found = type ? type->FindMethod(method->get<std::string>()) : nullptr;
+        if (found != nullptr && found->parameters() == eventParameters) {
+            out.method = found;
+            out.dynamic = true;
+            return out;
+        }
+    }
     out.args = j.contains("args") ? j["args"] : Json::array();
     call = BindWiredCall(*out.target.get(), method->get<std::string>(), out.args, ctx, out.method);
     return out;
@@ -120,7 +137,9 @@ Json WriteWiredCall(const WiredCall& call, WriteContext& ctx) {
     Json out = Json::object();
     out["target"] = WriteObjectReference(call.target.get(), ctx);
     out["method"] = call.method->name();
-    out["args"] = call.args;
+    if (!call.dynamic) {
+        out["args"] = call.args;
+    }
     return out;
 }
 

@@ -9,6 +9,7 @@
 #include "engine/object/Ref.h"
 #include "engine/object/SceneObject.h"
 
+#include <algorithm>
 #include <memory>
 #include <type_traits>
 #include <unordered_map>
@@ -54,7 +55,8 @@ T* AdaptReference(Object* object) {
 template <class T>
 void SetupObjectType(TypeBuilder<T>& builder) {
     builder.SetObjectCasts([](void* p) -> Object* { return static_cast<T*>(p); },
-                           [](Object* o) -> void* { return dynamic_cast<T*>(o); });
+                           [](Object* o) -> void* { return dynamic_cast<T*>(o); },
+                           [](Object* o) -> void* { return static_cast<T*>(o); });
     if constexpr (!std::is_abstract_v<T>) {
         if constexpr (std::is_base_of_v<Component, T>) {
             if constexpr (std::is_default_constructible_v<T>) {
@@ -120,26 +122,49 @@ namespace detail {
 
 // One wired listener as content wrote it, kept so Instantiate can rewire it to the copies and
 // the writer can write it back.
+// A call without "args" to a method whose parameters are the event's is dynamic: it passes the
+// event's own arguments.
 struct WiredCall {
     Ref<Object> target;
     const MethodInfo* method = nullptr;
     Json args;
+    bool dynamic = false;
 };
 
 std::function<void()> BindWiredCall(Object& target, const std::string& method, const Json& args, ReadContext& ctx,
                                     const MethodInfo*& found);
-WiredCall ReadWiredCall(const Json& j, ReadContext& ctx, std::function<void()>& call);
+// `eventParameters` are the event's argument types. `call` is the bound call of a static listener.
+WiredCall ReadWiredCall(const Json& j, const std::vector<std::type_index>& eventParameters, ReadContext& ctx,
+                        std::function<void()>& call);
 Json WriteWiredCall(const WiredCall& call, WriteContext& ctx);
+void* WiredTargetSelf(Object& target);
 
 template <class... Args>
 struct WiredTable {
     struct Entry {
         std::vector<WiredCall> calls;
         std::vector<Delegate<void(Args...)>> listeners;
+        std::weak_ptr<const void> ownerLife; // the object holding the event
+        bool hasOwner = false;
     };
     static std::unordered_map<const WiredEvent<Args...>*, Entry>& Map() {
         static std::unordered_map<const WiredEvent<Args...>*, Entry> map;
         return map;
+    }
+    // Keeps the entry of an event; entries of events whose holder has ended are dropped now and then,
+    // so copies made and destroyed over a long run do not pile up.
+    static void Keep(const WiredEvent<Args...>& event, Entry entry, Object* owner) {
+        if (owner != nullptr) {
+            entry.ownerLife = owner->LifeToken();
+            entry.hasOwner = true;
+        }
+        auto& map = Map();
+        map[&event] = std::move(entry);
+        static std::size_t pruneAt = 256;
+        if (map.size() >= pruneAt) {
+            std::erase_if(map, [](const auto& item) { return item.second.hasOwner && item.second.ownerLife.expired(); });
+            pruneAt = std::max<std::size_t>(256, map.size() * 2);
+        }
     }
     // The content calls of an event, when its persistent listeners are still the ones read.
     static const Entry* Find(const WiredEvent<Args...>& event) {
@@ -156,7 +181,15 @@ struct WiredTable {
     }
     static void Add(WiredEvent<Args...>& event, Entry& entry, WiredCall call, std::function<void()> bound) {
         Object& target = *call.target.get();
-        auto listener = Delegate<void(Args...)>::Bound(target, [bound = std::move(bound)](Args...) { bound(); });
+        Delegate<void(Args...)> listener;
+        if (call.dynamic) {
+            void* self = WiredTargetSelf(target);
+            const MethodInfo* method = call.method;
+            listener = Delegate<void(Args...)>::Bound(
+                target, [self, method](Args... args) { method->Invoke(self, std::vector<Boxed>{Boxed(args)...}); });
+        } else {
+            listener = Delegate<void(Args...)>::Bound(target, [bound = std::move(bound)](Args...) { bound(); });
+        }
         event.AddPersistentListener(listener);
         entry.listeners.push_back(listener);
         entry.calls.push_back(std::move(call));
@@ -170,6 +203,11 @@ struct JsonCodec<WiredEvent<Args...>> {
     using Table = detail::WiredTable<Args...>;
     static constexpr bool kPlainCopy = false;
 
+    static const std::vector<std::type_index>& Parameters() {
+        static const std::vector<std::type_index> parameters{std::type_index(typeid(std::decay_t<Args>))...};
+        return parameters;
+    }
+
     static void Read(const Json& j, WiredEvent<Args...>& v, ReadContext& ctx) {
         v.ClearPersistentListeners();
         typename Table::Entry entry;
@@ -180,11 +218,11 @@ struct JsonCodec<WiredEvent<Args...>> {
             for (std::size_t i = 0; i < j.size(); ++i) {
                 auto scope = ctx.Push(i);
                 std::function<void()> bound;
-                detail::WiredCall call = detail::ReadWiredCall(j[i], ctx, bound);
+                detail::WiredCall call = detail::ReadWiredCall(j[i], Parameters(), ctx, bound);
                 Table::Add(v, entry, std::move(call), std::move(bound));
             }
         }
-        Table::Map()[&v] = std::move(entry);
+        Table::Keep(v, std::move(entry), ctx.owner());
     }
     static Json Write(const WiredEvent<Args...>& v, WriteContext& ctx) {
         Json out = Json::array();
@@ -208,13 +246,17 @@ struct JsonCodec<WiredEvent<Args...>> {
                 if (!call.target) {
                     continue;
                 }
-                ReadContext rebind;
-                const MethodInfo* method = nullptr;
-                auto bound = detail::BindWiredCall(*call.target.get(), original.method->name(), original.args, rebind, method);
+                std::function<void()> bound;
+                if (!call.dynamic) {
+                    ReadContext rebind;
+                    const MethodInfo* method = nullptr;
+                    bound = detail::BindWiredCall(*call.target.get(), original.method->name(), original.args, rebind,
+                                                  method);
+                }
                 Table::Add(t, entry, std::move(call), std::move(bound));
             }
         }
-        Table::Map()[&t] = std::move(entry);
+        Table::Keep(t, std::move(entry), ctx.owner());
     }
 };
 

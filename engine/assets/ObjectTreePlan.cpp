@@ -196,7 +196,7 @@ public:
         : m_Plan(plan), m_Built(built), m_Components(components) {}
     Object* ResolveAsset(std::string_view path) override { return AssetDatabase::Find(path); }
     Object* ResolveRef(std::string_view id) override {
-        const auto it = m_Plan.m_Ids.find(std::string(id));
+        const auto it = m_Plan.m_Ids.find(id);
         if (it == m_Plan.m_Ids.end()) {
             return nullptr;
         }
@@ -231,8 +231,12 @@ ObjectTreePlan::Built ObjectTreePlan::Build(Transform* parent) const {
         if (node.layer != 0) {
             object.layer(node.layer);
         }
-        object.transform().SetLocalPositionAndRotation(node.position, node.rotation);
-        object.transform().localScale(node.scale);
+        if (node.position != Vector3::zero() || node.rotation != Quaternion::identity()) {
+            object.transform().SetLocalPositionAndRotation(node.position, node.rotation);
+        }
+        if (node.scale != Vector3::one()) {
+            object.transform().localScale(node.scale);
+        }
         components[i].reserve(node.components.size());
         for (const ComponentPlan& plan : node.components) {
             std::unique_ptr<Object> made = plan.type->CreateObject();
@@ -258,8 +262,9 @@ ObjectTreePlan::Built ObjectTreePlan::Build(Transform* parent) const {
         for (std::size_t c = 0; c < plans.size(); ++c) {
             const ComponentPlan& plan = plans[c];
             ctx.prefix(plan.path);
+            ctx.owner(components[i][c]);
             auto fields = ctx.Push("fields");
-            void* self = plan.type->FromObjectPtr(components[i][c]);
+            void* self = plan.type->FromExactObject(components[i][c]);
             for (const Field& field : plan.fields) {
                 auto scope = ctx.Push(field.name);
                 field.accessor->Read(plan.type->CastUp(self, field.depth), *field.value, ctx);

@@ -73,7 +73,11 @@ private:
     std::string m_File;
     std::shared_ptr<const Json> m_Document;
     std::vector<NodePlan> m_Nodes;
-    std::unordered_map<std::string, Target> m_Ids;
+    struct IdHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view id) const noexcept { return std::hash<std::string_view>()(id); }
+    };
+    std::unordered_map<std::string, Target, IdHash, std::equal_to<>> m_Ids;
 };
 
 } // namespace engine

@@ -76,10 +76,14 @@ public:
     const ReadOptions& options() const { return m_Options; }
     IObjectResolver* resolver() const { return m_Resolver; }
     void resolver(IObjectResolver* r) { m_Resolver = r; }
+    // The engine object whose fields are being read (a component, a data asset), when there is one.
+    Object* owner() const { return m_Owner; }
+    void owner(Object* o) { m_Owner = o; }
 
 private:
     ReadOptions m_Options;
     IObjectResolver* m_Resolver;
+    Object* m_Owner = nullptr;
 };
 
 // Names objects that a document refers to: assets by path, objects of the same document by id.
@@ -110,9 +114,13 @@ public:
         return it == m_Map.end() ? nullptr : it->second;
     }
     void Reserve(std::size_t n) { m_Map.reserve(n); }
+    // The engine object whose fields are being written by the copy, when there is one.
+    Object* owner() const { return m_Owner; }
+    void owner(Object* o) { m_Owner = o; }
 
 private:
     std::unordered_map<const Object*, Object*> m_Map;
+    Object* m_Owner = nullptr;
 };
 
 } // namespace engine

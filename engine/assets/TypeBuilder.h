@@ -45,6 +45,20 @@ public:
     void Copy(const void* source, void* target, CopyContext& ctx) const override {
         JsonCodec<M>::Copy(static_cast<const T*>(source)->*m_Member, static_cast<T*>(target)->*m_Member, ctx);
     }
+    Boxed Get(const void* owner) const override {
+        if constexpr (std::is_copy_constructible_v<M>) {
+            return Boxed(M(static_cast<const T*>(owner)->*m_Member));
+        } else {
+            throw NotSupportedError("The field of type " + TypeName<M>() + " cannot be read as a value");
+        }
+    }
+    void Set(void* owner, const Boxed& value) const override {
+        if constexpr (std::is_copy_assignable_v<M>) {
+            static_cast<T*>(owner)->*m_Member = value.Get<M>();
+        } else {
+            throw NotSupportedError("The field of type " + TypeName<M>() + " cannot be set as a value");
+        }
+    }
 
 private:
     M T::*m_Member;
@@ -71,7 +85,27 @@ public:
         return [self, fn, values]() mutable { std::apply([&](auto&... a) { (self->*fn)(a...); }, values); };
     }
 
+    Boxed Invoke(void* target, const std::vector<Boxed>& args) const override {
+        if (args.size() != sizeof...(Args)) {
+            throw ArgumentError("Parameter count mismatch: method '" + name() + "' takes " +
+                                std::to_string(sizeof...(Args)) + " argument(s), " + std::to_string(args.size()) +
+                                " given");
+        }
+        return Call(static_cast<T*>(target), args, std::index_sequence_for<Args...>{});
+    }
+
 private:
+    template <std::size_t... I>
+    Boxed Call(T* self, const std::vector<Boxed>& args, std::index_sequence<I...>) const {
+        using R = std::invoke_result_t<Fn, T*, Args...>;
+        if constexpr (std::is_void_v<R>) {
+            (self->*m_Fn)(args[I].template Get<std::decay_t<Args>>()...);
+            return Boxed();
+        } else {
+            return Boxed((self->*m_Fn)(args[I].template Get<std::decay_t<Args>>()...));
+        }
+    }
+
     template <std::size_t... I>
     static std::tuple<std::decay_t<Args>...> ReadArgs(const Json& args, ReadContext& ctx, std::index_sequence<I...>) {
         std::tuple<std::decay_t<Args>...> values{};
@@ -124,6 +158,7 @@ public:
     // The content name of the type (defaults to the C++ qualified name).
     TypeBuilder& Name(std::string name) {
         m_Info->m_Name = std::move(name);
+        m_Info->m_NameChosen = true;
         return *this;
     }
 
@@ -185,9 +220,11 @@ public:
     }
     void SetFactory(TypeInfo::Factory factory) { m_Info->m_Factory = factory; }
     void SetReceiverCast(TypeInfo::ReceiverCast cast) { m_Info->m_ReceiverCast = cast; }
-    void SetObjectCasts(TypeInfo::ObjectCast toObject, TypeInfo::FromObject fromObject) {
+    void SetObjectCasts(TypeInfo::ObjectCast toObject, TypeInfo::FromObject fromObject,
+                        TypeInfo::FromObject fromExactObject) {
         m_Info->m_ObjectCast = toObject;
         m_Info->m_FromObject = fromObject;
+        m_Info->m_FromExactObject = fromExactObject;
     }
     void SetObjectFactory(TypeInfo::ObjectFactory factory) { m_Info->m_ObjectFactory = factory; }
 
@@ -213,8 +250,15 @@ template <class T>
 const TypeInfo& Register(std::string name = {}) {
     auto& registry = TypeRegistry::Instance();
     if (const TypeInfo* existing = registry.Find<T>()) {
-        if (!name.empty() && name != existing->name() && registry.Find(name) != existing) {
-            registry.AddAlias(*existing, std::move(name));
+        if (!name.empty() && name != existing->name()) {
+            auto& entry = const_cast<TypeInfo&>(*existing);
+            if (!entry.nameChosen()) {
+                // First reached as a base under its C++ name; the name content uses wins.
+                registry.Rename(entry, std::move(name));
+                RegisterTypeName(typeid(T), entry.name());
+            } else if (registry.Find(name) != existing) {
+                registry.AddAlias(*existing, std::move(name));
+            }
         }
         return *existing;
     }
@@ -248,7 +292,7 @@ const TypeInfo& Register(std::string name = {}) {
     } else if constexpr (DeclaredEnum<T>) {
         builder.SetEnum(RegisterEnum<T>());
     }
-    if (named && info.name() != chosen) {
+    if (named) {
         builder.Name(chosen); // an explicit registration name wins over the one Reflect sets
     }
     registry.Finish(info);

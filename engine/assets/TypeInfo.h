@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/assets/Attributes.h"
+#include "engine/base/Boxed.h"
 #include "engine/base/Json.h"
 
 #include <cstdint>
@@ -38,6 +39,11 @@ public:
     virtual void Read(void* owner, const Json& json, ReadContext& ctx) const = 0;
     virtual Json Write(const void* owner, WriteContext& ctx) const = 0;
     virtual void Copy(const void* source, void* target, CopyContext& ctx) const = 0;
+    // The value boxed (NotSupportedError for fields that cannot be copied, such as events).
+    virtual Boxed Get(const void* owner) const = 0;
+    // Sets the value from a box holding the field's type (or one Boxed converts to it);
+    // InvalidCastError otherwise.
+    virtual void Set(void* owner, const Boxed& value) const = 0;
 };
 
 class FieldInfo {
@@ -86,6 +92,9 @@ public:
     // Reads `args` (an array, one element per parameter) and returns a call of the method on
     // `target` (an object of the declaring type) with those arguments.
     virtual std::function<void()> BindJson(void* target, const Json& args, ReadContext& ctx) const = 0;
+    // Calls the method on `target` with boxed arguments (each unboxed to its parameter type) and
+    // returns the boxed result (none for void). ArgumentError when the count differs.
+    virtual Boxed Invoke(void* target, const std::vector<Boxed>& args) const = 0;
 
 private:
     std::string m_Name;
@@ -113,6 +122,8 @@ public:
     TypeInfo& operator=(const TypeInfo&) = delete;
 
     const std::string& name() const { return m_Name; }
+    // False while the type is known only by its C++ name (reached as a base before its own registration).
+    bool nameChosen() const { return m_NameChosen; }
     std::type_index type() const { return m_Type; }
     TypeKind kind() const { return m_Kind; }
     const TypeInfo* base() const { return m_Base; }
@@ -150,6 +161,8 @@ public:
     Object* AsObject(void* object) const { return m_ObjectCast ? m_ObjectCast(object) : nullptr; }
     // The object as this type, or nullptr when it is not one.
     void* FromObjectPtr(Object* object) const { return m_FromObject ? m_FromObject(object) : nullptr; }
+    // The same for an object known to be exactly of this type (no run-time check).
+    void* FromExactObject(Object* object) const { return m_FromExactObject(object); }
 
     // The field that holds the type's guid, when the type (or a base) has one.
     const FieldInfo* guidField() const;
@@ -168,6 +181,7 @@ private:
 
     std::type_index m_Type;
     std::string m_Name;
+    bool m_NameChosen = false; // named by Register<T>(name) or Reflect, not defaulted
     TypeKind m_Kind;
     const TypeInfo* m_Base = nullptr;
     Cast m_ToBase = nullptr;
@@ -175,6 +189,7 @@ private:
     ReceiverCast m_ReceiverCast = nullptr;
     ObjectCast m_ObjectCast = nullptr;
     FromObject m_FromObject = nullptr;
+    FromObject m_FromExactObject = nullptr;
     ObjectFactory m_ObjectFactory = nullptr;
     const FieldInfo* m_GuidField = nullptr;
     std::vector<std::unique_ptr<FieldInfo>> m_Fields;

@@ -42,4 +42,10 @@ void TypeRegistry::AddAlias(const TypeInfo& info, std::string alias) {
     }
 }
 
+void TypeRegistry::Rename(TypeInfo& info, std::string name) {
+    AddAlias(info, name);
+    info.m_Name = std::move(name);
+    info.m_NameChosen = true;
+}
+
 } // namespace engine

@@ -32,6 +32,9 @@ public:
     void Finish(TypeInfo& info);
     // An extra name under which content may name a registered type.
     void AddAlias(const TypeInfo& info, std::string alias);
+    // Gives a type registered under its default name the name chosen for it; the default name
+    // stays as an alias.
+    void Rename(TypeInfo& info, std::string name);
 
 private:
     std::unordered_map<std::type_index, std::unique_ptr<TypeInfo>> m_ByType;

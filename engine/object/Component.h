@@ -21,6 +21,8 @@ struct SceneRegistry;
 class Component : public Object {
 public:
     SceneObject& sceneObject() const { return *m_Owner; }
+    // False until AddComponent attached it.
+    bool isAttached() const noexcept { return m_Owner != nullptr; }
     Transform& transform() const;
 
     const std::string& name() const override;

@@ -27,4 +27,10 @@ void DestroyImmediate(const Ref<T>& ref) {
     }
 }
 
+namespace detail {
+// Ends objects that are neither scene objects nor components (data assets). The content layer installs
+// it to run their end hooks and release them; without one such an object only stops being alive.
+void SetOtherObjectDestroyer(void (*destroyer)(Object& object));
+} // namespace detail
+
 } // namespace engine

@@ -319,6 +319,9 @@ void LifecycleAccess::EndComponent(Component& component) {
 }
 
 void LifecycleAccess::DestroyImmediate(Object& object) {
+    if (DestroyOtherObject(object)) {
+        return;
+    }
     if (auto* sceneObject = dynamic_cast<SceneObject*>(&object)) {
         EndObject(*sceneObject);
     } else if (auto* component = dynamic_cast<Component*>(&object)) {
@@ -336,10 +339,21 @@ void LifecycleAccess::RunDueDestroys() {
     for (int round = 0; round < 64 && !state.destroyQueue.empty(); ++round) {
         const double now = Time::timeAsDouble() + kEpsilon;
         std::vector<PendingDestroy> due;
-        auto keep = std::stable_partition(state.destroyQueue.begin(), state.destroyQueue.end(),
-                                          [now](const PendingDestroy& p) { return p.due > now && p.object; });
-        due.assign(std::make_move_iterator(keep), std::make_move_iterator(state.destroyQueue.end()));
-        state.destroyQueue.erase(keep, state.destroyQueue.end());
+        auto& queue = state.destroyQueue;
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < queue.size(); ++i) {
+            if (!queue[i].object) {
+                continue;  // already ended some other way
+            }
+            if (queue[i].due <= now) {
+                due.push_back(std::move(queue[i]));
+            } else if (kept != i) {
+                queue[kept++] = std::move(queue[i]);
+            } else {
+                ++kept;
+            }
+        }
+        queue.resize(kept);
         if (due.empty()) {
             break;
         }

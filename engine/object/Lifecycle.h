@@ -6,6 +6,10 @@
 
 namespace engine::detail {
 
+// Defined in Destroy.cpp: ends a data asset (or any other object that is neither a scene object nor a
+// component) through the installed destroyer; false when it is not such an object or none is installed.
+bool DestroyOtherObject(Object& object);
+
 // The lifecycle rules: creation hooks, enable and disable, deferred and immediate destroys, pending
 // starts and the per-frame hook lists.
 struct LifecycleAccess {

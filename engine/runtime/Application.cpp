@@ -18,6 +18,7 @@ struct AppState {
     bool paused = false;
     bool quitRequested = false;
     bool quitDone = false;
+    NetworkReachability reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
     std::vector<std::string> urls;
     Event<bool> focusChanged;
     Event<> quitting;
@@ -73,6 +74,9 @@ bool Application::isPaused() noexcept { return State().paused; }
 
 void Application::OpenURL(const std::string& url) { State().urls.push_back(url); }
 const std::vector<std::string>& Application::openedURLs() { return State().urls; }
+
+NetworkReachability Application::internetReachability() noexcept { return State().reachability; }
+void Application::SetInternetReachability(NetworkReachability value) noexcept { State().reachability = value; }
 
 void Application::Quit() { State().quitRequested = true; }
 bool Application::isQuitting() noexcept { return State().quitRequested; }

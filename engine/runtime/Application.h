@@ -9,6 +9,8 @@ namespace engine {
 
 enum class RuntimePlatform { LinuxPlayer = 0, WindowsPlayer = 1, OSXPlayer = 2, Android = 3, IPhonePlayer = 4 };
 
+enum class NetworkReachability { NotReachable = 0, ReachableViaCarrierDataNetwork = 1, ReachableViaLocalAreaNetwork = 2 };
+
 // The running application: where it keeps data, what it is, and its lifecycle callbacks. Focus and
 // pause changes reach every active and enabled behaviour (OnApplicationFocus / OnApplicationPause);
 // quitting reaches them (OnApplicationQuit) before the final destroys.
@@ -27,6 +29,10 @@ public:
     // Headless, URLs are recorded instead of opened.
     static void OpenURL(const std::string& url);
     static const std::vector<std::string>& openedURLs();
+
+    // Headless the network counts as reachable by local area network; tests set what they need.
+    static NetworkReachability internetReachability() noexcept;
+    static void SetInternetReachability(NetworkReachability value) noexcept;
 
     // Ends the run after the current frame.
     static void Quit();

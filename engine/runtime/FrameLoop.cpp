@@ -33,6 +33,7 @@ void FrameLoop::RunFrame(double unscaledDelta) {
     LifecycleAccess::RunDueDestroys();
     ObjectStore::FlushGraveyard();
     SceneRegistry::ApplyPendingChanges();
+    FrameSystems::Run(FramePhase::FrameEnd);
     ObjectStore::FlushGraveyard();
     g_InFrame = false;
 }

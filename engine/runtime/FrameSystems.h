@@ -12,6 +12,7 @@ enum class FramePhase {
     Input,          // before Update: pointer and key events are dispatched
     Tween,          // after Update and the routine phase, before LateUpdate
     Render,         // after LateUpdate
+    FrameEnd,       // last: after destroys and scene changes (completing asynchronous work)
 };
 
 // An ordered list of engine systems per phase. Systems are engine code, not game state: they stay

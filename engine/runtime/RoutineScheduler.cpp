@@ -209,6 +209,10 @@ void Scan(Phase phase) {
 } // namespace
 
 RoutineHandle RoutineScheduler::Start(Behaviour& owner, Routine routine) {
+    if (!owner.isAttached()) {
+        Log::Error("Cannot start a routine on a behaviour that is not on a scene object yet");
+        return {};
+    }
     const SceneObject& object = owner.sceneObject();
     if (!owner.IsAlive() || object.isBeingDestroyed()) {
         Log::Error("Cannot start a routine on \"" + owner.name() + "\": the behaviour has been destroyed");

@@ -2,6 +2,7 @@
 
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/Base64.h"
+#include "engine/storage/Prefs.h"
 #include "engine/storage/SaveCrypto.h"
 #include "engine/storage/SaveFileDocument.h"
 #include "engine/storage/StorageJson.h"
@@ -17,6 +18,16 @@ using storage::SaveFileDocument;
 // One lock for every file: each write is a read-modify-write of a whole file.
 std::mutex s_Mutex;
 std::optional<std::filesystem::path> s_DataFolder;
+
+// Save files live beside the preference store unless told otherwise, so setting the application's
+// data folder once serves both.
+std::filesystem::path DataFolderLocked() {
+    if (s_DataFolder)
+        return *s_DataFolder;
+    if (auto prefsFolder = Prefs::dataFolder())
+        return *prefsFolder;
+    throw InvalidOperationError("Save files have no data folder yet (SaveFile::SetDataFolder)");
+}
 
 std::string Context(const SaveFileSettings& settings, const std::string& key) {
     return "Save file '" + settings.path + "', key '" + key + "'";
@@ -47,9 +58,7 @@ void CheckRelativePath(const std::string& path) {
 
 std::filesystem::path ResolveLocked(const SaveFileSettings& settings) {
     CheckRelativePath(settings.path);
-    if (!s_DataFolder)
-        throw InvalidOperationError("Save files have no data folder yet (SaveFile::SetDataFolder)");
-    return *s_DataFolder / settings.path;
+    return DataFolderLocked() / settings.path;
 }
 
 // The file's document, or nullopt when there is no file. `context` names file and key for errors.
@@ -145,9 +154,7 @@ void SaveFile::SetDataFolder(const std::filesystem::path& folder) {
 
 std::filesystem::path SaveFile::dataFolder() {
     std::lock_guard lock(s_Mutex);
-    if (!s_DataFolder)
-        throw InvalidOperationError("Save files have no data folder yet (SaveFile::SetDataFolder)");
-    return *s_DataFolder;
+    return DataFolderLocked();
 }
 
 void SaveFile::ResetForTesting() {

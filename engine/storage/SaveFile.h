@@ -28,7 +28,8 @@ struct SaveFileEntry {
 class SaveFile {
 public:
     // The folder every path is relative to (the application's persistent data folder). Until it is set,
-    // operations throw engine::InvalidOperationError.
+    // the preference store's folder (Prefs::SetDataFolder) serves; with neither, operations throw
+    // engine::InvalidOperationError.
     static void SetDataFolder(const std::filesystem::path& folder);
     static std::filesystem::path dataFolder();
     // Forgets the data folder (tests).

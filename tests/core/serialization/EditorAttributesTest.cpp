@@ -30,6 +30,7 @@ TEST(Const, Values) {
     EXPECT_EQ(Const::Int::One, 1);
     EXPECT_EQ(Const::String::NonAvailable, "N/A");
     EXPECT_EQ(Const::String::PlaceholderValue, "{value}");
+    EXPECT_EQ(Const::Color::DefaultHSVColor, engine::Color(0.5f, 0.25f, 0.25f, 0.5f));
 }
 
 TEST(WindowMenuItemAttribute, DefaultsAndSetters) {

@@ -1,4 +1,5 @@
 #include "core/variables/DictionaryVariable.h"
+#include "core/variables/EnumIconDictionarySO.h"
 #include "core/variables/ListAssets.h"
 #include "core/variables/ListVariable.h"
 #include "engine/assets/AssetDatabase.h"
@@ -229,4 +230,33 @@ TEST(DataAssetListSO, GenericListKeepsOneEntryPerItem) {
     EXPECT_EQ(potions[0].get(), &first);
     EXPECT_FALSE(potions[1]);
     EXPECT_EQ(potions[2].get(), &last);
+}
+
+namespace IconTest {
+enum class Stat { Health = 0, Attack = 1 };
+ZR_ENUM(Stat, "IconTest::Stat", Health, Attack)
+enum class Other { Health = 0 };
+ZR_ENUM(Other, "IconTest::Other", Health)
+} // namespace IconTest
+
+namespace {
+class NamesByStat : public EnumDictionaryVariable<std::string> {};
+} // namespace
+
+TEST(EnumIconDictionarySO, FreshKeysFindTheirEntryAndSetRaisesNothing) {
+    engine::testing::World world;
+    engine::RegisterEnum<IconTest::Stat>();
+    engine::RegisterEnum<IconTest::Other>();
+    auto& table = engine::CreateAsset<NamesByStat>();
+    int added = 0;
+    table.onItemAdded().Add([&](NamesByStat::Pair) { ++added; });
+    table.Set(IconTest::Stat::Attack, "sword");
+    table.Set(IconTest::Stat::Attack, "axe");
+    EXPECT_EQ(table.Get(IconTest::Stat::Attack), "axe");
+    EXPECT_EQ(table.Get(IconTest::Stat::Health), "");
+    EXPECT_EQ(table.Get(IconTest::Other::Health), "");
+    EXPECT_EQ(added, 0);
+    EXPECT_EQ(table.count(), 1);
+    auto& icons = engine::CreateAsset<EnumIconDictionarySO>();
+    EXPECT_EQ(icons.Get(IconTest::Stat::Health), nullptr);
 }

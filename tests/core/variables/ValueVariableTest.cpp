@@ -85,6 +85,13 @@ TEST(ValueVariable, DefaultEqualityTable) {
     EXPECT_EQ(CountEvents<Vector3VariableReference>({1, 2, 3}, {1, 2, 3}), 0);
     EXPECT_EQ(CountEvents<Vector3VariableReference>({nan, 0, 0}, {nan, 0, 0}), 1) << "NaN component";
     EXPECT_EQ(CountEvents<Vector3VariableReference>({0, 0, 0}, {-0.0f, 0, 0}), 0);
+    EXPECT_EQ(CountEvents<ColorVariableReference>({nan, 0, 0, 1}, {nan, 0, 0, 1}), 0) << "colour NaN";
+    EXPECT_EQ(CountEvents<ColorVariableReference>({0, 0, 0, 1}, {-0.0f, 0, 0, 1}), 0);
+    EXPECT_EQ(CountEvents<ColorVariableReference>({0, 0, 0, 1}, {0, 0, 0, 0.5f}), 1);
+    EXPECT_EQ(CountEvents<AnimationCurveVariableReference>(engine::AnimationCurve::Linear(0, 0, 1, 1),
+                                                           engine::AnimationCurve::Linear(0, 0, 1, 1)), 0);
+    EXPECT_EQ(CountEvents<AnimationCurveVariableReference>(engine::AnimationCurve::Linear(0, 0, 1, 1),
+                                                           engine::AnimationCurve::Linear(0, 0, 1, 2)), 1);
 }
 
 namespace {
@@ -226,4 +233,33 @@ TEST(SceneObjectVariable, ComparesByIdentity) {
     variable.value({});
     variable.value({});
     EXPECT_EQ(events, 3);
+}
+
+namespace {
+class TestColorVariable : public ColorVariable {
+public:
+    void SetInitial(engine::Color value) { m_InitialValue = value; }
+};
+} // namespace
+
+TEST(ColorVariable, LoadsItsInitialColourFromContent) {
+    engine::testing::World world;
+    engine::Register<ColorVariable>();
+    const auto report = engine::AssetDatabase::LoadFiles(
+        {{"vars/Tint.asset.json", R"({"type": "ColorVariable", "fields": {"m_InitialValue": [1, 0.5, 0, 1]}})"}});
+    ASSERT_TRUE(report.ok()) << report.errors.front();
+    auto* tint = engine::AssetDatabase::Load<ColorVariable>("vars/Tint");
+    ASSERT_NE(tint, nullptr);
+    EXPECT_EQ(tint->value(), engine::Color(1, 0.5f, 0, 1));
+}
+
+TEST(ColorVariable, ResetAndLoadUseTheInitialColour) {
+    engine::testing::World world;
+    auto& variable = engine::CreateAsset<TestColorVariable>();
+    variable.SetInitial(engine::Color(1, 0, 0, 1));
+    variable.OnAfterDeserialize();
+    EXPECT_EQ(variable.value(), engine::Color(1, 0, 0, 1));
+    variable.value(engine::Color(0, 1, 0, 1));
+    variable.ResetValue();
+    EXPECT_EQ(variable.value(), engine::Color(1, 0, 0, 1));
 }

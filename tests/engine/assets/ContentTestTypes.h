@@ -59,10 +59,12 @@ public:
     engine::Ref<engine::SceneObject> m_Target;
     engine::Ref<CurrencySO> m_Currency;
     engine::WiredEvent<> m_OnClick;
+    engine::WiredEvent<int> m_OnValue;
     std::vector<std::string> calls;
 
     void Add(int amount) { m_Count += amount; calls.push_back("Add " + std::to_string(amount)); }
     void Say(std::string text) { calls.push_back("Say " + text); }
+    int Twice(int value) const { return value * 2; }
 
     static void Reflect(engine::TypeBuilder<Counter>& t) {
         t.Name("Counter");
@@ -73,8 +75,10 @@ public:
         t.Field("m_Target", &Counter::m_Target);
         t.Field("m_Currency", &Counter::m_Currency);
         t.Field("m_OnClick", &Counter::m_OnClick);
+        t.Field("m_OnValue", &Counter::m_OnValue);
         t.Method("Add", &Counter::Add);
         t.Method("Say", &Counter::Say);
+        t.Method("Twice", &Counter::Twice);
     }
 
 protected:

@@ -4,6 +4,7 @@
 #include "engine/assets/ContentLayer.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/Resources.h"
+#include "engine/object/Destroy.h"
 #include "engine/object/Transform.h"
 #include "engine/runtime/SceneManager.h"
 #include "engine/testing/World.h"
@@ -28,7 +29,9 @@ const char* kEnemyTemplate = R"({"object": {
         "m_Target": {"$ref": "arm"},
         "m_Currency": {"$asset": "Gold"},
         "m_OnClick": [{"target": {"$ref": "childCounter"}, "method": "Add", "args": [3]},
-                      {"target": {"$ref": "rootCounter"}, "method": "Say", "args": ["hi"]}]}}],
+                      {"target": {"$ref": "rootCounter"}, "method": "Say", "args": ["hi"]}],
+        "m_OnValue": [{"target": {"$ref": "childCounter"}, "method": "Add"},
+                      {"target": {"$ref": "childCounter"}, "method": "Add", "args": [100]}]}}],
     "children": [
         {"name": "Arm", "id": "arm", "active": false},
         {"name": "Head", "components": [{"type": "Counter", "id": "childCounter", "enabled": false,
@@ -91,6 +94,25 @@ TEST_F(InstantiateTest, WiredListenersCallTheCopiesWithTheirArguments) {
     EXPECT_EQ(HeadCounter(root).calls, (std::vector<std::string>{"Add 3"}));
     EXPECT_EQ(HeadCounter(root).m_Count, 3);
     EXPECT_EQ(counter->calls, (std::vector<std::string>{"Say hi"}));
+}
+
+TEST_F(InstantiateTest, ListenersWithoutArgumentsTakeTheEventsOwn) {
+    SceneObject& root = engine::Instantiate(*m_Template);
+    root.GetComponent<Counter>()->m_OnValue.Invoke(5);
+    EXPECT_EQ(HeadCounter(root).calls, (std::vector<std::string>{"Add 5", "Add 100"}));
+    SceneObject& copy = engine::Instantiate(root);
+    copy.GetComponent<Counter>()->m_OnValue.Invoke(7);
+    EXPECT_EQ(HeadCounter(copy).calls, (std::vector<std::string>{"Add 7", "Add 100"}));
+}
+
+TEST_F(InstantiateTest, WiringOfDestroyedCopiesDoesNotPileUp) {
+    for (int i = 0; i < 2000; ++i) {
+        engine::DestroyImmediate(engine::Instantiate(*m_Template));
+    }
+    EXPECT_LT(engine::detail::WiredTable<>::Map().size(), 600u);
+    SceneObject& alive = engine::Instantiate(*m_Template);
+    alive.GetComponent<Counter>()->m_OnClick.Invoke();
+    EXPECT_EQ(HeadCounter(alive).m_Count, 3);
 }
 
 TEST_F(InstantiateTest, LiveTreeCopyRemapsInsideReferencesKeepsOutsideOnesAndRewiresListeners) {

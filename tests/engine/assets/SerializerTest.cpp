@@ -64,6 +64,56 @@ struct Placement {
     }
 };
 
+struct Look {
+    engine::Color tint;
+    engine::Color32 badge;
+    engine::Vector2Int cell;
+    engine::Vector3Int voxel;
+    engine::Rect area;
+    engine::AnimationCurve curve;
+    static void Reflect(TypeBuilder<Look>& t) {
+        t.Field("tint", &Look::tint);
+        t.Field("badge", &Look::badge);
+        t.Field("cell", &Look::cell);
+        t.Field("voxel", &Look::voxel);
+        t.Field("area", &Look::area);
+        t.Field("curve", &Look::curve);
+    }
+};
+
+struct Calculator {
+    int base = 1;
+    std::string last;
+    int Add(int a, int b) { return base + a + b; }
+    void Note(std::string text) { last = std::move(text); }
+    static void Reflect(TypeBuilder<Calculator>& t) {
+        t.Field("base", &Calculator::base);
+        t.Field("last", &Calculator::last).Private();
+        t.Method("Add", &Calculator::Add);
+        t.Method("Note", &Calculator::Note);
+    }
+};
+
+struct Tables {
+    std::map<std::string, int> byName;
+    std::map<Rarity, std::vector<float>> byRarity;
+    std::unordered_map<int, std::string> byId;
+    static void Reflect(TypeBuilder<Tables>& t) {
+        t.Field("byName", &Tables::byName);
+        t.Field("byRarity", &Tables::byRarity);
+        t.Field("byId", &Tables::byId);
+    }
+};
+
+template <class T>
+struct Holder {
+    T m_InitialValue{};
+    static void Reflect(TypeBuilder<Holder<T>>& t) { t.Field("m_InitialValue", &Holder<T>::m_InitialValue); }
+};
+struct TextHolder : Holder<std::string> {
+    static void Reflect(TypeBuilder<TextHolder>& t) { t.Base<Holder<std::string>>(); }
+};
+
 struct Shape {
     virtual ~Shape() = default;
     std::string label;
@@ -310,4 +360,96 @@ TEST_F(Serializer, MathValuesAreArraysAndRotationsEulerDegrees) {
               "$.position: expected 3 numbers, found 2");
     EXPECT_EQ(ContentErrorOf([] { engine::JsonUtility::FromJson<Placement>(R"({"path": [[1, "x", 2]]})"); }),
               "$.path[0][1]: expected a number, found the string \"x\"");
+}
+
+TEST_F(Serializer, ColoursRectsIntegerVectorsAndCurves) {
+    Look look;
+    look.tint = engine::Color(1, 0.5f, 0.25f, 0.75f);
+    look.badge = engine::Color32(255, 128, 0, 9);
+    look.cell = {3, -4};
+    look.voxel = {1, 2, 3};
+    look.area = engine::Rect(1, 2, 30, 40);
+    look.curve = engine::AnimationCurve({engine::Keyframe(0, 0, 0, 1), engine::Keyframe(1, 2, 1, 0)});
+    look.curve.postWrapMode(engine::WrapMode::PingPong);
+    const Json json = Json::parse(engine::JsonUtility::ToJson(look));
+    EXPECT_EQ(json["tint"].dump(), "[1.0,0.5,0.25,0.75]");
+    EXPECT_EQ(json["badge"].dump(), "[255,128,0,9]");
+    EXPECT_EQ(json["curve"]["keys"][1].dump(), "[1.0,2.0,1.0,0.0]");
+    EXPECT_EQ(json["curve"]["preWrap"], "Clamp");
+    EXPECT_EQ(json["curve"]["postWrap"], "PingPong");
+    const auto back = engine::JsonUtility::FromJson<Look>(json.dump());
+    EXPECT_EQ(back.tint, look.tint);
+    EXPECT_EQ(back.badge, look.badge);
+    EXPECT_EQ(back.cell, look.cell);
+    EXPECT_EQ(back.voxel, look.voxel);
+    EXPECT_EQ(back.area, look.area);
+    EXPECT_EQ(back.curve, look.curve);
+    // Short forms: alpha defaults to 1, keys without tangents, keys sorted by time.
+    const auto shortForm = engine::JsonUtility::FromJson<Look>(
+        R"({"tint": [0, 1, 0], "curve": {"keys": [[2, 5], [0, 1]], "preWrap": "Loop"}})");
+    EXPECT_EQ(shortForm.tint, engine::Color(0, 1, 0, 1));
+    ASSERT_EQ(shortForm.curve.length(), 2);
+    EXPECT_EQ(shortForm.curve[0].time, 0.0f);
+    EXPECT_EQ(shortForm.curve.preWrapMode(), engine::WrapMode::Loop);
+    EXPECT_EQ(ContentErrorOf([] { engine::JsonUtility::FromJson<Look>(R"({"badge": [1, 2, 3, 300]})"); }),
+              "$.badge[3]: integer 300 is out of range");
+    EXPECT_EQ(ContentErrorOf([] { engine::JsonUtility::FromJson<Look>(R"({"curve": {"keys": [[1]]}})"); }),
+              "$.curve.keys[0]: expected 4 or 2 numbers, found 1");
+    EXPECT_EQ(ContentErrorOf([] { engine::JsonUtility::FromJson<Look>(R"({"curve": {"postWrap": "Bounce"}})"); }),
+              "$.curve.postWrap: 'Bounce' is not a wrap mode");
+}
+
+TEST_F(Serializer, FieldsAndMethodsByNameThroughBoxedValues) {
+    const auto& type = engine::TypeOf<Calculator>();
+    Calculator calc;
+    const auto* base = type.FindField("base");
+    ASSERT_NE(base, nullptr);
+    EXPECT_EQ(type.FindField("last")->access(), engine::MemberAccess::Private);
+    EXPECT_EQ(base->accessor().Get(&calc).Get<int>(), 1);
+    base->accessor().Set(&calc, engine::Boxed(10));
+    EXPECT_EQ(calc.base, 10);
+    ASSERT_NE(base->TryGet<int>(&calc), nullptr);
+    EXPECT_EQ(base->TryGet<float>(&calc), nullptr);
+    EXPECT_THROW(base->accessor().Set(&calc, engine::Boxed(std::string("x"))), engine::InvalidCastError);
+
+    const auto* add = type.FindMethod("Add");
+    ASSERT_NE(add, nullptr);
+    EXPECT_EQ(add->parameters().size(), 2u);
+    EXPECT_EQ(add->Invoke(&calc, {engine::Boxed(2), engine::Boxed(3)}).Get<int>(), 15);
+    EXPECT_THROW(add->Invoke(&calc, {engine::Boxed(2)}), engine::ArgumentError);
+    EXPECT_TRUE(type.FindMethod("Note")->Invoke(&calc, {engine::Boxed(std::string("hi"))}).IsNone());
+    EXPECT_EQ(calc.last, "hi");
+    EXPECT_EQ(type.FindMethod("Nope"), nullptr);
+}
+
+TEST_F(Serializer, MapsAreObjectsOrPairLists) {
+    Tables tables;
+    tables.byName = {{"b", 2}, {"a", 1}};
+    tables.byRarity = {{Rarity::Epic, {0.5f}}, {Rarity::Common, {}}};
+    tables.byId = {{7, "seven"}};
+    const Json json = Json::parse(engine::JsonUtility::ToJson(tables));
+    EXPECT_EQ(json["byName"].dump(), R"({"a":1,"b":2})");
+    EXPECT_EQ(json["byRarity"].dump(), R"([["Common",[]],["Epic",[0.5]]])");
+    const auto back = engine::JsonUtility::FromJson<Tables>(json.dump());
+    EXPECT_EQ(back.byName, tables.byName);
+    EXPECT_EQ(back.byRarity, tables.byRarity);
+    EXPECT_EQ(back.byId, tables.byId);
+    EXPECT_EQ(ContentErrorOf([] { engine::JsonUtility::FromJson<Tables>(R"({"byRarity": [["Rare"]]})"); }),
+              "$.byRarity[0]: expected a [key, value] pair");
+    EXPECT_EQ(ContentErrorOf([] { engine::JsonUtility::FromJson<Tables>(R"({"byId": [[1, 2]]})"); }),
+              "$.byId[0][1]: expected a string, found an integer");
+}
+
+TEST_F(Serializer, TemplateInstancesTakeTheNameTheirRegistrationGives) {
+    engine::Register<TextHolder>(); // reaches Holder<std::string> first, under its C++ name
+    const std::string cppName = engine::TypeOf<Holder<std::string>>().name();
+    EXPECT_FALSE(engine::TypeOf<Holder<std::string>>().nameChosen());
+    engine::Register<Holder<std::string>>("Holder<string>");
+    EXPECT_EQ(engine::TypeOf<Holder<std::string>>().name(), "Holder<string>");
+    auto& registry = engine::TypeRegistry::Instance();
+    EXPECT_EQ(registry.Find("Holder<string>"), &engine::TypeOf<Holder<std::string>>());
+    EXPECT_EQ(registry.Find(cppName), &engine::TypeOf<Holder<std::string>>());
+    EXPECT_EQ(engine::TypeOf<TextHolder>().base(), &engine::TypeOf<Holder<std::string>>());
+    const auto back = engine::JsonUtility::FromJson<TextHolder>(R"({"m_InitialValue": "x"})");
+    EXPECT_EQ(back.m_InitialValue, "x");
 }

@@ -1,6 +1,7 @@
 #include "engine/base/Enum.h"
 #include "engine/base/EnumKey.h"
 #include "engine/base/Error.h"
+#include "engine/base/Format.h"
 
 #include <gtest/gtest.h>
 
@@ -216,4 +217,5 @@ TEST(EnumKey, SeparateEntriesInAHashMapAndText) {
     EXPECT_EQ(EnumKey(Numbered::Six).As<Numbered>(), Numbered::Six);
     EXPECT_FALSE(EnumKey(Numbered::Six).As<Samples::Other>().has_value());
     EXPECT_EQ(EnumKey(Numbered::Six).type(), &EnumType::Of<Numbered>());
+    EXPECT_EQ(Format("key {0}", EnumKey(Numbered::Alias)), "key Five");
 }

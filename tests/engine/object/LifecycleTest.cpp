@@ -275,16 +275,33 @@ TEST_F(Lifecycle, FocusAndPauseReachEveryActiveEnabledBehaviour) {
     EXPECT_FALSE(Application::isFocused());
 }
 
+namespace {
+// Overrides Update in its private section, the way game components often declare hooks.
+class PrivateUpdater : public Behaviour {
+public:
+    int updates = 0;
+
+private:
+    void Update() override { ++updates; }
+};
+// Inherits an override from its base.
+class InheritedUpdater : public PrivateUpdater {};
+} // namespace
+
 TEST_F(Lifecycle, OnlyBehavioursThatOverrideAFrameHookAreVisited) {
     for (int i = 0; i < 3; ++i) {
         SceneObject::Create("R").AddComponent<Recorder>();
         SceneObject::Create("Q").AddComponent<Quiet>();
     }
+    PrivateUpdater* hidden = SceneObject::Create("P").AddComponent<PrivateUpdater>();
+    InheritedUpdater* inherited = SceneObject::Create("I").AddComponent<InheritedUpdater>();
     world.Step();
     using engine::detail::LifecycleAccess;
-    EXPECT_EQ(LifecycleAccess::visitedCount(engine::detail::kUpdateHook), 3);
+    EXPECT_EQ(LifecycleAccess::visitedCount(engine::detail::kUpdateHook), 5);
     EXPECT_EQ(LifecycleAccess::visitedCount(engine::detail::kLateUpdateHook), 3);
     EXPECT_EQ(LifecycleAccess::visitedCount(engine::detail::kFixedUpdateHook), 0);
+    EXPECT_EQ(hidden->updates, 1);
+    EXPECT_EQ(inherited->updates, 1);
 }
 
 TEST_F(Lifecycle, ExceptionsFromHooksAreLoggedWithTheObjectNameAndTheLoopGoesOn) {

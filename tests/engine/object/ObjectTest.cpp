@@ -123,3 +123,43 @@ TEST(Ref, WiredEventSkipsListenersOfDestroyedObjects) {
     signal.Invoke(10);
     EXPECT_EQ(b->received, 11);
 }
+
+namespace {
+class Asset : public Object {
+public:
+    Asset() : Object("Config") {}
+};
+int g_AssetsEnded = 0;
+} // namespace
+
+TEST(Object, DestroyingADataAssetGoesThroughTheInstalledDestroyer) {
+    engine::testing::World world;
+    engine::detail::SetOtherObjectDestroyer([](Object& object) {
+        g_AssetsEnded += object.name() == "Config" ? 1 : 100;
+    });
+    auto asset = std::make_unique<Asset>();
+    Ref<Asset> ref = asset.get();
+    Destroy(*asset);
+    EXPECT_TRUE(ref);
+    world.Step();
+    EXPECT_FALSE(ref);
+    EXPECT_EQ(g_AssetsEnded, 1);
+    engine::detail::SetOtherObjectDestroyer(nullptr);
+}
+
+TEST(Ref, ADeadReferenceUsedInAHookIsALoggedMissingReferenceError) {
+    struct User : Behaviour {
+        void Update() override { target->Greet(); }
+        Ref<Greeter> target;
+    };
+    engine::testing::World world;
+    SceneObject& other = SceneObject::Create("Other");
+    User* user = SceneObject::Create("User").AddComponent<User>();
+    user->target = other.AddComponent<Greeter>();
+    DestroyImmediate(other);
+    world.Step();
+    const auto exceptions = world.log().Texts(LogLevel::Exception);
+    ASSERT_EQ(exceptions.size(), 1u);
+    EXPECT_EQ(exceptions[0].rfind("MissingReferenceError: ", 0), 0u) << exceptions[0];
+    EXPECT_NE(exceptions[0].find("\"User\""), std::string::npos);
+}

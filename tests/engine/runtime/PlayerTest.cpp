@@ -93,6 +93,9 @@ TEST(Application, KnowsItsDataFolderAndNameAndRecordsUrls) {
     EXPECT_FALSE(Application::version().empty());
     EXPECT_EQ(Application::platform(), RuntimePlatform::LinuxPlayer);
     EXPECT_TRUE(Application::isFocused());
+    EXPECT_EQ(Application::internetReachability(), NetworkReachability::ReachableViaLocalAreaNetwork);
+    Application::SetInternetReachability(NetworkReachability::NotReachable);
+    EXPECT_EQ(Application::internetReachability(), NetworkReachability::NotReachable);
     Application::OpenURL("https://example.com/store");
     EXPECT_EQ(Application::openedURLs(), std::vector<std::string>{"https://example.com/store"});
 }

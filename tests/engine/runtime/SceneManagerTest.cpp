@@ -7,7 +7,11 @@
 #include "engine/runtime/Time.h"
 #include "engine/testing/World.h"
 
+#include "engine/base/Error.h"
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include <string>
 #include <vector>
@@ -163,4 +167,62 @@ TEST_F(Scenes, StartupHooksRunInPhaseOrderAndTheirObjectsJoinTheFirstScene) {
                                                   "active Menu", "loaded Menu single", "after Menu"}));
     ASSERT_NE(SceneObject::Find("Spawned"), nullptr);
     EXPECT_EQ(SceneObject::Find("Spawned")->scene().name(), "Menu");
+}
+
+TEST_F(Scenes, AsyncLoadWithActivationAllowedIsDoneAtTheEndOfTheFrameAfterTheRequest) {
+    world.Step();
+    struct Requester : Behaviour {
+        void Update() override {
+            if (!operation) operation = SceneManager::LoadSceneAsync(1, LoadSceneMode::Additive);
+        }
+        std::shared_ptr<AsyncOperation> operation;
+    };
+    Requester* requester = SceneObject::Create("Requester").AddComponent<Requester>();
+    world.Step();
+    ASSERT_NE(requester->operation, nullptr);
+    EXPECT_FALSE(requester->operation->isDone()) << "the request frame only loads";
+    world.Step();
+    EXPECT_TRUE(requester->operation->isDone());
+    EXPECT_EQ(g_Events.back(), "loaded Level additive");
+    EXPECT_EQ(SceneManager::GetActiveScene().name(), "Untitled");
+}
+
+TEST_F(Scenes, SceneHandlesAndBadRequests) {
+    SceneManager::LoadScene("Menu");
+    world.Step();
+    const Scene menu = SceneManager::GetActiveScene();
+    Scene side = SceneManager::CreateScene("Side");
+    EXPECT_TRUE(side.IsValid());
+    EXPECT_FALSE(SceneManager::CreateScene("Side").IsValid());
+    SceneObject& moved = SceneObject::Create("Moved");
+    SceneManager::MoveObjectToScene(moved, side);
+    EXPECT_EQ(moved.scene(), side);
+    EXPECT_EQ(side.GetRootObjects(), std::vector<SceneObject*>{&moved});
+    SceneObject& child = SceneObject::Create("Child", &moved.transform());
+    EXPECT_EQ(child.scene(), side) << "children live in their root's scene";
+    SceneManager::MoveObjectToScene(child, menu);
+    EXPECT_EQ(child.scene(), side) << "only roots move";
+    EXPECT_THROW(SceneManager::GetSceneAt(5), ArgumentOutOfRangeError);
+
+    SceneManager::UnloadSceneAsync(side);
+    world.Step();
+    EXPECT_FALSE(side.IsValid());
+    EXPECT_EQ(side.name(), "Side") << "an unloaded handle still names its scene";
+    EXPECT_FALSE(SceneManager::SetActiveScene(side));
+    EXPECT_EQ(SceneManager::UnloadSceneAsync(side), nullptr);
+    EXPECT_EQ(world.log().Texts(LogLevel::Error).size(), 4u);
+}
+
+TEST_F(Scenes, ABuilderThatThrowsIsLoggedAndLeavesAnEmptyScene) {
+    SceneManager::RegisterScene("Broken", 2, [](Scene) {
+        SceneObject::Create("Half").AddComponent<Marker>();
+        throw ContentError("bad scene file");
+    });
+    SceneManager::LoadScene("Broken");
+    world.Step();
+    EXPECT_EQ(SceneManager::GetActiveScene().name(), "Broken");
+    EXPECT_EQ(SceneManager::GetActiveScene().rootCount(), 0);
+    EXPECT_EQ(std::count(g_Events.begin(), g_Events.end(), "Awake Half"), 0) << "no hook of a dropped build runs";
+    ASSERT_EQ(world.log().Texts(LogLevel::Exception).size(), 1u);
+    EXPECT_NE(world.log().Texts(LogLevel::Exception)[0].find("ContentError: bad scene file"), std::string::npos);
 }

@@ -2,6 +2,7 @@
 #include "engine/log/LogCapture.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/Base64.h"
+#include "engine/storage/Prefs.h"
 #include "engine/storage/SaveCrypto.h"
 #include "tests/engine/storage/TempFolder.h"
 
@@ -457,6 +458,20 @@ TEST_F(SaveFileTest, ErrorsAndLogsNeverShowThePassword) {
 
 TEST(SaveFileNoFolder, OperationsNeedADataFolder) {
     SaveFile::ResetForTesting();
+    Prefs::ResetForTesting();
     EXPECT_THROW(SaveFile::Load<int>("k", 0), InvalidOperationError);
     EXPECT_THROW(SaveFile::dataFolder(), InvalidOperationError);
+}
+
+TEST(SaveFileNoFolder, ThePreferenceStoreFolderServesUntilOneIsSet) {
+    SaveFile::ResetForTesting();
+    TempFolder prefsFolder;
+    Prefs::SetDataFolder(prefsFolder.path());
+    SaveFile::Save<int>("k", 1);
+    EXPECT_TRUE(std::filesystem::exists(prefsFolder / SaveFileSettings::kDefaultPath));
+    TempFolder own;
+    SaveFile::SetDataFolder(own.path());
+    EXPECT_FALSE(SaveFile::KeyExists("k"));
+    EXPECT_EQ(SaveFile::dataFolder(), own.path());
+    Prefs::ResetForTesting();
 }

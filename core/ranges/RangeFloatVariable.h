@@ -1,0 +1,16 @@
+#pragma once
+#include "core/ranges/RangeFloatValue.h"
+#include "core/ranges/RangeVariable.h"
+
+class RangeFloatVariable : public RangeVariable<float> {
+public:
+    RangeValue<float>& rangeValue() override { return m_RangeValue; }
+
+    static void Reflect(engine::TypeBuilder<RangeFloatVariable>& t) {
+        t.Base<RangeVariable<float>>();
+        t.Field("m_RangeValue", &RangeFloatVariable::m_RangeValue).Protected();
+    }
+
+protected:
+    RangeFloatValue m_RangeValue;
+};

@@ -1,0 +1,21 @@
+#include "core/ranges/RangePPrefIntVariable.h"
+
+std::int32_t RangePPrefIntVariable::minValue() {
+    m_RangeValue.minValue(m_PPrefMinVariable->value());
+    return m_RangeValue.minValue();
+}
+
+void RangePPrefIntVariable::minValue(std::int32_t v) {
+    m_RangeValue.minValue(v);
+    m_PPrefMinVariable->value(v);
+}
+
+std::int32_t RangePPrefIntVariable::maxValue() {
+    m_RangeValue.maxValue(m_PPrefMaxVariable->value());
+    return m_RangeValue.maxValue();
+}
+
+void RangePPrefIntVariable::maxValue(std::int32_t v) {
+    m_RangeValue.maxValue(v);
+    m_PPrefMaxVariable->value(v);
+}

@@ -1,0 +1,15 @@
+#include "core/ranges/RangeVector3Value.h"
+
+#include "core/ranges/RangeMath.h"
+
+float RangeVector3Value::CalcInverseLerpValue(engine::Vector3 value) const {
+    return RangeMath::InverseLerp(m_RuntimeMinValue, m_RuntimeMaxValue, value);
+}
+
+engine::Vector3 RangeVector3Value::CalcInterpolatedValue(float weight) const {
+    return RangeMath::Interpolate(m_RuntimeMinValue, m_RuntimeMaxValue, weight);
+}
+
+bool RangeVector3Value::IsOutOfRange(engine::Vector3 value) const {
+    return RangeMath::IsOutOfRange(m_RuntimeMinValue, m_RuntimeMaxValue, value);
+}

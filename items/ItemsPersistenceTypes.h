@@ -1,0 +1,5 @@
+#pragma once
+
+// Registers the item-typed persistence pieces: preference-backed and saved item variables, the shop
+// products they read and the currency and rarity enums.
+void RegisterItemsPersistenceTypes();

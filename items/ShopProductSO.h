@@ -1,0 +1,33 @@
+#pragma once
+#include "core/serialization/SerializedDictionary.h"
+#include "engine/assets/DataAsset.h"
+#include "engine/assets/TypeBuilder.h"
+#include "items/CurrencyType.h"
+
+// A shop product: its price and the currencies it grants. (The product's other contents, its purchase
+// record and its editing rules belong with the shop.)
+class ShopProductSO : public engine::DataAsset {
+public:
+    struct DiscountableValue {
+        float value = 0.0f;
+        float originalValue = 0.0f;
+
+        static void Reflect(engine::TypeBuilder<DiscountableValue>& t) {
+            t.Name("ShopProductSO::DiscountableValue");
+            t.Field("value", &DiscountableValue::value);
+            t.Field("originalValue", &DiscountableValue::originalValue);
+        }
+    };
+    using CurrencyItems =
+        Tessarine::SerializedDataStructure::SerializedDictionary<CurrencyType, DiscountableValue>;
+
+    float price = 0.0f;
+    // Reading a currency without an entry is KeyNotFoundError.
+    CurrencyItems currencyItems;
+
+    static void Reflect(engine::TypeBuilder<ShopProductSO>& t) {
+        t.Base<engine::DataAsset>();
+        t.Field("price", &ShopProductSO::price);
+        t.Field("currencyItems", &ShopProductSO::currencyItems);
+    }
+};

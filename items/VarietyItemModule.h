@@ -1,0 +1,17 @@
+#pragma once
+#include "items/ItemModule.h"
+
+// The variety an item is bound to; -1 when none.
+class VarietyItemModule : public ItemModule {
+public:
+    int varietyID() const noexcept { return _varietyID; }
+    void Init(int varietyID) noexcept { _varietyID = varietyID; }
+
+    static void Reflect(engine::TypeBuilder<VarietyItemModule>& t) {
+        t.Base<ItemModule>();
+        t.Field("_varietyID", &VarietyItemModule::_varietyID).Private();
+    }
+
+private:
+    int _varietyID = -1;
+};
