@@ -1,6 +1,8 @@
 #include "core/CoreFormattingTypes.h"
 
+#include "core/helpers/CultureTextFormatConfig.h"
 #include "core/helpers/LocalizationTerm.h"
+#include "core/helpers/NumberFormatConfig.h"
 #include "core/runtime/FileLogger.h"
 #include "core/runtime/GlobalLogConfigSO.h"
 #include "core/runtime/InternalLogger.h"
@@ -12,6 +14,8 @@
 
 void RegisterCoreFormattingTypes() {
     engine::RegisterEnum<LocalizationTerm>();
+    engine::Register<CultureTextFormatConfig>();
+    engine::Register<NumberFormatConfig>();
     engine::Register<Corvane::Logging::StackTraceLogType>();
     engine::Register<Corvane::Logging::GlobalLogConfigSO>();
     engine::Register<InternalLoggerSetting>();

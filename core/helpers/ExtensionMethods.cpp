@@ -1,7 +1,13 @@
 #include "core/helpers/ExtensionMethods.h"
 
+#include "engine/assets/Instantiate.h"
 #include "engine/base/Error.h"
 #include "engine/base/NumberText.h"
+#include "engine/object/Destroy.h"
+#include "engine/object/Transform.h"
+#include "engine/tween/Sequence.h"
+#include "engine/tween/TweenShortcuts.h"
+#include "engine/ui/Graphic.h"
 
 #include <algorithm>
 #include <cmath>
@@ -146,4 +152,35 @@ float ExtensionMethods::FindClosest(const std::vector<float>& numbers, float tar
         }
     }
     return best;
+}
+
+void ExtensionMethods::DOCount(engine::RichText& label, float from, float to, float duration,
+                               CountText text) {
+    engine::Ref<engine::RichText> target(label);
+    auto tween = engine::Tweens::Float(from, to, duration, [target, text = std::move(text)](float number) {
+        std::optional<std::string> shown;
+        if (text)
+            shown = text(number);
+        target->text(shown ? std::move(*shown) : engine::ToText(number));
+    });
+    tween->SetTarget(engine::TargetOf(label));
+}
+
+void ExtensionMethods::DOFontSize(engine::Text& label, int32_t originalFontSize,
+                                  int32_t destinationFontSize) {
+    const float destination = static_cast<float>(destinationFontSize);
+    engine::Ref<engine::Text> source(label);
+    auto sequence = engine::Tweens::Sequence();
+    sequence->Append(engine::DOFontSize(label, destination, 0.0f))
+        .Append(engine::DOFade(label, 1.0f, 0.0f))
+        .Append(engine::DOFontSize(label, static_cast<float>(originalFontSize), 0.25f));
+    sequence->SetTarget(engine::TargetOf(label));
+    sequence->OnComplete([source, destination] {
+        if (!source)
+            return;
+        engine::Text& copy = engine::Instantiate(*source, source->sceneObject().transform().parent());
+        engine::DOFontSize(copy, destination, 0.4f);
+        engine::DOFade(copy, 0.0f, 0.4f);
+        engine::Destroy(copy.sceneObject(), 0.5f);
+    });
 }

@@ -4,10 +4,17 @@
 #include "engine/base/StringComparison.h"
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <vector>
+
+namespace engine {
+class RichText;
+class Text;
+} // namespace engine
 
 // Number and text helpers used by every label that shows a number to the player.
 class ExtensionMethods {
@@ -48,4 +55,14 @@ public:
     // The element closest to target (the first of equally close ones) and its index; 0 and -1 for an
     // empty list.
     static float FindClosest(const std::vector<float>& numbers, float target, int32_t& index);
+
+    // The label's text function of a counted number; none means the number's default text.
+    using CountText = std::function<std::optional<std::string>(float)>;
+    // Counts from `from` to `to` over `duration` seconds (the tween engine's default ease), setting the
+    // label's text at every update. The tween is the label's: it ends with the label.
+    static void DOCount(engine::RichText& label, float from, float to, float duration, CountText text = {});
+    // A pulse: the font size jumps to destinationFontSize, the colour's alpha to 1, then the size goes
+    // back to originalFontSize over 0.25 s; then a copy of the label under its parent grows to
+    // destinationFontSize and fades out over 0.4 s, and is destroyed after 0.5 s.
+    static void DOFontSize(engine::Text& label, int32_t originalFontSize, int32_t destinationFontSize);
 };

@@ -1,7 +1,9 @@
 #include "engine/localization/Localization.h"
 
+#include "engine/assets/ContentLayer.h"
 #include "engine/base/Error.h"
 #include "engine/log/Log.h"
+#include "engine/runtime/FrameSystems.h"
 
 #include <algorithm>
 #include <fstream>
@@ -24,11 +26,22 @@ struct LocalizationState {
 
 LocalizationState& State() {
     static LocalizationState state;
+    // A fresh engine (the test world) starts with no tables and the default language.
+    static const bool resetWithEngine = [] {
+        OnEngineReset([] { Localization::Reset(); });
+        return true;
+    }();
+    (void)resetWithEngine;
     return state;
 }
 
+// The folder set by hand, else "localization" under the content root the engine boots from.
+std::filesystem::path Folder(const LocalizationState& state) {
+    return state.folder.empty() ? ContentRoot() / "localization" : state.folder;
+}
+
 std::filesystem::path TablePath(const LocalizationState& state, std::string_view language) {
-    return state.folder / (std::string(language) + ".csv");
+    return Folder(state) / (std::string(language) + ".csv");
 }
 
 // Reads the language's table into memory when it is not there yet. Caller holds the lock; a warning to
@@ -39,7 +52,7 @@ const TermTable& EnsureTable(LocalizationState& state, std::string_view language
     const std::filesystem::path path = TablePath(state, language);
     std::ifstream file(path, std::ios::binary);
     TermTable table;
-    if (state.folder.empty() || !file) {
+    if (!file) {
         warning = "Localization: no term table for language \"" + std::string(language) + "\" (" +
                   path.string() + ")";
     } else {
@@ -66,7 +79,7 @@ void WriteWarning(const std::string& warning) {
 
 std::filesystem::path Localization::sourceFolder() {
     std::lock_guard lock(State().mutex);
-    return State().folder;
+    return Folder(State());
 }
 
 void Localization::sourceFolder(std::filesystem::path folder) {
@@ -97,8 +110,9 @@ std::vector<std::string> Localization::languages() {
     for (const auto& [name, table] : state.tables)
         names.insert(name);
     std::error_code error;
-    if (!state.folder.empty() && std::filesystem::is_directory(state.folder, error)) {
-        for (const auto& entry : std::filesystem::directory_iterator(state.folder, error)) {
+    const std::filesystem::path folder = Folder(state);
+    if (std::filesystem::is_directory(folder, error)) {
+        for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
             if (entry.is_regular_file(error) && entry.path().extension() == ".csv")
                 names.insert(entry.path().stem().string());
         }

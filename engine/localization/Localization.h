@@ -17,7 +17,8 @@ using LocalizationParameters = std::vector<std::pair<std::string, std::string>>;
 //
 // - Sources: one CSV term table per language, "<source folder>/<language>.csv" (see TermTable for the
 //   form); the game's source folder is "assets/localization". A language's table is read the first time
-//   the language is needed and kept; tables may also be given in memory (AddLanguage).
+//   the language is needed and kept; tables may also be given in memory (AddLanguage). Until a folder is
+//   set, the source folder is "localization" under the content root (engine::ContentRoot()).
 // - Lookup is by exact key in the current language (default "English").
 // - A key the current language does not hold gives the key itself, and the first such lookup of each
 //   key in each language writes one warning: Localization: missing term "<key>" (<language>).
@@ -51,7 +52,7 @@ public:
 
     static std::string ApplyParameters(std::string_view text, const LocalizationParameters& parameters);
 
-    // Back to the start state: no tables, default language, no source folder, no warnings given.
+    // Back to the start state: no tables, default language, the default source folder, no warnings given.
     static void Reset();
 };
 

@@ -1,6 +1,8 @@
 #include "engine/localization/Localization.h"
+#include "engine/assets/ContentLayer.h"
 #include "engine/base/Error.h"
 #include "engine/log/LogCapture.h"
+#include "engine/testing/World.h"
 
 #include <gtest/gtest.h>
 
@@ -142,4 +144,21 @@ TEST(LocalizationParameters, ValuesAreInsertedWithoutBeingScannedAgain) {
     EXPECT_EQ(Localization::ApplyParameters("{[A]}{[B]}", {{"A", "{[B]}"}, {"B", "b"}}), "{[B]}b");
     EXPECT_EQ(Localization::ApplyParameters("open {[A", {{"A", "x"}}), "open {[A");
     EXPECT_EQ(Localization::ApplyParameters("", {}), "");
+}
+
+TEST(LocalizationContent, TablesComeFromTheContentRootAndAFreshEngineForgetsThem) {
+    const auto root =
+        std::filesystem::temp_directory_path() / ("zr-loc-content-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(root / "localization");
+    std::ofstream(root / "localization" / "English.csv") << "Key,Text\nGeneral-Buy,Buy\n";
+    engine::InstallContent(root);
+    {
+        engine::testing::World world;
+        EXPECT_EQ(Localization::sourceFolder(), root / "localization");
+        EXPECT_EQ(Localization::GetTranslation("General-Buy"), "Buy");
+        Localization::currentLanguage("French");
+    }
+    engine::testing::World fresh;
+    EXPECT_EQ(Localization::currentLanguage(), "English");
+    std::filesystem::remove_all(root);
 }
