@@ -16,6 +16,7 @@
 #include "engine/base/Error.h"
 #include "engine/object/Destroy.h"
 #include "engine/storage/Prefs.h"
+#include "engine/assets/ContentLayer.h"
 #include "engine/testing/World.h"
 
 #include <gtest/gtest.h>
@@ -136,7 +137,10 @@ TEST(RangeProgress, InterpolationAndEndsGoThroughTheRange) {
 
 class RangeAssetTest : public ::testing::Test {
 protected:
-    void SetUp() override { RegisterCoreRangeTypes(); }
+    void SetUp() override {
+        engine::InstallContent("/nonexistent"); // ended assets go through the content layer
+        RegisterCoreRangeTypes();
+    }
 
     void Load(std::vector<engine::ContentFile> files) {
         const auto report = engine::AssetDatabase::LoadFiles(std::move(files));
@@ -311,6 +315,7 @@ TEST_F(PersistentProgressTest, AnEndedProgressStopsFollowing) {
     std::weak_ptr<RangeProgress<float>> weak = progress;
     engine::DestroyImmediate(Get<RangePPrefFloatProgressSO>("r/HpProgress"));
     progress.reset();
+    world.Step(); // an ended asset is freed at the end of the frame
     ASSERT_TRUE(weak.expired());
     hp->value(12); // would call into the freed progress if it were still subscribed
     EXPECT_EQ(variableEvents, (Events<float>{{40, 12}}));
