@@ -1,8 +1,12 @@
 #include "engine/assets/ContentLayer.h"
 #include "engine/runtime/Player.h"
+#include "engine/ui/PresentationTypes.h"
+#include "engine/ui/UiSystems.h"
 #include "game/GameTypes.h"
 
 int main(int argc, char** argv) {
+    engine::RegisterPresentationTypes();
+    engine::RegisterPresentationSystems();
     RegisterGameTypes();
     // Boot loads the content under assets/ (relative to the working folder) before any start-up hook.
     engine::InstallContent("assets");
