@@ -58,6 +58,11 @@ void InstallContent(std::filesystem::path assetsRoot) {
         }
     });
     AddBootStep(BootContent);
+    // Data assets end after the scene objects at quit: OnDisable, then freed.
+    AddShutdownStep([] {
+        AssetDatabase::UnloadAll();
+        detail::AssetStore::Clear(true);
+    });
     FrameSystems::Add(FramePhase::EarlyFrame, "Instantiate (async)", InstantiateQueue::RunPending);
     FrameSystems::Add(FramePhase::FrameEnd, "Ended data assets", detail::AssetStore::FlushGraveyard);
     OnEngineReset(ResetContent);

@@ -1,4 +1,5 @@
 #include "engine/runtime/Application.h"
+#include "engine/runtime/Startup.h"
 
 #include "engine/BuildConfig.h"
 #include "engine/log/Log.h"
@@ -120,9 +121,11 @@ void detail::ApplicationControl::RunQuitSequence() {
     } catch (const std::exception& e) {
         Log::Exception(e);
     }
-    Prefs::Save();
     LifecycleAccess::DestroyAll(true);
     ObjectStore::FlushGraveyard();
+    RunShutdownSteps();
+    // Last, so what the end hooks wrote to the store is kept too.
+    Prefs::Save();
 }
 
 void detail::ApplicationControl::Reset() { State() = AppState{}; }

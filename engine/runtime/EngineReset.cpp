@@ -10,6 +10,7 @@
 #include "engine/runtime/Startup.h"
 #include "engine/runtime/Time.h"
 #include "engine/storage/Prefs.h"
+#include "engine/storage/SaveFile.h"
 
 namespace engine::detail {
 
@@ -23,6 +24,7 @@ void ResetEngine() {
     ResetStartupHooks();
     Layers::Reset();
     Prefs::ResetForTesting();
+    SaveFile::ResetForTesting(); // back to following the preference store's folder
     Random::ClearScript();
     RunEngineResetCallbacks();
 }

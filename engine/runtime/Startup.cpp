@@ -24,6 +24,11 @@ std::vector<std::function<void()>>& BootSteps() {
     return steps;
 }
 
+std::vector<std::function<void()>>& ShutdownSteps() {
+    static std::vector<std::function<void()>> steps;
+    return steps;
+}
+
 void RunLogged(const std::function<void()>& fn, const char* what) {
     try {
         fn();
@@ -45,6 +50,19 @@ void OnStartup(StartupPhase phase, std::function<void()> hook) {
 void AddBootStep(std::function<void()> step) {
     if (step) {
         BootSteps().push_back(std::move(step));
+    }
+}
+
+void AddShutdownStep(std::function<void()> step) {
+    if (step) {
+        ShutdownSteps().push_back(std::move(step));
+    }
+}
+
+void detail::RunShutdownSteps() {
+    const auto steps = ShutdownSteps();
+    for (const auto& step : steps) {
+        RunLogged(step, "a shutdown step");
     }
 }
 

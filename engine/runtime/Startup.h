@@ -19,8 +19,13 @@ void OnStartup(StartupPhase phase, std::function<void()> hook);
 // Boot steps stay registered for the process.
 void AddBootStep(std::function<void()> step);
 
+// Engine layers that must end something after the final destroys at quit (the content layer disables
+// its data assets) add a shutdown step. Shutdown steps stay registered for the process.
+void AddShutdownStep(std::function<void()> step);
+
 namespace detail {
 void RunBootSteps();
+void RunShutdownSteps();
 // Runs the hooks of one phase (each once; exceptions are logged).
 void RunStartupHooks(StartupPhase phase);
 void ResetStartupHooks();

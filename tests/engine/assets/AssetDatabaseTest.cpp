@@ -5,6 +5,7 @@
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/Resources.h"
 #include "engine/object/Destroy.h"
+#include "engine/storage/Prefs.h"
 #include "engine/testing/World.h"
 
 #include <gtest/gtest.h>
@@ -150,4 +151,28 @@ TEST_F(AssetDatabaseTest, UnloadDisablesEveryLoadedAsset) {
     EXPECT_EQ(Log(), (std::vector<std::string>{"disable A", "disable B"}));
     EXPECT_FALSE(a);
     EXPECT_EQ(AssetDatabase::Find("a/A"), nullptr);
+}
+
+namespace {
+// Writes a preference in its end hook, as managers that store their state on destroy do.
+class StoresOnDestroy : public engine::Behaviour {
+protected:
+    void OnDestroy() override {
+        Log().push_back("destroy behaviour");
+        engine::Prefs::SetInt("saved-on-destroy", 7);
+    }
+};
+} // namespace
+
+TEST_F(AssetDatabaseTest, QuitEndsSceneObjectsThenDisablesAssetsAndSavesWhatTheEndHooksStored) {
+    ASSERT_TRUE(AssetDatabase::LoadFiles({{"a/Gold.asset.json", Currency("gold", 1)}}).ok());
+    engine::SceneObject::Create("Manager").AddComponent<StoresOnDestroy>();
+    m_World.Step();
+    Log().clear();
+
+    m_World.Quit();
+
+    EXPECT_EQ(Log(), (std::vector<std::string>{"destroy behaviour", "disable Gold"}));
+    engine::Prefs::Reload(); // what reached the file, as the next run reads it
+    EXPECT_EQ(engine::Prefs::GetInt("saved-on-destroy", 0), 7);
 }
