@@ -1,7 +1,5 @@
 #include "items/ItemsPersistenceTypes.h"
 
-#include "items/ItemsTypes.h"
-
 #include "core/persistence/CorePersistenceTypes.h"
 #include "items/CurrencyProductSO.h"
 #include "items/CurrencyType.h"
@@ -12,7 +10,6 @@
 #include "items/ShopProductSO.h"
 
 void RegisterItemsPersistenceTypes() {
-    RegisterItemsTypes();
     RegisterCorePersistenceTypes();
     engine::Register<CurrencyType>();
     engine::Register<RarityType>();

@@ -15,6 +15,7 @@
 #include "engine/storage/SaveFile.h"
 #include "engine/testing/World.h"
 #include "items/ItemsPersistenceTypes.h"
+#include "items/ItemsTypes.h"
 #include "items/PPrefItemSOVariable.h"
 #include "items/SaveFileItemSOsVariable.h"
 
@@ -61,6 +62,7 @@ namespace {
 // The game's content for this test: the same files in both runs.
 void Boot(const std::filesystem::path& dataPath) {
     engine::SaveFile::SetDataFolder(dataPath);
+    RegisterItemsTypes();
     RegisterItemsPersistenceTypes();
     RegisterCoreRangeTypes();
     engine::Register<ProfileSO>();
