@@ -1,10 +1,16 @@
 #include "game/GameTypes.h"
 
+#include "core/CoreFormattingTypes.h"
 #include "core/CoreTypes.h"
+#include "items/ItemsPersistenceTypes.h"
 #include "items/ItemsTypes.h"
+#include "services/ServicesTypes.h"
 
 void RegisterGameTypes() {
-    // Each module adds its Register<Module>Types() call here as it gains content types.
+    // Registration is idempotent, so a module may also register what it builds on.
     RegisterCoreTypes();
+    RegisterCoreFormattingTypes();
+    RegisterServicesTypes();
     RegisterItemsTypes();
+    RegisterItemsPersistenceTypes();
 }
