@@ -3,6 +3,7 @@
 #include "core/CoreTypes.h"
 #include "engine/assets/TypeBuilder.h"
 #include "items/ItemListSO.h"
+#include "items/ItemManagerSO.h"
 #include "items/ItemSO.h"
 #include "items/ItemVariables.h"
 #include "items/VarietyItemModule.h"
@@ -15,4 +16,5 @@ void RegisterItemsTypes() {
     engine::Register<ItemSOVariable>();
     engine::Register<ItemSOVariableReference>();
     engine::Register<ItemListSO>();
+    engine::Register<ItemManagerSO<>>();
 }

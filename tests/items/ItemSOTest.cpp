@@ -3,6 +3,7 @@
 #include "engine/assets/DataAsset.h"
 #include "engine/testing/World.h"
 #include "items/ItemListSO.h"
+#include "items/ItemManagerSO.h"
 #include "items/ItemVariables.h"
 #include "items/ItemsTypes.h"
 #include "items/VarietyItemModule.h"
@@ -187,4 +188,21 @@ TEST_F(Items, ItemVariablesAndListsHoldItemsByIdentity) {
     list.Add(engine::Ref<ItemSO>(a));
     EXPECT_TRUE(list.Contains(engine::Ref<ItemSO>(a)));
     EXPECT_FALSE(list.Contains(engine::Ref<ItemSO>(b)));
+}
+
+namespace ItemTest {
+class OtherItemSO : public ItemSO {};
+} // namespace ItemTest
+
+TEST_F(Items, CatalogueListsItsItemsAndTheTypedOneKeepsOnlyItsKind) {
+    auto& a = engine::CreateAsset<TestItemSO>();
+    auto& other = engine::CreateAsset<OtherItemSO>();
+    auto& b = engine::CreateAsset<TestItemSO>();
+    auto& catalogue = engine::CreateAsset<ItemManagerSO<TestItemSO>>();
+    for (ItemSO* item : std::vector<ItemSO*>{&a, &other, &b}) {
+        catalogue.Add(engine::Ref<ItemSO>(item));
+    }
+    EXPECT_EQ(catalogue.itemCount(), 3);
+    EXPECT_EQ(catalogue.items(), (std::vector<engine::Ref<ItemSO>>{&a, &other, &b}));
+    EXPECT_EQ(catalogue.genericItems(), (std::vector<engine::Ref<TestItemSO>>{&a, &b}));
 }
