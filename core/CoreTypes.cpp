@@ -6,6 +6,7 @@
 #include "core/events/GameEventNotifier.h"
 #include "core/ranges/CoreRangeTypes.h"
 #include "core/serialization/EditorAttributes.h"
+#include "core/variables/EnumIconDictionarySO.h"
 #include "core/variables/GenericVariableReference.h"
 #include "core/variables/HashtableBundleVariableReference.h"
 #include "core/variables/ListAssets.h"
@@ -22,6 +23,7 @@ void RegisterCoreTypes() {
     engine::Register<Tessarine::Events::GameEventListeners>();
     engine::Register<Tessarine::Events::GameEventNotifier>();
     engine::Register<EventChannelSO>();
+    engine::Register<EnumIconDictionarySO>();
     engine::Register<WindowMenuItemAttribute::Mode>();
 
     engine::Register<BoolVariable>();

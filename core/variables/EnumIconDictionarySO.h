@@ -2,12 +2,10 @@
 #include "core/serialization/SerializedEnum.h"
 #include "core/variables/DictionaryVariable.h"
 
-#include <memory>
-#include <type_traits>
+#include "engine/object/Ref.h"
+#include "engine/ui/Sprite.h"
 
-namespace engine {
-struct Sprite;
-}
+#include <type_traits>
 
 // A table keyed by enum values, stored as SerializedEnum keys that compare by the resolved value, so a
 // key made afresh from an enum value finds its entry. Get and Set work on the runtime table directly
@@ -27,6 +25,10 @@ public:
     requires std::is_enum_v<E>
     void Set(E enumValue, TValue value) { SetValue(Key(enumValue), std::move(value)); }
 
+    static void Reflect(engine::TypeBuilder<EnumDictionaryVariable>& t) {
+        t.template Base<DictionaryVariable<Key, TValue>>();
+    }
+
 protected:
     virtual TValue GetValue(const Key& key) const {
         TValue stored{};
@@ -36,5 +38,11 @@ protected:
     virtual void SetValue(const Key& key, TValue value) { this->Entries().Item(key, std::move(value)); }
 };
 
-// The icon table keyed by enum values. Icons are the UI's shared sprites.
-class EnumIconDictionarySO : public EnumDictionaryVariable<std::shared_ptr<const engine::Sprite>> {};
+// The icon table keyed by enum values; the icons are sprite assets.
+class EnumIconDictionarySO : public EnumDictionaryVariable<engine::Ref<engine::Sprite>> {
+public:
+    static void Reflect(engine::TypeBuilder<EnumIconDictionarySO>& t) {
+        t.Name("EnumIconDictionarySO");
+        t.Base<EnumDictionaryVariable<engine::Ref<engine::Sprite>>>();
+    }
+};

@@ -1,8 +1,11 @@
+#include "core/CoreTypes.h"
 #include "core/variables/DictionaryVariable.h"
 #include "core/variables/EnumIconDictionarySO.h"
 #include "core/variables/ListAssets.h"
 #include "core/variables/ListVariable.h"
 #include "engine/assets/AssetDatabase.h"
+#include "engine/assets/ContentLayer.h"
+#include "engine/ui/PresentationTypes.h"
 #include "engine/testing/World.h"
 
 #include <gtest/gtest.h>
@@ -265,5 +268,24 @@ TEST(EnumIconDictionarySO, FreshKeysFindTheirEntryAndSetRaisesNothing) {
     EXPECT_EQ(added, 0);
     EXPECT_EQ(table.count(), 1);
     auto& icons = engine::CreateAsset<EnumIconDictionarySO>();
-    EXPECT_EQ(icons.Get(IconTest::Stat::Health), nullptr);
+    EXPECT_FALSE(icons.Get(IconTest::Stat::Health));
+}
+
+TEST(EnumIconDictionarySO, LoadsFromContentWithSpriteAssetsByEnumValue) {
+    engine::testing::World world;
+    engine::InstallContent("/nonexistent");
+    engine::RegisterPresentationTypes();
+    RegisterCoreTypes();
+    engine::RegisterEnum<IconTest::Stat>();
+    const auto report = engine::AssetDatabase::LoadFiles({
+        {"ui/Sword.asset.json", R"({"type": "engine::Sprite", "fields": {"size": [8, 8]}})"},
+        {"ui/StatIcons.asset.json", R"({"type": "EnumIconDictionarySO", "fields": {"m_InitialValue": {
+            "m_Keys": [{"m_EnumType": "IconTest::Stat", "m_EnumName": "Attack"}],
+            "m_Values": [{"$asset": "ui/Sword"}]}}})"},
+    });
+    ASSERT_TRUE(report.ok()) << report.errors.front();
+    auto* icons = engine::AssetDatabase::Load<EnumIconDictionarySO>("ui/StatIcons");
+    ASSERT_NE(icons, nullptr);
+    EXPECT_EQ(icons->Get(IconTest::Stat::Attack).get(), engine::AssetDatabase::Load<engine::Sprite>("ui/Sword"));
+    EXPECT_FALSE(icons->Get(IconTest::Stat::Health));
 }
