@@ -28,13 +28,13 @@ public:
     // x, y and z drawn in that order, each in [min, max] of its component; redrawn together.
     static engine::Vector3 RandomRange(const engine::Vector3& min, const engine::Vector3& max,
                                        const VectorPredicate& predicate = {});
-    // Any range with minValue() and maxValue() of float, int or Vector3 (ranges and range variables).
+    // Any range with minValue() and maxValue() of float, int or Vector3: Range<T> and the range variables.
     template <class R>
-    requires requires(const R& r) {
+    requires requires(R& r) {
         r.minValue();
         r.maxValue();
     }
-    static auto RandomRange(const R& range,
+    static auto RandomRange(R&& range,
                             const std::function<bool(decltype(range.minValue()))>& predicate = {}) {
         using T = std::remove_cvref_t<decltype(range.minValue())>;
         return RandomRange(static_cast<T>(range.minValue()), static_cast<T>(range.maxValue()), predicate);

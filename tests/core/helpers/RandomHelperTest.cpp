@@ -1,6 +1,11 @@
 #include "core/helpers/RandomHelper.h"
 
+#include "core/ranges/Range.h"
+#include "core/ranges/RangeFloatVariable.h"
+
+#include "engine/assets/DataAsset.h"
 #include "engine/runtime/Random.h"
+#include "engine/testing/World.h"
 
 #include <gtest/gtest.h>
 
@@ -62,6 +67,28 @@ TEST_F(RandomHelperTest, RangeObjectsUseTheirEnds) {
     Random::Script({0.5f, 0.5f});
     EXPECT_FLOAT_EQ(RandomHelper::RandomRange(FloatRange{2.0f, 4.0f}), 3.0f);
     EXPECT_EQ(RandomHelper::RandomRange(IntRange{10, 20}), 15);
+
+    Random::Script({0.25f, 0.7f, 0.0f, 0.5f, 1.0f});
+    EXPECT_FLOAT_EQ(RandomHelper::RandomRange(Range<float>(0.0f, 8.0f)), 2.0f);
+    EXPECT_EQ(RandomHelper::RandomRange(Range<int32_t>(0, 10)), 7); // the maximum stays excluded
+    EXPECT_EQ(RandomHelper::RandomRange(Range<Vector3>(Vector3(0, 0, 0), Vector3(2, 2, 2))),
+              Vector3(0, 1, 2));
+}
+
+TEST_F(RandomHelperTest, RangeVariablesUseTheirCurrentEnds) {
+    engine::testing::World world;
+    auto& variable = engine::CreateAsset<RangeFloatVariable>();
+    variable.minValue(10.0f);
+    variable.maxValue(20.0f);
+    Random::Script({0.5f, 0.9f});
+    int calls = 0;
+    EXPECT_FLOAT_EQ(RandomHelper::RandomRange(variable,
+                                              [&](float v) {
+                                                  ++calls;
+                                                  return v > 18.0f;
+                                              }),
+                    19.0f);
+    EXPECT_EQ(calls, 2);
 }
 
 TEST_F(RandomHelperTest, VectorsDrawXYZInOrderAndRedrawTogether) {
