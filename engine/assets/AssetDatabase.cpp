@@ -4,6 +4,7 @@
 #include "engine/assets/ObjectTemplate.h"
 #include "engine/log/Log.h"
 #include "engine/object/CreationBatch.h"
+#include "engine/object/Ref.h"
 
 #include <algorithm>
 #include <fstream>
@@ -20,7 +21,8 @@ constexpr std::string_view kTemplateSuffix = ".template.json";
 
 struct State {
     std::filesystem::path root;
-    std::map<std::string, Object*, std::less<>> byPath;
+    // Refs, not pointers: an asset destroyed at run time must read as gone, never as freed memory.
+    std::map<std::string, Ref<Object>, std::less<>> byPath;
     std::unordered_map<const Object*, std::string> pathOf;
     std::vector<std::unique_ptr<ObjectTemplate>> templates;
     std::unordered_map<std::string, std::string> guids; // guid -> file
@@ -52,7 +54,7 @@ std::string StemOf(const std::string& path) {
 }
 
 void Index(Pending& p, Object& object) {
-    Db().byPath.emplace(p.path, &object);
+    Db().byPath.emplace(p.path, Ref<Object>(&object));
     Db().pathOf.emplace(&object, p.path);
     p.object = &object;
 }
@@ -270,13 +272,14 @@ const std::filesystem::path& AssetDatabase::root() { return Db().root; }
 Object* AssetDatabase::Find(std::string_view path) {
     const auto& byPath = Db().byPath;
     const auto it = byPath.find(path);
-    return it == byPath.end() || !it->second->IsAlive() ? nullptr : it->second;
+    return it == byPath.end() ? nullptr : it->second.get();
 }
 
 const std::string* AssetDatabase::PathOf(const Object& object) {
     const auto& pathOf = Db().pathOf;
     const auto it = pathOf.find(&object);
-    return it == pathOf.end() ? nullptr : &it->second;
+    // A new object may sit where an ended asset was: the path counts only while it still names it.
+    return it == pathOf.end() || Find(it->second) != &object ? nullptr : &it->second;
 }
 
 std::vector<std::string> AssetDatabase::PathsUnder(std::string_view folder) {
@@ -294,7 +297,7 @@ void AssetDatabase::UnloadAll() {
     auto& db = Db();
     std::vector<DataAsset*> assets;
     for (const auto& [path, object] : db.byPath) {
-        if (auto* asset = dynamic_cast<DataAsset*>(object)) {
+        if (auto* asset = dynamic_cast<DataAsset*>(object.get())) {
             assets.push_back(asset);
         }
     }

@@ -176,3 +176,15 @@ TEST_F(AssetDatabaseTest, QuitEndsSceneObjectsThenDisablesAssetsAndSavesWhatTheE
     engine::Prefs::Reload(); // what reached the file, as the next run reads it
     EXPECT_EQ(engine::Prefs::GetInt("saved-on-destroy", 0), 7);
 }
+
+TEST_F(AssetDatabaseTest, AnAssetDestroyedAtRunTimeIsGoneFromLookupsOnceFreed) {
+    ASSERT_TRUE(AssetDatabase::LoadFiles({{"a/Gold.asset.json", Currency("gold", 1)}}).ok());
+    auto* gold = AssetDatabase::Load<CurrencySO>("a/Gold");
+    ASSERT_NE(gold, nullptr);
+    engine::DestroyImmediate(gold);
+    m_World.Step(); // the ended asset is freed at the end of the frame
+    EXPECT_EQ(AssetDatabase::Find("a/Gold"), nullptr);
+    EXPECT_EQ(AssetDatabase::Load<CurrencySO>("a/Gold"), nullptr);
+    auto& fresh = engine::CreateAsset<CurrencySO>();
+    EXPECT_EQ(AssetDatabase::PathOf(fresh), nullptr);
+}
