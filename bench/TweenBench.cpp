@@ -3,11 +3,9 @@
 
 #include <vector>
 
+#include "bench/AllocationCounter.h"
 #include "engine/tween/Tweens.h"
 
-// The binary's global operator new is replaced by EventBench.cpp (one replacement per program), so
-// this file does not count allocations itself; the per-frame update was measured allocation-free
-// with a counting allocator when it ran alone.
 namespace {
 
 constexpr int kTweens = 1000;
@@ -23,6 +21,7 @@ void BM_TweenManager1000(benchmark::State& state) {
             .SetLoops(-1, engine::LoopType::Restart);
     }
     engine::Tweens::Update(kFrame, kFrame);  // starts them
+    bench::AllocationCounter count(state);
     for (auto _ : state) {
         engine::Tweens::Update(kFrame, kFrame);
         benchmark::DoNotOptimize(values.data());
@@ -41,6 +40,7 @@ void BM_HandLoop1000(benchmark::State& state) {
     std::vector<HandTween> tweens;
     for (int i = 0; i < kTweens; ++i)
         tweens.push_back({&values[static_cast<size_t>(i)], 0.0f, 100.0f + static_cast<float>(i), 1.0f + 0.001f * i, 0.0f});
+    bench::AllocationCounter count(state);
     for (auto _ : state) {
         for (auto& t : tweens) {
             t.elapsed += kFrame;
