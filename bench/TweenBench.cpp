@@ -35,7 +35,10 @@ struct HandTween {
     float start, end, duration, elapsed;
 };
 
-void BM_HandLoop1000(benchmark::State& state) {
+// The hand loop, with the ease either called (as game code would call EvaluateEase) or computed
+// in place (as the tween update does for the cheap eases).
+template <bool kInlineEase>
+void HandLoop(benchmark::State& state) {
     std::vector<float> values(kTweens, 0.0f);
     std::vector<HandTween> tweens;
     for (int i = 0; i < kTweens; ++i)
@@ -46,12 +49,18 @@ void BM_HandLoop1000(benchmark::State& state) {
             t.elapsed += kFrame;
             if (t.elapsed >= t.duration) t.elapsed -= t.duration;
             const float n = t.elapsed / t.duration;
-            const float e = engine::EvaluateEase(engine::Ease::OutQuad, n);
+            const float e = kInlineEase ? engine::EvaluateEaseInline(engine::Ease::OutQuad, n)
+                                        : engine::EvaluateEase(engine::Ease::OutQuad, n);
             *t.value = t.start + (t.end - t.start) * e;
         }
         benchmark::DoNotOptimize(values.data());
     }
 }
+
+void BM_HandLoop1000(benchmark::State& state) { HandLoop<false>(state); }
 BENCHMARK(BM_HandLoop1000);
+
+void BM_HandLoopInlineEase1000(benchmark::State& state) { HandLoop<true>(state); }
+BENCHMARK(BM_HandLoopInlineEase1000);
 
 }  // namespace
