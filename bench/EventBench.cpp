@@ -2,45 +2,17 @@
 #include "engine/base/Boxed.h"
 #include "engine/base/Event.h"
 #include "engine/base/WiredEvent.h"
+#include "bench/AllocationCounter.h"
 
 #include <benchmark/benchmark.h>
 
 #include <any>
-#include <atomic>
-#include <cstdlib>
 #include <functional>
-#include <new>
 #include <vector>
 
 namespace {
 
-std::atomic<bool> g_counting{false};
-std::atomic<long> g_allocations{0};
-
-// Allocations per iteration, reported as a counter.
-class AllocationCounter {
-public:
-    explicit AllocationCounter(benchmark::State& state) : state_(state) {
-        g_allocations = 0;
-        g_counting = true;
-    }
-    ~AllocationCounter() {
-        g_counting = false;
-        state_.counters["allocs/iter"] =
-            benchmark::Counter(static_cast<double>(g_allocations.load()), benchmark::Counter::kAvgIterations);
-    }
-
-private:
-    benchmark::State& state_;
-};
-
-void* CountedAlloc(std::size_t size) {
-    if (g_counting.load(std::memory_order_relaxed))
-        g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size))
-        return p;
-    throw std::bad_alloc();
-}
+using bench::AllocationCounter;
 
 struct Sink {
     long total = 0;
@@ -143,25 +115,6 @@ void BoxedRoundTrip(benchmark::State& state) {
 }
 
 } // namespace
-
-void* operator new(std::size_t size) {
-    return CountedAlloc(size);
-}
-void* operator new[](std::size_t size) {
-    return CountedAlloc(size);
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 BENCHMARK(StdFunctionLoop)->Arg(1)->Arg(8)->Arg(64);
 BENCHMARK(StdFunctionMemberLoop)->Arg(1)->Arg(8)->Arg(64);

@@ -3,11 +3,9 @@
 
 #include <vector>
 
+#include "bench/AllocationCounter.h"
 #include "engine/tween/Tweens.h"
 
-// The binary's global operator new is replaced by EventBench.cpp (one replacement per program), so
-// this file does not count allocations itself; the per-frame update was measured allocation-free
-// with a counting allocator when it ran alone.
 namespace {
 
 constexpr int kTweens = 1000;
@@ -23,6 +21,7 @@ void BM_TweenManager1000(benchmark::State& state) {
             .SetLoops(-1, engine::LoopType::Restart);
     }
     engine::Tweens::Update(kFrame, kFrame);  // starts them
+    bench::AllocationCounter count(state);
     for (auto _ : state) {
         engine::Tweens::Update(kFrame, kFrame);
         benchmark::DoNotOptimize(values.data());
@@ -36,22 +35,32 @@ struct HandTween {
     float start, end, duration, elapsed;
 };
 
-void BM_HandLoop1000(benchmark::State& state) {
+// The hand loop, with the ease either called (as game code would call EvaluateEase) or computed
+// in place (as the tween update does for the cheap eases).
+template <bool kInlineEase>
+void HandLoop(benchmark::State& state) {
     std::vector<float> values(kTweens, 0.0f);
     std::vector<HandTween> tweens;
     for (int i = 0; i < kTweens; ++i)
         tweens.push_back({&values[static_cast<size_t>(i)], 0.0f, 100.0f + static_cast<float>(i), 1.0f + 0.001f * i, 0.0f});
+    bench::AllocationCounter count(state);
     for (auto _ : state) {
         for (auto& t : tweens) {
             t.elapsed += kFrame;
             if (t.elapsed >= t.duration) t.elapsed -= t.duration;
             const float n = t.elapsed / t.duration;
-            const float e = engine::EvaluateEase(engine::Ease::OutQuad, n);
+            const float e = kInlineEase ? engine::EvaluateEaseInline(engine::Ease::OutQuad, n)
+                                        : engine::EvaluateEase(engine::Ease::OutQuad, n);
             *t.value = t.start + (t.end - t.start) * e;
         }
         benchmark::DoNotOptimize(values.data());
     }
 }
+
+void BM_HandLoop1000(benchmark::State& state) { HandLoop<false>(state); }
 BENCHMARK(BM_HandLoop1000);
+
+void BM_HandLoopInlineEase1000(benchmark::State& state) { HandLoop<true>(state); }
+BENCHMARK(BM_HandLoopInlineEase1000);
 
 }  // namespace

@@ -79,16 +79,19 @@ constexpr Named kNames[] = {
 float EvaluateEase(Ease ease, float t, float overshoot, float period) {
     const float s = overshoot;
     switch (ease) {
+        // Computed by the inline evaluation, one definition for both.
         case Ease::Unset:
         case Ease::Custom:
-        case Ease::Linear: return t;
+        case Ease::Linear:
+        case Ease::InQuad:
+        case Ease::OutQuad:
+        case Ease::InCubic:
+        case Ease::InBack:
+        case Ease::OutBack: return EvaluateEaseInline(ease, t, overshoot, period);
         case Ease::InSine: return 1.0f - std::cos(t * kHalfPi);
         case Ease::OutSine: return std::sin(t * kHalfPi);
         case Ease::InOutSine: return -0.5f * (std::cos(kPi * t) - 1.0f);
-        case Ease::InQuad: return t * t;
-        case Ease::OutQuad: return 1.0f - (1.0f - t) * (1.0f - t);
         case Ease::InOutQuad: return InOutPow(t, 2.0f);
-        case Ease::InCubic: return t * t * t;
         case Ease::OutCubic: return 1.0f - std::pow(1.0f - t, 3.0f);
         case Ease::InOutCubic: return InOutPow(t, 3.0f);
         case Ease::InQuart: return std::pow(t, 4.0f);
@@ -112,11 +115,6 @@ float EvaluateEase(Ease ease, float t, float overshoot, float period) {
         case Ease::InElastic: return InElastic(t, period > 0.0f ? period : kDefaultElasticPeriod);
         case Ease::OutElastic: return OutElastic(t, period > 0.0f ? period : kDefaultElasticPeriod);
         case Ease::InOutElastic: return InOutElastic(t, period > 0.0f ? period : kDefaultElasticPeriod * 1.5f);
-        case Ease::InBack: return t * t * ((s + 1.0f) * t - s);
-        case Ease::OutBack: {
-            const float u = t - 1.0f;
-            return u * u * ((s + 1.0f) * u + s) + 1.0f;
-        }
         case Ease::InOutBack: {
             const float k = s * 1.525f;
             if (t < 0.5f) {

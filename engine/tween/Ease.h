@@ -33,6 +33,25 @@ inline constexpr float kDefaultElasticPeriod = 0.3f;
 // (0 = the default: 0.3 for in/out, 0.45 for in-out). Linear for Unset and Custom.
 float EvaluateEase(Ease ease, float t, float overshoot = kDefaultOvershoot, float period = 0.0f);
 
+// The same values; the eases that are a few multiplications are computed in place (the tween
+// update's hot path), the others call EvaluateEase.
+inline float EvaluateEaseInline(Ease ease, float t, float overshoot = kDefaultOvershoot, float period = 0.0f) {
+    switch (ease) {
+        case Ease::Unset:
+        case Ease::Custom:
+        case Ease::Linear: return t;
+        case Ease::InQuad: return t * t;
+        case Ease::OutQuad: return 1.0f - (1.0f - t) * (1.0f - t);
+        case Ease::InCubic: return t * t * t;
+        case Ease::InBack: return t * t * ((overshoot + 1.0f) * t - overshoot);
+        case Ease::OutBack: {
+            const float u = t - 1.0f;
+            return u * u * ((overshoot + 1.0f) * u + overshoot) + 1.0f;
+        }
+        default: return EvaluateEase(ease, t, overshoot, period);
+    }
+}
+
 // The ease's name as written in content ("OutQuad"); parse returns false for an unknown name.
 const char* EaseName(Ease ease);
 bool TryParseEase(const char* name, Ease& out);

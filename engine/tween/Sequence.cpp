@@ -21,7 +21,7 @@ void Sequence::Adopt(const TweenPtr& tween) {
         throw InvalidOperationError("Only a fresh tween can join a sequence");
     if (tween->loops() < 0) throw ArgumentError("A nested tween cannot loop forever");
     tween->owner_ = this;
-    if (tween->extras_ && tween->extras_->manager) tween->extras_->manager->NoteKilled();
+    if (tween->manager_) tween->manager_->NoteKilled();
 }
 
 void Sequence::Place(const TweenPtr& tween, float at) {

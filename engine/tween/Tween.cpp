@@ -7,11 +7,12 @@
 
 namespace engine {
 
-Tween::Tween(float duration)
+Tween::Tween(float duration, TickFn tick)
     : duration_(duration),
       overshoot_(TweenManager::defaultOvershoot),
       ease_(TweenManager::defaultEase),
-      autoKill_(TweenManager::defaultAutoKill) {}
+      autoKill_(TweenManager::defaultAutoKill),
+      tick_(tick) {}
 
 
 Tween& Tween::SetEase(Ease ease) {
@@ -237,7 +238,7 @@ void Tween::Kill(bool complete) {
 void Tween::MarkKilled(bool raiseOnKill) {
     if (killed_) return;
     killed_ = true;
-    if (extras_ && extras_->manager) extras_->manager->NoteKilled();
+    if (manager_) manager_->NoteKilled();
     if (raiseOnKill && extras_ && extras_->onKill) extras_->onKill();
 }
 

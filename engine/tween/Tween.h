@@ -86,7 +86,38 @@ public:
     virtual bool Targets(const void* key) const { return key != nullptr && target() == key; }
 
 protected:
-    explicit Tween(float duration);
+    // The per-frame step the manager calls; a typed tween installs one that applies its value
+    // without virtual dispatch.
+    using TickFn = void (*)(Tween&, float);
+    static void AdvanceTick(Tween& t, float dt) { t.Advance(dt); }
+
+    explicit Tween(float duration, TickFn tick = &Tween::AdvanceTick);
+
+    // The steady per-frame case: playing, past its delay, no per-frame callbacks, and `dt` keeps
+    // it inside the current loop. Then it moves the clock exactly as Advance would and gives the
+    // position to apply (Apply), or kills a tween whose target is gone (Done). Otherwise it
+    // changes nothing and Advance must run (General).
+    enum class FrameStep : uint8_t { Apply, Done, General };
+    FrameStep StepWithinLoop(float dt, float& position, int& loop) {
+        if (!started_ || killed_ || paused_ || complete_ || hasOnUpdate_ || hasOnStepComplete_)
+            return FrameStep::General;
+        const float d = duration_;
+        if (delayElapsed_ < delay_ || !(d > 0.0f) || dt > 4.0f * d || completedLoops_ < loop_)
+            return FrameStep::General;
+        const float local = position_ + dt;
+        if (local >= d) return FrameStep::General;
+        if (TargetGone()) {
+            MarkKilled(false);
+            return FrameStep::Done;
+        }
+        position_ = local;
+        loop = loop_;
+        position = loopType_ == LoopType::Yoyo && (loop & 1) == 1 ? d - local : local;
+        return FrameStep::Apply;
+    }
+    void SetTick(TickFn tick) { tick_ = tick; }
+    // Advances the tween by `dt` seconds of its clock.
+    void Advance(float dt);
 
     // Captures start values (and turns a speed into a duration) when the tween starts playing.
     virtual void Startup() {}
@@ -96,7 +127,7 @@ protected:
     float Eased(float normalized) const {
         if (ease_ == Ease::Custom) [[unlikely]]
             return CurveAt(normalized);
-        return EvaluateEase(ease_, normalized, overshoot_, period_);
+        return EvaluateEaseInline(ease_, normalized, overshoot_, period_);
     }
     float CurveAt(float normalized) const;
 
@@ -107,8 +138,6 @@ private:
     friend class TweenManager;
     friend class Sequence;
 
-    // Advances the tween by `dt` seconds of its clock.
-    void Advance(float dt);
     // Places the timeline at `elapsed` seconds past the delay, raising callbacks as crossed.
     void GotoElapsed(float elapsed);
     // Advances by dt from the current place in the loop.
@@ -131,9 +160,7 @@ private:
     float period_ = 0.0f;
     Ease ease_;
     LoopType loopType_ = LoopType::Restart;
-    bool independent_ : 1 = false;
-    bool speedBased_ : 1 = false;
-    bool autoKill_ : 1 = true;
+    // The flags the per-frame check reads share one byte.
     bool started_ : 1 = false;
     bool complete_ : 1 = false;
     bool killed_ : 1 = false;
@@ -141,11 +168,15 @@ private:
     bool hasAlive_ : 1 = false;
     bool hasOnUpdate_ : 1 = false;
     bool hasOnStepComplete_ : 1 = false;
+    bool independent_ : 1 = false;
+    bool speedBased_ : 1 = false;
+    bool autoKill_ : 1 = true;
     bool hasIntId_ : 1 = false;
+    TickFn tick_;
     Sequence* owner_ = nullptr;
+    TweenManager* manager_ = nullptr;
     // Rarely read parts live apart so the per-frame walk touches less memory.
     struct Extras {
-        TweenManager* manager = nullptr;
         const void* targetKey = nullptr;
         int intId = 0;
         EaseCurve curve;

@@ -20,9 +20,9 @@ void TweenManager::Reserve(std::size_t capacity) {
 }
 
 void TweenManager::Add(const TweenPtr& tween) {
-    if (!tween || tween->X().manager == this) return;
+    if (!tween || tween->manager_ == this) return;
     if (this == &Current()) EnsureTweenSystem();
-    tween->X().manager = this;
+    tween->manager_ = this;
     pending_.push_back(tween);
 }
 
@@ -38,7 +38,7 @@ void TweenManager::Update(float deltaTime, float unscaledDeltaTime) {
         if (i + 4 < n) __builtin_prefetch(running_[i + 4].get());
         Tween& t = *running_[i];
         if (t.isNested()) continue;
-        t.Advance(t.isIndependentUpdate() ? unscaledDeltaTime : deltaTime);
+        t.tick_(t, t.isIndependentUpdate() ? unscaledDeltaTime : deltaTime);
     }
     if (dirty_) {
         dirty_ = false;

@@ -11,6 +11,7 @@ struct Tweens {
     static std::shared_ptr<Tweener<T>> To(G getter, S setter, T end, float duration) {
         auto t = std::make_shared<Tweener<T>>(typename Tweener<T>::Getter(std::move(getter)),
                                               typename Tweener<T>::Setter(std::move(setter)), end, duration);
+        t->template BindDirectSetter<S>();
         TweenManager::Current().Add(t);
         return t;
     }
