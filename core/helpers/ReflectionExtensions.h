@@ -25,9 +25,11 @@ struct ReflectionLeaf {
 
 } // namespace core::detail
 
-// Reaches members of reflected objects by name at run time, through the type registry: the fields a
-// type reflects and the methods it offers to content. Lookups start at the object's run-time type and
-// go on with its bases. All failures are thrown to the caller.
+// Reaches members of reflected objects by name at run time, through the type registry: the fields,
+// properties and methods (instance and static) a type reflects. Lookups start at the object's run-time
+// type (or the type given) and go on with its bases; a type that declares several methods of one name
+// makes the call ambiguous (InvalidOperationError). All failures are thrown to the caller; errors of
+// the called method or accessor pass unchanged.
 class ReflectionExtensions {
 public:
     // Instance, static, public and non-public members.
