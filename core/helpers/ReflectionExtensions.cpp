@@ -203,8 +203,8 @@ std::string ReflectionExtensions::TypeNameOf(std::type_index type) {
     return status == 0 && demangled ? std::string(demangled.get()) : std::string(type.name());
 }
 
-void ReflectionExtensions::InvokeNamed(const Target& target, const std::string& methodName,
-                                       const Json& args) {
+engine::Boxed ReflectionExtensions::InvokeNamed(const Target& target, const std::string& methodName,
+                                               const std::vector<engine::Boxed>& args) {
     const MethodMatch match = FindMethod(*target.type, methodName);
     if (match.method == nullptr) {
         throw engine::ArgumentOutOfRangeError("Method " + methodName + " was not found in Type " +
@@ -214,20 +214,70 @@ void ReflectionExtensions::InvokeNamed(const Target& target, const std::string& 
         throw engine::InvalidOperationError("Ambiguous match found for method " + methodName + " in Type " +
                                             match.owner->name());
     }
-    void* self = target.type->CastTo(target.object, *match.owner);
-    engine::ReadContext ctx;
-    const std::function<void()> call = match.method->BindJson(self, args, ctx);
-    call();
+    if (match.method->isStatic()) {
+        return match.method->Invoke(nullptr, args);
+    }
+    if (target.object == nullptr) {
+        throw engine::InvalidOperationError("Method " + methodName + " of Type " + match.owner->name() +
+                                            " is not static and needs an object to be called on");
+    }
+    return match.method->Invoke(target.type->CastTo(target.object, *match.owner), args);
 }
 
+namespace {
+
+struct PropertyMatch {
+    const TypeInfo* owner = nullptr;
+    const engine::PropertyInfo* property = nullptr;
+};
+
+PropertyMatch FindProperty(const TypeInfo& type, const std::string& name) {
+    for (const TypeInfo* t = &type; t != nullptr; t = t->base()) {
+        for (const auto& property : t->ownProperties()) {
+            if (property->name() == name)
+                return {t, property.get()};
+        }
+    }
+    return {};
+}
+
+PropertyMatch FindPropertyOrThrow(const TypeInfo& type, const std::string& name) {
+    const PropertyMatch match = FindProperty(type, name);
+    if (match.property == nullptr) {
+        throw engine::ArgumentOutOfRangeError("Property " + name + " was not found in Type " + type.name() +
+                                              " (Parameter 'propertyName')");
+    }
+    return match;
+}
+
+} // namespace
+
+engine::Boxed ReflectionExtensions::GetProperty(const Target& target, const std::string& propertyName) {
+    const PropertyMatch match = FindPropertyOrThrow(*target.type, propertyName);
+    return match.property->Get(target.type->CastTo(target.object, *match.owner));
+}
+
+void ReflectionExtensions::SetProperty(const Target& target, const std::string& propertyName,
+                                       const engine::Boxed& value) {
+    const PropertyMatch match = FindPropertyOrThrow(*target.type, propertyName);
+    match.property->Set(target.type->CastTo(target.object, *match.owner), value);
+}
+
+// The first type along the base chain that declares a field of the name, instance or static.
 ReflectionExtensions::FieldSlot ReflectionExtensions::FindFieldSlot(const Target& target,
                                                                     const std::string& fieldName) {
-    const FieldInfo* field = target.type->FindField(fieldName);
-    if (field == nullptr) {
-        throw engine::ArgumentOutOfRangeError("Field " + fieldName + " was not found in Type " +
-                                              target.type->name() + " (Parameter 'fieldName')");
+    for (const TypeInfo* t = target.type; t != nullptr; t = t->base()) {
+        for (const auto& field : t->ownFields()) {
+            if (field->name() == fieldName)
+                return {field.get(), target.type->CastTo(target.object, *t)};
+        }
+        for (const auto& field : t->ownStaticFields()) {
+            if (field->name() == fieldName)
+                return {field.get(), nullptr};
+        }
     }
-    return {field, target.type->CastTo(target.object, field->owner())};
+    throw engine::ArgumentOutOfRangeError("Field " + fieldName + " was not found in Type " + target.type->name() +
+                                          " (Parameter 'fieldName')");
 }
 
 ReflectionExtensions::Leaf ReflectionExtensions::ReadPath(const Target& target,

@@ -25,9 +25,11 @@ struct ReflectionLeaf {
 
 } // namespace core::detail
 
-// Reaches members of reflected objects by name at run time, through the type registry: the fields a
-// type reflects and the methods it offers to content. Lookups start at the object's run-time type and
-// go on with its bases. All failures are thrown to the caller.
+// Reaches members of reflected objects by name at run time, through the type registry: the fields,
+// properties and methods (instance and static) a type reflects. Lookups start at the object's run-time
+// type (or the type given) and go on with its bases; a type that declares several methods of one name
+// makes the call ambiguous (InvalidOperationError). All failures are thrown to the caller; errors of
+// the called method or accessor pass unchanged.
 class ReflectionExtensions {
 public:
     // Instance, static, public and non-public members.
@@ -35,15 +37,32 @@ public:
 
     using TypePredicate = std::function<bool(const engine::TypeInfo&)>;
 
-    // Calls the named method with the arguments in order. The registry holds the methods content may
-    // wire (no results, no static methods).
-    template <class O, class... A>
-    static void InvokeMethod(O* obj, const std::string& methodName, const A&... parameters) {
+    // Calls the named method of obj with the arguments in order (each boxed, and unboxed as its
+    // parameter's exact type). With T given, returns the method's result as T: a box (engine::Boxed)
+    // as is, otherwise as Boxed::Get<T> extracts it: none stays none for reference-like types (and is a
+    // NullReferenceError for value types), a result of another type is an InvalidCastError.
+    template <class T = void, class O, class... A>
+    static T InvokeMethod(O* obj, const std::string& methodName, const A&... parameters) {
         const Target target = TargetOf(obj, "obj");
-        engine::Json args = engine::Json::array();
-        engine::WriteContext ctx;
-        (args.push_back(engine::JsonCodec<A>::Write(parameters, ctx)), ...);
-        InvokeNamed(target, methodName, args);
+        return Result<T>(InvokeNamed(target, methodName, {engine::Boxed(parameters)...}));
+    }
+
+    // Calls the named static method found from `type` along its bases.
+    template <class T = void, class... A>
+    static T InvokeMethod(const engine::TypeInfo& type, const std::string& methodName, const A&... parameters) {
+        return Result<T>(InvokeNamed({nullptr, &type}, methodName, {engine::Boxed(parameters)...}));
+    }
+
+    // The named property's value read through its getter, as T (converted as InvokeMethod's result).
+    template <class T, class O> static T GetPropertyValue(const O* obj, const std::string& propertyName) {
+        const Target target = TargetOf(obj, "obj");
+        return Result<T>(GetProperty(target, propertyName));
+    }
+
+    // Writes value through the named property's setter; the value must be of the property's type.
+    template <class T, class O> static void SetPropertyValue(O* obj, const std::string& propertyName, T value) {
+        const Target target = TargetOf(obj, "obj");
+        SetProperty(target, propertyName, engine::Boxed(std::move(value)));
     }
 
     // The value at the end of a dotted path of fields ("a.b", "items[2].name", and the serialised
@@ -54,7 +73,8 @@ public:
         return Convert<T>(leaf);
     }
 
-    // Writes the named field of obj; the value must be of the field's exact type.
+    // Writes the named field of obj (a static field is written for the type); the value must be of the
+    // field's exact type.
     template <class T, class O> static void SetFieldValue(O* obj, const std::string& fieldName, T value) {
         const Target target = TargetOf(obj, "obj");
         const FieldSlot slot = FindFieldSlot(target, fieldName);
@@ -86,7 +106,7 @@ private:
     };
     struct FieldSlot {
         const engine::FieldInfo* field;
-        void* owner; // the object as the field's declaring type
+        void* owner; // the object as the field's declaring type (null for a static field)
     };
     using Leaf = core::detail::ReflectionLeaf;
 
@@ -125,7 +145,18 @@ private:
         }
     }
 
-    static void InvokeNamed(const Target& target, const std::string& methodName, const engine::Json& args);
+    template <class T> static T Result(const engine::Boxed& result) {
+        if constexpr (std::is_void_v<T>) {
+            (void)result;
+        } else {
+            return result.Get<T>();
+        }
+    }
+
+    static engine::Boxed InvokeNamed(const Target& target, const std::string& methodName,
+                                     const std::vector<engine::Boxed>& args);
+    static engine::Boxed GetProperty(const Target& target, const std::string& propertyName);
+    static void SetProperty(const Target& target, const std::string& propertyName, const engine::Boxed& value);
     static FieldSlot FindFieldSlot(const Target& target, const std::string& fieldName);
     static Leaf ReadPath(const Target& target, const std::string& fieldPath);
 };

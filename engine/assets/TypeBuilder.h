@@ -64,6 +64,61 @@ private:
     M T::*m_Member;
 };
 
+// An argument (or property value) unboxed as V; a box of another type is an argument error.
+template <class V>
+V UnboxArgument(const Boxed& value) {
+    try {
+        return value.Get<V>();
+    } catch (const InvalidCastError&) {
+    } catch (const NullReferenceError&) {
+    }
+    throw ArgumentError("Object of type '" + value.typeName() + "' cannot be converted to type '" + TypeName<V>() +
+                        "'.");
+}
+
+// Unboxes the arguments (all before the call, so the call's own errors pass unchanged) and calls `call`
+// with them; the result boxed, none for void.
+template <class... Args, class Call>
+Boxed InvokeBoxed(const std::string& name, const std::vector<Boxed>& args, Call&& call) {
+    if (args.size() != sizeof...(Args)) {
+        throw ArgumentError("Parameter count mismatch: method '" + name + "' takes " + std::to_string(sizeof...(Args)) +
+                            " argument(s), " + std::to_string(args.size()) + " given");
+    }
+    return [&]<std::size_t... I>(std::index_sequence<I...>) {
+        std::tuple<std::decay_t<Args>...> values{UnboxArgument<std::decay_t<Args>>(args[I])...};
+        using R = decltype(call(std::move(std::get<I>(values))...));
+        if constexpr (std::is_void_v<R>) {
+            call(std::move(std::get<I>(values))...);
+            return Boxed();
+        } else {
+            return Boxed(call(std::move(std::get<I>(values))...));
+        }
+    }(std::index_sequence_for<Args...>{});
+}
+
+// Reads the JSON arguments of a wired call into their parameter types.
+template <class... Args>
+std::tuple<std::decay_t<Args>...> ReadJsonArgs(const std::string& name, const Json& args, ReadContext& ctx) {
+    if (!args.is_null() && !args.is_array()) {
+        FailType(args, "an array of arguments", ctx);
+    }
+    const std::size_t given = args.is_array() ? args.size() : 0;
+    if (given != sizeof...(Args)) {
+        ctx.Fail("method '" + name + "' takes " + std::to_string(sizeof...(Args)) + " argument(s), " +
+                 std::to_string(given) + " given");
+    }
+    std::tuple<std::decay_t<Args>...> values{};
+    [&]<std::size_t... I>(std::index_sequence<I...>) {
+        ((
+             [&] {
+                 auto scope = ctx.Push(I);
+                 JsonCodec<std::decay_t<Args>>::Read(args[I], std::get<I>(values), ctx);
+             }()),
+         ...);
+    }(std::index_sequence_for<Args...>{});
+    return values;
+}
+
 template <class T, class Fn, class... Args>
 class MemberMethod final : public MethodInfo {
 public:
@@ -71,54 +126,97 @@ public:
         : MethodInfo(std::move(name), {std::type_index(typeid(std::decay_t<Args>))...}), m_Fn(fn) {}
 
     std::function<void()> BindJson(void* target, const Json& args, ReadContext& ctx) const override {
-        if (!args.is_null() && !args.is_array()) {
-            FailType(args, "an array of arguments", ctx);
-        }
-        const std::size_t given = args.is_array() ? args.size() : 0;
-        if (given != sizeof...(Args)) {
-            ctx.Fail("method '" + name() + "' takes " + std::to_string(sizeof...(Args)) + " argument(s), " +
-                     std::to_string(given) + " given");
-        }
-        auto values = ReadArgs(args, ctx, std::index_sequence_for<Args...>{});
+        auto values = ReadJsonArgs<Args...>(name(), args, ctx);
         T* self = static_cast<T*>(target);
         Fn fn = m_Fn;
         return [self, fn, values]() mutable { std::apply([&](auto&... a) { (self->*fn)(a...); }, values); };
     }
 
     Boxed Invoke(void* target, const std::vector<Boxed>& args) const override {
-        if (args.size() != sizeof...(Args)) {
-            throw ArgumentError("Parameter count mismatch: method '" + name() + "' takes " +
-                                std::to_string(sizeof...(Args)) + " argument(s), " + std::to_string(args.size()) +
-                                " given");
-        }
-        return Call(static_cast<T*>(target), args, std::index_sequence_for<Args...>{});
+        T* self = static_cast<T*>(target);
+        return InvokeBoxed<Args...>(name(), args, [&](auto&&... a) { return (self->*m_Fn)(std::forward<decltype(a)>(a)...); });
     }
 
 private:
-    template <std::size_t... I>
-    Boxed Call(T* self, const std::vector<Boxed>& args, std::index_sequence<I...>) const {
-        using R = std::invoke_result_t<Fn, T*, Args...>;
-        if constexpr (std::is_void_v<R>) {
-            (self->*m_Fn)(args[I].template Get<std::decay_t<Args>>()...);
-            return Boxed();
+    Fn m_Fn;
+};
+
+template <class R, class... Args>
+class StaticMethod final : public MethodInfo {
+public:
+    using Fn = R (*)(Args...);
+    StaticMethod(std::string name, Fn fn)
+        : MethodInfo(std::move(name), {std::type_index(typeid(std::decay_t<Args>))...}, true), m_Fn(fn) {}
+
+    std::function<void()> BindJson(void*, const Json& args, ReadContext& ctx) const override {
+        auto values = ReadJsonArgs<Args...>(name(), args, ctx);
+        Fn fn = m_Fn;
+        return [fn, values]() mutable { std::apply([&](auto&... a) { fn(a...); }, values); };
+    }
+
+    Boxed Invoke(void*, const std::vector<Boxed>& args) const override {
+        return InvokeBoxed<Args...>(name(), args, [&](auto&&... a) { return m_Fn(std::forward<decltype(a)>(a)...); });
+    }
+
+private:
+    Fn m_Fn;
+};
+
+template <class M>
+class StaticFieldAccessor final : public FieldAccessor {
+public:
+    explicit StaticFieldAccessor(M* field) : m_Field(field) {}
+    void* Address(void*) const override { return m_Field; }
+    void Read(void*, const Json& json, ReadContext& ctx) const override { JsonCodec<M>::Read(json, *m_Field, ctx); }
+    Json Write(const void*, WriteContext& ctx) const override { return JsonCodec<M>::Write(*m_Field, ctx); }
+    void Copy(const void*, void*, CopyContext&) const override {} // one value for the type: nothing to copy
+    Boxed Get(const void*) const override {
+        if constexpr (std::is_copy_constructible_v<M>) {
+            return Boxed(M(*m_Field));
         } else {
-            return Boxed((self->*m_Fn)(args[I].template Get<std::decay_t<Args>>()...));
+            throw NotSupportedError("The field of type " + TypeName<M>() + " cannot be read as a value");
+        }
+    }
+    void Set(void*, const Boxed& value) const override {
+        if constexpr (std::is_copy_assignable_v<M>) {
+            *m_Field = value.Get<M>();
+        } else {
+            throw NotSupportedError("The field of type " + TypeName<M>() + " cannot be set as a value");
         }
     }
 
-    template <std::size_t... I>
-    static std::tuple<std::decay_t<Args>...> ReadArgs(const Json& args, ReadContext& ctx, std::index_sequence<I...>) {
-        std::tuple<std::decay_t<Args>...> values{};
-        (ReadArg<I>(args, ctx, std::get<I>(values)), ...);
-        return values;
+private:
+    M* m_Field;
+};
+
+// A property from member function pointers; G or S is std::nullptr_t when the accessor is missing.
+template <class T, class V, class G, class S>
+class MemberProperty final : public PropertyInfo {
+public:
+    MemberProperty(std::string name, G getter, S setter)
+        : PropertyInfo(std::move(name), std::type_index(typeid(V)), !std::is_same_v<G, std::nullptr_t>,
+                       !std::is_same_v<S, std::nullptr_t>),
+          m_Getter(getter), m_Setter(setter) {}
+
+    Boxed Get(void* owner) const override {
+        if constexpr (std::is_same_v<G, std::nullptr_t>) {
+            throw ArgumentError("Property get method was not found for property '" + name() + "'.");
+        } else {
+            return Boxed(V((static_cast<T*>(owner)->*m_Getter)()));
+        }
     }
-    template <std::size_t I, class V>
-    static void ReadArg(const Json& args, ReadContext& ctx, V& value) {
-        auto scope = ctx.Push(I);
-        JsonCodec<V>::Read(args[I], value, ctx);
+    void Set(void* owner, const Boxed& value) const override {
+        if constexpr (std::is_same_v<S, std::nullptr_t>) {
+            throw ArgumentError("Property set method was not found for property '" + name() + "'.");
+        } else {
+            V unboxed = UnboxArgument<V>(value);
+            (static_cast<T*>(owner)->*m_Setter)(std::move(unboxed));
+        }
     }
 
-    Fn m_Fn;
+private:
+    G m_Getter;
+    S m_Setter;
 };
 } // namespace detail
 
@@ -205,6 +303,49 @@ public:
         return *this;
     }
 
+    template <class R, class... A>
+    TypeBuilder& StaticMethod(std::string name, R (*fn)(A...)) {
+        m_Info->m_Methods.push_back(std::make_unique<detail::StaticMethod<R, A...>>(std::move(name), fn));
+        return *this;
+    }
+
+    // A field of the type itself (a static member): reachable by name, never serialised.
+    template <class M>
+    FieldBuilder StaticField(std::string name, M* field) {
+        auto info = std::make_unique<FieldInfo>(std::move(name), std::type_index(typeid(M)), *m_Info,
+                                                std::make_unique<detail::StaticFieldAccessor<M>>(field));
+        info->isStatic(true);
+        info->serialized(false);
+        auto& ref = *info;
+        m_Info->m_StaticFields.push_back(std::move(info));
+        return FieldBuilder(ref);
+    }
+
+    // A property read through a getter and written through a setter; either may be nullptr. The
+    // engine's `value()` / `value(v)` pair works as is: t.Property("value", &T::value, &T::value).
+    template <class C, class R, class D, class S, class V>
+    TypeBuilder& Property(std::string name, R (C::*getter)() const, S (D::*setter)(V)) {
+        static_assert(std::is_same_v<std::decay_t<R>, std::decay_t<V>>, "getter and setter disagree on the type");
+        return AddProperty<std::decay_t<R>>(std::move(name), getter, setter);
+    }
+    template <class C, class R, class D, class S, class V>
+    TypeBuilder& Property(std::string name, R (C::*getter)(), S (D::*setter)(V)) {
+        static_assert(std::is_same_v<std::decay_t<R>, std::decay_t<V>>, "getter and setter disagree on the type");
+        return AddProperty<std::decay_t<R>>(std::move(name), getter, setter);
+    }
+    template <class C, class R>
+    TypeBuilder& Property(std::string name, R (C::*getter)() const, std::nullptr_t = nullptr) {
+        return AddProperty<std::decay_t<R>>(std::move(name), getter, nullptr);
+    }
+    template <class C, class R>
+    TypeBuilder& Property(std::string name, R (C::*getter)(), std::nullptr_t = nullptr) {
+        return AddProperty<std::decay_t<R>>(std::move(name), getter, nullptr);
+    }
+    template <class D, class S, class V>
+    TypeBuilder& Property(std::string name, std::nullptr_t, S (D::*setter)(V)) {
+        return AddProperty<std::decay_t<V>>(std::move(name), nullptr, setter);
+    }
+
     template <class A>
     TypeBuilder& Attribute(A attribute) {
         m_Info->m_Attributes.Add(std::move(attribute));
@@ -229,6 +370,13 @@ public:
     void SetObjectFactory(TypeInfo::ObjectFactory factory) { m_Info->m_ObjectFactory = factory; }
 
 private:
+    template <class V, class G, class S>
+    TypeBuilder& AddProperty(std::string name, G getter, S setter) {
+        m_Info->m_Properties.push_back(
+            std::make_unique<detail::MemberProperty<T, V, G, S>>(std::move(name), getter, setter));
+        return *this;
+    }
+
     TypeInfo* m_Info;
 };
 

@@ -57,6 +57,28 @@ const MethodInfo* TypeInfo::FindMethod(std::string_view name) const {
     return nullptr;
 }
 
+const FieldInfo* TypeInfo::FindStaticField(std::string_view name) const {
+    for (const TypeInfo* t = this; t != nullptr; t = t->m_Base) {
+        for (const auto& field : t->m_StaticFields) {
+            if (field->name() == name) {
+                return field.get();
+            }
+        }
+    }
+    return nullptr;
+}
+
+const PropertyInfo* TypeInfo::FindProperty(std::string_view name) const {
+    for (const TypeInfo* t = this; t != nullptr; t = t->m_Base) {
+        for (const auto& property : t->m_Properties) {
+            if (property->name() == name) {
+                return property.get();
+            }
+        }
+    }
+    return nullptr;
+}
+
 const LayoutField* TypeInfo::FindLayoutField(std::string_view name) const {
     const auto it = m_LayoutIndex.find(name);
     return it == m_LayoutIndex.end() ? nullptr : &m_Layout[it->second];

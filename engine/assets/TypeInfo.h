@@ -56,6 +56,8 @@ public:
     // The type that declares the field.
     const TypeInfo& owner() const { return *m_Owner; }
     MemberAccess access() const { return m_Access; }
+    // A static field belongs to the type: its accessor ignores `owner`; it is never serialised.
+    bool isStatic() const { return m_Static; }
     bool serialized() const { return m_Serialized; }
     const Attributes& attributes() const { return m_Attributes; }
     const FieldAccessor& accessor() const { return *m_Accessor; }
@@ -68,6 +70,7 @@ public:
 
     void access(MemberAccess a) { m_Access = a; }
     void serialized(bool s) { m_Serialized = s; }
+    void isStatic(bool s) { m_Static = s; }
     Attributes& attributes() { return m_Attributes; }
 
 private:
@@ -77,28 +80,58 @@ private:
     std::unique_ptr<FieldAccessor> m_Accessor;
     MemberAccess m_Access = MemberAccess::Public;
     bool m_Serialized = true;
+    bool m_Static = false;
     Attributes m_Attributes;
 };
 
-// A method content may wire to an event: called on a target with arguments read from JSON.
+// A method content may wire to an event: called on a target with arguments read from JSON, or by
+// name with boxed arguments. A static method ignores the target.
 class MethodInfo {
 public:
-    MethodInfo(std::string name, std::vector<std::type_index> parameters)
-        : m_Name(std::move(name)), m_Parameters(std::move(parameters)) {}
+    MethodInfo(std::string name, std::vector<std::type_index> parameters, bool isStatic = false)
+        : m_Name(std::move(name)), m_Parameters(std::move(parameters)), m_Static(isStatic) {}
     virtual ~MethodInfo() = default;
 
     const std::string& name() const { return m_Name; }
+    bool isStatic() const { return m_Static; }
     const std::vector<std::type_index>& parameters() const { return m_Parameters; }
     // Reads `args` (an array, one element per parameter) and returns a call of the method on
     // `target` (an object of the declaring type) with those arguments.
     virtual std::function<void()> BindJson(void* target, const Json& args, ReadContext& ctx) const = 0;
     // Calls the method on `target` with boxed arguments (each unboxed to its parameter type) and
-    // returns the boxed result (none for void). ArgumentError when the count differs.
+    // returns the boxed result (none for void). ArgumentError when the count differs or an argument
+    // cannot be unboxed as its parameter's type; errors of the method itself reach the caller.
     virtual Boxed Invoke(void* target, const std::vector<Boxed>& args) const = 0;
 
 private:
     std::string m_Name;
     std::vector<std::type_index> m_Parameters;
+    bool m_Static;
+};
+
+// A value reached through a getter and/or a setter of the declaring type; not serialised.
+class PropertyInfo {
+public:
+    PropertyInfo(std::string name, std::type_index type, bool canRead, bool canWrite)
+        : m_Name(std::move(name)), m_Type(type), m_CanRead(canRead), m_CanWrite(canWrite) {}
+    virtual ~PropertyInfo() = default;
+
+    const std::string& name() const { return m_Name; }
+    std::type_index type() const { return m_Type; }
+    bool canRead() const { return m_CanRead; }
+    bool canWrite() const { return m_CanWrite; }
+    // The getter's result boxed; `owner` is an object of the declaring type. ArgumentError without
+    // a getter.
+    virtual Boxed Get(void* owner) const = 0;
+    // Calls the setter with the value unboxed as the property's type. ArgumentError without a setter
+    // or for a value of another type.
+    virtual void Set(void* owner, const Boxed& value) const = 0;
+
+private:
+    std::string m_Name;
+    std::type_index m_Type;
+    bool m_CanRead;
+    bool m_CanWrite;
 };
 
 // One field of a type's serialised layout, base fields first: `depth` is the number of base
@@ -145,6 +178,11 @@ public:
     const MethodInfo* FindMethod(std::string_view name) const;
     const std::vector<std::unique_ptr<FieldInfo>>& ownFields() const { return m_Fields; }
     const std::vector<std::unique_ptr<MethodInfo>>& ownMethods() const { return m_Methods; }
+    // Static fields, kept apart from the instance fields (not in the layout, not found by FindField).
+    const std::vector<std::unique_ptr<FieldInfo>>& ownStaticFields() const { return m_StaticFields; }
+    const std::vector<std::unique_ptr<PropertyInfo>>& ownProperties() const { return m_Properties; }
+    const FieldInfo* FindStaticField(std::string_view name) const;
+    const PropertyInfo* FindProperty(std::string_view name) const;
     // Every serialised field, base fields first, each type's in declaration order.
     const std::vector<LayoutField>& layout() const { return m_Layout; }
     const LayoutField* FindLayoutField(std::string_view name) const;
@@ -194,6 +232,8 @@ private:
     const FieldInfo* m_GuidField = nullptr;
     std::vector<std::unique_ptr<FieldInfo>> m_Fields;
     std::vector<std::unique_ptr<MethodInfo>> m_Methods;
+    std::vector<std::unique_ptr<FieldInfo>> m_StaticFields;
+    std::vector<std::unique_ptr<PropertyInfo>> m_Properties;
     std::vector<LayoutField> m_Layout;
     std::unordered_map<std::string_view, std::size_t> m_LayoutIndex;
     std::vector<std::pair<std::string, std::int64_t>> m_EnumValues;

@@ -210,3 +210,151 @@ TEST_F(ReflectionFields, SetFieldValueWritesTheExactType) {
                   [&] { ReflectionExtensions::SetFieldValue(&holder, "nope", 1); }),
               "Field nope was not found in Type ReflectionTest::Holder (Parameter 'fieldName')");
 }
+
+namespace ReflectionTest {
+
+class Counter {
+public:
+    virtual ~Counter() = default;
+    int value() const { return m_Value; }
+    void value(int v) { m_Value = v; }
+    const std::string& label() const { return m_Label; }
+    void secret(std::string s) { m_Label = std::move(s); }
+
+    int Add(int a, int b) { return a + b + m_Value; }
+    std::string Describe() const { return "counter " + std::to_string(m_Value); }
+    std::shared_ptr<Part> NoPart() { return nullptr; }
+    void Touch() { ++m_Value; }
+    void Fail() { throw engine::InvalidOperationError("inside Fail"); }
+    void Twice(int) {}
+    void Twice(std::string) {}
+
+    static int Square(int x) { return x * x; }
+    static void Reset() { s_Created = 0; }
+    static inline int s_Created = 0;
+
+    static void Reflect(engine::TypeBuilder<Counter>& t) {
+        t.Name("ReflectionTest::Counter");
+        t.Property("value", &Counter::value, &Counter::value);
+        t.Property("label", &Counter::label);
+        t.Property("secret", nullptr, &Counter::secret);
+        t.Method("Add", &Counter::Add);
+        t.Method("Describe", &Counter::Describe);
+        t.Method("NoPart", &Counter::NoPart);
+        t.Method("Touch", &Counter::Touch);
+        t.Method("Fail", &Counter::Fail);
+        t.Method("Twice", static_cast<void (Counter::*)(int)>(&Counter::Twice));
+        t.Method("Twice", static_cast<void (Counter::*)(std::string)>(&Counter::Twice));
+        t.StaticMethod("Square", &Counter::Square);
+        t.StaticMethod("Reset", &Counter::Reset);
+        t.StaticField("s_Created", &Counter::s_Created);
+    }
+
+private:
+    int m_Value = 1;
+    std::string m_Label = "plain";
+};
+
+// Lookups from a derived type reach the base's properties and statics; its own "Twice" hides the
+// base's pair, so the call is not ambiguous.
+class LoudCounter : public Counter {
+public:
+    int Twice(int x) { return 2 * x; }
+    static void Reflect(engine::TypeBuilder<LoudCounter>& t) {
+        t.Name("ReflectionTest::LoudCounter");
+        t.Base<Counter>();
+        t.Method("Twice", &LoudCounter::Twice);
+    }
+};
+
+} // namespace ReflectionTest
+
+namespace {
+
+class ReflectionMembers : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Register<ReflectionTest::LoudCounter>();
+        ReflectionTest::Counter::s_Created = 0;
+    }
+    ReflectionTest::LoudCounter loud;
+    ReflectionTest::Counter* counter = &loud; // lookups start at the run-time type
+};
+
+} // namespace
+
+TEST_F(ReflectionMembers, MethodResultsAreConvertedToTheAskedType) {
+    EXPECT_EQ(ReflectionExtensions::InvokeMethod<int>(counter, "Add", 2, 3), 6);
+    EXPECT_EQ(ReflectionExtensions::InvokeMethod<std::string>(counter, "Describe"), "counter 1");
+    EXPECT_EQ(ReflectionExtensions::InvokeMethod<int>(counter, "Twice", 21), 42);
+    EXPECT_EQ(ReflectionExtensions::InvokeMethod<std::shared_ptr<ReflectionTest::Part>>(counter, "NoPart"), nullptr);
+    EXPECT_TRUE(ReflectionExtensions::InvokeMethod<engine::Boxed>(counter, "Touch").IsNone());
+    EXPECT_EQ(loud.value(), 2);
+    EXPECT_EQ(ReflectionExtensions::InvokeMethod<engine::Boxed>(counter, "Add", 1, 1).Get<int>(), 4);
+    EXPECT_THROW(ReflectionExtensions::InvokeMethod<std::string>(counter, "Add", 1, 1), engine::InvalidCastError);
+}
+
+TEST_F(ReflectionMembers, CallFailuresReachTheCaller) {
+    EXPECT_EQ(MessageOf<engine::InvalidOperationError>([&] { ReflectionExtensions::InvokeMethod(counter, "Fail"); }),
+              "inside Fail");
+    EXPECT_THROW(ReflectionExtensions::InvokeMethod(counter, "Add", 1), engine::ArgumentError);
+    EXPECT_EQ(MessageOf<engine::ArgumentError>([&] { ReflectionExtensions::InvokeMethod(counter, "Add", 1, "two"); }),
+              "Object of type 'string' cannot be converted to type 'int32'.");
+}
+
+TEST_F(ReflectionMembers, PropertiesGoThroughTheirAccessors) {
+    ReflectionExtensions::SetPropertyValue(counter, "value", 9);
+    EXPECT_EQ(loud.value(), 9);
+    EXPECT_EQ(ReflectionExtensions::GetPropertyValue<int>(counter, "value"), 9);
+    EXPECT_EQ(ReflectionExtensions::GetPropertyValue<std::string>(counter, "label"), "plain");
+    ReflectionExtensions::SetPropertyValue(counter, "secret", std::string("hidden"));
+    EXPECT_EQ(loud.label(), "hidden");
+    EXPECT_THROW(ReflectionExtensions::GetPropertyValue<float>(counter, "value"), engine::InvalidCastError);
+    EXPECT_THROW(ReflectionExtensions::SetPropertyValue(counter, "value", 2.5f), engine::ArgumentError);
+    EXPECT_EQ(loud.value(), 9);
+}
+
+TEST_F(ReflectionMembers, PropertyFailuresCarryTheirMessages) {
+    EXPECT_EQ(MessageOf<engine::ArgumentOutOfRangeError>(
+                  [&] { ReflectionExtensions::GetPropertyValue<int>(counter, "size"); }),
+              "Property size was not found in Type ReflectionTest::LoudCounter (Parameter 'propertyName')");
+    EXPECT_EQ(MessageOf<engine::ArgumentOutOfRangeError>(
+                  [&] { ReflectionExtensions::SetPropertyValue(counter, "size", 1); }),
+              "Property size was not found in Type ReflectionTest::LoudCounter (Parameter 'propertyName')");
+    EXPECT_EQ(MessageOf<engine::ArgumentNullError>([] {
+                  ReflectionExtensions::GetPropertyValue<int>(static_cast<const ReflectionTest::Counter*>(nullptr),
+                                                              "value");
+              }),
+              "Value cannot be null. (Parameter 'obj')");
+    // A missing accessor is an argument error, not a miss of the lookup.
+    const auto noSetter = [&] { ReflectionExtensions::SetPropertyValue(counter, "label", std::string("x")); };
+    const auto noGetter = [&] { ReflectionExtensions::GetPropertyValue<std::string>(counter, "secret"); };
+    EXPECT_THROW(noSetter(), engine::ArgumentError);
+    EXPECT_THROW(noGetter(), engine::ArgumentError);
+    EXPECT_EQ(MessageOf<engine::ArgumentOutOfRangeError>(noSetter).rfind("wrong error", 0), 0u);
+    EXPECT_EQ(MessageOf<engine::ArgumentOutOfRangeError>(noGetter).rfind("wrong error", 0), 0u);
+}
+
+TEST_F(ReflectionMembers, StaticMethodsAndFields) {
+    const engine::TypeInfo& type = engine::TypeOf<ReflectionTest::LoudCounter>();
+    EXPECT_EQ(ReflectionExtensions::InvokeMethod<int>(type, "Square", 7), 49);
+    EXPECT_EQ(ReflectionExtensions::InvokeMethod<int>(counter, "Square", 3), 9); // also reachable from an object
+    ReflectionExtensions::SetFieldValue(counter, "s_Created", 5);
+    EXPECT_EQ(ReflectionTest::Counter::s_Created, 5);
+    ReflectionExtensions::InvokeMethod(type, "Reset");
+    EXPECT_EQ(ReflectionTest::Counter::s_Created, 0);
+    EXPECT_EQ(MessageOf<engine::ArgumentOutOfRangeError>([&] { ReflectionExtensions::InvokeMethod(type, "Cube", 2); }),
+              "Method Cube was not found in Type ReflectionTest::LoudCounter (Parameter 'methodName')");
+    EXPECT_THROW(ReflectionExtensions::InvokeMethod(type, "Touch"), engine::InvalidOperationError);
+    // A static field is not part of the data: paths and the layout do not see it.
+    EXPECT_THROW(ReflectionExtensions::GetFieldValue<int>(counter, "s_Created"), engine::ArgumentOutOfRangeError);
+    EXPECT_EQ(type.FindField("s_Created"), nullptr);
+    EXPECT_NE(type.FindStaticField("s_Created"), nullptr);
+}
+
+TEST_F(ReflectionMembers, SeveralMethodsOfOneNameAreAmbiguous) {
+    ReflectionTest::Counter plain;
+    EXPECT_EQ(MessageOf<engine::InvalidOperationError>(
+                  [&] { ReflectionExtensions::InvokeMethod(&plain, "Twice", std::string("x")); }),
+              "Ambiguous match found for method Twice in Type ReflectionTest::Counter");
+}
