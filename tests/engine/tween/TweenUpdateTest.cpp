@@ -1,61 +1,19 @@
 // The per-frame tween update: its steady fast step must give exactly what the general step gives,
-// and a frame must not allocate. Allocations are counted through AddressSanitizer's allocation
-// hooks (the test builds), which leaves its own new/delete checks in force.
+// and a frame must not allocate.
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <cstddef>
 #include <functional>
 #include <memory>
 #include <vector>
 
+#include "engine/testing/AllocationCount.h"
 #include "engine/tween/Tweens.h"
-
-#if defined(__SANITIZE_ADDRESS__)
-#define ZR_TWEEN_ALLOCATION_HOOKS 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define ZR_TWEEN_ALLOCATION_HOOKS 1
-#endif
-#endif
-
-#ifdef ZR_TWEEN_ALLOCATION_HOOKS
-extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*)(const volatile void*, std::size_t),
-                                                         void (*)(const volatile void*));
-#endif
 
 namespace engine {
 namespace {
 
-std::atomic<bool> g_counting{false};
-std::atomic<long> g_allocations{0};
-
-#ifdef ZR_TWEEN_ALLOCATION_HOOKS
-void OnMalloc(const volatile void*, std::size_t) {
-    if (g_counting.load(std::memory_order_relaxed)) g_allocations.fetch_add(1, std::memory_order_relaxed);
-}
-void OnFree(const volatile void*) {}
-#endif
-
-// Allocations made while it lives.
-class AllocationCount {
-public:
-    AllocationCount() {
-        g_allocations = 0;
-        g_counting = true;
-    }
-    ~AllocationCount() { g_counting = false; }
-    long value() const { return g_allocations.load(); }
-};
-
-bool CanCountAllocations() {
-#ifdef ZR_TWEEN_ALLOCATION_HOOKS
-    static const bool installed = __sanitizer_install_malloc_and_free_hooks(&OnMalloc, &OnFree) != 0;
-    return installed;
-#else
-    return false;
-#endif
-}
+using testing::AllocationCount;
 
 class TweenUpdate : public ::testing::Test {
 protected:
@@ -129,7 +87,6 @@ TEST_F(TweenUpdate, FastStepHonoursPauseAndGoneTargets) {
 }
 
 TEST_F(TweenUpdate, FramesAllocateNothing) {
-    if (!CanCountAllocations()) GTEST_SKIP() << "allocations are counted only under AddressSanitizer";
     {
         AllocationCount probe;
         auto box = std::make_unique<std::vector<int>>(8, 1);
