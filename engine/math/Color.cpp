@@ -33,18 +33,8 @@ void ToHSV(float offset, float dominant, float c1, float c2, float& h, float& s,
 } // namespace
 
 float Color::operator[](int index) const {
-    switch (index) {
-    case 0:
-        return r;
-    case 1:
-        return g;
-    case 2:
-        return b;
-    case 3:
-        return a;
-    default:
-        throw IndexOutOfRangeError("Invalid Color index!");
-    }
+    // One bounds-checked table of components, shared with the writable form.
+    return const_cast<Color&>(*this)[index];
 }
 
 float& Color::operator[](int index) {

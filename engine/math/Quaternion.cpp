@@ -64,18 +64,8 @@ Quaternion FromBasis(const Vector3& r, const Vector3& u, const Vector3& f) {
 } // namespace
 
 float Quaternion::operator[](int index) const {
-    switch (index) {
-    case 0:
-        return x;
-    case 1:
-        return y;
-    case 2:
-        return z;
-    case 3:
-        return w;
-    default:
-        throw IndexOutOfRangeError("Invalid Quaternion index!");
-    }
+    // One bounds-checked table of components, shared with the writable form.
+    return const_cast<Quaternion&>(*this)[index];
 }
 
 float& Quaternion::operator[](int index) {

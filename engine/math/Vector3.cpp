@@ -12,16 +12,8 @@ constexpr float kSqrTolerance = 9.99999944e-11f;
 } // namespace
 
 float Vector3::operator[](int index) const {
-    switch (index) {
-    case 0:
-        return x;
-    case 1:
-        return y;
-    case 2:
-        return z;
-    default:
-        throw IndexOutOfRangeError("Invalid Vector3 index!");
-    }
+    // One bounds-checked table of components, shared with the writable form.
+    return const_cast<Vector3&>(*this)[index];
 }
 
 float& Vector3::operator[](int index) {

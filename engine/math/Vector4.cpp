@@ -17,18 +17,8 @@ Vector4::operator Vector2() const {
 }
 
 float Vector4::operator[](int index) const {
-    switch (index) {
-    case 0:
-        return x;
-    case 1:
-        return y;
-    case 2:
-        return z;
-    case 3:
-        return w;
-    default:
-        throw IndexOutOfRangeError("Invalid Vector4 index!");
-    }
+    // One bounds-checked table of components, shared with the writable form.
+    return const_cast<Vector4&>(*this)[index];
 }
 
 float& Vector4::operator[](int index) {
