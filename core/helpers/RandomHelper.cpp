@@ -8,6 +8,10 @@ float RandomHelper::RandomRange(float min, float max, const FloatPredicate& pred
     return Redraw<float>([&] { return engine::Random::Range(min, max); }, predicate);
 }
 
+float RandomHelper::RandomRange(const engine::MinMaxCurve& value) {
+    return engine::Random::Range(value.constantMin, value.constantMax);
+}
+
 int32_t RandomHelper::RandomRange(int32_t min, int32_t max, const IntPredicate& predicate) {
     return Redraw<int32_t>([&] { return engine::Random::Range(min, max); }, predicate);
 }

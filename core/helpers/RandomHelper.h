@@ -2,6 +2,7 @@
 #include "engine/math/BoundingSphere.h"
 #include "engine/math/Bounds.h"
 #include "engine/math/Vector3.h"
+#include "engine/render/MinMaxCurve.h"
 
 #include <concepts>
 #include <cstdint>
@@ -39,6 +40,9 @@ public:
         using T = std::remove_cvref_t<decltype(range.minValue())>;
         return RandomRange(static_cast<T>(range.minValue()), static_cast<T>(range.maxValue()), predicate);
     }
+
+    // [constantMin, constantMax] of a particle system's min-max value; no acceptance test.
+    static float RandomRange(const engine::MinMaxCurve& value);
 
     static float Random01(const FloatPredicate& predicate = {}) { return RandomRange(0.0f, 1.0f, predicate); }
     static float RandomOpposite(float range, const FloatPredicate& predicate = {}) {

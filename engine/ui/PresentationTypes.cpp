@@ -7,6 +7,7 @@
 #include "engine/object/Behaviour.h"
 #include "engine/object/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MinMaxCurve.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
@@ -39,6 +40,16 @@ void ColorBlock::Reflect(TypeBuilder<ColorBlock>& t) {
         t.Field("m_DisabledColor", &ColorBlock::disabledColor);
         t.Field("m_ColorMultiplier", &ColorBlock::colorMultiplier);
         t.Field("m_FadeDuration", &ColorBlock::fadeDuration);
+}
+
+void MinMaxCurve::Reflect(TypeBuilder<MinMaxCurve>& t) {
+        t.Name("engine::MinMaxCurve");
+        t.Field("m_Mode", &MinMaxCurve::mode);
+        t.Field("m_ConstantMin", &MinMaxCurve::constantMin);
+        t.Field("m_ConstantMax", &MinMaxCurve::constantMax);
+        t.Field("m_CurveMultiplier", &MinMaxCurve::curveMultiplier);
+        t.Field("m_CurveMin", &MinMaxCurve::curveMin);
+        t.Field("m_CurveMax", &MinMaxCurve::curveMax);
 }
 
 void ParticleSystem::Burst::Reflect(TypeBuilder<ParticleSystem::Burst>& t) {
@@ -519,6 +530,7 @@ void RegisterPresentationTypes() {
     Register<LineRenderer>();
     Register<TrailRenderer>();
     Register<ParticleSystem>();
+    Register<MinMaxCurve>();
     Register<Animator>();
     Register<AudioSource>();
     Register<AudioListener>();

@@ -131,3 +131,10 @@ TEST_F(RandomHelperTest, SpherePointsLieOnTheSurfaceAndBoxPointsInside) {
     });
     EXPECT_EQ(calls, 102);
 }
+
+TEST_F(RandomHelperTest, AParticleValueIsDrawnOnceBetweenItsConstants) {
+    Random::Script({0.25f, 1.0f});
+    EXPECT_FLOAT_EQ(RandomHelper::RandomRange(engine::MinMaxCurve(2.0f, 6.0f)), 3.0f);
+    EXPECT_FLOAT_EQ(RandomHelper::RandomRange(engine::MinMaxCurve(2.0f, 6.0f)), 6.0f);
+    EXPECT_EQ(Random::scriptedRollsLeft(), 0u);
+}

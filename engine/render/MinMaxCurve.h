@@ -1,0 +1,32 @@
+#pragma once
+#include "engine/base/Enum.h"
+#include "engine/math/AnimationCurve.h"
+
+namespace engine {
+
+enum class ParticleSystemCurveMode { Constant = 0, Curve = 1, TwoCurves = 2, TwoConstants = 3 };
+ZR_ENUM(ParticleSystemCurveMode, "engine::ParticleSystemCurveMode", Constant, Curve, TwoCurves, TwoConstants)
+
+template <class T> class TypeBuilder;
+
+// A particle system's min-max value: one constant, two constants to pick between, or curves scaled
+// by curveMultiplier. The constants are what random picks over a particle value read.
+struct MinMaxCurve {
+    ParticleSystemCurveMode mode = ParticleSystemCurveMode::Constant;
+    float constantMin = 0.0f;
+    float constantMax = 0.0f;
+    float curveMultiplier = 1.0f;
+    AnimationCurve curveMin;
+    AnimationCurve curveMax;
+
+    MinMaxCurve() = default;
+    explicit MinMaxCurve(float constant) : constantMin(constant), constantMax(constant) {}
+    MinMaxCurve(float min, float max) : mode(ParticleSystemCurveMode::TwoConstants), constantMin(min), constantMax(max) {}
+
+    // The single constant of the Constant mode (kept in constantMax, as the two share it).
+    float constant() const { return constantMax; }
+
+    static void Reflect(TypeBuilder<MinMaxCurve>& t);
+};
+
+} // namespace engine
