@@ -42,50 +42,44 @@ int ExactPrecision(double magnitude) {
     return std::clamp(precision, 17, 767);
 }
 
+// Digits of |value| as to_chars writes them in scientific form: shortest, or with the given precision.
+// Not yet trimmed.
+template <class F, class... Precision>
+DecimalDigits ScientificDigits(F value, char* buffer, std::size_t size, Precision... precision) {
+    const F magnitude = std::fabs(value);
+    if (magnitude == F(0)) {
+        DecimalDigits zero;
+        zero.negative = std::signbit(value);
+        return zero;
+    }
+    const auto result = std::to_chars(buffer, buffer + size, magnitude, std::chars_format::scientific,
+                                      precision...);
+    return FromScientific(buffer, result.ptr, std::signbit(value));
+}
+
 } // namespace
 
 DecimalDigits DecimalDigits::Exact(double value) {
     // 767 significant digits hold the longest exact expansion of a double.
     char buffer[800];
     const double magnitude = std::fabs(value);
-    if (magnitude == 0.0) {
-        DecimalDigits zero;
-        zero.negative = std::signbit(value);
-        return zero;
-    }
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
-                                      std::chars_format::scientific, ExactPrecision(magnitude));
-    DecimalDigits n = FromScientific(buffer, result.ptr, std::signbit(value));
+    DecimalDigits n = magnitude == 0.0
+                          ? ScientificDigits(value, buffer, sizeof buffer)
+                          : ScientificDigits(value, buffer, sizeof buffer, ExactPrecision(magnitude));
     n.Trim();
     return n;
 }
 
 DecimalDigits DecimalDigits::Shortest(double value) {
     char buffer[64];
-    const double magnitude = std::fabs(value);
-    if (magnitude == 0.0) {
-        DecimalDigits zero;
-        zero.negative = std::signbit(value);
-        return zero;
-    }
-    const auto result =
-        std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific);
-    DecimalDigits n = FromScientific(buffer, result.ptr, std::signbit(value));
+    DecimalDigits n = ScientificDigits(value, buffer, sizeof buffer);
     n.Trim();
     return n;
 }
 
 DecimalDigits DecimalDigits::Shortest(float value) {
     char buffer[64];
-    const float magnitude = std::fabs(value);
-    if (magnitude == 0.0f) {
-        DecimalDigits zero;
-        zero.negative = std::signbit(value);
-        return zero;
-    }
-    const auto result =
-        std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific);
-    DecimalDigits n = FromScientific(buffer, result.ptr, std::signbit(value));
+    DecimalDigits n = ScientificDigits(value, buffer, sizeof buffer);
     n.Trim();
     return n;
 }
