@@ -21,14 +21,14 @@ void* CountedAlloc(std::size_t size) {
 
 namespace bench {
 
-AllocationCounter::AllocationCounter(benchmark::State& state) : state_(state) {
+AllocationCounter::AllocationCounter(benchmark::State& state) : m_State(state) {
     g_allocations = 0;
     g_counting = true;
 }
 
 AllocationCounter::~AllocationCounter() {
     g_counting = false;
-    state_.counters["allocs/iter"] =
+    m_State.counters["allocs/iter"] =
         benchmark::Counter(static_cast<double>(g_allocations.load()), benchmark::Counter::kAvgIterations);
 }
 

@@ -14,7 +14,7 @@ public:
     AllocationCounter& operator=(const AllocationCounter&) = delete;
 
 private:
-    benchmark::State& state_;
+    benchmark::State& m_State;
 };
 
 } // namespace bench

@@ -53,29 +53,29 @@ bool AnimationEvents::Send(SceneObject& object, const AnimationEvent& e) {
 }
 
 Animator::Animator() {
-    all_.push_back(this);
+    s_All.push_back(this);
     EnsureAnimatorSystem();
 }
 
-Animator::~Animator() { std::erase(all_, this); }
+Animator::~Animator() { std::erase(s_All, this); }
 
 void Animator::Awake() {
-    if (controllerField_ && runtime_.controller() != controllerField_) runtime_.controller(controllerField_);
+    if (m_ControllerField && m_Runtime.controller() != m_ControllerField) m_Runtime.controller(m_ControllerField);
 }
 
-void Animator::Play(const std::string& state, int, float normalizedTime) { runtime_.Play(state, normalizedTime); }
+void Animator::Play(const std::string& state, int, float normalizedTime) { m_Runtime.Play(state, normalizedTime); }
 
 void Animator::CrossFade(const std::string& state, float normalizedDuration, int, float offset) {
-    runtime_.CrossFade(state, normalizedDuration, offset);
+    m_Runtime.CrossFade(state, normalizedDuration, offset);
 }
 
 void Animator::CrossFadeInFixedTime(const std::string& state, float seconds, int, float offset) {
-    runtime_.CrossFadeInFixedTime(state, seconds, offset);
+    m_Runtime.CrossFadeInFixedTime(state, seconds, offset);
 }
 
-AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int) const { return runtime_.GetCurrentAnimatorStateInfo(); }
-AnimatorStateInfo Animator::GetNextAnimatorStateInfo(int) const { return runtime_.GetNextAnimatorStateInfo(); }
-bool Animator::IsInTransition(int) const { return runtime_.IsInTransition(); }
+AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int) const { return m_Runtime.GetCurrentAnimatorStateInfo(); }
+AnimatorStateInfo Animator::GetNextAnimatorStateInfo(int) const { return m_Runtime.GetNextAnimatorStateInfo(); }
+bool Animator::IsInTransition(int) const { return m_Runtime.IsInTransition(); }
 
 void Animator::Dispatch(const AnimationEvent& e) {
     if (!AnimationEvents::Send(sceneObject(), e))
@@ -84,7 +84,7 @@ void Animator::Dispatch(const AnimationEvent& e) {
 
 void Animator::Advance(float deltaTime, float unscaledDeltaTime) {
     const float dt = updateMode == AnimatorUpdateMode::UnscaledTime ? unscaledDeltaTime : deltaTime;
-    runtime_.Update(dt, [this](const AnimationEvent& e) { Dispatch(e); });
+    m_Runtime.Update(dt, [this](const AnimationEvent& e) { Dispatch(e); });
 }
 
 }  // namespace engine

@@ -25,32 +25,32 @@ public:
     Animator();
     ~Animator() override;
 
-    Ref<AnimatorController> runtimeAnimatorController() const { return runtime_.controller(); }
+    Ref<AnimatorController> runtimeAnimatorController() const { return m_Runtime.controller(); }
     void runtimeAnimatorController(Ref<AnimatorController> c) {
-        controllerField_ = c;
-        runtime_.controller(std::move(c));
+        m_ControllerField = c;
+        m_Runtime.controller(std::move(c));
     }
-    float speed() const { return runtime_.speed(); }
-    void speed(float s) { runtime_.speed(s); }
+    float speed() const { return m_Runtime.speed(); }
+    void speed(float s) { m_Runtime.speed(s); }
     AnimatorUpdateMode updateMode = AnimatorUpdateMode::Normal;
     bool applyRootMotion = false;
 
-    void SetTrigger(const std::string& n) { runtime_.SetTrigger(n); }
-    void SetTrigger(int32_t h) { runtime_.SetTrigger(h); }
-    void ResetTrigger(const std::string& n) { runtime_.ResetTrigger(n); }
-    void ResetTrigger(int32_t h) { runtime_.ResetTrigger(h); }
-    void SetFloat(const std::string& n, float v) { runtime_.SetFloat(n, v); }
-    void SetFloat(int32_t h, float v) { runtime_.SetFloat(h, v); }
-    void SetBool(const std::string& n, bool v) { runtime_.SetBool(n, v); }
-    void SetBool(int32_t h, bool v) { runtime_.SetBool(h, v); }
-    void SetInteger(const std::string& n, int32_t v) { runtime_.SetInteger(n, v); }
-    float GetFloat(const std::string& n) const { return runtime_.GetFloat(n); }
-    bool GetBool(const std::string& n) const { return runtime_.GetBool(n); }
-    int32_t GetInteger(const std::string& n) const { return runtime_.GetInteger(n); }
+    void SetTrigger(const std::string& n) { m_Runtime.SetTrigger(n); }
+    void SetTrigger(int32_t h) { m_Runtime.SetTrigger(h); }
+    void ResetTrigger(const std::string& n) { m_Runtime.ResetTrigger(n); }
+    void ResetTrigger(int32_t h) { m_Runtime.ResetTrigger(h); }
+    void SetFloat(const std::string& n, float v) { m_Runtime.SetFloat(n, v); }
+    void SetFloat(int32_t h, float v) { m_Runtime.SetFloat(h, v); }
+    void SetBool(const std::string& n, bool v) { m_Runtime.SetBool(n, v); }
+    void SetBool(int32_t h, bool v) { m_Runtime.SetBool(h, v); }
+    void SetInteger(const std::string& n, int32_t v) { m_Runtime.SetInteger(n, v); }
+    float GetFloat(const std::string& n) const { return m_Runtime.GetFloat(n); }
+    bool GetBool(const std::string& n) const { return m_Runtime.GetBool(n); }
+    int32_t GetInteger(const std::string& n) const { return m_Runtime.GetInteger(n); }
     void Play(const std::string& state, int layer = -1, float normalizedTime = 0.0f);
     void CrossFade(const std::string& state, float normalizedDuration, int layer = -1, float offset = 0.0f);
     void CrossFadeInFixedTime(const std::string& state, float seconds, int layer = -1, float offset = 0.0f);
-    void Rebind() { runtime_.Rebind(); }
+    void Rebind() { m_Runtime.Rebind(); }
     AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer = 0) const;
     AnimatorStateInfo GetNextAnimatorStateInfo(int layer = 0) const;
     bool IsInTransition(int layer = 0) const;
@@ -58,7 +58,7 @@ public:
 
     // One animator step (the frame loop calls it).
     void Advance(float deltaTime, float unscaledDeltaTime);
-    static const std::vector<Animator*>& all() { return all_; }
+    static const std::vector<Animator*>& all() { return s_All; }
 
 protected:
     // A controller set by content is taken up when the animator wakes.
@@ -67,9 +67,9 @@ protected:
 private:
     void Dispatch(const AnimationEvent& e);
 
-    AnimatorRuntime runtime_;
-    Ref<AnimatorController> controllerField_;
-    static inline std::vector<Animator*> all_;
+    AnimatorRuntime m_Runtime;
+    Ref<AnimatorController> m_ControllerField;
+    static inline std::vector<Animator*> s_All;
 };
 
 // Which component methods clip events may call, by method name. A component type registers each

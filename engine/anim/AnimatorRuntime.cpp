@@ -9,42 +9,42 @@ namespace engine {
 using PT = AnimatorControllerParameterType;
 
 void AnimatorRuntime::controller(Ref<AnimatorController> c) {
-    controller_ = std::move(c);
+    m_Controller = std::move(c);
     Rebind();
 }
 
 void AnimatorRuntime::Rebind() {
-    params_.clear();
-    current_ = {};
-    next_ = {};
-    request_ = {};
-    blendElapsed_ = blendDuration_ = 0.0f;
-    if (!controller_) return;
-    for (const auto& p : controller_->parameters)
-        params_.push_back(Param{&p, AnimatorStringToHash(p.name), p.defaultFloat, p.defaultInt, p.defaultBool});
-    current_.state = controller_->DefaultState();
-    current_.fresh = true;
+    m_Params.clear();
+    m_Current = {};
+    m_Next = {};
+    m_Request = {};
+    m_BlendElapsed = m_BlendDuration = 0.0f;
+    if (!m_Controller) return;
+    for (const auto& p : m_Controller->parameters)
+        m_Params.push_back(Param{&p, AnimatorStringToHash(p.name), p.defaultFloat, p.defaultInt, p.defaultBool});
+    m_Current.state = m_Controller->DefaultState();
+    m_Current.fresh = true;
 }
 
 AnimatorRuntime::Param* AnimatorRuntime::FindParam(const std::string& name, PT type, const char* op) {
-    if (!controller_) return nullptr;
-    for (auto& p : params_)
+    if (!m_Controller) return nullptr;
+    for (auto& p : m_Params)
         if (p.def->name == name && p.def->type == type) return &p;
     Log::Warning(std::string(op) + ": Parameter '" + name + "' does not exist.");
     return nullptr;
 }
 
 AnimatorRuntime::Param* AnimatorRuntime::FindParam(int32_t hash, PT type, const char* op) {
-    if (!controller_) return nullptr;
-    for (auto& p : params_)
+    if (!m_Controller) return nullptr;
+    for (auto& p : m_Params)
         if (p.hash == hash && p.def->type == type) return &p;
     Log::Warning(std::string(op) + ": Parameter with hash " + std::to_string(hash) + " does not exist.");
     return nullptr;
 }
 
 const AnimatorRuntime::Param* AnimatorRuntime::FindParam(const std::string& name) const {
-    if (!controller_) return nullptr;  // the controller asset is gone
-    for (const auto& p : params_)
+    if (!m_Controller) return nullptr;  // the controller asset is gone
+    for (const auto& p : m_Params)
         if (p.def->name == name) return &p;
     return nullptr;
 }
@@ -93,14 +93,14 @@ bool AnimatorRuntime::GetBool(const std::string& n) const {
 }
 
 const AnimatorState* AnimatorRuntime::StateOrWarn(const std::string& name, const char* op) const {
-    const AnimatorState* s = controller_ ? controller_->FindState(name) : nullptr;
+    const AnimatorState* s = m_Controller ? m_Controller->FindState(name) : nullptr;
     if (!s) Log::Warning(std::string(op) + ": State could not be found: " + name);
     return s;
 }
 
 void AnimatorRuntime::Enqueue(const AnimatorState* s, float offset, float duration, bool normalized) {
     if (!s) return;
-    request_ = {s, offset, duration, normalized, true};
+    m_Request = {s, offset, duration, normalized, true};
 }
 
 void AnimatorRuntime::Play(const std::string& stateName, float normalizedTime) {
@@ -108,7 +108,7 @@ void AnimatorRuntime::Play(const std::string& stateName, float normalizedTime) {
 }
 
 void AnimatorRuntime::Play(int32_t stateHash, float normalizedTime) {
-    const AnimatorState* s = controller_ ? controller_->FindState(stateHash) : nullptr;
+    const AnimatorState* s = m_Controller ? m_Controller->FindState(stateHash) : nullptr;
     if (!s) Log::Warning("Animator.Play: State could not be found: hash " + std::to_string(stateHash));
     Enqueue(s, normalizedTime, 0.0f, false);
 }
@@ -130,7 +130,7 @@ float AnimatorRuntime::StateSpeed(const AnimatorState& s) const {
 
 AnimatorStateInfo AnimatorRuntime::Info(const Playing& p) const {
     AnimatorStateInfo info;
-    if (!p.state || !controller_) return info;
+    if (!p.state || !m_Controller) return info;
     info.name = p.state->name;
     info.shortNameHash = AnimatorStringToHash(p.state->name);
     info.normalizedTime = p.time;
@@ -145,7 +145,7 @@ void AnimatorRuntime::Advance(Playing& p, float dt, const EventSink& sink) {
     const AnimationClip* clip = p.state->clip.get();
     const float length = clip && clip->length > 0.0f ? clip->length : 0.0f;
     const float prev = p.time;
-    const float step = dt * speed_ * StateSpeed(*p.state);
+    const float step = dt * m_Speed * StateSpeed(*p.state);
     p.time = length > 0.0f ? prev + step / length : (step > 0.0f ? std::max(prev, 1.0f) : prev);
     const bool fresh = p.fresh;
     p.fresh = false;
@@ -181,55 +181,55 @@ bool AnimatorRuntime::ConditionsHold(const AnimatorStateTransition& t) const {
 
 void AnimatorRuntime::ConsumeTriggers(const AnimatorStateTransition& t) {
     for (const auto& c : t.conditions)
-        for (auto& p : params_)
+        for (auto& p : m_Params)
             if (p.def->name == c.parameter && p.def->type == PT::Trigger) p.b = false;
 }
 
 void AnimatorRuntime::Begin(const AnimatorState* to, float offset, float blendSeconds) {
-    if (blendSeconds <= 0.0f || !current_.state) {
-        current_ = {to, offset, true};
-        next_ = {};
+    if (blendSeconds <= 0.0f || !m_Current.state) {
+        m_Current = {to, offset, true};
+        m_Next = {};
         return;
     }
-    next_ = {to, offset, true};
-    blendElapsed_ = 0.0f;
-    blendDuration_ = blendSeconds;
+    m_Next = {to, offset, true};
+    m_BlendElapsed = 0.0f;
+    m_BlendDuration = blendSeconds;
 }
 
 void AnimatorRuntime::EvaluateTransitions() {
-    if (!controller_ || !current_.state || next_.state) return;
-    for (const auto& t : controller_->transitions) {
+    if (!m_Controller || !m_Current.state || m_Next.state) return;
+    for (const auto& t : m_Controller->transitions) {
         const bool anyState = t.from.empty();
-        if (!anyState && t.from != current_.state->name) continue;
-        if (anyState && t.to == current_.state->name && !t.canTransitionToSelf) continue;
+        if (!anyState && t.from != m_Current.state->name) continue;
+        if (anyState && t.to == m_Current.state->name && !t.canTransitionToSelf) continue;
         if (t.conditions.empty() && !t.hasExitTime) continue;
-        if (t.hasExitTime && current_.time < t.exitTime) continue;
+        if (t.hasExitTime && m_Current.time < t.exitTime) continue;
         if (!ConditionsHold(t)) continue;
-        const AnimatorState* to = controller_->FindState(t.to);
+        const AnimatorState* to = m_Controller->FindState(t.to);
         if (!to) continue;
         ConsumeTriggers(t);
-        const float length = current_.state->clip ? current_.state->clip->length : 0.0f;
+        const float length = m_Current.state->clip ? m_Current.state->clip->length : 0.0f;
         Begin(to, 0.0f, t.fixedDuration ? t.duration : t.duration * length);
         return;
     }
 }
 
 void AnimatorRuntime::Update(float dt, const EventSink& sink) {
-    if (!controller_) return;
-    if (request_.active) {
-        const float length = current_.state && current_.state->clip ? current_.state->clip->length : 0.0f;
-        const float seconds = request_.normalized ? request_.seconds * length : request_.seconds;
-        next_ = {};
-        Begin(request_.state, request_.offset, seconds);
-        request_ = {};
+    if (!m_Controller) return;
+    if (m_Request.active) {
+        const float length = m_Current.state && m_Current.state->clip ? m_Current.state->clip->length : 0.0f;
+        const float seconds = m_Request.normalized ? m_Request.seconds * length : m_Request.seconds;
+        m_Next = {};
+        Begin(m_Request.state, m_Request.offset, seconds);
+        m_Request = {};
     }
-    Advance(current_, dt, sink);
-    if (next_.state) {
-        Advance(next_, dt, sink);
-        blendElapsed_ += dt * speed_;
-        if (blendElapsed_ >= blendDuration_) {
-            current_ = next_;
-            next_ = {};
+    Advance(m_Current, dt, sink);
+    if (m_Next.state) {
+        Advance(m_Next, dt, sink);
+        m_BlendElapsed += dt * m_Speed;
+        if (m_BlendElapsed >= m_BlendDuration) {
+            m_Current = m_Next;
+            m_Next = {};
         }
     }
     EvaluateTransitions();

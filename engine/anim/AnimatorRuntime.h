@@ -27,10 +27,10 @@ class AnimatorRuntime {
 public:
     using EventSink = std::function<void(const AnimationEvent&)>;
 
-    Ref<AnimatorController> controller() const { return controller_; }
+    Ref<AnimatorController> controller() const { return m_Controller; }
     void controller(Ref<AnimatorController> c);
-    float speed() const { return speed_; }
-    void speed(float s) { speed_ = s; }
+    float speed() const { return m_Speed; }
+    void speed(float s) { m_Speed = s; }
 
     void SetFloat(const std::string& name, float value);
     void SetInteger(const std::string& name, int32_t value);
@@ -54,9 +54,9 @@ public:
     // Back to the default state and default parameter values.
     void Rebind();
 
-    AnimatorStateInfo GetCurrentAnimatorStateInfo() const { return Info(current_); }
-    AnimatorStateInfo GetNextAnimatorStateInfo() const { return Info(next_); }
-    bool IsInTransition() const { return next_.state != nullptr; }
+    AnimatorStateInfo GetCurrentAnimatorStateInfo() const { return Info(m_Current); }
+    AnimatorStateInfo GetNextAnimatorStateInfo() const { return Info(m_Next); }
+    bool IsInTransition() const { return m_Next.state != nullptr; }
 
     void Update(float deltaTime, const EventSink& sink);
 
@@ -94,14 +94,14 @@ private:
     void EvaluateTransitions();
     void Enqueue(const AnimatorState* s, float offset, float duration, bool normalized);
 
-    Ref<AnimatorController> controller_;
-    std::vector<Param> params_;
-    Playing current_;
-    Playing next_;
-    float blendElapsed_ = 0.0f;
-    float blendDuration_ = 0.0f;
-    Request request_;
-    float speed_ = 1.0f;
+    Ref<AnimatorController> m_Controller;
+    std::vector<Param> m_Params;
+    Playing m_Current;
+    Playing m_Next;
+    float m_BlendElapsed = 0.0f;
+    float m_BlendDuration = 0.0f;
+    Request m_Request;
+    float m_Speed = 1.0f;
 };
 
 }  // namespace engine

@@ -6,38 +6,38 @@
 namespace engine {
 
 void AudioMixer::ExposeParameter(const std::string& parameter, float decibels) {
-    params_[parameter] = {decibels, decibels};
+    m_Params[parameter] = {decibels, decibels};
 }
 
 bool AudioMixer::SetFloat(const std::string& parameter, float value) {
-    auto it = params_.find(parameter);
-    if (it == params_.end() || std::isnan(value)) return false;
+    auto it = m_Params.find(parameter);
+    if (it == m_Params.end() || std::isnan(value)) return false;
     it->second.value = std::clamp(value, kMinDecibels, kMaxDecibels);
     return true;
 }
 
 bool AudioMixer::GetFloat(const std::string& parameter, float& value) const {
-    auto it = params_.find(parameter);
-    if (it == params_.end()) return false;
+    auto it = m_Params.find(parameter);
+    if (it == m_Params.end()) return false;
     value = it->second.value;
     return true;
 }
 
 bool AudioMixer::ClearFloat(const std::string& parameter) {
-    auto it = params_.find(parameter);
-    if (it == params_.end()) return false;
+    auto it = m_Params.find(parameter);
+    if (it == m_Params.end()) return false;
     it->second.value = it->second.initial;
     return true;
 }
 
 AudioMixerGroup* AudioMixer::AddGroup(const std::string& groupName) {
-    groups_.push_back(std::make_unique<AudioMixerGroup>(AudioMixerGroup{groupName, this}));
-    return groups_.back().get();
+    m_Groups.push_back(std::make_unique<AudioMixerGroup>(AudioMixerGroup{groupName, this}));
+    return m_Groups.back().get();
 }
 
 std::vector<AudioMixerGroup*> AudioMixer::FindMatchingGroups(const std::string& subPath) {
     std::vector<AudioMixerGroup*> out;
-    for (auto& g : groups_)
+    for (auto& g : m_Groups)
         if (g->name.find(subPath) != std::string::npos) out.push_back(g.get());
     return out;
 }

@@ -21,9 +21,9 @@ public:
     static constexpr float kMinDecibels = -80.0f;
     static constexpr float kMaxDecibels = 20.0f;
 
-    explicit AudioMixer(std::string name = {}) : name_(std::move(name)) {}
+    explicit AudioMixer(std::string name = {}) : m_Name(std::move(name)) {}
 
-    const std::string& name() const { return name_; }
+    const std::string& name() const { return m_Name; }
     void ExposeParameter(const std::string& parameter, float decibels = 0.0f);
     bool SetFloat(const std::string& parameter, float value);
     bool GetFloat(const std::string& parameter, float& value) const;
@@ -41,9 +41,9 @@ private:
         float initial;
         float value;
     };
-    std::string name_;
-    std::map<std::string, Param> params_;
-    std::vector<std::unique_ptr<AudioMixerGroup>> groups_;
+    std::string m_Name;
+    std::map<std::string, Param> m_Params;
+    std::vector<std::unique_ptr<AudioMixerGroup>> m_Groups;
 };
 
 }  // namespace engine

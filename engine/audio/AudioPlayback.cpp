@@ -7,35 +7,35 @@ namespace engine {
 
 void AudioPlayback::Play() {
     if (!clip) return;
-    playing_ = true;
-    paused_ = false;
-    time_ = 0.0f;
-    ++playCount_;
+    m_Playing = true;
+    m_Paused = false;
+    m_Time = 0.0f;
+    ++m_PlayCount;
 }
 
 void AudioPlayback::Stop() {
-    playing_ = false;
-    paused_ = false;
-    time_ = 0.0f;
+    m_Playing = false;
+    m_Paused = false;
+    m_Time = 0.0f;
 }
 
 void AudioPlayback::PlayOneShot(Ref<AudioClip> shot, float volumeScale) {
     if (!shot) return;
     OneShot s{shot, volumeScale, shot->length};
-    history_.push_back(s);
-    oneShots_.push_back(std::move(s));
+    m_History.push_back(s);
+    m_OneShots.push_back(std::move(s));
 }
 
 void AudioPlayback::Advance(float dt) {
     if (AudioListenerState::pause && !ignoreListenerPause) return;
     const float step = dt * std::fabs(pitch);
-    for (auto& s : oneShots_) s.remaining -= step;
-    std::erase_if(oneShots_, [](const OneShot& s) { return s.remaining <= 0.0f; });
+    for (auto& s : m_OneShots) s.remaining -= step;
+    std::erase_if(m_OneShots, [](const OneShot& s) { return s.remaining <= 0.0f; });
     if (!isPlaying() || !clip) return;
-    time_ += step;
-    if (time_ < clip->length) return;
+    m_Time += step;
+    if (m_Time < clip->length) return;
     if (loop && clip->length > 0.0f) {
-        time_ = std::fmod(time_, clip->length);
+        m_Time = std::fmod(m_Time, clip->length);
     } else {
         Stop();
     }

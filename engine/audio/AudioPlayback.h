@@ -42,19 +42,19 @@ public:
     AudioRolloffMode rolloffMode = AudioRolloffMode::Logarithmic;
     AudioMixerGroup* outputAudioMixerGroup = nullptr;
 
-    bool isPlaying() const { return playing_ && !paused_; }
-    float time() const { return time_; }
-    void time(float t) { time_ = t < 0.0f ? 0.0f : t; }
-    int playCount() const { return playCount_; }
+    bool isPlaying() const { return m_Playing && !m_Paused; }
+    float time() const { return m_Time; }
+    void time(float t) { m_Time = t < 0.0f ? 0.0f : t; }
+    int playCount() const { return m_PlayCount; }
 
     void Play();
     void Stop();
-    void Pause() { paused_ = true; }
-    void UnPause() { paused_ = false; }
+    void Pause() { m_Paused = true; }
+    void UnPause() { m_Paused = false; }
     void PlayOneShot(Ref<AudioClip> shot, float volumeScale = 1.0f);
-    const std::vector<OneShot>& oneShots() const { return oneShots_; }
+    const std::vector<OneShot>& oneShots() const { return m_OneShots; }
     // Every one-shot ever played, for tests and diagnostics.
-    const std::vector<OneShot>& oneShotHistory() const { return history_; }
+    const std::vector<OneShot>& oneShotHistory() const { return m_History; }
 
     void Advance(float unscaledDeltaTime);
     // Distance gain of the 3D part (1 inside minDistance), blended with 2D by spatialBlend.
@@ -63,12 +63,12 @@ public:
     float EffectiveVolume(float distance) const;
 
 private:
-    bool playing_ = false;
-    bool paused_ = false;
-    float time_ = 0.0f;
-    int playCount_ = 0;
-    std::vector<OneShot> oneShots_;
-    std::vector<OneShot> history_;
+    bool m_Playing = false;
+    bool m_Paused = false;
+    float m_Time = 0.0f;
+    int m_PlayCount = 0;
+    std::vector<OneShot> m_OneShots;
+    std::vector<OneShot> m_History;
 };
 
 }  // namespace engine

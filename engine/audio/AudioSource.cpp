@@ -24,15 +24,15 @@ void EnsureAudioSystem() {
 }
 
 AudioSource::AudioSource() {
-    all_.push_back(this);
+    s_All.push_back(this);
     EnsureAudioSystem();
 }
 
-AudioSource::~AudioSource() { std::erase(all_, this); }
+AudioSource::~AudioSource() { std::erase(s_All, this); }
 
 void AudioSource::OnEnable() {
-    if (!started_ && playOnAwake && clip) Play();
-    started_ = true;
+    if (!m_Started && playOnAwake && clip) Play();
+    m_Started = true;
 }
 
 float AudioSource::HeardVolume() const {

@@ -20,14 +20,14 @@ public:
     ~AudioSource() override;
     // The gain heard at the active listener (or at the source when there is none).
     float HeardVolume() const;
-    static const std::vector<AudioSource*>& all() { return all_; }
+    static const std::vector<AudioSource*>& all() { return s_All; }
 
 protected:
     void OnEnable() override;
 
 private:
-    bool started_ = false;
-    static inline std::vector<AudioSource*> all_;
+    bool m_Started = false;
+    static inline std::vector<AudioSource*> s_All;
 };
 
 // Puts audio source updates into the frame loop (after LateUpdate); once per process.
@@ -41,20 +41,20 @@ public:
     static void pause(bool p) { AudioListenerState::pause = p; }
     static float volume() { return AudioListenerState::volume; }
     static void volume(float v) { AudioListenerState::volume = v < 0.0f ? 0.0f : v; }
-    static AudioListener* active() { return active_; }
+    static AudioListener* active() { return s_Active; }
 
     ~AudioListener() override {
-        if (active_ == this) active_ = nullptr;
+        if (s_Active == this) s_Active = nullptr;
     }
 
 protected:
-    void OnEnable() override { active_ = this; }
+    void OnEnable() override { s_Active = this; }
     void OnDisable() override {
-        if (active_ == this) active_ = nullptr;
+        if (s_Active == this) s_Active = nullptr;
     }
 
 private:
-    static inline AudioListener* active_ = nullptr;
+    static inline AudioListener* s_Active = nullptr;
 };
 
 }  // namespace engine

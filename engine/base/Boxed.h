@@ -194,14 +194,14 @@ public:
     // Boxes as T: Boxed::From<std::int64_t>(5) holds an int64.
     template <class T> static Boxed From(T value) { return Boxed(std::move(value)); }
 
-    bool IsNone() const noexcept { return type_ == nullptr; }
-    bool HasValue() const noexcept { return type_ != nullptr; }
+    bool IsNone() const noexcept { return m_Type == nullptr; }
+    bool HasValue() const noexcept { return m_Type != nullptr; }
 
     // True when the value is exactly a T.
     template <class T> bool Is() const noexcept {
         // The descriptor address settles the common case without comparing type names.
-        return type_ == &detail::kBoxTypeOf<std::remove_cv_t<T>> ||
-               (type_ != nullptr && *type_->type == typeid(T));
+        return m_Type == &detail::kBoxTypeOf<std::remove_cv_t<T>> ||
+               (m_Type != nullptr && *m_Type->type == typeid(T));
     }
 
     // The value as T: exact type, or what BoxTraits<T>::ConvertFrom allows. See the class comment for none.
@@ -242,7 +242,7 @@ public:
 
     // The stored value when it is exactly a T, else null.
     template <class T> const T* GetIf() const noexcept {
-        return Is<T>() ? std::any_cast<T>(&value_) : nullptr;
+        return Is<T>() ? std::any_cast<T>(&m_Value) : nullptr;
     }
 
     // The stored value by reference; exact type only.
@@ -256,40 +256,40 @@ public:
 
     // The stored type's common view V (BoxTraits<Stored>::View), when it has one of that type.
     template <class V> std::optional<V> View() const {
-        if (type_ == nullptr || type_->viewType == nullptr || *type_->viewType != typeid(V))
+        if (m_Type == nullptr || m_Type->viewType == nullptr || *m_Type->viewType != typeid(V))
             return std::nullopt;
         std::optional<V> view;
-        type_->toView(value_, &view);
+        m_Type->toView(m_Value, &view);
         return view;
     }
 
     // typeid(void) for none.
-    const std::type_info& type() const noexcept { return type_ ? *type_->type : typeid(void); }
+    const std::type_info& type() const noexcept { return m_Type ? *m_Type->type : typeid(void); }
     // The value type's name ("null" for none): its registered name, else its C++ name.
-    std::string typeName() const { return type_ ? type_->name() : std::string("null"); }
+    std::string typeName() const { return m_Type ? m_Type->name() : std::string("null"); }
 
     // The enum type of a boxed enum value, else null.
-    const EnumType* enumType() const { return type_ ? type_->enumType() : nullptr; }
+    const EnumType* enumType() const { return m_Type ? m_Type->enumType() : nullptr; }
     // A boxed enum value as a key; empty for anything else.
     EnumKey AsEnumKey() const {
         const EnumType* enumType = this->enumType();
-        return enumType ? EnumKey(*enumType, type_->enumValue(value_)) : EnumKey();
+        return enumType ? EnumKey(*enumType, m_Type->enumValue(m_Value)) : EnumKey();
     }
 
     // Equal when both are none, or both hold the same type and the values compare equal (floats: ==, or
     // both NaN). Values of types without == are never equal.
     friend bool operator==(const Boxed& a, const Boxed& b) {
-        if (a.type_ == nullptr || b.type_ == nullptr)
-            return a.type_ == b.type_;
-        if (*a.type_->type != *b.type_->type || a.type_->equals == nullptr)
+        if (a.m_Type == nullptr || b.m_Type == nullptr)
+            return a.m_Type == b.m_Type;
+        if (*a.m_Type->type != *b.m_Type->type || a.m_Type->equals == nullptr)
             return false;
-        return a.type_->equals(a.value_, b.value_);
+        return a.m_Type->equals(a.m_Value, b.m_Value);
     }
 
 private:
     template <class Stored> void Store(Stored&& value) {
-        value_.template emplace<std::remove_cvref_t<Stored>>(std::forward<Stored>(value));
-        type_ = &detail::kBoxTypeOf<std::remove_cvref_t<Stored>>;
+        m_Value.template emplace<std::remove_cvref_t<Stored>>(std::forward<Stored>(value));
+        m_Type = &detail::kBoxTypeOf<std::remove_cvref_t<Stored>>;
     }
 
     InvalidCastError CastError(const std::string& target) const {
@@ -297,8 +297,8 @@ private:
                                 "'");
     }
 
-    std::any value_;
-    const detail::BoxType* type_ = nullptr;
+    std::any m_Value;
+    const detail::BoxType* m_Type = nullptr;
 };
 
 } // namespace engine

@@ -167,94 +167,94 @@ Rounded RoundFor(const Layout& layout, DecimalDigits value) {
 
 class Writer {
 public:
-    Writer(const Layout& layout, const Rounded& r, const Culture& c) : layout_(layout), r_(r), c_(c) {
-        integer_ = r.value.IntegerDigits();
+    Writer(const Layout& layout, const Rounded& r, const Culture& c) : m_Layout(layout), m_R(r), m_C(c) {
+        m_Integer = r.value.IntegerDigits();
         const int minInt = layout.firstIntZero < 0 ? 0 : layout.intCount - layout.firstIntZero;
-        if (static_cast<int>(integer_.size()) < minInt)
-            integer_.insert(0, static_cast<size_t>(minInt) - integer_.size(), '0');
+        if (static_cast<int>(m_Integer.size()) < minInt)
+            m_Integer.insert(0, static_cast<size_t>(minInt) - m_Integer.size(), '0');
         for (int i = 0; i < layout.fracCount; ++i)
-            fraction_.push_back(r.value.FractionDigit(i));
-        while (static_cast<int>(fraction_.size()) > layout.minFrac && fraction_.back() == '0')
-            fraction_.pop_back();
+            m_Fraction.push_back(r.value.FractionDigit(i));
+        while (static_cast<int>(m_Fraction.size()) > layout.minFrac && m_Fraction.back() == '0')
+            m_Fraction.pop_back();
     }
 
     std::string Write() {
         int intIndex = 0;
         int fracIndex = 0;
-        for (const Token& token : layout_.tokens) {
+        for (const Token& token : m_Layout.tokens) {
             switch (token.kind) {
             case TokenKind::IntDigit:
                 WriteIntPlaceholder(intIndex++);
                 break;
             case TokenKind::FracDigit:
-                if (fracIndex < static_cast<int>(fraction_.size()))
-                    out_.push_back(fraction_[static_cast<size_t>(fracIndex)]);
+                if (fracIndex < static_cast<int>(m_Fraction.size()))
+                    m_Out.push_back(m_Fraction[static_cast<size_t>(fracIndex)]);
                 ++fracIndex;
                 break;
             case TokenKind::Point:
-                if (layout_.intCount == 0)
-                    WriteDigits(0, integer_.size());
-                if (!fraction_.empty())
-                    out_ += c_.numberDecimalSeparator;
+                if (m_Layout.intCount == 0)
+                    WriteDigits(0, m_Integer.size());
+                if (!m_Fraction.empty())
+                    m_Out += m_C.numberDecimalSeparator;
                 break;
             case TokenKind::Literal:
-                out_ += token.text;
+                m_Out += token.text;
                 break;
             case TokenKind::Exponent:
                 WriteExponent(token.text);
                 break;
             case TokenKind::Percent:
-                out_ += c_.percentSymbol;
+                m_Out += m_C.percentSymbol;
                 break;
             case TokenKind::PerMille:
-                out_ += c_.perMilleSymbol;
+                m_Out += m_C.perMilleSymbol;
                 break;
             }
         }
-        return out_;
+        return m_Out;
     }
 
 private:
     // Placeholder i of n stands for the digit n-1-i places left of the point; the first one also takes
     // every digit the pattern has no placeholder for.
     void WriteIntPlaceholder(int i) {
-        const size_t size = integer_.size();
-        const size_t fromRight = static_cast<size_t>(layout_.intCount - 1 - i);
-        if (i == 0 && size > static_cast<size_t>(layout_.intCount))
-            WriteDigits(0, size - static_cast<size_t>(layout_.intCount));
+        const size_t size = m_Integer.size();
+        const size_t fromRight = static_cast<size_t>(m_Layout.intCount - 1 - i);
+        if (i == 0 && size > static_cast<size_t>(m_Layout.intCount))
+            WriteDigits(0, size - static_cast<size_t>(m_Layout.intCount));
         if (fromRight < size)
             WriteDigits(size - 1 - fromRight, size - fromRight);
     }
 
     void WriteDigits(size_t from, size_t to) {
-        const size_t size = integer_.size();
-        const size_t group = static_cast<size_t>(c_.numberGroupSize);
+        const size_t size = m_Integer.size();
+        const size_t group = static_cast<size_t>(m_C.numberGroupSize);
         for (size_t k = from; k < to; ++k) {
-            out_.push_back(integer_[k]);
+            m_Out.push_back(m_Integer[k]);
             const size_t left = size - 1 - k;
-            if (layout_.grouped && group > 0 && left > 0 && left % group == 0)
-                out_ += c_.numberGroupSeparator;
+            if (m_Layout.grouped && group > 0 && left > 0 && left % group == 0)
+                m_Out += m_C.numberGroupSeparator;
         }
     }
 
     void WriteExponent(const std::string& letter) {
-        out_ += letter;
-        if (r_.exponent < 0)
-            out_ += c_.negativeSign;
-        else if (layout_.exponentPlus)
-            out_ += c_.positiveSign;
-        std::string digits = std::to_string(std::abs(r_.exponent));
-        if (static_cast<int>(digits.size()) < layout_.exponentDigits)
-            digits.insert(0, static_cast<size_t>(layout_.exponentDigits) - digits.size(), '0');
-        out_ += digits;
+        m_Out += letter;
+        if (m_R.exponent < 0)
+            m_Out += m_C.negativeSign;
+        else if (m_Layout.exponentPlus)
+            m_Out += m_C.positiveSign;
+        std::string digits = std::to_string(std::abs(m_R.exponent));
+        if (static_cast<int>(digits.size()) < m_Layout.exponentDigits)
+            digits.insert(0, static_cast<size_t>(m_Layout.exponentDigits) - digits.size(), '0');
+        m_Out += digits;
     }
 
-    const Layout& layout_;
-    const Rounded& r_;
-    const Culture& c_;
-    std::string integer_;
-    std::string fraction_;
-    std::string out_;
+    const Layout& m_Layout;
+    const Rounded& m_R;
+    const Culture& m_C;
+    std::string m_Integer;
+    std::string m_Fraction;
+    std::string m_Out;
 };
 
 } // namespace

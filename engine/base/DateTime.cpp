@@ -61,23 +61,23 @@ int64_t UnixSecondsOf(int64_t ticks) {
 
 } // namespace
 
-DateTime::DateTime(int64_t ticks, DateTimeKind kind) : ticks_(ticks), kind_(kind) {
+DateTime::DateTime(int64_t ticks, DateTimeKind kind) : m_Ticks(ticks), m_Kind(kind) {
     CheckTicks(ticks);
 }
 
 DateTime::DateTime(int year, int month, int day, DateTimeKind kind)
-    : ticks_(DateToTicks(year, month, day)), kind_(kind) {}
+    : m_Ticks(DateToTicks(year, month, day)), m_Kind(kind) {}
 
 DateTime::DateTime(int year, int month, int day, int hour, int minute, int second, DateTimeKind kind)
     : DateTime(year, month, day, hour, minute, second, 0, kind) {}
 
 DateTime::DateTime(int year, int month, int day, int hour, int minute, int second, int millisecond,
                    DateTimeKind kind)
-    : ticks_(DateToTicks(year, month, day)), kind_(kind) {
+    : m_Ticks(DateToTicks(year, month, day)), m_Kind(kind) {
     if (hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59 || millisecond < 0 ||
         millisecond > 999)
         throw ArgumentOutOfRangeError("Time of day out of range");
-    ticks_ += hour * TimeSpan::TicksPerHour + minute * TimeSpan::TicksPerMinute +
+    m_Ticks += hour * TimeSpan::TicksPerHour + minute * TimeSpan::TicksPerMinute +
               second * TimeSpan::TicksPerSecond + millisecond * TimeSpan::TicksPerMillisecond;
 }
 
@@ -103,7 +103,7 @@ int DateTime::DaysInMonth(int year, int month) {
 }
 
 DateTime::Civil DateTime::ToCivil() const {
-    int64_t n = ticks_ / TimeSpan::TicksPerDay;
+    int64_t n = m_Ticks / TimeSpan::TicksPerDay;
     const int64_t y400 = n / 146097;
     n -= y400 * 146097;
     int64_t y100 = n / 36524;
@@ -136,19 +136,19 @@ int DateTime::Day() const {
 
 ::engine::DayOfWeek DateTime::DayOfWeek() const {
     // 0001-01-01 was a Monday.
-    return static_cast<::engine::DayOfWeek>((ticks_ / TimeSpan::TicksPerDay + 1) % 7);
+    return static_cast<::engine::DayOfWeek>((m_Ticks / TimeSpan::TicksPerDay + 1) % 7);
 }
 
 int DateTime::DayOfYear() const {
-    return static_cast<int>(ticks_ / TimeSpan::TicksPerDay - DaysBeforeYear(Year())) + 1;
+    return static_cast<int>(m_Ticks / TimeSpan::TicksPerDay - DaysBeforeYear(Year())) + 1;
 }
 
 DateTime DateTime::Date() const {
-    return WithTicks(ticks_ - ticks_ % TimeSpan::TicksPerDay);
+    return WithTicks(m_Ticks - m_Ticks % TimeSpan::TicksPerDay);
 }
 
 DateTime DateTime::WithTicks(int64_t ticks) const {
-    return DateTime(ticks, kind_);
+    return DateTime(ticks, m_Kind);
 }
 
 DateTime DateTime::UtcNow() {
@@ -178,18 +178,18 @@ DateTime DateTime::FromUnixMilliseconds(int64_t milliseconds) {
 }
 
 int64_t DateTime::ToUnixSeconds() const {
-    const DateTime utc = kind_ == DateTimeKind::Local ? ToUniversalTime() : *this;
-    return UnixSecondsOf(utc.ticks_);
+    const DateTime utc = m_Kind == DateTimeKind::Local ? ToUniversalTime() : *this;
+    return UnixSecondsOf(utc.m_Ticks);
 }
 
 int64_t DateTime::ToUnixMilliseconds() const {
-    const DateTime utc = kind_ == DateTimeKind::Local ? ToUniversalTime() : *this;
-    return FloorDiv(utc.ticks_ - UnixEpochTicks, TimeSpan::TicksPerMillisecond);
+    const DateTime utc = m_Kind == DateTimeKind::Local ? ToUniversalTime() : *this;
+    return FloorDiv(utc.m_Ticks - UnixEpochTicks, TimeSpan::TicksPerMillisecond);
 }
 
 DateTime DateTime::Add(TimeSpan span) const {
     int64_t result = 0;
-    if (__builtin_add_overflow(ticks_, span.Ticks(), &result) || result < 0 || result > MaxTicks)
+    if (__builtin_add_overflow(m_Ticks, span.Ticks(), &result) || result < 0 || result > MaxTicks)
         throw ArgumentOutOfRangeError("DateTime result out of range");
     return WithTicks(result);
 }
@@ -198,19 +198,19 @@ DateTime DateTime::AddTicks(int64_t ticks) const {
     return Add(TimeSpan(ticks));
 }
 DateTime DateTime::AddMilliseconds(double value) const {
-    return WithTicks(AddRoundedMillis(ticks_, value, 1));
+    return WithTicks(AddRoundedMillis(m_Ticks, value, 1));
 }
 DateTime DateTime::AddSeconds(double value) const {
-    return WithTicks(AddRoundedMillis(ticks_, value, 1e3));
+    return WithTicks(AddRoundedMillis(m_Ticks, value, 1e3));
 }
 DateTime DateTime::AddMinutes(double value) const {
-    return WithTicks(AddRoundedMillis(ticks_, value, 6e4));
+    return WithTicks(AddRoundedMillis(m_Ticks, value, 6e4));
 }
 DateTime DateTime::AddHours(double value) const {
-    return WithTicks(AddRoundedMillis(ticks_, value, 3.6e6));
+    return WithTicks(AddRoundedMillis(m_Ticks, value, 3.6e6));
 }
 DateTime DateTime::AddDays(double value) const {
-    return WithTicks(AddRoundedMillis(ticks_, value, 8.64e7));
+    return WithTicks(AddRoundedMillis(m_Ticks, value, 8.64e7));
 }
 
 DateTime DateTime::AddMonths(int months) const {
@@ -223,7 +223,7 @@ DateTime DateTime::AddMonths(int months) const {
         throw ArgumentOutOfRangeError("DateTime result out of range");
     const int month = static_cast<int>(index - year * 12) + 1;
     const int day = std::min(c.day, DaysInMonth(static_cast<int>(year), month));
-    return WithTicks(DateToTicks(static_cast<int>(year), month, day) + ticks_ % TimeSpan::TicksPerDay);
+    return WithTicks(DateToTicks(static_cast<int>(year), month, day) + m_Ticks % TimeSpan::TicksPerDay);
 }
 
 DateTime DateTime::AddYears(int years) const {
@@ -233,27 +233,27 @@ DateTime DateTime::AddYears(int years) const {
 }
 
 TimeSpan DateTime::UtcOffset() const {
-    if (kind_ == DateTimeKind::Utc)
+    if (m_Kind == DateTimeKind::Utc)
         return TimeSpan::Zero;
     // Find the UTC instant whose local time is this one: guess with the offset at the local reading, then
     // correct with the offset at the guess (right except inside a skipped or repeated hour).
-    const int64_t localSeconds = UnixSecondsOf(ticks_);
+    const int64_t localSeconds = UnixSecondsOf(m_Ticks);
     const int64_t guess = localSeconds - LocalOffsetSeconds(localSeconds);
     return TimeSpan(LocalOffsetSeconds(guess) * TimeSpan::TicksPerSecond);
 }
 
 DateTime DateTime::ToLocalTime() const {
-    if (kind_ == DateTimeKind::Local)
+    if (m_Kind == DateTimeKind::Local)
         return *this;
-    const int64_t offset = LocalOffsetSeconds(UnixSecondsOf(ticks_)) * TimeSpan::TicksPerSecond;
-    return DateTime(Clamp(ticks_ + offset), DateTimeKind::Local);
+    const int64_t offset = LocalOffsetSeconds(UnixSecondsOf(m_Ticks)) * TimeSpan::TicksPerSecond;
+    return DateTime(Clamp(m_Ticks + offset), DateTimeKind::Local);
 }
 
 DateTime DateTime::ToUniversalTime() const {
-    if (kind_ == DateTimeKind::Utc)
+    if (m_Kind == DateTimeKind::Utc)
         return *this;
-    const DateTime local(ticks_, DateTimeKind::Local);
-    return DateTime(Clamp(ticks_ - local.UtcOffset().Ticks()), DateTimeKind::Utc);
+    const DateTime local(m_Ticks, DateTimeKind::Local);
+    return DateTime(Clamp(m_Ticks - local.UtcOffset().Ticks()), DateTimeKind::Utc);
 }
 
 std::string DateTime::ToString() const {

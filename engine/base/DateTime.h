@@ -47,21 +47,21 @@ public:
 
     static bool IsLeapYear(int year);
     static int DaysInMonth(int year, int month);
-    static DateTime SpecifyKind(DateTime value, DateTimeKind kind) { return DateTime(value.ticks_, kind); }
+    static DateTime SpecifyKind(DateTime value, DateTimeKind kind) { return DateTime(value.m_Ticks, kind); }
 
-    constexpr int64_t Ticks() const { return ticks_; }
-    constexpr DateTimeKind Kind() const { return kind_; }
+    constexpr int64_t Ticks() const { return m_Ticks; }
+    constexpr DateTimeKind Kind() const { return m_Kind; }
     int Year() const;
     int Month() const;
     int Day() const;
-    int Hour() const { return static_cast<int>(ticks_ / TimeSpan::TicksPerHour % 24); }
-    int Minute() const { return static_cast<int>(ticks_ / TimeSpan::TicksPerMinute % 60); }
-    int Second() const { return static_cast<int>(ticks_ / TimeSpan::TicksPerSecond % 60); }
-    int Millisecond() const { return static_cast<int>(ticks_ / TimeSpan::TicksPerMillisecond % 1000); }
+    int Hour() const { return static_cast<int>(m_Ticks / TimeSpan::TicksPerHour % 24); }
+    int Minute() const { return static_cast<int>(m_Ticks / TimeSpan::TicksPerMinute % 60); }
+    int Second() const { return static_cast<int>(m_Ticks / TimeSpan::TicksPerSecond % 60); }
+    int Millisecond() const { return static_cast<int>(m_Ticks / TimeSpan::TicksPerMillisecond % 1000); }
     ::engine::DayOfWeek DayOfWeek() const;
     int DayOfYear() const;
     DateTime Date() const; // midnight of the same day, same kind
-    TimeSpan TimeOfDay() const { return TimeSpan(ticks_ % TimeSpan::TicksPerDay); }
+    TimeSpan TimeOfDay() const { return TimeSpan(m_Ticks % TimeSpan::TicksPerDay); }
 
     // Results outside MinValue..MaxValue fail with ArgumentOutOfRangeError. The double forms round to
     // the nearest millisecond (halves away from zero).
@@ -74,7 +74,7 @@ public:
     DateTime AddDays(double value) const;
     DateTime AddMonths(int months) const; // the day is clamped to the target month's length
     DateTime AddYears(int years) const;
-    TimeSpan Subtract(DateTime other) const { return TimeSpan(ticks_ - other.ticks_); }
+    TimeSpan Subtract(DateTime other) const { return TimeSpan(m_Ticks - other.m_Ticks); }
     DateTime Subtract(TimeSpan span) const { return Add(-span); }
 
     DateTime operator+(TimeSpan span) const { return Add(span); }
@@ -82,8 +82,8 @@ public:
     TimeSpan operator-(DateTime other) const { return Subtract(other); }
     DateTime& operator+=(TimeSpan span) { return *this = Add(span); }
     DateTime& operator-=(TimeSpan span) { return *this = Subtract(span); }
-    constexpr bool operator==(const DateTime& other) const { return ticks_ == other.ticks_; }
-    constexpr auto operator<=>(const DateTime& other) const { return ticks_ <=> other.ticks_; }
+    constexpr bool operator==(const DateTime& other) const { return m_Ticks == other.m_Ticks; }
+    constexpr auto operator<=>(const DateTime& other) const { return m_Ticks <=> other.m_Ticks; }
 
     // Conversions through the device's time zone. A UTC value never changes under ToUniversalTime, a
     // local one never under ToLocalTime; unspecified counts as UTC for ToLocalTime and as local for
@@ -103,10 +103,10 @@ public:
 
 private:
     struct Raw {};
-    constexpr DateTime(Raw, int64_t ticks, DateTimeKind kind) : ticks_(ticks), kind_(kind) {}
+    constexpr DateTime(Raw, int64_t ticks, DateTimeKind kind) : m_Ticks(ticks), m_Kind(kind) {}
 
-    int64_t ticks_ = 0;
-    DateTimeKind kind_ = DateTimeKind::Unspecified;
+    int64_t m_Ticks = 0;
+    DateTimeKind m_Kind = DateTimeKind::Unspecified;
 
     struct Civil {
         int year, month, day;

@@ -29,7 +29,7 @@ std::string Offset(const DateTime& t, int count, bool withMinutes) {
 
 class DateWriter {
 public:
-    DateWriter(const DateTime& t, const Culture& c) : t_(t), c_(c) {}
+    DateWriter(const DateTime& t, const Culture& c) : m_T(t), m_C(c) {}
 
     std::string Write(std::string_view format) {
         for (size_t i = 0; i < format.size();) {
@@ -41,12 +41,12 @@ public:
                 const size_t end = format.find(ch, i + 1);
                 if (end == std::string_view::npos)
                     Bad(format);
-                out_ += format.substr(i + 1, end - i - 1);
+                m_Out += format.substr(i + 1, end - i - 1);
                 i = end + 1;
             } else if (ch == '\\') {
                 if (i + 1 >= format.size())
                     Bad(format);
-                out_.push_back(format[i + 1]);
+                m_Out.push_back(format[i + 1]);
                 i += 2;
             } else if (ch == '%') {
                 ++i; // marks a one-letter custom pattern
@@ -55,7 +55,7 @@ public:
                 i += run;
             }
         }
-        return out_;
+        return m_Out;
     }
 
 private:
@@ -63,82 +63,82 @@ private:
         switch (ch) {
         case 'd':
             if (n <= 2)
-                out_ += Pad(t_.Day(), n);
+                m_Out += Pad(m_T.Day(), n);
             else
-                out_ += (n == 3 ? c_.abbreviatedDayNames : c_.dayNames)[static_cast<size_t>(t_.DayOfWeek())];
+                m_Out += (n == 3 ? m_C.abbreviatedDayNames : m_C.dayNames)[static_cast<size_t>(m_T.DayOfWeek())];
             break;
         case 'M':
             if (n <= 2)
-                out_ += Pad(t_.Month(), n);
+                m_Out += Pad(m_T.Month(), n);
             else
-                out_ +=
-                    (n == 3 ? c_.abbreviatedMonthNames : c_.monthNames)[static_cast<size_t>(t_.Month() - 1)];
+                m_Out +=
+                    (n == 3 ? m_C.abbreviatedMonthNames : m_C.monthNames)[static_cast<size_t>(m_T.Month() - 1)];
             break;
         case 'y':
-            out_ += n <= 2 ? Pad(t_.Year() % 100, n) : Pad(t_.Year(), n);
+            m_Out += n <= 2 ? Pad(m_T.Year() % 100, n) : Pad(m_T.Year(), n);
             break;
         case 'h':
-            out_ += Pad(t_.Hour() % 12 == 0 ? 12 : t_.Hour() % 12, std::min(n, 2));
+            m_Out += Pad(m_T.Hour() % 12 == 0 ? 12 : m_T.Hour() % 12, std::min(n, 2));
             break;
         case 'H':
-            out_ += Pad(t_.Hour(), std::min(n, 2));
+            m_Out += Pad(m_T.Hour(), std::min(n, 2));
             break;
         case 'm':
-            out_ += Pad(t_.Minute(), std::min(n, 2));
+            m_Out += Pad(m_T.Minute(), std::min(n, 2));
             break;
         case 's':
-            out_ += Pad(t_.Second(), std::min(n, 2));
+            m_Out += Pad(m_T.Second(), std::min(n, 2));
             break;
         case 'f':
         case 'F':
             Fraction(ch == 'F', n, format);
             break;
         case 't': {
-            const std::string& designator = t_.Hour() < 12 ? c_.amDesignator : c_.pmDesignator;
-            out_ += n == 1 ? designator.substr(0, designator.empty() ? 0 : 1) : designator;
+            const std::string& designator = m_T.Hour() < 12 ? m_C.amDesignator : m_C.pmDesignator;
+            m_Out += n == 1 ? designator.substr(0, designator.empty() ? 0 : 1) : designator;
             break;
         }
         case 'z':
-            out_ += Offset(t_, n, n >= 3);
+            m_Out += Offset(m_T, n, n >= 3);
             break;
         case 'K':
-            if (t_.Kind() == DateTimeKind::Utc)
-                out_ += "Z";
-            else if (t_.Kind() == DateTimeKind::Local)
-                out_ += Offset(t_, 2, true);
+            if (m_T.Kind() == DateTimeKind::Utc)
+                m_Out += "Z";
+            else if (m_T.Kind() == DateTimeKind::Local)
+                m_Out += Offset(m_T, 2, true);
             break;
         case 'g':
-            out_ += "A.D.";
+            m_Out += "A.D.";
             break;
         case ':':
             for (int k = 0; k < n; ++k)
-                out_ += c_.timeSeparator;
+                m_Out += m_C.timeSeparator;
             break;
         case '/':
             for (int k = 0; k < n; ++k)
-                out_ += c_.dateSeparator;
+                m_Out += m_C.dateSeparator;
             break;
         default:
-            out_.append(static_cast<size_t>(n), ch);
+            m_Out.append(static_cast<size_t>(n), ch);
         }
     }
 
     void Fraction(bool trim, int n, std::string_view format) {
         if (n > 7)
             Bad(format);
-        std::string digits = Pad(t_.Ticks() % TimeSpan::TicksPerSecond, 7).substr(0, static_cast<size_t>(n));
+        std::string digits = Pad(m_T.Ticks() % TimeSpan::TicksPerSecond, 7).substr(0, static_cast<size_t>(n));
         if (trim) {
             while (!digits.empty() && digits.back() == '0')
                 digits.pop_back();
-            if (digits.empty() && !out_.empty() && out_.back() == '.')
-                out_.pop_back();
+            if (digits.empty() && !m_Out.empty() && m_Out.back() == '.')
+                m_Out.pop_back();
         }
-        out_ += digits;
+        m_Out += digits;
     }
 
-    const DateTime& t_;
-    const Culture& c_;
-    std::string out_;
+    const DateTime& m_T;
+    const Culture& m_C;
+    std::string m_Out;
 };
 
 // The custom pattern a one-letter standard format stands for, "" for an unknown letter.

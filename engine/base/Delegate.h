@@ -93,8 +93,8 @@ public:
         if (function == nullptr) {
             return;
         }
-        identity_.SetFunction(function);
-        thunk_ = &CallFree<FR (*)(FArgs...)>;
+        m_Identity.SetFunction(function);
+        m_Thunk = &CallFree<FR (*)(FArgs...)>;
     }
 
     // A member function on a receiver. The receiver must outlive its calls; when its type has
@@ -108,11 +108,11 @@ public:
         if (method == nullptr) {
             return;
         }
-        identity_.receiver = detail::ReceiverAddress(receiver);
-        identity_.SetFunction(method);
+        m_Identity.receiver = detail::ReceiverAddress(receiver);
+        m_Identity.SetFunction(method);
         TrackReceiver(*receiver);
-        target_ = const_cast<void*>(static_cast<const void*>(receiver));
-        thunk_ = &CallMember<T, Method>;
+        m_Target = const_cast<void*>(static_cast<const void*>(receiver));
+        m_Thunk = &CallMember<T, Method>;
     }
 
     template <class T, class Method>
@@ -133,9 +133,9 @@ public:
                 return;
             }
         }
-        callable_ = std::make_shared<Callable>(std::forward<F>(callable));
-        identity_.token = detail::NextDelegateToken();
-        thunk_ = &CallCallable<Callable>;
+        m_Callable = std::make_shared<Callable>(std::forward<F>(callable));
+        m_Identity.token = detail::NextDelegateToken();
+        m_Thunk = &CallCallable<Callable>;
     }
 
     // A callable bound to a receiver object: it has its own identity like any callable, and it is
@@ -145,70 +145,70 @@ public:
     &, Args... > static Delegate Bound(const T& receiver, F&& callable) {
         Delegate delegate(std::forward<F>(callable));
         if (!delegate.IsNull()) {
-            delegate.identity_.receiver = detail::ReceiverAddress(&receiver);
+            delegate.m_Identity.receiver = detail::ReceiverAddress(&receiver);
             delegate.TrackReceiver(receiver);
         }
         return delegate;
     }
 
     R operator()(Args... args) const {
-        if (thunk_ == nullptr) {
+        if (m_Thunk == nullptr) {
             throw NullReferenceError("Invoked a null delegate");
         }
-        return thunk_(*this, std::forward<Args>(args)...);
+        return m_Thunk(*this, std::forward<Args>(args)...);
     }
     R Invoke(Args... args) const { return (*this)(std::forward<Args>(args)...); }
 
-    bool IsNull() const noexcept { return thunk_ == nullptr; }
-    explicit operator bool() const noexcept { return thunk_ != nullptr; }
+    bool IsNull() const noexcept { return m_Thunk == nullptr; }
+    explicit operator bool() const noexcept { return m_Thunk != nullptr; }
 
     // The receiver's address (most-derived object), or null for free functions and unbound callables.
-    const void* receiver() const noexcept { return identity_.receiver; }
-    bool tracksReceiver() const noexcept { return tracked_; }
+    const void* receiver() const noexcept { return m_Identity.receiver; }
+    bool tracksReceiver() const noexcept { return m_Tracked; }
 
     // False once the receiver's life token has expired; always true when the receiver has none.
-    bool IsReceiverAlive() const noexcept { return !tracked_ || !life_.expired(); }
+    bool IsReceiverAlive() const noexcept { return !m_Tracked || !m_Life.expired(); }
 
     friend bool operator==(const Delegate& a, const Delegate& b) noexcept {
-        return a.identity_ == b.identity_;
+        return a.m_Identity == b.m_Identity;
     }
     friend bool operator==(const Delegate& a, std::nullptr_t) noexcept { return a.IsNull(); }
 
 private:
     template <class T> void TrackReceiver(const T& receiver) {
         if constexpr (HasLifeToken<T>) {
-            life_ = detail::LifeTokenOf(receiver);
-            tracked_ = true;
+            m_Life = detail::LifeTokenOf(receiver);
+            m_Tracked = true;
         }
     }
 
     // Member and free functions are called straight from the identity's function bytes, so they need
-    // no allocation and no extra indirection; other callables live in callable_.
+    // no allocation and no extra indirection; other callables live in m_Callable.
     using Thunk = R (*)(const Delegate&, Args...);
 
     template <class Pointer> Pointer StoredFunction() const noexcept {
         Pointer pointer;
-        std::memcpy(&pointer, identity_.function.data(), sizeof(Pointer));
+        std::memcpy(&pointer, m_Identity.function.data(), sizeof(Pointer));
         return pointer;
     }
     template <class Pointer> static R CallFree(const Delegate& self, Args... args) {
         return detail::InvokeAs<R>(self.StoredFunction<Pointer>(), std::forward<Args>(args)...);
     }
     template <class T, class Method> static R CallMember(const Delegate& self, Args... args) {
-        return detail::InvokeAs<R>(self.StoredFunction<Method>(), static_cast<T*>(self.target_),
+        return detail::InvokeAs<R>(self.StoredFunction<Method>(), static_cast<T*>(self.m_Target),
                                    std::forward<Args>(args)...);
     }
     template <class Callable> static R CallCallable(const Delegate& self, Args... args) {
-        return detail::InvokeAs<R>(*static_cast<Callable*>(self.callable_.get()),
+        return detail::InvokeAs<R>(*static_cast<Callable*>(self.m_Callable.get()),
                                    std::forward<Args>(args)...);
     }
 
-    Thunk thunk_ = nullptr;
-    void* target_ = nullptr;
-    std::shared_ptr<void> callable_;
-    detail::DelegateIdentity identity_;
-    std::weak_ptr<const void> life_;
-    bool tracked_ = false;
+    Thunk m_Thunk = nullptr;
+    void* m_Target = nullptr;
+    std::shared_ptr<void> m_Callable;
+    detail::DelegateIdentity m_Identity;
+    std::weak_ptr<const void> m_Life;
+    bool m_Tracked = false;
 };
 
 } // namespace engine

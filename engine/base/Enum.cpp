@@ -10,11 +10,11 @@ namespace engine {
 
 EnumType::EnumType(std::string qualifiedName, const std::type_info& type, std::vector<Entry> entries,
                    std::int64_t min, std::uint64_t max)
-    : qualifiedName_(std::move(qualifiedName)), type_(&type), entries_(std::move(entries)), min_(min),
-      max_(max) {}
+    : m_QualifiedName(std::move(qualifiedName)), m_Type(&type), m_Entries(std::move(entries)), m_Min(min),
+      m_Max(max) {}
 
 std::optional<std::string_view> EnumType::NameOf(std::int64_t value) const noexcept {
-    for (const Entry& entry : entries_) {
+    for (const Entry& entry : m_Entries) {
         if (entry.value == value)
             return entry.name;
     }
@@ -25,7 +25,7 @@ std::string EnumType::Text(std::int64_t value) const {
     if (const auto name = NameOf(value))
         return std::string(*name);
     // Unsigned enums print their number unsigned.
-    return min_ == 0 ? std::to_string(static_cast<std::uint64_t>(value)) : std::to_string(value);
+    return m_Min == 0 ? std::to_string(static_cast<std::uint64_t>(value)) : std::to_string(value);
 }
 
 std::optional<std::int64_t> EnumType::ParseNumber(std::string_view text, bool& outOfRange) const noexcept {
@@ -52,14 +52,14 @@ std::optional<std::int64_t> EnumType::ParseNumber(std::string_view text, bool& o
     if (negative) {
         if (magnitude == 0)
             return 0;
-        const auto limit = static_cast<std::uint64_t>(-(min_ + 1)) + 1; // |min| without overflow
-        if (min_ >= 0 || magnitude > limit) {
+        const auto limit = static_cast<std::uint64_t>(-(m_Min + 1)) + 1; // |min| without overflow
+        if (m_Min >= 0 || magnitude > limit) {
             outOfRange = true;
             return std::nullopt;
         }
         return static_cast<std::int64_t>(0 - magnitude);
     }
-    if (magnitude > max_) {
+    if (magnitude > m_Max) {
         outOfRange = true;
         return std::nullopt;
     }
@@ -68,7 +68,7 @@ std::optional<std::int64_t> EnumType::ParseNumber(std::string_view text, bool& o
 
 std::optional<std::int64_t> EnumType::TryParse(std::string_view text) const noexcept {
     text = detail::TrimName(text);
-    for (const Entry& entry : entries_) {
+    for (const Entry& entry : m_Entries) {
         if (entry.name == text)
             return entry.value;
     }
@@ -78,7 +78,7 @@ std::optional<std::int64_t> EnumType::TryParse(std::string_view text) const noex
 
 std::int64_t EnumType::Parse(std::string_view text) const {
     const std::string_view trimmed = detail::TrimName(text);
-    for (const Entry& entry : entries_) {
+    for (const Entry& entry : m_Entries) {
         if (entry.name == trimmed)
             return entry.value;
     }
@@ -87,13 +87,13 @@ std::int64_t EnumType::Parse(std::string_view text) const {
         return *number;
     if (outOfRange) {
         throw ArgumentOutOfRangeError("Value '" + std::string(text) + "' is outside the range of enum '" +
-                                      qualifiedName_ + "'");
+                                      m_QualifiedName + "'");
     }
     if (trimmed.empty()) {
-        throw ArgumentError("Must specify a value name or number of enum '" + qualifiedName_ + "'");
+        throw ArgumentError("Must specify a value name or number of enum '" + m_QualifiedName + "'");
     }
     throw ArgumentError("Requested value '" + std::string(text) + "' was not found in enum '" +
-                        qualifiedName_ + "'");
+                        m_QualifiedName + "'");
 }
 
 namespace {

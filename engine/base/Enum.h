@@ -129,10 +129,10 @@ public:
     requires std::is_enum_v<E>
     static const EnumType& Of();
 
-    const std::string& qualifiedName() const noexcept { return qualifiedName_; }
-    const std::type_info& type() const noexcept { return *type_; }
+    const std::string& qualifiedName() const noexcept { return m_QualifiedName; }
+    const std::type_info& type() const noexcept { return *m_Type; }
     // Named values in declaration order (two names may share a number).
-    std::span<const Entry> entries() const noexcept { return entries_; }
+    std::span<const Entry> entries() const noexcept { return m_Entries; }
 
     // The first declared name of the value, or none.
     std::optional<std::string_view> NameOf(std::int64_t value) const noexcept;
@@ -154,11 +154,11 @@ public:
 private:
     std::optional<std::int64_t> ParseNumber(std::string_view text, bool& outOfRange) const noexcept;
 
-    std::string qualifiedName_;
-    const std::type_info* type_;
-    std::vector<Entry> entries_;
-    std::int64_t min_;
-    std::uint64_t max_;
+    std::string m_QualifiedName;
+    const std::type_info* m_Type;
+    std::vector<Entry> m_Entries;
+    std::int64_t m_Min;
+    std::uint64_t m_Max;
 };
 
 template <class E>

@@ -16,36 +16,36 @@ namespace engine {
 class EnumKey {
 public:
     EnumKey() noexcept = default;
-    EnumKey(const EnumType& type, std::int64_t value) noexcept : type_(&type), value_(value) {}
+    EnumKey(const EnumType& type, std::int64_t value) noexcept : m_Type(&type), m_Value(value) {}
     template <class E>
     requires std::is_enum_v<E> EnumKey(E value)
-        : type_(&EnumType::Of<E>()), value_(static_cast<std::int64_t>(value)) {}
+        : m_Type(&EnumType::Of<E>()), m_Value(static_cast<std::int64_t>(value)) {}
 
-    const EnumType* type() const noexcept { return type_; }
-    std::int64_t value() const noexcept { return value_; }
-    bool empty() const noexcept { return type_ == nullptr; }
-    explicit operator bool() const noexcept { return type_ != nullptr; }
+    const EnumType* type() const noexcept { return m_Type; }
+    std::int64_t value() const noexcept { return m_Value; }
+    bool empty() const noexcept { return m_Type == nullptr; }
+    explicit operator bool() const noexcept { return m_Type != nullptr; }
 
     // The value's name, or its decimal number; empty text for an empty key.
-    std::string Text() const { return type_ ? type_->Text(value_) : std::string(); }
+    std::string Text() const { return m_Type ? m_Type->Text(m_Value) : std::string(); }
     std::string ToString() const { return Text(); }
 
     // The value as E when the key is of enum E.
     template <class E>
     requires std::is_enum_v<E> std::optional<E> As()
     const {
-        if (type_ != &EnumType::Of<E>())
+        if (m_Type != &EnumType::Of<E>())
             return std::nullopt;
-        return static_cast<E>(value_);
+        return static_cast<E>(m_Value);
     }
 
     friend bool operator==(const EnumKey& a, const EnumKey& b) noexcept {
-        return a.type_ == b.type_ && a.value_ == b.value_;
+        return a.m_Type == b.m_Type && a.m_Value == b.m_Value;
     }
 
 private:
-    const EnumType* type_ = nullptr;
-    std::int64_t value_ = 0;
+    const EnumType* m_Type = nullptr;
+    std::int64_t m_Value = 0;
 };
 
 } // namespace engine

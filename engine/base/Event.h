@@ -31,7 +31,7 @@ public:
     // Subscribes a handler and returns it, so a lambda can be removed later. A null handler is ignored.
     Handler Add(Handler handler) {
         if (!handler.IsNull()) {
-            handlers_.Mutable().push_back(handler);
+            m_Handlers.Mutable().push_back(handler);
         }
         return handler;
     }
@@ -41,10 +41,10 @@ public:
 
     // Removes the latest registration equal to the handler; false when there was none.
     bool Remove(const Handler& handler) {
-        const std::vector<Handler>& current = handlers_.items();
+        const std::vector<Handler>& current = m_Handlers.items();
         for (std::size_t i = current.size(); i-- > 0;) {
             if (current[i] == handler) {
-                std::vector<Handler>& items = handlers_.Mutable();
+                std::vector<Handler>& items = m_Handlers.Mutable();
                 items.erase(items.begin() + static_cast<std::ptrdiff_t>(i));
                 return true;
             }
@@ -65,10 +65,10 @@ public:
     }
 
     void Invoke(Args... args) const {
-        if (handlers_.empty()) {
+        if (m_Handlers.empty()) {
             return;
         }
-        const auto snapshot = handlers_.snapshot();
+        const auto snapshot = m_Handlers.snapshot();
         for (const Handler& handler : snapshot) {
             // A destroyed engine object's memory may be gone: calling into it would be undefined.
             if (handler.IsReceiverAlive()) {
@@ -78,14 +78,14 @@ public:
     }
     void operator()(Args... args) const { Invoke(std::forward<Args>(args)...); }
 
-    bool HasHandlers() const noexcept { return !handlers_.empty(); }
-    std::size_t HandlerCount() const noexcept { return handlers_.size(); }
+    bool HasHandlers() const noexcept { return !m_Handlers.empty(); }
+    std::size_t HandlerCount() const noexcept { return m_Handlers.size(); }
     // The handlers in the order they run (an empty handler included).
-    std::vector<Handler> GetInvocationList() const { return handlers_.items(); }
-    void Clear() noexcept { handlers_.Clear(); }
+    std::vector<Handler> GetInvocationList() const { return m_Handlers.items(); }
+    void Clear() noexcept { m_Handlers.Clear(); }
 
 private:
-    detail::SharedList<Handler> handlers_;
+    detail::SharedList<Handler> m_Handlers;
 };
 
 } // namespace engine

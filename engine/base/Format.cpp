@@ -32,59 +32,59 @@ struct Item {
 
 class ItemReader {
 public:
-    ItemReader(std::string_view format, size_t pos) : f_(format), pos_(pos) {}
+    ItemReader(std::string_view format, size_t pos) : m_F(format), m_Pos(pos) {}
 
     // Reads "{index[,alignment][:spec]}" starting after the '{'; returns the position after the '}'.
     size_t Read(Item& item) {
         item.index = Number("argument index expected");
         SkipSpaces();
         if (Peek() == ',') {
-            ++pos_;
+            ++m_Pos;
             SkipSpaces();
             const bool left = Peek() == '-';
             if (left)
-                ++pos_;
+                ++m_Pos;
             const size_t width = Number("alignment expected");
             item.alignment = static_cast<int>(width) * (left ? -1 : 1);
             SkipSpaces();
         }
         if (Peek() == ':') {
-            const size_t start = ++pos_;
-            while (pos_ < f_.size() && f_[pos_] != '}') {
-                if (f_[pos_] == '{')
-                    Bad(f_, pos_, "'{' inside a format item");
-                ++pos_;
+            const size_t start = ++m_Pos;
+            while (m_Pos < m_F.size() && m_F[m_Pos] != '}') {
+                if (m_F[m_Pos] == '{')
+                    Bad(m_F, m_Pos, "'{' inside a format item");
+                ++m_Pos;
             }
-            item.spec = f_.substr(start, pos_ - start);
+            item.spec = m_F.substr(start, m_Pos - start);
         }
         if (Peek() != '}')
-            Bad(f_, pos_, "'}' expected");
-        return pos_ + 1;
+            Bad(m_F, m_Pos, "'}' expected");
+        return m_Pos + 1;
     }
 
 private:
-    char Peek() const { return pos_ < f_.size() ? f_[pos_] : '\0'; }
+    char Peek() const { return m_Pos < m_F.size() ? m_F[m_Pos] : '\0'; }
 
     void SkipSpaces() {
         while (Peek() == ' ')
-            ++pos_;
+            ++m_Pos;
     }
 
     size_t Number(const char* why) {
         if (!std::isdigit(static_cast<unsigned char>(Peek())))
-            Bad(f_, pos_, why);
+            Bad(m_F, m_Pos, why);
         size_t value = 0;
         while (std::isdigit(static_cast<unsigned char>(Peek()))) {
             value = value * 10 + static_cast<size_t>(Peek() - '0');
             if (value > 1'000'000)
-                Bad(f_, pos_, "number too large");
-            ++pos_;
+                Bad(m_F, m_Pos, "number too large");
+            ++m_Pos;
         }
         return value;
     }
 
-    std::string_view f_;
-    size_t pos_;
+    std::string_view m_F;
+    size_t m_Pos;
 };
 
 } // namespace
@@ -98,7 +98,7 @@ std::string FormatArg::Write(std::string_view format, const Culture& culture) co
                           [&](const Writer& w) { return w(format, culture); },
                           [&](auto v) { return FormatNumber(v, format, culture); },
                       },
-                      value_);
+                      m_Value);
 }
 
 std::string FormatList(const Culture& culture, std::string_view format, std::span<const FormatArg> args) {

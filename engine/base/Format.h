@@ -34,39 +34,39 @@ class FormatArg {
 public:
     using Writer = std::function<std::string(std::string_view format, const Culture& culture)>;
 
-    FormatArg(bool value) : value_(value) {}
-    FormatArg(char value) : value_(std::string(1, value)) {}
-    FormatArg(const char* value) : value_(std::string(value ? value : "")) {}
-    FormatArg(std::string_view value) : value_(std::string(value)) {}
-    FormatArg(const std::string& value) : value_(value) {}
-    FormatArg(std::string&& value) : value_(std::move(value)) {}
-    FormatArg(float value) : value_(value) {}
-    FormatArg(double value) : value_(value) {}
-    FormatArg(DateTime value) : value_(value) {}
-    FormatArg(TimeSpan value) : value_(value) {}
+    FormatArg(bool value) : m_Value(value) {}
+    FormatArg(char value) : m_Value(std::string(1, value)) {}
+    FormatArg(const char* value) : m_Value(std::string(value ? value : "")) {}
+    FormatArg(std::string_view value) : m_Value(std::string(value)) {}
+    FormatArg(const std::string& value) : m_Value(value) {}
+    FormatArg(std::string&& value) : m_Value(std::move(value)) {}
+    FormatArg(float value) : m_Value(value) {}
+    FormatArg(double value) : m_Value(value) {}
+    FormatArg(DateTime value) : m_Value(value) {}
+    FormatArg(TimeSpan value) : m_Value(value) {}
 
     template <std::integral T>
     requires(!std::same_as<T, bool> && !std::same_as<T, char>) FormatArg(T value) {
         if constexpr (std::is_signed_v<T> && sizeof(T) <= 4)
-            value_ = static_cast<int32_t>(value);
+            m_Value = static_cast<int32_t>(value);
         else if constexpr (std::is_signed_v<T>)
-            value_ = static_cast<int64_t>(value);
+            m_Value = static_cast<int64_t>(value);
         else if constexpr (sizeof(T) <= 4)
-            value_ = static_cast<uint32_t>(value);
+            m_Value = static_cast<uint32_t>(value);
         else
-            value_ = static_cast<uint64_t>(value);
+            m_Value = static_cast<uint64_t>(value);
     }
 
     template <typename T>
     requires(FormattableWithSpec<T> && !std::same_as<T, DateTime> && !std::same_as<T, TimeSpan>)
         FormatArg(const T& value)
-        : value_(Writer([copy = value](std::string_view format, const Culture& culture) {
+        : m_Value(Writer([copy = value](std::string_view format, const Culture& culture) {
               return std::string(copy.ToString(format, culture));
           })) {}
 
     template <typename T>
     requires(FormattableByToString<T> && !FormattableWithSpec<T>) FormatArg(const T& value)
-        : value_(Writer(
+        : m_Value(Writer(
               [copy = value](std::string_view, const Culture&) { return std::string(copy.ToString()); })) {}
 
     static FormatArg Custom(Writer writer) { return FormatArg(std::move(writer)); }
@@ -75,11 +75,11 @@ public:
     std::string Write(std::string_view format, const Culture& culture) const;
 
 private:
-    explicit FormatArg(Writer writer) : value_(std::move(writer)) {}
+    explicit FormatArg(Writer writer) : m_Value(std::move(writer)) {}
 
     std::variant<bool, int32_t, int64_t, uint32_t, uint64_t, float, double, std::string, DateTime, TimeSpan,
                  Writer>
-        value_;
+        m_Value;
 };
 
 // Composite formatting: "{0}", "{1:0.##}", "{0,-5}", "{0,8:N2}"; "{{" and "}}" write braces. A malformed

@@ -25,7 +25,7 @@ bool IsWhite(char ch) {
 class Scanner {
 public:
     Scanner(std::string_view text, const Culture& c, NumberStyles styles)
-        : s_(text), c_(c), styles_(styles) {}
+        : m_S(text), m_C(c), m_Styles(styles) {}
 
     std::optional<Parsed> Run() {
         if (Has(NumberStyles::AllowLeadingWhite))
@@ -36,125 +36,125 @@ public:
         if (Has(NumberStyles::AllowExponent) && !ReadExponent())
             return std::nullopt;
         ReadTrailing();
-        if (parenthesis_)
+        if (m_Parenthesis)
             return std::nullopt;
         if (Has(NumberStyles::AllowTrailingWhite))
             SkipWhite();
-        if (pos_ != s_.size())
+        if (m_Pos != m_S.size())
             return std::nullopt;
-        return out_;
+        return m_Out;
     }
 
 private:
-    bool Has(NumberStyles flag) const { return HasStyle(styles_, flag); }
+    bool Has(NumberStyles flag) const { return HasStyle(m_Styles, flag); }
 
     bool Take(std::string_view token) {
-        if (token.empty() || s_.substr(pos_, token.size()) != token)
+        if (token.empty() || m_S.substr(m_Pos, token.size()) != token)
             return false;
-        pos_ += token.size();
+        m_Pos += token.size();
         return true;
     }
 
     void SkipWhite() {
-        while (pos_ < s_.size() && IsWhite(s_[pos_]))
-            ++pos_;
+        while (m_Pos < m_S.size() && IsWhite(m_S[m_Pos]))
+            ++m_Pos;
     }
 
     bool TakeSign() {
-        if (Take(c_.negativeSign)) {
-            out_.negative = true;
+        if (Take(m_C.negativeSign)) {
+            m_Out.negative = true;
             return true;
         }
-        return Take(c_.positiveSign);
+        return Take(m_C.positiveSign);
     }
 
     void ReadLeading() {
         for (bool progress = true; progress;) {
             progress = false;
-            if (!signed_ && Has(NumberStyles::AllowLeadingSign) && TakeSign())
-                progress = signed_ = true;
-            else if (!parenthesis_ && !signed_ && Has(NumberStyles::AllowParentheses) && Take("("))
-                progress = parenthesis_ = out_.negative = signed_ = true;
-            else if (!currency_ && Has(NumberStyles::AllowCurrencySymbol) && Take(c_.currencySymbol))
-                progress = currency_ = true;
+            if (!m_Signed && Has(NumberStyles::AllowLeadingSign) && TakeSign())
+                progress = m_Signed = true;
+            else if (!m_Parenthesis && !m_Signed && Has(NumberStyles::AllowParentheses) && Take("("))
+                progress = m_Parenthesis = m_Out.negative = m_Signed = true;
+            else if (!m_Currency && Has(NumberStyles::AllowCurrencySymbol) && Take(m_C.currencySymbol))
+                progress = m_Currency = true;
             // White space may stand before a sign, not between the sign and the digits.
-            if (progress && !signed_ && Has(NumberStyles::AllowLeadingWhite))
+            if (progress && !m_Signed && Has(NumberStyles::AllowLeadingWhite))
                 SkipWhite();
         }
     }
 
     bool ReadDigits() {
         bool point = false;
-        while (pos_ < s_.size()) {
-            const char ch = s_[pos_];
+        while (m_Pos < m_S.size()) {
+            const char ch = m_S[m_Pos];
             if (std::isdigit(static_cast<unsigned char>(ch))) {
-                out_.digits.push_back(ch);
+                m_Out.digits.push_back(ch);
                 if (!point)
-                    ++out_.integerDigits;
-                ++pos_;
-            } else if (!point && Has(NumberStyles::AllowDecimalPoint) && Take(c_.numberDecimalSeparator)) {
+                    ++m_Out.integerDigits;
+                ++m_Pos;
+            } else if (!point && Has(NumberStyles::AllowDecimalPoint) && Take(m_C.numberDecimalSeparator)) {
                 point = true;
-            } else if (!point && Has(NumberStyles::AllowThousands) && !out_.digits.empty() &&
-                       Take(c_.numberGroupSeparator)) {
+            } else if (!point && Has(NumberStyles::AllowThousands) && !m_Out.digits.empty() &&
+                       Take(m_C.numberGroupSeparator)) {
             } else {
                 break;
             }
         }
-        return !out_.digits.empty();
+        return !m_Out.digits.empty();
     }
 
     bool ReadExponent() {
-        if (pos_ >= s_.size() || (s_[pos_] != 'e' && s_[pos_] != 'E'))
+        if (m_Pos >= m_S.size() || (m_S[m_Pos] != 'e' && m_S[m_Pos] != 'E'))
             return true;
-        size_t p = pos_ + 1;
+        size_t p = m_Pos + 1;
         bool negative = false;
-        if (s_.substr(p, c_.negativeSign.size()) == c_.negativeSign) {
+        if (m_S.substr(p, m_C.negativeSign.size()) == m_C.negativeSign) {
             negative = true;
-            p += c_.negativeSign.size();
-        } else if (s_.substr(p, c_.positiveSign.size()) == c_.positiveSign) {
-            p += c_.positiveSign.size();
+            p += m_C.negativeSign.size();
+        } else if (m_S.substr(p, m_C.positiveSign.size()) == m_C.positiveSign) {
+            p += m_C.positiveSign.size();
         }
-        if (p >= s_.size() || !std::isdigit(static_cast<unsigned char>(s_[p])))
+        if (p >= m_S.size() || !std::isdigit(static_cast<unsigned char>(m_S[p])))
             return false;
         long exponent = 0;
-        while (p < s_.size() && std::isdigit(static_cast<unsigned char>(s_[p]))) {
-            exponent = std::min(exponent * 10 + (s_[p] - '0'), 1000000L);
+        while (p < m_S.size() && std::isdigit(static_cast<unsigned char>(m_S[p]))) {
+            exponent = std::min(exponent * 10 + (m_S[p] - '0'), 1000000L);
             ++p;
         }
-        out_.exponent = negative ? -exponent : exponent;
-        pos_ = p;
+        m_Out.exponent = negative ? -exponent : exponent;
+        m_Pos = p;
         return true;
     }
 
     void ReadTrailing() {
         for (;;) {
-            const size_t before = pos_;
+            const size_t before = m_Pos;
             if (Has(NumberStyles::AllowTrailingWhite))
                 SkipWhite();
             bool took = false;
-            if (!signed_ && Has(NumberStyles::AllowTrailingSign) && TakeSign()) {
-                took = signed_ = true;
-            } else if (parenthesis_ && Take(")")) {
-                parenthesis_ = false;
+            if (!m_Signed && Has(NumberStyles::AllowTrailingSign) && TakeSign()) {
+                took = m_Signed = true;
+            } else if (m_Parenthesis && Take(")")) {
+                m_Parenthesis = false;
                 took = true;
-            } else if (!currency_ && Has(NumberStyles::AllowCurrencySymbol) && Take(c_.currencySymbol)) {
-                took = currency_ = true;
+            } else if (!m_Currency && Has(NumberStyles::AllowCurrencySymbol) && Take(m_C.currencySymbol)) {
+                took = m_Currency = true;
             }
             if (!took) {
-                pos_ = before;
+                m_Pos = before;
                 return;
             }
         }
     }
 
-    std::string_view s_;
-    const Culture& c_;
-    NumberStyles styles_;
-    size_t pos_ = 0;
-    bool signed_ = false;
-    bool parenthesis_ = false;
-    bool currency_ = false;
-    Parsed out_;
+    std::string_view m_S;
+    const Culture& m_C;
+    NumberStyles m_Styles;
+    size_t m_Pos = 0;
+    bool m_Signed = false;
+    bool m_Parenthesis = false;
+    bool m_Currency = false;
+    Parsed m_Out;
 };
 
 bool EqualsIgnoreCase(std::string_view a, std::string_view b) {

@@ -18,62 +18,62 @@ template <class Item> class SharedList {
 public:
     class Snapshot {
     public:
-        explicit Snapshot(Node* node) noexcept : node_(node) { Retain(node_); }
+        explicit Snapshot(Node* node) noexcept : m_Node(node) { Retain(m_Node); }
         Snapshot(const Snapshot&) = delete;
         Snapshot& operator=(const Snapshot&) = delete;
-        ~Snapshot() { Release(node_); }
+        ~Snapshot() { Release(m_Node); }
 
-        const Item* begin() const noexcept { return node_ ? node_->items.data() : nullptr; }
+        const Item* begin() const noexcept { return m_Node ? m_Node->items.data() : nullptr; }
         const Item* end() const noexcept {
-            return node_ ? node_->items.data() + node_->items.size() : nullptr;
+            return m_Node ? m_Node->items.data() + m_Node->items.size() : nullptr;
         }
-        std::size_t size() const noexcept { return node_ ? node_->items.size() : 0; }
+        std::size_t size() const noexcept { return m_Node ? m_Node->items.size() : 0; }
 
     private:
-        Node* node_;
+        Node* m_Node;
     };
 
     SharedList() noexcept = default;
-    SharedList(const SharedList& other) noexcept : node_(other.node_) { Retain(node_); }
-    SharedList(SharedList&& other) noexcept : node_(std::exchange(other.node_, nullptr)) {}
+    SharedList(const SharedList& other) noexcept : m_Node(other.m_Node) { Retain(m_Node); }
+    SharedList(SharedList&& other) noexcept : m_Node(std::exchange(other.m_Node, nullptr)) {}
     SharedList& operator=(const SharedList& other) noexcept {
         SharedList copy(other);
-        std::swap(node_, copy.node_);
+        std::swap(m_Node, copy.m_Node);
         return *this;
     }
     SharedList& operator=(SharedList&& other) noexcept {
         SharedList moved(std::move(other));
-        std::swap(node_, moved.node_);
+        std::swap(m_Node, moved.m_Node);
         return *this;
     }
-    ~SharedList() { Release(node_); }
+    ~SharedList() { Release(m_Node); }
 
-    Snapshot snapshot() const noexcept { return Snapshot(node_); }
+    Snapshot snapshot() const noexcept { return Snapshot(m_Node); }
 
-    std::size_t size() const noexcept { return node_ ? node_->items.size() : 0; }
+    std::size_t size() const noexcept { return m_Node ? m_Node->items.size() : 0; }
     bool empty() const noexcept { return size() == 0; }
-    const Item& operator[](std::size_t index) const { return node_->items[index]; }
+    const Item& operator[](std::size_t index) const { return m_Node->items[index]; }
 
     const std::vector<Item>& items() const noexcept {
         static const std::vector<Item> kNone;
-        return node_ ? node_->items : kNone;
+        return m_Node ? m_Node->items : kNone;
     }
 
     // The items for writing: unshared first when a snapshot (or a copy of the list) holds them.
     std::vector<Item>& Mutable() {
-        if (node_ == nullptr) {
-            node_ = MakeNode({});
-        } else if (node_->refs > 1) {
-            Node* copy = MakeNode(node_->items);
-            Release(node_);
-            node_ = copy;
+        if (m_Node == nullptr) {
+            m_Node = MakeNode({});
+        } else if (m_Node->refs > 1) {
+            Node* copy = MakeNode(m_Node->items);
+            Release(m_Node);
+            m_Node = copy;
         }
-        return node_->items;
+        return m_Node->items;
     }
 
     void Clear() noexcept {
-        Release(node_);
-        node_ = nullptr;
+        Release(m_Node);
+        m_Node = nullptr;
     }
 
 private:
@@ -91,7 +91,7 @@ private:
         }
     }
 
-    Node* node_ = nullptr;
+    Node* m_Node = nullptr;
 };
 
 } // namespace engine::detail

@@ -115,7 +115,7 @@ std::string Custom(const Parts& p, std::string_view format) {
 TimeSpan::TimeSpan(int hours, int minutes, int seconds) : TimeSpan(0, hours, minutes, seconds, 0) {}
 
 TimeSpan::TimeSpan(int days, int hours, int minutes, int seconds, int milliseconds)
-    : ticks_(CheckedTicks((static_cast<long double>(days) * 86400 + static_cast<long double>(hours) * 3600 +
+    : m_Ticks(CheckedTicks((static_cast<long double>(days) * 86400 + static_cast<long double>(hours) * 3600 +
                            static_cast<long double>(minutes) * 60 + seconds) *
                               TicksPerSecond +
                           static_cast<long double>(milliseconds) * TicksPerMillisecond)) {}
@@ -137,27 +137,27 @@ TimeSpan TimeSpan::FromDays(double value) {
 }
 
 TimeSpan TimeSpan::Duration() const {
-    if (ticks_ == INT64_MIN)
+    if (m_Ticks == INT64_MIN)
         throw ArgumentOutOfRangeError("The duration of TimeSpan.MinValue does not fit");
-    return TimeSpan(ticks_ < 0 ? -ticks_ : ticks_);
+    return TimeSpan(m_Ticks < 0 ? -m_Ticks : m_Ticks);
 }
 
 TimeSpan TimeSpan::Negate() const {
-    if (ticks_ == INT64_MIN)
+    if (m_Ticks == INT64_MIN)
         throw ArgumentOutOfRangeError("TimeSpan.MinValue cannot be negated");
-    return TimeSpan(-ticks_);
+    return TimeSpan(-m_Ticks);
 }
 
 TimeSpan TimeSpan::Add(TimeSpan other) const {
     int64_t result = 0;
-    if (__builtin_add_overflow(ticks_, other.ticks_, &result))
+    if (__builtin_add_overflow(m_Ticks, other.m_Ticks, &result))
         throw ArgumentOutOfRangeError("TimeSpan overflowed");
     return TimeSpan(result);
 }
 
 TimeSpan TimeSpan::Subtract(TimeSpan other) const {
     int64_t result = 0;
-    if (__builtin_sub_overflow(ticks_, other.ticks_, &result))
+    if (__builtin_sub_overflow(m_Ticks, other.m_Ticks, &result))
         throw ArgumentOutOfRangeError("TimeSpan overflowed");
     return TimeSpan(result);
 }
@@ -167,7 +167,7 @@ std::string TimeSpan::ToString() const {
 }
 
 std::string TimeSpan::ToString(std::string_view format, const Culture& culture) const {
-    const Parts p = Split(ticks_);
+    const Parts p = Split(m_Ticks);
     const std::string sign = p.negative ? "-" : "";
     const auto hms = [&](bool padHours) {
         return Pad(static_cast<int64_t>(p.hours), padHours ? 2 : 1) + ":" +

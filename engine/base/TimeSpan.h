@@ -22,7 +22,7 @@ public:
     static const TimeSpan MaxValue;
 
     constexpr TimeSpan() = default;
-    constexpr explicit TimeSpan(int64_t ticks) : ticks_(ticks) {}
+    constexpr explicit TimeSpan(int64_t ticks) : m_Ticks(ticks) {}
     TimeSpan(int hours, int minutes, int seconds);
     TimeSpan(int days, int hours, int minutes, int seconds, int milliseconds = 0);
 
@@ -35,19 +35,19 @@ public:
     static TimeSpan FromHours(double value);
     static TimeSpan FromDays(double value);
 
-    constexpr int64_t Ticks() const { return ticks_; }
+    constexpr int64_t Ticks() const { return m_Ticks; }
     // Components truncate toward zero, so a negative span has negative components.
-    int Days() const { return static_cast<int>(ticks_ / TicksPerDay); }
-    int Hours() const { return static_cast<int>(ticks_ / TicksPerHour % 24); }
-    int Minutes() const { return static_cast<int>(ticks_ / TicksPerMinute % 60); }
-    int Seconds() const { return static_cast<int>(ticks_ / TicksPerSecond % 60); }
-    int Milliseconds() const { return static_cast<int>(ticks_ / TicksPerMillisecond % 1000); }
+    int Days() const { return static_cast<int>(m_Ticks / TicksPerDay); }
+    int Hours() const { return static_cast<int>(m_Ticks / TicksPerHour % 24); }
+    int Minutes() const { return static_cast<int>(m_Ticks / TicksPerMinute % 60); }
+    int Seconds() const { return static_cast<int>(m_Ticks / TicksPerSecond % 60); }
+    int Milliseconds() const { return static_cast<int>(m_Ticks / TicksPerMillisecond % 1000); }
 
-    double TotalDays() const { return static_cast<double>(ticks_) / TicksPerDay; }
-    double TotalHours() const { return static_cast<double>(ticks_) / TicksPerHour; }
-    double TotalMinutes() const { return static_cast<double>(ticks_) / TicksPerMinute; }
-    double TotalSeconds() const { return static_cast<double>(ticks_) / TicksPerSecond; }
-    double TotalMilliseconds() const { return static_cast<double>(ticks_) / TicksPerMillisecond; }
+    double TotalDays() const { return static_cast<double>(m_Ticks) / TicksPerDay; }
+    double TotalHours() const { return static_cast<double>(m_Ticks) / TicksPerHour; }
+    double TotalMinutes() const { return static_cast<double>(m_Ticks) / TicksPerMinute; }
+    double TotalSeconds() const { return static_cast<double>(m_Ticks) / TicksPerSecond; }
+    double TotalMilliseconds() const { return static_cast<double>(m_Ticks) / TicksPerMillisecond; }
 
     TimeSpan Duration() const; // the absolute length
     TimeSpan Negate() const;
@@ -68,7 +68,7 @@ public:
     std::string ToString(std::string_view format, const Culture& culture = Culture::Invariant()) const;
 
 private:
-    int64_t ticks_ = 0;
+    int64_t m_Ticks = 0;
 };
 
 inline constexpr TimeSpan TimeSpan::Zero{0};

@@ -24,7 +24,7 @@ public:
     // Adds a runtime listener and returns it (keep it to remove a lambda later).
     Listener AddListener(Listener listener) {
         if (!listener.IsNull()) {
-            runtime_.Mutable().push_back(listener);
+            m_Runtime.Mutable().push_back(listener);
         }
         return listener;
     }
@@ -38,10 +38,10 @@ public:
         if (listener.IsNull()) {
             return 0;
         }
-        const std::vector<Listener>& current = runtime_.items();
+        const std::vector<Listener>& current = m_Runtime.items();
         const auto count = static_cast<std::size_t>(std::count(current.begin(), current.end(), listener));
         if (count > 0) {
-            std::erase(runtime_.Mutable(), listener);
+            std::erase(m_Runtime.Mutable(), listener);
         }
         return count;
     }
@@ -50,27 +50,27 @@ public:
     }
 
     // Removes every runtime listener; persistent ones stay.
-    void RemoveAllListeners() noexcept { runtime_.Clear(); }
+    void RemoveAllListeners() noexcept { m_Runtime.Clear(); }
 
     // Content wiring, filled by the serializer.
     void AddPersistentListener(Listener listener) {
         if (!listener.IsNull()) {
-            persistent_.Mutable().push_back(std::move(listener));
+            m_Persistent.Mutable().push_back(std::move(listener));
         }
     }
-    void ClearPersistentListeners() noexcept { persistent_.Clear(); }
-    std::size_t PersistentListenerCount() const noexcept { return persistent_.size(); }
-    const Listener& GetPersistentListener(std::size_t index) const { return persistent_.items().at(index); }
+    void ClearPersistentListeners() noexcept { m_Persistent.Clear(); }
+    std::size_t PersistentListenerCount() const noexcept { return m_Persistent.size(); }
+    const Listener& GetPersistentListener(std::size_t index) const { return m_Persistent.items().at(index); }
 
-    std::size_t ListenerCount() const noexcept { return runtime_.size(); }
-    bool HasListeners() const noexcept { return !runtime_.empty() || !persistent_.empty(); }
+    std::size_t ListenerCount() const noexcept { return m_Runtime.size(); }
+    bool HasListeners() const noexcept { return !m_Runtime.empty() || !m_Persistent.empty(); }
 
     void Invoke(Args... args) const {
-        if (persistent_.empty() && runtime_.empty()) {
+        if (m_Persistent.empty() && m_Runtime.empty()) {
             return;
         }
-        const auto persistent = persistent_.snapshot();
-        const auto runtime = runtime_.snapshot();
+        const auto persistent = m_Persistent.snapshot();
+        const auto runtime = m_Runtime.snapshot();
         Dispatch(persistent, args...);
         Dispatch(runtime, args...);
     }
@@ -85,8 +85,8 @@ private:
         }
     }
 
-    detail::SharedList<Listener> persistent_;
-    detail::SharedList<Listener> runtime_;
+    detail::SharedList<Listener> m_Persistent;
+    detail::SharedList<Listener> m_Runtime;
 };
 
 } // namespace engine

@@ -5,23 +5,23 @@
 namespace engine {
 
 void Haptics::hapticsEnabled(bool on) {
-    enabled_ = on;
-    if (supported_) Record({HapticCallKind::SetEnabled, -1, 0, 0, 0, on});
+    s_Enabled = on;
+    if (s_Supported) Record({HapticCallKind::SetEnabled, -1, 0, 0, 0, on});
 }
 
 void Haptics::InitializeController() {
-    if (supported_) Record({HapticCallKind::InitializeController});
+    if (s_Supported) Record({HapticCallKind::InitializeController});
 }
 
 void Haptics::InitializeNative() {
-    if (!supported_) return;
-    native_ = true;
+    if (!s_Supported) return;
+    s_Native = true;
     Record({HapticCallKind::InitializeNative});
 }
 
 void Haptics::ReleaseNative() {
-    if (!supported_) return;
-    native_ = false;
+    if (!s_Supported) return;
+    s_Native = false;
     Record({HapticCallKind::ReleaseNative});
 }
 
@@ -50,14 +50,14 @@ void Haptics::SetClipFrequencyShift(float shift) {
 }
 
 void Haptics::Stop() {
-    if (supported_) Record({HapticCallKind::Stop});
+    if (s_Supported) Record({HapticCallKind::Stop});
 }
 
 void Haptics::Reset() {
-    supported_ = false;
-    enabled_ = true;
-    native_ = false;
-    calls_.clear();
+    s_Supported = false;
+    s_Enabled = true;
+    s_Native = false;
+    s_Calls.clear();
 }
 
 }  // namespace engine

@@ -24,16 +24,16 @@ struct HapticCall {
 // capability flag the backend reports; tests and the player configure it.
 class Haptics {
 public:
-    static bool isSupported() { return supported_; }
-    static void isSupported(bool s) { supported_ = s; }
+    static bool isSupported() { return s_Supported; }
+    static void isSupported(bool s) { s_Supported = s; }
     // The global switch: while off, playing calls are recorded as nothing.
-    static bool hapticsEnabled() { return enabled_; }
+    static bool hapticsEnabled() { return s_Enabled; }
     static void hapticsEnabled(bool on);
 
     static void InitializeController();
     static void InitializeNative();
     static void ReleaseNative();
-    static bool isNativeInitialized() { return native_; }
+    static bool isNativeInitialized() { return s_Native; }
     // Presets 0..8; -1 (none) and anything else are ignored.
     static void PlayPreset(int preset);
     static void PlayEmphasis(float amplitude, float frequency);
@@ -42,19 +42,19 @@ public:
     static void SetClipFrequencyShift(float shift);
     static void Stop();
 
-    static const std::vector<HapticCall>& calls() { return calls_; }
-    static void ClearCalls() { calls_.clear(); }
+    static const std::vector<HapticCall>& calls() { return s_Calls; }
+    static void ClearCalls() { s_Calls.clear(); }
     // Back to the boot state: unsupported, enabled, nothing recorded.
     static void Reset();
 
 private:
-    static bool Playable() { return supported_ && enabled_; }
-    static void Record(HapticCall c) { calls_.push_back(c); }
+    static bool Playable() { return s_Supported && s_Enabled; }
+    static void Record(HapticCall c) { s_Calls.push_back(c); }
 
-    static inline bool supported_ = false;
-    static inline bool enabled_ = true;
-    static inline bool native_ = false;
-    static inline std::vector<HapticCall> calls_;
+    static inline bool s_Supported = false;
+    static inline bool s_Enabled = true;
+    static inline bool s_Native = false;
+    static inline std::vector<HapticCall> s_Calls;
 };
 
 }  // namespace engine

@@ -38,29 +38,29 @@ void BaseRaycaster::OnDisable() { std::erase(ExecuteEvents::raycasters(), this);
 BaseRaycaster::~BaseRaycaster() { std::erase(ExecuteEvents::raycasters(), this); }
 
 EventSystem::~EventSystem() {
-    if (current_ == this) current_ = nullptr;
+    if (s_Current == this) s_Current = nullptr;
 }
 
 void EventSystem::Awake() { EnsureUiSystems(); }
 
 void EventSystem::OnEnable() {
-    if (current_ == nullptr) current_ = this;
+    if (s_Current == nullptr) s_Current = this;
 }
 
 void EventSystem::OnDisable() {
-    if (current_ == this) current_ = nullptr;
-    pointers_.clear();
+    if (s_Current == this) s_Current = nullptr;
+    m_Pointers.clear();
 }
 
 PointerEventData& EventSystem::Pointer(int id) {
-    auto [it, added] = pointers_.try_emplace(id);
+    auto [it, added] = m_Pointers.try_emplace(id);
     if (added) it->second.pointerId = id;
     return it->second;
 }
 
 const PointerEventData* EventSystem::GetPointer(int id) const {
-    auto it = pointers_.find(id);
-    return it == pointers_.end() ? nullptr : &it->second;
+    auto it = m_Pointers.find(id);
+    return it == m_Pointers.end() ? nullptr : &it->second;
 }
 
 void EventSystem::RaycastAll(const PointerEventData& e, std::vector<RaycastResult>& results) const {
@@ -86,7 +86,7 @@ void EventSystem::Process() {
             const bool pressed = t.phase == TouchPhase::Began;
             const bool released = t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
             ProcessPointer(Pointer(t.fingerId), t.position, pressed, released, !released, false);
-            if (released) pointers_.erase(t.fingerId);
+            if (released) m_Pointers.erase(t.fingerId);
         }
         return;
     }
@@ -100,8 +100,8 @@ void EventSystem::ProcessPointer(PointerEventData& e, const Vector2& position, b
     e.Reset();
     e.delta = pressed ? Vector2::zero() : position - e.position;
     e.position = position;
-    RaycastAll(e, hits_);
-    e.pointerCurrentRaycast = hits_.empty() ? RaycastResult{} : hits_.front();
+    RaycastAll(e, m_Hits);
+    e.pointerCurrentRaycast = m_Hits.empty() ? RaycastResult{} : m_Hits.front();
     SceneObject* over = e.pointerCurrentRaycast.gameObject;
     if (hoverWhileUp || held || pressed) EnterExit(e, over);
     if (pressed) Press(e, over);

@@ -21,7 +21,7 @@ class TypeBuilder;
 class EventSystem : public Behaviour {
 public:
     static void Reflect(TypeBuilder<EventSystem>& t);
-    static EventSystem* current() { return current_; }
+    static EventSystem* current() { return s_Current; }
     int pixelDragThreshold = 10;
     // Two presses on one object within this many seconds count as a double click.
     static constexpr float kDoubleClickTime = 0.3f;
@@ -29,8 +29,8 @@ public:
     void RaycastAll(const PointerEventData& e, std::vector<RaycastResult>& results) const;
     // Whether the mouse (or a given touch) is over something a raycaster hits.
     bool IsPointerOverGameObject(int pointerId = -1) const;
-    SceneObject* currentSelectedGameObject() const { return selected_.get(); }
-    void SetSelectedGameObject(SceneObject* o) { selected_ = o; }
+    SceneObject* currentSelectedGameObject() const { return m_Selected.get(); }
+    void SetSelectedGameObject(SceneObject* o) { m_Selected = o; }
     // One frame of dispatch (the frame loop calls it).
     void Process();
     const PointerEventData* GetPointer(int id) const;
@@ -50,10 +50,10 @@ private:
     void EnterExit(PointerEventData& e, SceneObject* over);
     PointerEventData& Pointer(int id);
 
-    std::map<int, PointerEventData> pointers_;
-    mutable std::vector<RaycastResult> hits_;
-    Ref<SceneObject> selected_;
-    static inline EventSystem* current_ = nullptr;
+    std::map<int, PointerEventData> m_Pointers;
+    mutable std::vector<RaycastResult> m_Hits;
+    Ref<SceneObject> m_Selected;
+    static inline EventSystem* s_Current = nullptr;
 };
 
 }  // namespace engine

@@ -21,19 +21,19 @@ struct Touch {
 
 // The screen the game draws on, in pixels. Headless its size is set by the player or tests.
 struct Screen {
-    static int width() { return width_; }
-    static int height() { return height_; }
-    static float dpi() { return dpi_; }
+    static int width() { return s_Width; }
+    static int height() { return s_Height; }
+    static float dpi() { return s_Dpi; }
     static void SetResolution(int w, int h) {
-        width_ = w > 0 ? w : 1;
-        height_ = h > 0 ? h : 1;
+        s_Width = w > 0 ? w : 1;
+        s_Height = h > 0 ? h : 1;
     }
-    static void dpi(float d) { dpi_ = d; }
+    static void dpi(float d) { s_Dpi = d; }
 
 private:
-    static inline int width_ = 1080;
-    static inline int height_ = 1920;
-    static inline float dpi_ = 326.0f;
+    static inline int s_Width = 1080;
+    static inline int s_Height = 1920;
+    static inline float s_Dpi = 326.0f;
 };
 
 // Polled input as of the current frame. A backend (or a script) writes raw state through the
@@ -42,9 +42,9 @@ private:
 // touch phases and deltas are relative to the previous frame.
 class Input {
 public:
-    static Vector3 mousePosition() { return {mouse_.x, mouse_.y, 0.0f}; }
+    static Vector3 mousePosition() { return {s_Mouse.x, s_Mouse.y, 0.0f}; }
     // Pixels moved this frame times the axis sensitivity (0.1).
-    static Vector2 mouseDelta() { return mouseDelta_; }
+    static Vector2 mouseDelta() { return s_MouseDelta; }
     static bool GetMouseButton(int button);
     static bool GetMouseButtonDown(int button);
     static bool GetMouseButtonUp(int button);
@@ -56,15 +56,15 @@ public:
     static bool GetKeyUp(KeyCode key);
     static bool anyKey();
     static bool anyKeyDown();
-    static int touchCount() { return static_cast<int>(touches_.size()); }
+    static int touchCount() { return static_cast<int>(s_Touches.size()); }
     // Throws IndexOutOfRangeError outside [0, touchCount).
     static const Touch& GetTouch(int index);
-    static const std::vector<Touch>& touches() { return touches_; }
+    static const std::vector<Touch>& touches() { return s_Touches; }
     static bool touchSupported() { return true; }
-    static int frame() { return frame_; }
+    static int frame() { return s_Frame; }
 
     // ---- raw state, written by the backend or a script
-    static void FeedMousePosition(const Vector2& position) { rawMouse_ = position; }
+    static void FeedMousePosition(const Vector2& position) { s_RawMouse = position; }
     static void FeedMouseButton(int button, bool down);
     static void FeedKey(KeyCode key, bool down);
     static void FeedTouch(int fingerId, const Vector2& position, bool down, bool canceled = false);
@@ -84,18 +84,18 @@ private:
     };
     static constexpr size_t kKeys = static_cast<size_t>(KeyCode::Count);
 
-    static inline Vector2 rawMouse_;
-    static inline Vector2 mouse_;
-    static inline Vector2 mouseDelta_;
-    static inline std::array<bool, 3> rawButtons_{};
-    static inline std::array<bool, 3> buttons_{};
-    static inline std::array<bool, 3> prevButtons_{};
-    static inline std::array<bool, kKeys> rawKeys_{};
-    static inline std::array<bool, kKeys> keys_{};
-    static inline std::array<bool, kKeys> prevKeys_{};
-    static inline std::vector<RawTouch> rawTouches_;
-    static inline std::vector<Touch> touches_;
-    static inline int frame_ = 0;
+    static inline Vector2 s_RawMouse;
+    static inline Vector2 s_Mouse;
+    static inline Vector2 s_MouseDelta;
+    static inline std::array<bool, 3> s_RawButtons{};
+    static inline std::array<bool, 3> s_Buttons{};
+    static inline std::array<bool, 3> s_PrevButtons{};
+    static inline std::array<bool, kKeys> s_RawKeys{};
+    static inline std::array<bool, kKeys> s_Keys{};
+    static inline std::array<bool, kKeys> s_PrevKeys{};
+    static inline std::vector<RawTouch> s_RawTouches;
+    static inline std::vector<Touch> s_Touches;
+    static inline int s_Frame = 0;
 };
 
 }  // namespace engine

@@ -29,7 +29,7 @@ InputScript InputScript::Parse(const std::string& text) {
         if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
         script.ParseLine(line, number);
     }
-    std::stable_sort(script.events_.begin(), script.events_.end(),
+    std::stable_sort(script.m_Events.begin(), script.m_Events.end(),
                      [](const Event& a, const Event& b) { return a.frame < b.frame; });
     return script;
 }
@@ -117,9 +117,9 @@ void InputScript::ParseLine(const std::string& line, int n) {
 }
 
 void InputScript::Feed(int frame) const {
-    const auto first = std::lower_bound(events_.begin(), events_.end(), frame,
+    const auto first = std::lower_bound(m_Events.begin(), m_Events.end(), frame,
                                         [](const Event& e, int f) { return e.frame < f; });
-    for (auto it = first; it != events_.end() && it->frame == frame; ++it) {
+    for (auto it = first; it != m_Events.end() && it->frame == frame; ++it) {
         switch (it->kind) {
             case Kind::Move: Input::FeedMousePosition(it->position); break;
             case Kind::Down: Input::FeedMouseButton(it->button, true); break;
@@ -133,6 +133,6 @@ void InputScript::Feed(int frame) const {
     }
 }
 
-int InputScript::lastFrame() const { return events_.empty() ? -1 : events_.back().frame; }
+int InputScript::lastFrame() const { return m_Events.empty() ? -1 : m_Events.back().frame; }
 
 }  // namespace engine

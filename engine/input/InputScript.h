@@ -30,7 +30,7 @@ public:
     // Feeds the events of `frame` to Input (call before Input::BeginFrame of that frame).
     void Feed(int frame) const;
     int lastFrame() const;
-    size_t eventCount() const { return events_.size(); }
+    size_t eventCount() const { return m_Events.size(); }
 
 private:
     enum class Kind { Move, Down, Up, Touch, Key, Screen };
@@ -42,10 +42,10 @@ private:
         int state = 0;      // key: 1 down; touch: 0 began, 1 moved, 2 ended, 3 canceled; screen height
     };
 
-    void Add(Event e) { events_.push_back(e); }
+    void Add(Event e) { m_Events.push_back(e); }
     void ParseLine(const std::string& line, int lineNumber);
 
-    std::vector<Event> events_;
+    std::vector<Event> m_Events;
 };
 
 }  // namespace engine

@@ -46,13 +46,13 @@ public:
     RaycastResult pointerPressRaycast;
     std::vector<Ref<SceneObject>> hovered;
 
-    bool used() const { return used_; }
-    void Use() { used_ = true; }
-    void Reset() { used_ = false; }
+    bool used() const { return m_Used; }
+    void Use() { m_Used = true; }
+    void Reset() { m_Used = false; }
     bool IsPointerMoving() const { return delta.sqrMagnitude() > 0.0f; }
 
 private:
-    bool used_ = false;
+    bool m_Used = false;
 };
 
 // Pointer handlers: a component implements the ones it answers. Events go to the components of

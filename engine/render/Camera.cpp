@@ -9,36 +9,36 @@
 namespace engine {
 
 Camera* Camera::main() {
-    for (Camera* c : all_)
+    for (Camera* c : s_All)
         if (c->isActiveAndEnabled() && c->CompareTag("MainCamera")) return c;
     return nullptr;
 }
 
 void Camera::OnEnable() {
-    if (std::find(all_.begin(), all_.end(), this) == all_.end()) all_.push_back(this);
+    if (std::find(s_All.begin(), s_All.end(), this) == s_All.end()) s_All.push_back(this);
 }
 
-void Camera::OnDisable() { std::erase(all_, this); }
+void Camera::OnDisable() { std::erase(s_All, this); }
 
-Camera::~Camera() { std::erase(all_, this); }
+Camera::~Camera() { std::erase(s_All, this); }
 
 Projection Camera::Current() const {
     Projection p;
     p.position = transform().position();
     p.rotation = transform().rotation();
-    p.fieldOfView = fov_;
-    p.orthographic = ortho_;
-    p.orthographicSize = orthoSize_;
-    p.nearClipPlane = near_;
-    p.farClipPlane = far_;
+    p.fieldOfView = m_Fov;
+    p.orthographic = m_Ortho;
+    p.orthographicSize = m_OrthoSize;
+    p.nearClipPlane = m_Near;
+    p.farClipPlane = m_Far;
     p.screenSize = {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
-    p.viewportOrigin = {rect_.x(), rect_.y()};
-    p.viewportSize = {rect_.width(), rect_.height()};
+    p.viewportOrigin = {m_Rect.x(), m_Rect.y()};
+    p.viewportSize = {m_Rect.width(), m_Rect.height()};
     return p;
 }
 
-int Camera::pixelWidth() const { return static_cast<int>(static_cast<float>(Screen::width()) * rect_.width()); }
-int Camera::pixelHeight() const { return static_cast<int>(static_cast<float>(Screen::height()) * rect_.height()); }
+int Camera::pixelWidth() const { return static_cast<int>(static_cast<float>(Screen::width()) * m_Rect.width()); }
+int Camera::pixelHeight() const { return static_cast<int>(static_cast<float>(Screen::height()) * m_Rect.height()); }
 
 Ray Camera::ScreenPointToRay(const Vector3& screen) const {
     Vector3 origin, direction;

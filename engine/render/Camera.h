@@ -23,28 +23,28 @@ class Camera : public Behaviour {
 public:
     static void Reflect(TypeBuilder<Camera>& t);
     static Camera* main();
-    static const std::vector<Camera*>& allCameras() { return all_; }
+    static const std::vector<Camera*>& allCameras() { return s_All; }
 
-    float fieldOfView() const { return fov_; }
-    void fieldOfView(float f) { fov_ = f; }
-    bool orthographic() const { return ortho_; }
-    void orthographic(bool o) { ortho_ = o; }
-    float orthographicSize() const { return orthoSize_; }
-    void orthographicSize(float s) { orthoSize_ = s; }
-    float nearClipPlane() const { return near_; }
-    void nearClipPlane(float n) { near_ = n; }
-    float farClipPlane() const { return far_; }
-    void farClipPlane(float f) { far_ = f; }
-    float depth() const { return depth_; }
-    void depth(float d) { depth_ = d; }
-    Rect rect() const { return rect_; }
-    void rect(const Rect& r) { rect_ = r; }
-    int cullingMask() const { return cullingMask_; }
-    void cullingMask(int m) { cullingMask_ = m; }
-    CameraClearFlags clearFlags() const { return clearFlags_; }
-    void clearFlags(CameraClearFlags f) { clearFlags_ = f; }
-    const Color& backgroundColor() const { return background_; }
-    void backgroundColor(const Color& c) { background_ = c; }
+    float fieldOfView() const { return m_Fov; }
+    void fieldOfView(float f) { m_Fov = f; }
+    bool orthographic() const { return m_Ortho; }
+    void orthographic(bool o) { m_Ortho = o; }
+    float orthographicSize() const { return m_OrthoSize; }
+    void orthographicSize(float s) { m_OrthoSize = s; }
+    float nearClipPlane() const { return m_Near; }
+    void nearClipPlane(float n) { m_Near = n; }
+    float farClipPlane() const { return m_Far; }
+    void farClipPlane(float f) { m_Far = f; }
+    float depth() const { return m_Depth; }
+    void depth(float d) { m_Depth = d; }
+    Rect rect() const { return m_Rect; }
+    void rect(const Rect& r) { m_Rect = r; }
+    int cullingMask() const { return m_CullingMask; }
+    void cullingMask(int m) { m_CullingMask = m; }
+    CameraClearFlags clearFlags() const { return m_ClearFlags; }
+    void clearFlags(CameraClearFlags f) { m_ClearFlags = f; }
+    const Color& backgroundColor() const { return m_Background; }
+    void backgroundColor(const Color& c) { m_Background = c; }
     float aspect() const { return Current().aspect(); }
     int pixelWidth() const;
     int pixelHeight() const;
@@ -66,17 +66,17 @@ protected:
     void OnDisable() override;
 
 private:
-    float fov_ = 60.0f;
-    bool ortho_ = false;
-    float orthoSize_ = 5.0f;
-    float near_ = 0.3f;
-    float far_ = 1000.0f;
-    float depth_ = 0.0f;
-    Rect rect_{0.0f, 0.0f, 1.0f, 1.0f};
-    int cullingMask_ = -1;
-    CameraClearFlags clearFlags_ = CameraClearFlags::Skybox;
-    Color background_{0.19f, 0.3f, 0.47f, 0.0f};
-    static inline std::vector<Camera*> all_;
+    float m_Fov = 60.0f;
+    bool m_Ortho = false;
+    float m_OrthoSize = 5.0f;
+    float m_Near = 0.3f;
+    float m_Far = 1000.0f;
+    float m_Depth = 0.0f;
+    Rect m_Rect{0.0f, 0.0f, 1.0f, 1.0f};
+    int m_CullingMask = -1;
+    CameraClearFlags m_ClearFlags = CameraClearFlags::Skybox;
+    Color m_Background{0.19f, 0.3f, 0.47f, 0.0f};
+    static inline std::vector<Camera*> s_All;
 };
 
 }  // namespace engine

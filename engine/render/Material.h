@@ -13,22 +13,22 @@ public:
     static constexpr int kGeometryQueue = 2000;
 
     Material() = default;
-    explicit Material(std::string shaderName) : shaderName_(std::move(shaderName)) {}
+    explicit Material(std::string shaderName) : m_ShaderName(std::move(shaderName)) {}
 
-    const std::string& name() const { return name_; }
-    void name(std::string n) { name_ = std::move(n); }
-    const std::string& shaderName() const { return shaderName_; }
-    void shaderName(std::string s) { shaderName_ = std::move(s); }
+    const std::string& name() const { return m_Name; }
+    void name(std::string n) { m_Name = std::move(n); }
+    const std::string& shaderName() const { return m_ShaderName; }
+    void shaderName(std::string s) { m_ShaderName = std::move(s); }
     // -1 means "the shader's own queue" and reads back as kGeometryQueue.
-    int renderQueue() const { return renderQueue_ < 0 ? kGeometryQueue : renderQueue_; }
-    void renderQueue(int q) { renderQueue_ = q; }
+    int renderQueue() const { return m_RenderQueue < 0 ? kGeometryQueue : m_RenderQueue; }
+    void renderQueue(int q) { m_RenderQueue = q; }
     bool HasProperty(const std::string& n) const { return Has(n); }
     void CopyPropertiesFromMaterial(const Material& other) { static_cast<PropertySheet&>(*this) = other; }
 
 private:
-    std::string name_;
-    std::string shaderName_;
-    int renderQueue_ = -1;
+    std::string m_Name;
+    std::string m_ShaderName;
+    int m_RenderQueue = -1;
 };
 
 // Per-renderer overrides laid over a shared material without copying it.

@@ -20,86 +20,86 @@ void CheckChannel(int channel) {
 }  // namespace
 
 void Mesh::vertices(std::vector<Vector3> v) {
-    vertices_ = std::move(v);
+    m_Vertices = std::move(v);
     TrimAttributes();
-    for (int32_t i : triangles_) {
+    for (int32_t i : m_Triangles) {
         if (i < 0 || i >= vertexCount()) {
-            triangles_.clear();
+            m_Triangles.clear();
             break;
         }
     }
 }
 
 void Mesh::TrimAttributes() {
-    const size_t n = vertices_.size();
-    DropIfMismatched(normals_, n);
-    DropIfMismatched(tangents_, n);
-    DropIfMismatched(uv_, n);
-    for (auto& c : uvs_) DropIfMismatched(c, n);
+    const size_t n = m_Vertices.size();
+    DropIfMismatched(m_Normals, n);
+    DropIfMismatched(m_Tangents, n);
+    DropIfMismatched(m_Uv, n);
+    for (auto& c : m_Uvs) DropIfMismatched(c, n);
 }
 
-void Mesh::normals(std::vector<Vector3> n) { normals_ = std::move(n); }
-void Mesh::tangents(std::vector<Vector4> t) { tangents_ = std::move(t); }
+void Mesh::normals(std::vector<Vector3> n) { m_Normals = std::move(n); }
+void Mesh::tangents(std::vector<Vector4> t) { m_Tangents = std::move(t); }
 
 void Mesh::uv(std::vector<Vector2> uv) {
-    uv_ = std::move(uv);
-    uvs_[0].clear();
-    for (const auto& p : uv_) uvs_[0].push_back({p.x, p.y, 0.0f});
+    m_Uv = std::move(uv);
+    m_Uvs[0].clear();
+    for (const auto& p : m_Uv) m_Uvs[0].push_back({p.x, p.y, 0.0f});
 }
 
 void Mesh::SetUVs(int channel, std::vector<Vector3> uvs) {
     CheckChannel(channel);
-    uvs_[channel] = std::move(uvs);
+    m_Uvs[channel] = std::move(uvs);
     if (channel == 0) {
-        uv_.clear();
-        for (const auto& p : uvs_[0]) uv_.push_back({p.x, p.y});
+        m_Uv.clear();
+        for (const auto& p : m_Uvs[0]) m_Uv.push_back({p.x, p.y});
     }
 }
 
 const std::vector<Vector3>& Mesh::GetUVs(int channel) const {
     CheckChannel(channel);
-    return uvs_[channel];
+    return m_Uvs[channel];
 }
 
 void Mesh::triangles(std::vector<int32_t> t) {
     if (t.size() % 3 != 0) throw ArgumentError("Triangle index count must be a multiple of 3");
     for (int32_t i : t)
         if (i < 0 || i >= vertexCount()) throw ArgumentError("Triangle index out of range of the vertices");
-    triangles_ = std::move(t);
+    m_Triangles = std::move(t);
 }
 
 void Mesh::Clear() {
-    vertices_.clear();
-    normals_.clear();
-    tangents_.clear();
-    uv_.clear();
-    for (auto& c : uvs_) c.clear();
-    triangles_.clear();
-    boundsCenter_ = {};
-    boundsSize_ = {};
+    m_Vertices.clear();
+    m_Normals.clear();
+    m_Tangents.clear();
+    m_Uv.clear();
+    for (auto& c : m_Uvs) c.clear();
+    m_Triangles.clear();
+    m_BoundsCenter = {};
+    m_BoundsSize = {};
 }
 
 void Mesh::RecalculateNormals() {
-    std::vector<Vector3> n(vertices_.size());
-    for (size_t i = 0; i + 2 < triangles_.size(); i += 3) {
-        const auto a = triangles_[i], b = triangles_[i + 1], c = triangles_[i + 2];
-        const Vector3 face = Vector3::Cross(vertices_[b] - vertices_[a], vertices_[c] - vertices_[a]);
+    std::vector<Vector3> n(m_Vertices.size());
+    for (size_t i = 0; i + 2 < m_Triangles.size(); i += 3) {
+        const auto a = m_Triangles[i], b = m_Triangles[i + 1], c = m_Triangles[i + 2];
+        const Vector3 face = Vector3::Cross(m_Vertices[b] - m_Vertices[a], m_Vertices[c] - m_Vertices[a]);
         n[a] += face;
         n[b] += face;
         n[c] += face;
     }
     for (auto& v : n) v = v.normalized();
-    normals_ = std::move(n);
+    m_Normals = std::move(n);
 }
 
 void Mesh::RecalculateTangents() {
-    const size_t count = vertices_.size();
+    const size_t count = m_Vertices.size();
     std::vector<Vector3> tan(count), bit(count);
-    if (uv_.size() == count) {
-        for (size_t i = 0; i + 2 < triangles_.size(); i += 3) {
-            const auto a = triangles_[i], b = triangles_[i + 1], c = triangles_[i + 2];
-            const Vector3 e1 = vertices_[b] - vertices_[a], e2 = vertices_[c] - vertices_[a];
-            const Vector2 d1 = uv_[b] - uv_[a], d2 = uv_[c] - uv_[a];
+    if (m_Uv.size() == count) {
+        for (size_t i = 0; i + 2 < m_Triangles.size(); i += 3) {
+            const auto a = m_Triangles[i], b = m_Triangles[i + 1], c = m_Triangles[i + 2];
+            const Vector3 e1 = m_Vertices[b] - m_Vertices[a], e2 = m_Vertices[c] - m_Vertices[a];
+            const Vector2 d1 = m_Uv[b] - m_Uv[a], d2 = m_Uv[c] - m_Uv[a];
             const float det = d1.x * d2.y - d2.x * d1.y;
             if (std::fabs(det) < 1e-12f) continue;
             const float r = 1.0f / det;
@@ -111,34 +111,34 @@ void Mesh::RecalculateTangents() {
             }
         }
     }
-    tangents_.assign(count, Vector4{1.0f, 0.0f, 0.0f, 1.0f});
+    m_Tangents.assign(count, Vector4{1.0f, 0.0f, 0.0f, 1.0f});
     for (size_t i = 0; i < count; ++i) {
-        const Vector3 n = i < normals_.size() ? normals_[i] : Vector3{0.0f, 0.0f, 1.0f};
+        const Vector3 n = i < m_Normals.size() ? m_Normals[i] : Vector3{0.0f, 0.0f, 1.0f};
         Vector3 t = tan[i] - n * Vector3::Dot(n, tan[i]);
         if (t.sqrMagnitude() < 1e-12f) continue;
         t = t.normalized();
         const float w = Vector3::Dot(Vector3::Cross(n, t), bit[i]) < 0.0f ? -1.0f : 1.0f;
-        tangents_[i] = Vector4{t.x, t.y, t.z, w};
+        m_Tangents[i] = Vector4{t.x, t.y, t.z, w};
     }
 }
 
 void Mesh::RecalculateBounds() {
-    if (vertices_.empty()) {
-        boundsCenter_ = {};
-        boundsSize_ = {};
+    if (m_Vertices.empty()) {
+        m_BoundsCenter = {};
+        m_BoundsSize = {};
         return;
     }
-    Vector3 lo = vertices_[0], hi = vertices_[0];
-    for (const auto& v : vertices_) {
+    Vector3 lo = m_Vertices[0], hi = m_Vertices[0];
+    for (const auto& v : m_Vertices) {
         lo = Vector3::Min(lo, v);
         hi = Vector3::Max(hi, v);
     }
-    boundsCenter_ = (lo + hi) * 0.5f;
-    boundsSize_ = hi - lo;
+    m_BoundsCenter = (lo + hi) * 0.5f;
+    m_BoundsSize = hi - lo;
 }
 
 void Mesh::CombineMeshes(const std::vector<CombineInstance>& parts, bool useMatrices) {
-    Mesh out(name_);
+    Mesh out(m_Name);
     std::vector<Vector3> verts, norms;
     std::vector<Vector4> tans;
     std::vector<Vector2> uvs;
@@ -168,11 +168,11 @@ void Mesh::CombineMeshes(const std::vector<CombineInstance>& parts, bool useMatr
         for (int32_t i : m.triangles()) tris.push_back(base + i);
     }
     Clear();
-    vertices_ = std::move(verts);
-    if (allNormals) normals_ = std::move(norms);
-    if (allTangents) tangents_ = std::move(tans);
+    m_Vertices = std::move(verts);
+    if (allNormals) m_Normals = std::move(norms);
+    if (allTangents) m_Tangents = std::move(tans);
     if (allUv) uv(std::move(uvs));
-    triangles_ = std::move(tris);
+    m_Triangles = std::move(tris);
     RecalculateBounds();
 }
 

@@ -24,31 +24,31 @@ struct CombineInstance {
 class Mesh {
 public:
     Mesh() = default;
-    explicit Mesh(std::string name) : name_(std::move(name)) {}
+    explicit Mesh(std::string name) : m_Name(std::move(name)) {}
 
-    const std::string& name() const { return name_; }
-    void name(std::string n) { name_ = std::move(n); }
+    const std::string& name() const { return m_Name; }
+    void name(std::string n) { m_Name = std::move(n); }
     // Only readable meshes can be read back or combined.
-    bool isReadable() const { return readable_; }
-    void isReadable(bool r) { readable_ = r; }
-    bool isDynamic() const { return dynamic_; }
-    void MarkDynamic() { dynamic_ = true; }
+    bool isReadable() const { return m_Readable; }
+    void isReadable(bool r) { m_Readable = r; }
+    bool isDynamic() const { return m_Dynamic; }
+    void MarkDynamic() { m_Dynamic = true; }
 
-    const std::vector<Vector3>& vertices() const { return vertices_; }
+    const std::vector<Vector3>& vertices() const { return m_Vertices; }
     void vertices(std::vector<Vector3> v);
-    const std::vector<Vector3>& normals() const { return normals_; }
+    const std::vector<Vector3>& normals() const { return m_Normals; }
     void normals(std::vector<Vector3> n);
-    const std::vector<Vector4>& tangents() const { return tangents_; }
+    const std::vector<Vector4>& tangents() const { return m_Tangents; }
     void tangents(std::vector<Vector4> t);
-    const std::vector<Vector2>& uv() const { return uv_; }
+    const std::vector<Vector2>& uv() const { return m_Uv; }
     void uv(std::vector<Vector2> uv);
     // Three-component texture coordinates of a channel (0..7); uv() is channel 0's x and y.
     void SetUVs(int channel, std::vector<Vector3> uvs);
     const std::vector<Vector3>& GetUVs(int channel) const;
-    const std::vector<int32_t>& triangles() const { return triangles_; }
+    const std::vector<int32_t>& triangles() const { return m_Triangles; }
     // Throws ArgumentError when the count is not a multiple of 3 or an index is out of range.
     void triangles(std::vector<int32_t> t);
-    int vertexCount() const { return static_cast<int>(vertices_.size()); }
+    int vertexCount() const { return static_cast<int>(m_Vertices.size()); }
 
     void Clear();
     // Smooth per-vertex normals: each vertex gets the normalised sum of its faces' area-weighted normals.
@@ -56,8 +56,8 @@ public:
     // Per-vertex tangents from positions, normals and uv (w = handedness, ±1).
     void RecalculateTangents();
     void RecalculateBounds();
-    const Vector3& boundsCenter() const { return boundsCenter_; }
-    const Vector3& boundsSize() const { return boundsSize_; }
+    const Vector3& boundsCenter() const { return m_BoundsCenter; }
+    const Vector3& boundsSize() const { return m_BoundsSize; }
 
     // Replaces this mesh by the given meshes, each transformed by its matrix (normals and
     // tangents by its rotation and scale). Throws InvalidOperationError for an unreadable mesh.
@@ -66,17 +66,17 @@ public:
 private:
     void TrimAttributes();
 
-    std::string name_;
-    bool readable_ = true;
-    bool dynamic_ = false;
-    std::vector<Vector3> vertices_;
-    std::vector<Vector3> normals_;
-    std::vector<Vector4> tangents_;
-    std::vector<Vector2> uv_;
-    std::vector<Vector3> uvs_[8];
-    std::vector<int32_t> triangles_;
-    Vector3 boundsCenter_;
-    Vector3 boundsSize_;
+    std::string m_Name;
+    bool m_Readable = true;
+    bool m_Dynamic = false;
+    std::vector<Vector3> m_Vertices;
+    std::vector<Vector3> m_Normals;
+    std::vector<Vector4> m_Tangents;
+    std::vector<Vector2> m_Uv;
+    std::vector<Vector3> m_Uvs[8];
+    std::vector<int32_t> m_Triangles;
+    Vector3 m_BoundsCenter;
+    Vector3 m_BoundsSize;
 };
 
 }  // namespace engine

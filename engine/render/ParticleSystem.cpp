@@ -10,11 +10,11 @@
 namespace engine {
 
 ParticleSystem::ParticleSystem() {
-    all_.push_back(this);
+    s_All.push_back(this);
     EnsureRenderSystems();
 }
 
-ParticleSystem::~ParticleSystem() { std::erase(all_, this); }
+ParticleSystem::~ParticleSystem() { std::erase(s_All, this); }
 
 template <class F>
 void ParticleSystem::ForSelfAndChildren(bool withChildren, F&& f) {
@@ -27,104 +27,104 @@ void ParticleSystem::ForSelfAndChildren(bool withChildren, F&& f) {
 
 void ParticleSystem::Play(bool withChildren) {
     ForSelfAndChildren(withChildren, [](ParticleSystem& p) {
-        p.awoke_ = true;
-        if (p.paused_) {
-            p.paused_ = false;
-            p.playing_ = true;
+        p.m_Awoke = true;
+        if (p.m_Paused) {
+            p.m_Paused = false;
+            p.m_Playing = true;
             return;
         }
-        if (p.playing_) return;
-        p.playing_ = true;
-        p.emitting_ = true;
-        p.time_ = 0.0f;
-        p.rateCarry_ = 0.0f;
-        p.nextBurst_ = 0;
-        p.emitted_ = 0;
-        ++p.plays_;
+        if (p.m_Playing) return;
+        p.m_Playing = true;
+        p.m_Emitting = true;
+        p.m_Time = 0.0f;
+        p.m_RateCarry = 0.0f;
+        p.m_NextBurst = 0;
+        p.m_Emitted = 0;
+        ++p.m_Plays;
     });
 }
 
 void ParticleSystem::Stop(bool withChildren, ParticleSystemStopBehavior behavior) {
     ForSelfAndChildren(withChildren, [behavior](ParticleSystem& p) {
-        p.awoke_ = true;
-        p.playing_ = false;
-        p.paused_ = false;
-        p.emitting_ = false;
-        p.time_ = 0.0f;
-        if (behavior == ParticleSystemStopBehavior::StopEmittingAndClear) p.particles_.clear();
+        p.m_Awoke = true;
+        p.m_Playing = false;
+        p.m_Paused = false;
+        p.m_Emitting = false;
+        p.m_Time = 0.0f;
+        if (behavior == ParticleSystemStopBehavior::StopEmittingAndClear) p.m_Particles.clear();
     });
 }
 
 void ParticleSystem::Pause(bool withChildren) {
     ForSelfAndChildren(withChildren, [](ParticleSystem& p) {
-        if (!p.playing_) return;
-        p.playing_ = false;
-        p.paused_ = true;
+        if (!p.m_Playing) return;
+        p.m_Playing = false;
+        p.m_Paused = true;
     });
 }
 
 void ParticleSystem::Clear(bool withChildren) {
-    ForSelfAndChildren(withChildren, [](ParticleSystem& p) { p.particles_.clear(); });
+    ForSelfAndChildren(withChildren, [](ParticleSystem& p) { p.m_Particles.clear(); });
 }
 
 void ParticleSystem::Spawn(int count) {
-    for (int i = 0; i < count && static_cast<int>(particles_.size()) < main.maxParticles; ++i) {
-        particles_.push_back(0.0f);
-        ++emitted_;
+    for (int i = 0; i < count && static_cast<int>(m_Particles.size()) < main.maxParticles; ++i) {
+        m_Particles.push_back(0.0f);
+        ++m_Emitted;
     }
 }
 
 void ParticleSystem::Emit(int count) { Spawn(count); }
 
 void ParticleSystem::Step(float dt) {
-    for (float& age : particles_) age += dt;
-    std::erase_if(particles_, [this](float age) { return age >= main.startLifetime; });
-    if (!playing_) return;
-    if (emitting_ && emission.enabled) {
-        const float before = time_;
-        const float after = time_ + dt;
-        rateCarry_ += emission.rateOverTime * dt;
-        const int born = static_cast<int>(std::floor(rateCarry_));
-        rateCarry_ -= static_cast<float>(born);
+    for (float& age : m_Particles) age += dt;
+    std::erase_if(m_Particles, [this](float age) { return age >= main.startLifetime; });
+    if (!m_Playing) return;
+    if (m_Emitting && emission.enabled) {
+        const float before = m_Time;
+        const float after = m_Time + dt;
+        m_RateCarry += emission.rateOverTime * dt;
+        const int born = static_cast<int>(std::floor(m_RateCarry));
+        m_RateCarry -= static_cast<float>(born);
         Spawn(born);
-        for (; nextBurst_ < emission.bursts.size(); ++nextBurst_) {
-            const Burst& b = emission.bursts[nextBurst_];
+        for (; m_NextBurst < emission.bursts.size(); ++m_NextBurst) {
+            const Burst& b = emission.bursts[m_NextBurst];
             if (b.time > after || b.time < before) break;
             Spawn(b.count);
         }
     }
-    time_ += dt;
-    if (time_ >= main.duration) {
+    m_Time += dt;
+    if (m_Time >= main.duration) {
         if (main.loop) {
-            time_ = main.duration > 0.0f ? std::fmod(time_, main.duration) : 0.0f;
-            nextBurst_ = 0;
+            m_Time = main.duration > 0.0f ? std::fmod(m_Time, main.duration) : 0.0f;
+            m_NextBurst = 0;
         } else {
-            time_ = main.duration;
-            emitting_ = false;
-            if (particles_.empty()) playing_ = false;
+            m_Time = main.duration;
+            m_Emitting = false;
+            if (m_Particles.empty()) m_Playing = false;
         }
     }
 }
 
 void ParticleSystem::Advance(float deltaTime, float unscaledDeltaTime) {
     if (!sceneObject().activeInHierarchy()) return;
-    if (!awoke_) {
-        awoke_ = true;
+    if (!m_Awoke) {
+        m_Awoke = true;
         if (main.playOnAwake) Play(false);
     }
-    if (paused_) return;
+    if (m_Paused) return;
     const float dt = (main.useUnscaledTime ? unscaledDeltaTime : deltaTime) * main.simulationSpeed;
     Step(dt);
-    if (!emitting_ && playing_ && particles_.empty()) playing_ = false;
+    if (!m_Emitting && m_Playing && m_Particles.empty()) m_Playing = false;
 }
 
 void ParticleSystem::Simulate(float t, bool withChildren, bool restart) {
     ForSelfAndChildren(withChildren, [t, restart](ParticleSystem& p) {
         if (restart) {
-            p.particles_.clear();
-            p.playing_ = false;
+            p.m_Particles.clear();
+            p.m_Playing = false;
         }
-        if (!p.playing_) p.Play(false);
+        if (!p.m_Playing) p.Play(false);
         // Whole steps keep bursts and lifetimes exact enough without a huge loop.
         const int steps = std::max(1, static_cast<int>(std::ceil(t / 0.02f)));
         for (int i = 0; i < steps; ++i) p.Step(t / static_cast<float>(steps));

@@ -58,21 +58,21 @@ public:
     // Advances by t seconds (as if that much time passed while playing).
     void Simulate(float t, bool withChildren = true, bool restart = true);
 
-    bool isPlaying() const { return playing_; }
-    bool isPaused() const { return paused_; }
-    bool isStopped() const { return !playing_ && !paused_ && particles_.empty(); }
-    bool isEmitting() const { return playing_ && emitting_; }
-    bool IsAlive() const { return playing_ || !particles_.empty(); }
-    int particleCount() const { return static_cast<int>(particles_.size()); }
+    bool isPlaying() const { return m_Playing; }
+    bool isPaused() const { return m_Paused; }
+    bool isStopped() const { return !m_Playing && !m_Paused && m_Particles.empty(); }
+    bool isEmitting() const { return m_Playing && m_Emitting; }
+    bool IsAlive() const { return m_Playing || !m_Particles.empty(); }
+    int particleCount() const { return static_cast<int>(m_Particles.size()); }
     // Time into the current cycle.
-    float time() const { return time_; }
+    float time() const { return m_Time; }
     // Particles born since the last Play (emission counter).
-    int emittedCount() const { return emitted_; }
-    int playCount() const { return plays_; }
+    int emittedCount() const { return m_Emitted; }
+    int playCount() const { return m_Plays; }
 
     // One frame: the particle system phase calls it with the frame's scaled and unscaled delta.
     void Advance(float deltaTime, float unscaledDeltaTime);
-    static const std::vector<ParticleSystem*>& all() { return all_; }
+    static const std::vector<ParticleSystem*>& all() { return s_All; }
 
     ParticleSystem();
     ~ParticleSystem() override;
@@ -83,17 +83,17 @@ private:
     void Spawn(int count);
     void Step(float dt);
 
-    std::vector<float> particles_;  // ages
-    bool playing_ = false;
-    bool paused_ = false;
-    bool emitting_ = false;
-    bool awoke_ = false;
-    float time_ = 0.0f;
-    float rateCarry_ = 0.0f;
-    int emitted_ = 0;
-    int plays_ = 0;
-    size_t nextBurst_ = 0;
-    static inline std::vector<ParticleSystem*> all_;
+    std::vector<float> m_Particles;  // ages
+    bool m_Playing = false;
+    bool m_Paused = false;
+    bool m_Emitting = false;
+    bool m_Awoke = false;
+    float m_Time = 0.0f;
+    float m_RateCarry = 0.0f;
+    int m_Emitted = 0;
+    int m_Plays = 0;
+    size_t m_NextBurst = 0;
+    static inline std::vector<ParticleSystem*> s_All;
 };
 
 }  // namespace engine

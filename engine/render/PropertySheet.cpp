@@ -3,15 +3,15 @@
 namespace engine {
 
 float PropertySheet::GetFloat(int id) const {
-    auto it = values_.find(id);
-    if (it == values_.end()) return 0.0f;
+    auto it = m_Values.find(id);
+    if (it == m_Values.end()) return 0.0f;
     if (const int* i = std::get_if<int>(&it->second)) return static_cast<float>(*i);
     return Get<float>(id, 0.0f);
 }
 
 int PropertySheet::GetInt(int id) const {
-    auto it = values_.find(id);
-    if (it == values_.end()) return 0;
+    auto it = m_Values.find(id);
+    if (it == m_Values.end()) return 0;
     if (const float* f = std::get_if<float>(&it->second)) return static_cast<int>(*f);
     return Get<int>(id, 0);
 }

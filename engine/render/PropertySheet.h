@@ -15,11 +15,11 @@ class PropertySheet {
 public:
     using Value = std::variant<float, int, Vector4, Matrix4x4, std::string>;
 
-    void SetFloat(int id, float v) { values_[id] = v; }
-    void SetInt(int id, int v) { values_[id] = v; }
-    void SetVector(int id, const Vector4& v) { values_[id] = v; }
-    void SetMatrix(int id, const Matrix4x4& m) { values_[id] = m; }
-    void SetTexture(int id, std::string textureName) { values_[id] = std::move(textureName); }
+    void SetFloat(int id, float v) { m_Values[id] = v; }
+    void SetInt(int id, int v) { m_Values[id] = v; }
+    void SetVector(int id, const Vector4& v) { m_Values[id] = v; }
+    void SetMatrix(int id, const Matrix4x4& m) { m_Values[id] = m; }
+    void SetTexture(int id, std::string textureName) { m_Values[id] = std::move(textureName); }
     void SetFloat(const std::string& n, float v) { SetFloat(Shader::PropertyToID(n), v); }
     void SetInt(const std::string& n, int v) { SetInt(Shader::PropertyToID(n), v); }
     void SetVector(const std::string& n, const Vector4& v) { SetVector(Shader::PropertyToID(n), v); }
@@ -36,22 +36,22 @@ public:
     Vector4 GetVector(const std::string& n) const { return GetVector(Shader::PropertyToID(n)); }
     std::string GetTexture(const std::string& n) const { return GetTexture(Shader::PropertyToID(n)); }
 
-    bool Has(int id) const { return values_.count(id) != 0; }
+    bool Has(int id) const { return m_Values.count(id) != 0; }
     bool Has(const std::string& n) const { return Has(Shader::PropertyToID(n)); }
-    bool isEmpty() const { return values_.empty(); }
-    void Clear() { values_.clear(); }
-    const std::map<int, Value>& values() const { return values_; }
+    bool isEmpty() const { return m_Values.empty(); }
+    void Clear() { m_Values.clear(); }
+    const std::map<int, Value>& values() const { return m_Values; }
 
 private:
     template <class T>
     T Get(int id, T fallback) const {
-        auto it = values_.find(id);
-        if (it == values_.end()) return fallback;
+        auto it = m_Values.find(id);
+        if (it == m_Values.end()) return fallback;
         if (const T* v = std::get_if<T>(&it->second)) return *v;
         return fallback;
     }
 
-    std::map<int, Value> values_;
+    std::map<int, Value> m_Values;
 };
 
 }  // namespace engine

@@ -11,48 +11,48 @@ namespace engine {
 
 const std::shared_ptr<Material>& Renderer::sharedMaterial() const {
     static const std::shared_ptr<Material> none;
-    return shared_.empty() ? none : shared_.front();
+    return m_Shared.empty() ? none : m_Shared.front();
 }
 
 void Renderer::sharedMaterial(std::shared_ptr<Material> m) {
-    if (shared_.empty()) {
-        shared_.push_back(std::move(m));
-        instanced_.push_back(false);
+    if (m_Shared.empty()) {
+        m_Shared.push_back(std::move(m));
+        m_Instanced.push_back(false);
     } else {
-        shared_.front() = std::move(m);
-        instanced_.front() = false;
+        m_Shared.front() = std::move(m);
+        m_Instanced.front() = false;
     }
 }
 
 std::shared_ptr<Material> Renderer::material() {
-    if (shared_.empty() || !shared_.front()) return nullptr;
-    if (!instanced_.front()) {
-        auto copy = std::make_shared<Material>(*shared_.front());
-        copy->name(shared_.front()->name() + " (Instance)");
-        shared_.front() = std::move(copy);
-        instanced_.front() = true;
+    if (m_Shared.empty() || !m_Shared.front()) return nullptr;
+    if (!m_Instanced.front()) {
+        auto copy = std::make_shared<Material>(*m_Shared.front());
+        copy->name(m_Shared.front()->name() + " (Instance)");
+        m_Shared.front() = std::move(copy);
+        m_Instanced.front() = true;
     }
-    return shared_.front();
+    return m_Shared.front();
 }
 
 std::vector<std::shared_ptr<Material>> Renderer::materials() {
-    for (size_t i = 0; i < shared_.size(); ++i) {
-        if (shared_[i] && !instanced_[i]) {
-            auto copy = std::make_shared<Material>(*shared_[i]);
-            copy->name(shared_[i]->name() + " (Instance)");
-            shared_[i] = std::move(copy);
-            instanced_[i] = true;
+    for (size_t i = 0; i < m_Shared.size(); ++i) {
+        if (m_Shared[i] && !m_Instanced[i]) {
+            auto copy = std::make_shared<Material>(*m_Shared[i]);
+            copy->name(m_Shared[i]->name() + " (Instance)");
+            m_Shared[i] = std::move(copy);
+            m_Instanced[i] = true;
         }
     }
-    return shared_;
+    return m_Shared;
 }
 
 Bounds Renderer::bounds() const { return Bounds(transform().position(), Vector3::zero()); }
 
 std::shared_ptr<Mesh> MeshFilter::mesh() {
-    if (!owned_) {
+    if (!m_Owned) {
         sharedMesh = sharedMesh ? std::make_shared<Mesh>(*sharedMesh) : std::make_shared<Mesh>();
-        owned_ = true;
+        m_Owned = true;
     }
     return sharedMesh;
 }
@@ -72,33 +72,33 @@ Bounds MeshRenderer::bounds() const {
 
 void LineRenderer::SetPosition(int index, const Vector3& p) {
     if (index < 0 || index >= positionCount()) throw IndexOutOfRangeError("Line position index out of range");
-    positions_[static_cast<size_t>(index)] = p;
+    m_Positions[static_cast<size_t>(index)] = p;
 }
 
 Vector3 LineRenderer::GetPosition(int index) const {
     if (index < 0 || index >= positionCount()) throw IndexOutOfRangeError("Line position index out of range");
-    return positions_[static_cast<size_t>(index)];
+    return m_Positions[static_cast<size_t>(index)];
 }
 
 TrailRenderer::TrailRenderer() {
-    all_.push_back(this);
+    s_All.push_back(this);
     EnsureRenderSystems();
 }
 
-TrailRenderer::~TrailRenderer() { std::erase(all_, this); }
+TrailRenderer::~TrailRenderer() { std::erase(s_All, this); }
 
 Vector3 TrailRenderer::GetPosition(int index) const {
     if (index < 0 || index >= positionCount()) throw IndexOutOfRangeError("Trail position index out of range");
-    return points_[static_cast<size_t>(index)].position;
+    return m_Points[static_cast<size_t>(index)].position;
 }
 
 void TrailRenderer::Advance(float dt) {
-    for (auto& p : points_) p.age += dt;
-    std::erase_if(points_, [this](const Point& p) { return p.age > time; });
+    for (auto& p : m_Points) p.age += dt;
+    std::erase_if(m_Points, [this](const Point& p) { return p.age > time; });
     if (!emitting || !enabled() || !sceneObject().activeInHierarchy()) return;
     const Vector3 here = transform().position();
-    if (points_.empty() || (points_.back().position - here).magnitude() >= minVertexDistance)
-        points_.push_back({here, 0.0f});
+    if (m_Points.empty() || (m_Points.back().position - here).magnitude() >= minVertexDistance)
+        m_Points.push_back({here, 0.0f});
 }
 
 void RenderSettings::Reset() {

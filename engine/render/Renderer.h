@@ -21,33 +21,33 @@ class TypeBuilder;
 class Renderer : public Component {
 public:
     static void Reflect(TypeBuilder<Renderer>& t);
-    bool enabled() const { return enabled_; }
-    void enabled(bool e) { enabled_ = e; }
-    bool isVisible() const { return enabled_ && sceneObject().activeInHierarchy(); }
+    bool enabled() const { return m_Enabled; }
+    void enabled(bool e) { m_Enabled = e; }
+    bool isVisible() const { return m_Enabled && sceneObject().activeInHierarchy(); }
     const std::shared_ptr<Material>& sharedMaterial() const;
     void sharedMaterial(std::shared_ptr<Material> m);
-    const std::vector<std::shared_ptr<Material>>& sharedMaterials() const { return shared_; }
+    const std::vector<std::shared_ptr<Material>>& sharedMaterials() const { return m_Shared; }
     void sharedMaterials(std::vector<std::shared_ptr<Material>> m) {
-        shared_ = std::move(m);
-        instanced_.assign(shared_.size(), false);
+        m_Shared = std::move(m);
+        m_Instanced.assign(m_Shared.size(), false);
     }
     // This renderer's own copy of the first material (made on first use).
     std::shared_ptr<Material> material();
     std::vector<std::shared_ptr<Material>> materials();
-    void SetPropertyBlock(const MaterialPropertyBlock& block) { block_ = block; }
-    void GetPropertyBlock(MaterialPropertyBlock& out) const { out = block_; }
-    bool HasPropertyBlock() const { return !block_.isEmpty(); }
-    int sortingOrder() const { return sortingOrder_; }
-    void sortingOrder(int o) { sortingOrder_ = o; }
+    void SetPropertyBlock(const MaterialPropertyBlock& block) { m_Block = block; }
+    void GetPropertyBlock(MaterialPropertyBlock& out) const { out = m_Block; }
+    bool HasPropertyBlock() const { return !m_Block.isEmpty(); }
+    int sortingOrder() const { return m_SortingOrder; }
+    void sortingOrder(int o) { m_SortingOrder = o; }
     // World bounds (for mesh renderers: the mesh bounds moved by the transform).
     virtual Bounds bounds() const;
 
 private:
-    bool enabled_ = true;
-    std::vector<std::shared_ptr<Material>> shared_;
-    std::vector<bool> instanced_;
-    MaterialPropertyBlock block_;
-    int sortingOrder_ = 0;
+    bool m_Enabled = true;
+    std::vector<std::shared_ptr<Material>> m_Shared;
+    std::vector<bool> m_Instanced;
+    MaterialPropertyBlock m_Block;
+    int m_SortingOrder = 0;
 };
 
 class MeshFilter : public Component {
@@ -58,7 +58,7 @@ public:
     std::shared_ptr<Mesh> mesh();
 
 private:
-    bool owned_ = false;
+    bool m_Owned = false;
 };
 
 class MeshRenderer : public Renderer {
@@ -71,12 +71,12 @@ public:
 class LineRenderer : public Renderer {
 public:
     static void Reflect(TypeBuilder<LineRenderer>& t);
-    int positionCount() const { return static_cast<int>(positions_.size()); }
-    void positionCount(int n) { positions_.resize(static_cast<size_t>(n < 0 ? 0 : n)); }
+    int positionCount() const { return static_cast<int>(m_Positions.size()); }
+    void positionCount(int n) { m_Positions.resize(static_cast<size_t>(n < 0 ? 0 : n)); }
     void SetPosition(int index, const Vector3& p);
     Vector3 GetPosition(int index) const;
-    void SetPositions(const std::vector<Vector3>& p) { positions_ = p; }
-    const std::vector<Vector3>& positions() const { return positions_; }
+    void SetPositions(const std::vector<Vector3>& p) { m_Positions = p; }
+    const std::vector<Vector3>& positions() const { return m_Positions; }
     bool useWorldSpace = true;
     bool loop = false;
     float startWidth = 1.0f;
@@ -86,7 +86,7 @@ public:
     Color endColor = Color::white();
 
 private:
-    std::vector<Vector3> positions_;
+    std::vector<Vector3> m_Positions;
 };
 
 // A trail behind a moving object: while emitting, the object's position is added every frame
@@ -96,15 +96,15 @@ public:
     static void Reflect(TypeBuilder<TrailRenderer>& t);
     TrailRenderer();
     ~TrailRenderer() override;
-    static const std::vector<TrailRenderer*>& all() { return all_; }
+    static const std::vector<TrailRenderer*>& all() { return s_All; }
     float time = 5.0f;
     float minVertexDistance = 0.1f;
     bool emitting = true;
     float startWidth = 1.0f;
     float endWidth = 1.0f;
-    int positionCount() const { return static_cast<int>(points_.size()); }
+    int positionCount() const { return static_cast<int>(m_Points.size()); }
     Vector3 GetPosition(int index) const;
-    void Clear() { points_.clear(); }
+    void Clear() { m_Points.clear(); }
     // One frame of `dt` seconds (the trail system calls it after LateUpdate).
     void Advance(float dt);
 
@@ -113,8 +113,8 @@ private:
         Vector3 position;
         float age;
     };
-    std::vector<Point> points_;
-    static inline std::vector<TrailRenderer*> all_;
+    std::vector<Point> m_Points;
+    static inline std::vector<TrailRenderer*> s_All;
 };
 
 // Scene-wide look: the sky material and distance fog.

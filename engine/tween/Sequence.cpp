@@ -16,12 +16,12 @@ void Sequence::CheckOpen() const {
 void Sequence::Adopt(const TweenPtr& tween) {
     if (!tween) throw ArgumentNullError("tween");
     if (tween.get() == this) throw ArgumentError("A sequence cannot contain itself");
-    if (tween->owner_ != nullptr) throw InvalidOperationError("The tween is already in a sequence");
+    if (tween->m_Owner != nullptr) throw InvalidOperationError("The tween is already in a sequence");
     if (tween->HasStarted() || !tween->IsActive())
         throw InvalidOperationError("Only a fresh tween can join a sequence");
     if (tween->loops() < 0) throw ArgumentError("A nested tween cannot loop forever");
-    tween->owner_ = this;
-    if (tween->manager_) tween->manager_->NoteKilled();
+    tween->m_Owner = this;
+    if (tween->m_Manager) tween->m_Manager->NoteKilled();
 }
 
 void Sequence::Place(const TweenPtr& tween, float at) {
@@ -30,19 +30,19 @@ void Sequence::Place(const TweenPtr& tween, float at) {
     Item item;
     item.tween = tween;
     item.start = at;
-    items_.push_back(std::move(item));
-    duration_ = std::max(duration_, at + tween->delay() + tween->Duration(true));
+    m_Items.push_back(std::move(item));
+    m_Duration = std::max(m_Duration, at + tween->delay() + tween->Duration(true));
 }
 
 Sequence& Sequence::Append(const TweenPtr& tween) {
-    const float at = duration_;
+    const float at = m_Duration;
     Place(tween, at);
-    lastAppendStart_ = at;
+    m_LastAppendStart = at;
     return *this;
 }
 
 Sequence& Sequence::Join(const TweenPtr& tween) {
-    Place(tween, lastAppendStart_);
+    Place(tween, m_LastAppendStart);
     return *this;
 }
 
@@ -52,9 +52,9 @@ Sequence& Sequence::Insert(float atPosition, const TweenPtr& tween) {
 }
 
 void Sequence::ShiftAll(float by) {
-    for (auto& item : items_) item.start += by;
-    duration_ += by;
-    lastAppendStart_ += by;
+    for (auto& item : m_Items) item.start += by;
+    m_Duration += by;
+    m_LastAppendStart += by;
 }
 
 Sequence& Sequence::Prepend(const TweenPtr& tween) {
@@ -63,14 +63,14 @@ Sequence& Sequence::Prepend(const TweenPtr& tween) {
     ShiftAll(tween->delay() + tween->Duration(true));
     Item item;
     item.tween = tween;
-    items_.insert(items_.begin(), std::move(item));
-    lastAppendStart_ = 0.0f;
+    m_Items.insert(m_Items.begin(), std::move(item));
+    m_LastAppendStart = 0.0f;
     return *this;
 }
 
 Sequence& Sequence::AppendInterval(float seconds) {
     CheckOpen();
-    duration_ += std::max(0.0f, seconds);
+    m_Duration += std::max(0.0f, seconds);
     return *this;
 }
 
@@ -80,43 +80,43 @@ Sequence& Sequence::PrependInterval(float seconds) {
     return *this;
 }
 
-Sequence& Sequence::AppendCallback(Callback cb) { return InsertCallback(duration_, std::move(cb)); }
+Sequence& Sequence::AppendCallback(Callback cb) { return InsertCallback(m_Duration, std::move(cb)); }
 
 Sequence& Sequence::InsertCallback(float atPosition, Callback cb) {
     CheckOpen();
     Item item;
     item.callback = std::move(cb);
     item.start = std::max(0.0f, atPosition);
-    items_.push_back(std::move(item));
-    duration_ = std::max(duration_, item.start);
+    m_Items.push_back(std::move(item));
+    m_Duration = std::max(m_Duration, item.start);
     return *this;
 }
 
 bool Sequence::Targets(const void* key) const {
     if (Tween::Targets(key)) return true;
-    for (const auto& item : items_)
+    for (const auto& item : m_Items)
         if (item.tween && item.tween->Targets(key)) return true;
     return false;
 }
 
 void Sequence::PlaceNested(Tween& t, float local) {
-    if (t.killed_) return;
+    if (t.m_Killed) return;
     const float span = t.Duration(true);
     const float inTween = local - t.delay();
     if (inTween < 0.0f) {
         // Before its place: a nested tween that already ran shows its start again (yoyo, loops).
-        if (t.started_) t.ApplyPosition(0.0f, 0);
+        if (t.m_Started) t.ApplyPosition(0.0f, 0);
         return;
     }
     t.EnsureStarted();
-    if (t.killed_) return;
+    if (t.m_Killed) return;
     const float clamped = std::min(inTween, span);
-    if (!t.complete_) {
+    if (!t.m_Complete) {
         t.GotoElapsed(clamped);
         return;
     }
     // Already completed once: move its value without raising its callbacks again.
-    const float d = t.duration_;
+    const float d = t.m_Duration;
     if (d <= 0.0f) {
         t.ApplyPosition(0.0f, 0);
         return;
@@ -128,13 +128,13 @@ void Sequence::PlaceNested(Tween& t, float local) {
 }
 
 void Sequence::ApplyPosition(float position, int loop) {
-    const float p = duration_ > 0.0f ? Eased(position / duration_) * duration_ : position;
+    const float p = m_Duration > 0.0f ? Eased(position / m_Duration) * m_Duration : position;
     const bool backwards = loopType() == LoopType::Yoyo && loop % 2 == 1;
-    if (loop != currentLoop_) {
-        for (auto& item : items_) item.fired = false;
-        currentLoop_ = loop;
+    if (loop != m_CurrentLoop) {
+        for (auto& item : m_Items) item.fired = false;
+        m_CurrentLoop = loop;
     }
-    for (auto& item : items_) {
+    for (auto& item : m_Items) {
         if (!IsActive()) return;
         if (item.tween) {
             PlaceNested(*item.tween, p - item.start);

@@ -24,7 +24,7 @@ public:
     Sequence& InsertCallback(float atPosition, Callback cb);
 
     bool Targets(const void* key) const override;
-    size_t itemCount() const { return items_.size(); }
+    size_t itemCount() const { return m_Items.size(); }
 
 protected:
     void Startup() override {}
@@ -44,9 +44,9 @@ private:
     void ShiftAll(float by);
     void PlaceNested(Tween& t, float local);
 
-    std::vector<Item> items_;
-    float lastAppendStart_ = 0.0f;
-    int currentLoop_ = 0;
+    std::vector<Item> m_Items;
+    float m_LastAppendStart = 0.0f;
+    int m_CurrentLoop = 0;
 };
 
 using SequencePtr = std::shared_ptr<Sequence>;

@@ -8,60 +8,60 @@
 namespace engine {
 
 Tween::Tween(float duration, TickFn tick)
-    : duration_(duration),
-      overshoot_(TweenManager::defaultOvershoot),
-      ease_(TweenManager::defaultEase),
-      autoKill_(TweenManager::defaultAutoKill),
-      tick_(tick) {}
+    : m_Duration(duration),
+      m_Overshoot(TweenManager::defaultOvershoot),
+      m_Ease(TweenManager::defaultEase),
+      m_AutoKill(TweenManager::defaultAutoKill),
+      m_Tick(tick) {}
 
 
 Tween& Tween::SetEase(Ease ease) {
-    ease_ = ease == Ease::Unset ? TweenManager::defaultEase : ease;
+    m_Ease = ease == Ease::Unset ? TweenManager::defaultEase : ease;
     return *this;
 }
 
 Tween& Tween::SetEase(Ease ease, float overshoot) {
     SetEase(ease);
-    overshoot_ = overshoot;
+    m_Overshoot = overshoot;
     return *this;
 }
 
 Tween& Tween::SetEase(Ease ease, float amplitude, float period) {
     SetEase(ease, amplitude);
-    period_ = period;
+    m_Period = period;
     return *this;
 }
 
 Tween& Tween::SetEase(EaseCurve curve) {
     const bool has = static_cast<bool>(curve);
     X().curve = std::move(curve);
-    ease_ = has ? Ease::Custom : TweenManager::defaultEase;
+    m_Ease = has ? Ease::Custom : TweenManager::defaultEase;
     return *this;
 }
 
 Tween& Tween::SetDelay(float seconds) {
-    delay_ = seconds > 0.0f ? seconds : 0.0f;
+    m_Delay = seconds > 0.0f ? seconds : 0.0f;
     return *this;
 }
 
 Tween& Tween::SetLoops(int loops, LoopType type) {
-    loops_ = loops < 0 ? -1 : (loops == 0 ? 1 : loops);
-    loopType_ = type;
+    m_Loops = loops < 0 ? -1 : (loops == 0 ? 1 : loops);
+    m_LoopType = type;
     return *this;
 }
 
 Tween& Tween::SetUpdate(bool independentUpdate) {
-    independent_ = independentUpdate;
+    m_Independent = independentUpdate;
     return *this;
 }
 
 Tween& Tween::SetSpeedBased(bool speedBased) {
-    speedBased_ = speedBased;
+    m_SpeedBased = speedBased;
     return *this;
 }
 
 Tween& Tween::SetId(int id) {
-    hasIntId_ = true;
+    m_HasIntId = true;
     X().intId = id;
     return *this;
 }
@@ -73,20 +73,20 @@ Tween& Tween::SetId(std::string id) {
 
 Tween& Tween::SetTarget(const void* key) {
     X().targetKey = key;
-    if (extras_) extras_->alive = nullptr;
-    hasAlive_ = false;
+    if (m_Extras) m_Extras->alive = nullptr;
+    m_HasAlive = false;
     return *this;
 }
 
 Tween& Tween::SetTarget(TweenTarget target) {
     X().targetKey = target.key;
-    hasAlive_ = static_cast<bool>(target.alive);
+    m_HasAlive = static_cast<bool>(target.alive);
     X().alive = std::move(target.alive);
     return *this;
 }
 
 Tween& Tween::SetAutoKill(bool autoKill) {
-    autoKill_ = autoKill;
+    m_AutoKill = autoKill;
     return *this;
 }
 
@@ -96,13 +96,13 @@ Tween& Tween::OnStart(Callback cb) {
 }
 
 Tween& Tween::OnUpdate(Callback cb) {
-    hasOnUpdate_ = static_cast<bool>(cb);
+    m_HasOnUpdate = static_cast<bool>(cb);
     X().onUpdate = std::move(cb);
     return *this;
 }
 
 Tween& Tween::OnStepComplete(Callback cb) {
-    hasOnStepComplete_ = static_cast<bool>(cb);
+    m_HasOnStepComplete = static_cast<bool>(cb);
     X().onStepComplete = std::move(cb);
     return *this;
 }
@@ -118,49 +118,49 @@ Tween& Tween::OnKill(Callback cb) {
 }
 
 float Tween::Duration(bool includeLoops) const {
-    if (!includeLoops) return duration_;
-    if (loops_ < 0) return std::numeric_limits<float>::infinity();
-    return duration_ * static_cast<float>(loops_);
+    if (!includeLoops) return m_Duration;
+    if (m_Loops < 0) return std::numeric_limits<float>::infinity();
+    return m_Duration * static_cast<float>(m_Loops);
 }
 
 float Tween::CurveAt(float normalized) const {
-    if (extras_ && extras_->curve) return extras_->curve(normalized);
+    if (m_Extras && m_Extras->curve) return m_Extras->curve(normalized);
     return normalized;
 }
 
 bool Tween::Raise(const Callback& cb) {
     if (cb) cb();
-    return !killed_;
+    return !m_Killed;
 }
 
 void Tween::EnsureStarted() {
-    if (started_) return;
-    started_ = true;
+    if (m_Started) return;
+    m_Started = true;
     Startup();
-    invDuration_ = duration_ > 0.0f ? 1.0f / duration_ : 0.0f;
-    if (extras_) Raise(extras_->onStart);
+    m_InvDuration = m_Duration > 0.0f ? 1.0f / m_Duration : 0.0f;
+    if (m_Extras) Raise(m_Extras->onStart);
 }
 
 // Flattened: the per-frame path of every tween, called for each running tween every frame.
 [[gnu::flatten]] void Tween::Advance(float dt) {
-    if (killed_ || paused_ || complete_) return;
+    if (m_Killed || m_Paused || m_Complete) return;
     if (TargetGone()) {
         MarkKilled(false);
         return;
     }
-    if (delayElapsed_ < delay_) {
-        delayElapsed_ += dt;
-        if (delayElapsed_ < delay_) return;
-        dt = delayElapsed_ - delay_;
+    if (m_DelayElapsed < m_Delay) {
+        m_DelayElapsed += dt;
+        if (m_DelayElapsed < m_Delay) return;
+        dt = m_DelayElapsed - m_Delay;
     }
     EnsureStarted();
-    if (killed_) return;
+    if (m_Killed) return;
     Step(dt);
 }
 
 void Tween::GotoElapsed(float elapsed) {
-    const float d = duration_;
-    if (d <= 0.0f || (loops_ >= 0 && elapsed >= d * static_cast<float>(loops_))) {
+    const float d = m_Duration;
+    if (d <= 0.0f || (m_Loops >= 0 && elapsed >= d * static_cast<float>(m_Loops))) {
         Finish();
         return;
     }
@@ -169,19 +169,19 @@ void Tween::GotoElapsed(float elapsed) {
 }
 
 void Tween::Step(float dt) {
-    const float d = duration_;
+    const float d = m_Duration;
     if (d <= 0.0f || dt > 4.0f * d) {
         GotoElapsed(Elapsed() + dt);
         return;
     }
     // Walk forward from the current loop: no division, and no precision lost as time grows.
-    float local = position_ + dt;
-    int loop = loop_;
+    float local = m_Position + dt;
+    int loop = m_Loop;
     while (local >= d) {
         local -= d;
         ++loop;
     }
-    if (loops_ >= 0 && loop >= loops_) {
+    if (m_Loops >= 0 && loop >= m_Loops) {
         Finish();
         return;
     }
@@ -189,57 +189,57 @@ void Tween::Step(float dt) {
 }
 
 void Tween::PlaceInLoop(float local, int loop) {
-    position_ = local;
-    loop_ = loop;
-    const bool backwards = loopType_ == LoopType::Yoyo && (loop & 1) == 1;
-    ApplyPosition(backwards ? duration_ - local : local, loop);
-    if (hasOnUpdate_ && !Raise(extras_->onUpdate)) return;
-    while (completedLoops_ < loop) {
-        ++completedLoops_;
-        if (hasOnStepComplete_ && !Raise(extras_->onStepComplete)) return;
+    m_Position = local;
+    m_Loop = loop;
+    const bool backwards = m_LoopType == LoopType::Yoyo && (loop & 1) == 1;
+    ApplyPosition(backwards ? m_Duration - local : local, loop);
+    if (m_HasOnUpdate && !Raise(m_Extras->onUpdate)) return;
+    while (m_CompletedLoops < loop) {
+        ++m_CompletedLoops;
+        if (m_HasOnStepComplete && !Raise(m_Extras->onStepComplete)) return;
     }
 }
 
 void Tween::Finish() {
-    const bool finite = loops_ >= 0;
-    const int last = finite ? loops_ - 1 : 0;
-    const bool backwards = loopType_ == LoopType::Yoyo && last % 2 == 1;
-    position_ = duration_;
-    loop_ = last;
-    ApplyPosition(backwards ? 0.0f : duration_, last);
-    if (hasOnUpdate_ && !Raise(extras_->onUpdate)) return;
-    const int total = finite ? loops_ : 1;
-    while (completedLoops_ < total) {
-        ++completedLoops_;
-        if (hasOnStepComplete_ && !Raise(extras_->onStepComplete)) return;
+    const bool finite = m_Loops >= 0;
+    const int last = finite ? m_Loops - 1 : 0;
+    const bool backwards = m_LoopType == LoopType::Yoyo && last % 2 == 1;
+    m_Position = m_Duration;
+    m_Loop = last;
+    ApplyPosition(backwards ? 0.0f : m_Duration, last);
+    if (m_HasOnUpdate && !Raise(m_Extras->onUpdate)) return;
+    const int total = finite ? m_Loops : 1;
+    while (m_CompletedLoops < total) {
+        ++m_CompletedLoops;
+        if (m_HasOnStepComplete && !Raise(m_Extras->onStepComplete)) return;
     }
-    complete_ = true;
-    if (extras_ && !Raise(extras_->onComplete)) return;
-    if (autoKill_ && owner_ == nullptr) MarkKilled(true);
+    m_Complete = true;
+    if (m_Extras && !Raise(m_Extras->onComplete)) return;
+    if (m_AutoKill && m_Owner == nullptr) MarkKilled(true);
 }
 
 void Tween::Complete() {
-    if (killed_ || complete_) return;
+    if (m_Killed || m_Complete) return;
     EnsureStarted();
-    if (killed_) return;
-    if (loops_ < 0) {
+    if (m_Killed) return;
+    if (m_Loops < 0) {
         // An endless tween completes at the end of the loop it is in.
-        loops_ = completedLoops_ + 1;
+        m_Loops = m_CompletedLoops + 1;
     }
     GotoElapsed(Duration(true));
 }
 
 void Tween::Kill(bool complete) {
-    if (killed_) return;
+    if (m_Killed) return;
     if (complete) Complete();
     MarkKilled(true);
 }
 
 void Tween::MarkKilled(bool raiseOnKill) {
-    if (killed_) return;
-    killed_ = true;
-    if (manager_) manager_->NoteKilled();
-    if (raiseOnKill && extras_ && extras_->onKill) extras_->onKill();
+    if (m_Killed) return;
+    m_Killed = true;
+    if (m_Manager) m_Manager->NoteKilled();
+    if (raiseOnKill && m_Extras && m_Extras->onKill) m_Extras->onKill();
 }
 
 }  // namespace engine

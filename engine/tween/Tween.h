@@ -57,30 +57,30 @@ public:
     void Complete();
     // Ends the tween; with complete = true it first completes it.
     void Kill(bool complete = false);
-    void Pause() { paused_ = true; }
-    void Play() { paused_ = false; }
+    void Pause() { m_Paused = true; }
+    void Play() { m_Paused = false; }
 
-    bool IsActive() const { return !killed_; }
-    bool IsPlaying() const { return !killed_ && !paused_ && !complete_; }
-    bool IsComplete() const { return complete_; }
-    bool HasStarted() const { return started_; }
-    bool isIndependentUpdate() const { return independent_; }
-    bool isSpeedBased() const { return speedBased_; }
-    bool isNested() const { return owner_ != nullptr; }
-    Ease ease() const { return ease_; }
-    float delay() const { return delay_; }
-    int loops() const { return loops_; }
-    LoopType loopType() const { return loopType_; }
+    bool IsActive() const { return !m_Killed; }
+    bool IsPlaying() const { return !m_Killed && !m_Paused && !m_Complete; }
+    bool IsComplete() const { return m_Complete; }
+    bool HasStarted() const { return m_Started; }
+    bool isIndependentUpdate() const { return m_Independent; }
+    bool isSpeedBased() const { return m_SpeedBased; }
+    bool isNested() const { return m_Owner != nullptr; }
+    Ease ease() const { return m_Ease; }
+    float delay() const { return m_Delay; }
+    int loops() const { return m_Loops; }
+    LoopType loopType() const { return m_LoopType; }
     // One loop's duration (for a speed-based tween: the speed until it starts).
     float Duration(bool includeLoops = true) const;
     // Time played after the delay, loops included.
-    float Elapsed() const { return static_cast<float>(loop_) * duration_ + position_; }
-    int CompletedLoops() const { return completedLoops_; }
-    const void* target() const { return extras_ ? extras_->targetKey : nullptr; }
-    int intId() const { return extras_ ? extras_->intId : 0; }
-    const std::string& stringId() const { return extras_ ? extras_->stringId : kNoId; }
-    bool HasId() const { return hasIntId_ || !stringId().empty(); }
-    bool MatchesId(int id) const { return hasIntId_ && extras_->intId == id; }
+    float Elapsed() const { return static_cast<float>(m_Loop) * m_Duration + m_Position; }
+    int CompletedLoops() const { return m_CompletedLoops; }
+    const void* target() const { return m_Extras ? m_Extras->targetKey : nullptr; }
+    int intId() const { return m_Extras ? m_Extras->intId : 0; }
+    const std::string& stringId() const { return m_Extras ? m_Extras->stringId : kNoId; }
+    bool HasId() const { return m_HasIntId || !stringId().empty(); }
+    bool MatchesId(int id) const { return m_HasIntId && m_Extras->intId == id; }
     bool MatchesId(const std::string& id) const { return !id.empty() && stringId() == id; }
     // True when this tween or one nested in it targets `key`.
     virtual bool Targets(const void* key) const { return key != nullptr && target() == key; }
@@ -99,23 +99,23 @@ protected:
     // changes nothing and Advance must run (General).
     enum class FrameStep : uint8_t { Apply, Done, General };
     FrameStep StepWithinLoop(float dt, float& position, int& loop) {
-        if (!started_ || killed_ || paused_ || complete_ || hasOnUpdate_ || hasOnStepComplete_)
+        if (!m_Started || m_Killed || m_Paused || m_Complete || m_HasOnUpdate || m_HasOnStepComplete)
             return FrameStep::General;
-        const float d = duration_;
-        if (delayElapsed_ < delay_ || !(d > 0.0f) || dt > 4.0f * d || completedLoops_ < loop_)
+        const float d = m_Duration;
+        if (m_DelayElapsed < m_Delay || !(d > 0.0f) || dt > 4.0f * d || m_CompletedLoops < m_Loop)
             return FrameStep::General;
-        const float local = position_ + dt;
+        const float local = m_Position + dt;
         if (local >= d) return FrameStep::General;
         if (TargetGone()) {
             MarkKilled(false);
             return FrameStep::Done;
         }
-        position_ = local;
-        loop = loop_;
-        position = loopType_ == LoopType::Yoyo && (loop & 1) == 1 ? d - local : local;
+        m_Position = local;
+        loop = m_Loop;
+        position = m_LoopType == LoopType::Yoyo && (loop & 1) == 1 ? d - local : local;
         return FrameStep::Apply;
     }
-    void SetTick(TickFn tick) { tick_ = tick; }
+    void SetTick(TickFn tick) { m_Tick = tick; }
     // Advances the tween by `dt` seconds of its clock.
     void Advance(float dt);
 
@@ -125,14 +125,14 @@ protected:
     virtual void ApplyPosition(float position, int loop) = 0;
     // Ease applied by the timeline (sequences apply theirs on the whole timeline too).
     float Eased(float normalized) const {
-        if (ease_ == Ease::Custom) [[unlikely]]
+        if (m_Ease == Ease::Custom) [[unlikely]]
             return CurveAt(normalized);
-        return EvaluateEaseInline(ease_, normalized, overshoot_, period_);
+        return EvaluateEaseInline(m_Ease, normalized, m_Overshoot, m_Period);
     }
     float CurveAt(float normalized) const;
 
-    float duration_;
-    float invDuration_ = 0.0f;  // 1 / duration_ once started
+    float m_Duration;
+    float m_InvDuration = 0.0f;  // 1 / m_Duration once started
 
 private:
     friend class TweenManager;
@@ -146,35 +146,35 @@ private:
     void Finish();
     void EnsureStarted();
     void MarkKilled(bool raiseOnKill);
-    bool TargetGone() const { return hasAlive_ && !extras_->alive(); }
+    bool TargetGone() const { return m_HasAlive && !m_Extras->alive(); }
     bool Raise(const Callback& cb);
 
-    // Read every frame: kept within the object's first cache line with duration_.
-    float delay_ = 0.0f;
-    float delayElapsed_ = 0.0f;
-    float position_ = 0.0f;  // within the current loop
-    int loop_ = 0;
-    int loops_ = 1;
-    int completedLoops_ = 0;
-    float overshoot_ = kDefaultOvershoot;
-    float period_ = 0.0f;
-    Ease ease_;
-    LoopType loopType_ = LoopType::Restart;
+    // Read every frame: kept within the object's first cache line with m_Duration.
+    float m_Delay = 0.0f;
+    float m_DelayElapsed = 0.0f;
+    float m_Position = 0.0f;  // within the current loop
+    int m_Loop = 0;
+    int m_Loops = 1;
+    int m_CompletedLoops = 0;
+    float m_Overshoot = kDefaultOvershoot;
+    float m_Period = 0.0f;
+    Ease m_Ease;
+    LoopType m_LoopType = LoopType::Restart;
     // The flags the per-frame check reads share one byte.
-    bool started_ : 1 = false;
-    bool complete_ : 1 = false;
-    bool killed_ : 1 = false;
-    bool paused_ : 1 = false;
-    bool hasAlive_ : 1 = false;
-    bool hasOnUpdate_ : 1 = false;
-    bool hasOnStepComplete_ : 1 = false;
-    bool independent_ : 1 = false;
-    bool speedBased_ : 1 = false;
-    bool autoKill_ : 1 = true;
-    bool hasIntId_ : 1 = false;
-    TickFn tick_;
-    Sequence* owner_ = nullptr;
-    TweenManager* manager_ = nullptr;
+    bool m_Started : 1 = false;
+    bool m_Complete : 1 = false;
+    bool m_Killed : 1 = false;
+    bool m_Paused : 1 = false;
+    bool m_HasAlive : 1 = false;
+    bool m_HasOnUpdate : 1 = false;
+    bool m_HasOnStepComplete : 1 = false;
+    bool m_Independent : 1 = false;
+    bool m_SpeedBased : 1 = false;
+    bool m_AutoKill : 1 = true;
+    bool m_HasIntId : 1 = false;
+    TickFn m_Tick;
+    Sequence* m_Owner = nullptr;
+    TweenManager* m_Manager = nullptr;
     // Rarely read parts live apart so the per-frame walk touches less memory.
     struct Extras {
         const void* targetKey = nullptr;
@@ -184,10 +184,10 @@ private:
         std::function<bool()> alive;
         Callback onStart, onUpdate, onStepComplete, onComplete, onKill;
     };
-    std::unique_ptr<Extras> extras_;
+    std::unique_ptr<Extras> m_Extras;
     Extras& X() {
-        if (!extras_) extras_ = std::make_unique<Extras>();
-        return *extras_;
+        if (!m_Extras) m_Extras = std::make_unique<Extras>();
+        return *m_Extras;
     }
     static inline const std::string kNoId;
 };

@@ -15,34 +15,34 @@ TweenManager::TweenManager() { Reserve(1024); }
 
 
 void TweenManager::Reserve(std::size_t capacity) {
-    running_.reserve(capacity);
-    pending_.reserve(capacity);
+    m_Running.reserve(capacity);
+    m_Pending.reserve(capacity);
 }
 
 void TweenManager::Add(const TweenPtr& tween) {
-    if (!tween || tween->manager_ == this) return;
+    if (!tween || tween->m_Manager == this) return;
     if (this == &Current()) EnsureTweenSystem();
-    tween->manager_ = this;
-    pending_.push_back(tween);
+    tween->m_Manager = this;
+    m_Pending.push_back(tween);
 }
 
 void TweenManager::Update(float deltaTime, float unscaledDeltaTime) {
-    if (!pending_.empty()) {
-        for (auto& t : pending_)
-            if (t->IsActive() && !t->isNested()) running_.push_back(std::move(t));
-        pending_.clear();
+    if (!m_Pending.empty()) {
+        for (auto& t : m_Pending)
+            if (t->IsActive() && !t->isNested()) m_Running.push_back(std::move(t));
+        m_Pending.clear();
     }
-    // Tweens made by callbacks during this loop land in pending_ and wait for the next update.
-    const std::size_t n = running_.size();
+    // Tweens made by callbacks during this loop land in m_Pending and wait for the next update.
+    const std::size_t n = m_Running.size();
     for (std::size_t i = 0; i < n; ++i) {
-        if (i + 4 < n) __builtin_prefetch(running_[i + 4].get());
-        Tween& t = *running_[i];
+        if (i + 4 < n) __builtin_prefetch(m_Running[i + 4].get());
+        Tween& t = *m_Running[i];
         if (t.isNested()) continue;
-        t.tick_(t, t.isIndependentUpdate() ? unscaledDeltaTime : deltaTime);
+        t.m_Tick(t, t.isIndependentUpdate() ? unscaledDeltaTime : deltaTime);
     }
-    if (dirty_) {
-        dirty_ = false;
-        std::erase_if(running_, [](const TweenPtr& t) { return !t->IsActive() || t->isNested(); });
+    if (m_Dirty) {
+        m_Dirty = false;
+        std::erase_if(m_Running, [](const TweenPtr& t) { return !t->IsActive() || t->isNested(); });
     }
 }
 
@@ -50,9 +50,9 @@ template <class Pred>
 int TweenManager::KillWhere(Pred pred, bool complete) {
     // Collect first: completing a tween runs callbacks that may make or kill tweens.
     std::vector<TweenPtr> victims;
-    for (const auto& t : running_)
+    for (const auto& t : m_Running)
         if (t->IsActive() && !t->isNested() && pred(*t)) victims.push_back(t);
-    for (const auto& t : pending_)
+    for (const auto& t : m_Pending)
         if (t->IsActive() && !t->isNested() && pred(*t)) victims.push_back(t);
     int count = 0;
     for (const auto& t : victims) {
@@ -68,8 +68,8 @@ bool TweenManager::AnyWhere(Pred pred, bool alsoPlaying) const {
     const auto match = [&](const TweenPtr& t) {
         return t->IsActive() && !t->isNested() && pred(*t) && (!alsoPlaying || t->IsPlaying());
     };
-    return std::any_of(running_.begin(), running_.end(), match) ||
-           std::any_of(pending_.begin(), pending_.end(), match);
+    return std::any_of(m_Running.begin(), m_Running.end(), match) ||
+           std::any_of(m_Pending.begin(), m_Pending.end(), match);
 }
 
 int TweenManager::Kill(const void* target, bool complete) {
@@ -92,9 +92,9 @@ int TweenManager::KillAll(bool complete) {
 int TweenManager::Complete(const void* target) {
     if (target == nullptr) return 0;
     std::vector<TweenPtr> victims;
-    for (const auto& t : running_)
+    for (const auto& t : m_Running)
         if (t->IsActive() && !t->isNested() && t->Targets(target)) victims.push_back(t);
-    for (const auto& t : pending_)
+    for (const auto& t : m_Pending)
         if (t->IsActive() && !t->isNested() && t->Targets(target)) victims.push_back(t);
     int count = 0;
     for (const auto& t : victims) {
@@ -120,21 +120,21 @@ bool TweenManager::IsTweening(const std::string& id, bool alsoCheckIfIsPlaying) 
 
 int TweenManager::TotalActiveTweens() const {
     const auto live = [](const TweenPtr& t) { return t->IsActive() && !t->isNested(); };
-    return static_cast<int>(std::count_if(running_.begin(), running_.end(), live) +
-                            std::count_if(pending_.begin(), pending_.end(), live));
+    return static_cast<int>(std::count_if(m_Running.begin(), m_Running.end(), live) +
+                            std::count_if(m_Pending.begin(), m_Pending.end(), live));
 }
 
 int TweenManager::TotalPlayingTweens() const {
     const auto live = [](const TweenPtr& t) { return t->IsPlaying() && !t->isNested(); };
-    return static_cast<int>(std::count_if(running_.begin(), running_.end(), live) +
-                            std::count_if(pending_.begin(), pending_.end(), live));
+    return static_cast<int>(std::count_if(m_Running.begin(), m_Running.end(), live) +
+                            std::count_if(m_Pending.begin(), m_Pending.end(), live));
 }
 
 void TweenManager::Clear() {
-    for (auto& t : running_) t->MarkKilled(false);
-    for (auto& t : pending_) t->MarkKilled(false);
-    running_.clear();
-    pending_.clear();
+    for (auto& t : m_Running) t->MarkKilled(false);
+    for (auto& t : m_Pending) t->MarkKilled(false);
+    m_Running.clear();
+    m_Pending.clear();
 }
 
 }  // namespace engine

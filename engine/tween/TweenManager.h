@@ -47,16 +47,16 @@ public:
 private:
     friend class Tween;
     friend class Sequence;
-    void NoteKilled() { dirty_ = true; }
+    void NoteKilled() { m_Dirty = true; }
 
     template <class Pred>
     int KillWhere(Pred pred, bool complete);
     template <class Pred>
     bool AnyWhere(Pred pred, bool alsoPlaying) const;
 
-    std::vector<TweenPtr> running_;
-    std::vector<TweenPtr> pending_;
-    bool dirty_ = false;  // a tween died or nested since the last sweep
+    std::vector<TweenPtr> m_Running;
+    std::vector<TweenPtr> m_Pending;
+    bool m_Dirty = false;  // a tween died or nested since the last sweep
 };
 
 }  // namespace engine

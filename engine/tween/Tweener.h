@@ -21,51 +21,51 @@ public:
 
     // `duration` is a speed (units per second) once SetSpeedBased is on.
     Tweener(Getter getter, Setter setter, T end, float duration)
-        : Tween(duration, &Tweener::Tick), setter_(std::move(setter)), end_(end), getter_(std::move(getter)) {}
+        : Tween(duration, &Tweener::Tick), m_Setter(std::move(setter)), m_End(end), m_Getter(std::move(getter)) {}
 
     Tweener& SetFrom(T start) {
-        start_ = start;
-        hasFrom_ = true;
+        m_Start = start;
+        m_HasFrom = true;
         return *this;
     }
     // The end value is an offset from the start value.
     Tweener& SetRelative(bool relative = true) {
-        relative_ = relative;
+        m_Relative = relative;
         return *this;
     }
     Tweener& SetShape(Shape shape) {
-        hasShape_ = static_cast<bool>(shape);
-        shape_ = std::move(shape);
+        m_HasShape = static_cast<bool>(shape);
+        m_Shape = std::move(shape);
         return *this;
     }
 
-    const T& startValue() const { return start_; }
-    const T& endValue() const { return end_; }
+    const T& startValue() const { return m_Start; }
+    const T& endValue() const { return m_End; }
 
 protected:
     void Startup() override {
-        if (!hasFrom_ && getter_) start_ = getter_();
-        if (relative_) end_ = TweenValue<T>::Add(start_, end_);
+        if (!m_HasFrom && m_Getter) m_Start = m_Getter();
+        if (m_Relative) m_End = TweenValue<T>::Add(m_Start, m_End);
         if (isSpeedBased()) {
-            const float speed = duration_;
-            duration_ = speed > 0.0f ? TweenValue<T>::Distance(start_, end_) / speed : 0.0f;
+            const float speed = m_Duration;
+            m_Duration = speed > 0.0f ? TweenValue<T>::Distance(m_Start, m_End) / speed : 0.0f;
         }
     }
 
     void ApplyPosition(float position, int loop) override {
         const T v = ValueAt(position, loop);
-        if (setter_) setter_(v);
+        if (m_Setter) m_Setter(v);
     }
 
 private:
     friend struct Tweens;
 
     T ValueAt(float position, int loop) const {
-        const float n = position >= duration_ ? 1.0f : position * invDuration_;
+        const float n = position >= m_Duration ? 1.0f : position * m_InvDuration;
         const float e = Eased(n);
-        T v = hasShape_ ? shape_(start_, end_, e) : TweenValue<T>::Lerp(start_, end_, e);
+        T v = m_HasShape ? m_Shape(m_Start, m_End, e) : TweenValue<T>::Lerp(m_Start, m_End, e);
         if (loopType() == LoopType::Incremental && loop > 0)
-            v = TweenValue<T>::Add(v, TweenValue<T>::Offset(start_, end_, loop));
+            v = TweenValue<T>::Add(v, TweenValue<T>::Offset(m_Start, m_End, loop));
         return v;
     }
 
@@ -89,7 +89,7 @@ private:
         switch (self.StepWithinLoop(dt, position, loop)) {
             case FrameStep::Apply: {
                 const T v = self.ValueAt(position, loop);
-                std::invoke(*static_cast<S*>(self.directSetter_), v);
+                std::invoke(*static_cast<S*>(self.m_DirectSetter), v);
                 return;
             }
             case FrameStep::Done: return;
@@ -99,21 +99,21 @@ private:
     // Called once by the maker that knows the setter's type; the std::function keeps owning it.
     template <class S>
     void BindDirectSetter() {
-        if (S* direct = setter_.template target<S>()) {
-            directSetter_ = direct;
+        if (S* direct = m_Setter.template target<S>()) {
+            m_DirectSetter = direct;
             SetTick(&Tweener::TickWith<S>);
         }
     }
 
-    Setter setter_;
-    void* directSetter_ = nullptr;  // the setter's callable inside setter_, when its type is known
-    T start_{};
-    T end_;
-    bool hasFrom_ = false;
-    bool relative_ = false;
-    bool hasShape_ = false;
-    Getter getter_;
-    Shape shape_;
+    Setter m_Setter;
+    void* m_DirectSetter = nullptr;  // the setter's callable inside m_Setter, when its type is known
+    T m_Start{};
+    T m_End;
+    bool m_HasFrom = false;
+    bool m_Relative = false;
+    bool m_HasShape = false;
+    Getter m_Getter;
+    Shape m_Shape;
 };
 
 }  // namespace engine

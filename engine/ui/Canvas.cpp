@@ -16,13 +16,13 @@ void Canvas::Awake() {
 }
 
 void Canvas::OnEnable() {
-    if (std::find(all_.begin(), all_.end(), this) == all_.end()) all_.push_back(this);
+    if (std::find(s_All.begin(), s_All.end(), this) == s_All.end()) s_All.push_back(this);
     FitToScreen();
 }
 
-void Canvas::OnDisable() { std::erase(all_, this); }
+void Canvas::OnDisable() { std::erase(s_All, this); }
 
-Canvas::~Canvas() { std::erase(all_, this); }
+Canvas::~Canvas() { std::erase(s_All, this); }
 
 bool Canvas::isRootCanvas() const {
     const Transform* p = transform().parent();
@@ -37,19 +37,19 @@ Canvas& Canvas::rootCanvas() {
 }
 
 int Canvas::EffectiveSortingOrder() const {
-    if (isRootCanvas() || overrideSorting_) return sortingOrder_;
+    if (isRootCanvas() || m_OverrideSorting) return m_SortingOrder;
     const Canvas* parentCanvas = transform().parent()->GetComponentInParent<Canvas>();
-    return parentCanvas ? parentCanvas->EffectiveSortingOrder() : sortingOrder_;
+    return parentCanvas ? parentCanvas->EffectiveSortingOrder() : m_SortingOrder;
 }
 
 void Canvas::FitToScreen() {
-    if (!isRootCanvas() || renderMode_ == RenderMode::WorldSpace) return;
+    if (!isRootCanvas() || m_RenderMode == RenderMode::WorldSpace) return;
     auto* rt = rectTransform();
     if (!rt) return;
     const float w = static_cast<float>(Screen::width());
     const float h = static_cast<float>(Screen::height());
-    rt->DriveRootSize({w / scaleFactor_, h / scaleFactor_});
-    rt->localScale({scaleFactor_, scaleFactor_, scaleFactor_});
+    rt->DriveRootSize({w / m_ScaleFactor, h / m_ScaleFactor});
+    rt->localScale({m_ScaleFactor, m_ScaleFactor, m_ScaleFactor});
     rt->localRotation(Quaternion::identity());
     // Root pivot sits at the screen centre, so the canvas's world space is screen pixels.
     const Vector2 pivot = rt->pivot();
@@ -57,7 +57,7 @@ void Canvas::FitToScreen() {
 }
 
 void Canvas::ForceUpdateCanvases() {
-    const auto canvases = all_;
+    const auto canvases = s_All;
     for (Canvas* c : canvases)
         if (c->isRootCanvas()) c->FitToScreen();
     for (Canvas* c : canvases)

@@ -34,19 +34,19 @@ class Canvas : public Behaviour, public IRaycastNode {
 public:
     static void Reflect(TypeBuilder<Canvas>& t);
     Canvas* AsCanvas() override { return this; }
-    RenderMode renderMode() const { return renderMode_; }
-    void renderMode(RenderMode m) { renderMode_ = m; }
-    int sortingOrder() const { return sortingOrder_; }
-    void sortingOrder(int order) { sortingOrder_ = order; }
-    bool overrideSorting() const { return overrideSorting_; }
-    void overrideSorting(bool v) { overrideSorting_ = v; }
-    float scaleFactor() const { return scaleFactor_; }
-    void scaleFactor(float f) { scaleFactor_ = f > 0.0f ? f : 1.0f; }
-    AdditionalCanvasShaderChannels additionalShaderChannels() const { return channels_; }
-    void additionalShaderChannels(AdditionalCanvasShaderChannels c) { channels_ = c; }
-    Ref<Camera> worldCamera() const { return worldCamera_; }
-    void worldCamera(Ref<Camera> c) { worldCamera_ = std::move(c); }
-    float referencePixelsPerUnit() const { return referencePixelsPerUnit_; }
+    RenderMode renderMode() const { return m_RenderMode; }
+    void renderMode(RenderMode m) { m_RenderMode = m; }
+    int sortingOrder() const { return m_SortingOrder; }
+    void sortingOrder(int order) { m_SortingOrder = order; }
+    bool overrideSorting() const { return m_OverrideSorting; }
+    void overrideSorting(bool v) { m_OverrideSorting = v; }
+    float scaleFactor() const { return m_ScaleFactor; }
+    void scaleFactor(float f) { m_ScaleFactor = f > 0.0f ? f : 1.0f; }
+    AdditionalCanvasShaderChannels additionalShaderChannels() const { return m_Channels; }
+    void additionalShaderChannels(AdditionalCanvasShaderChannels c) { m_Channels = c; }
+    Ref<Camera> worldCamera() const { return m_WorldCamera; }
+    void worldCamera(Ref<Camera> c) { m_WorldCamera = std::move(c); }
+    float referencePixelsPerUnit() const { return m_ReferencePixelsPerUnit; }
 
     bool isRootCanvas() const;
     Canvas& rootCanvas();
@@ -57,7 +57,7 @@ public:
     // Sizes root canvases to the screen and rebuilds every layout under active canvases.
     static void ForceUpdateCanvases();
     // Active and enabled canvases, in no particular order.
-    static const std::vector<Canvas*>& all() { return all_; }
+    static const std::vector<Canvas*>& all() { return s_All; }
     // Puts a root screen-space canvas over the screen.
     void FitToScreen();
 
@@ -69,14 +69,14 @@ protected:
     void OnDisable() override;
 
 private:
-    RenderMode renderMode_ = RenderMode::ScreenSpaceOverlay;
-    int sortingOrder_ = 0;
-    bool overrideSorting_ = false;
-    float scaleFactor_ = 1.0f;
-    float referencePixelsPerUnit_ = 100.0f;
-    AdditionalCanvasShaderChannels channels_ = AdditionalCanvasShaderChannels::None;
-    Ref<Camera> worldCamera_;
-    static inline std::vector<Canvas*> all_;
+    RenderMode m_RenderMode = RenderMode::ScreenSpaceOverlay;
+    int m_SortingOrder = 0;
+    bool m_OverrideSorting = false;
+    float m_ScaleFactor = 1.0f;
+    float m_ReferencePixelsPerUnit = 100.0f;
+    AdditionalCanvasShaderChannels m_Channels = AdditionalCanvasShaderChannels::None;
+    Ref<Camera> m_WorldCamera;
+    static inline std::vector<Canvas*> s_All;
 };
 
 // Scales a root canvas with the screen: against a reference resolution, matching width (0),

@@ -16,14 +16,14 @@ class CanvasGroup : public Behaviour, public IRaycastNode {
 public:
     static void Reflect(TypeBuilder<CanvasGroup>& t);
     CanvasGroup* AsCanvasGroup() override { return this; }
-    float alpha() const { return alpha_; }
-    void alpha(float a) { alpha_ = a < 0.0f ? 0.0f : (a > 1.0f ? 1.0f : a); }
-    bool interactable() const { return interactable_; }
-    void interactable(bool v) { interactable_ = v; }
-    bool blocksRaycasts() const { return blocksRaycasts_; }
-    void blocksRaycasts(bool v) { blocksRaycasts_ = v; }
-    bool ignoreParentGroups() const { return ignoreParentGroups_; }
-    void ignoreParentGroups(bool v) { ignoreParentGroups_ = v; }
+    float alpha() const { return m_Alpha; }
+    void alpha(float a) { m_Alpha = a < 0.0f ? 0.0f : (a > 1.0f ? 1.0f : a); }
+    bool interactable() const { return m_Interactable; }
+    void interactable(bool v) { m_Interactable = v; }
+    bool blocksRaycasts() const { return m_BlocksRaycasts; }
+    void blocksRaycasts(bool v) { m_BlocksRaycasts = v; }
+    bool ignoreParentGroups() const { return m_IgnoreParentGroups; }
+    void ignoreParentGroups(bool v) { m_IgnoreParentGroups = v; }
 
     // The combined values for an object's transform.
     static float EffectiveAlpha(const Transform& t);
@@ -31,10 +31,10 @@ public:
     static bool EffectiveBlocksRaycasts(const Transform& t);
 
 private:
-    float alpha_ = 1.0f;
-    bool interactable_ = true;
-    bool blocksRaycasts_ = true;
-    bool ignoreParentGroups_ = false;
+    float m_Alpha = 1.0f;
+    bool m_Interactable = true;
+    bool m_BlocksRaycasts = true;
+    bool m_IgnoreParentGroups = false;
 };
 
 }  // namespace engine

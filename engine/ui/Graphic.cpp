@@ -10,40 +10,40 @@
 namespace engine {
 
 Graphic::~Graphic() {
-    if (fade_) fade_->Kill();
+    if (m_Fade) m_Fade->Kill();
 }
 
 void Graphic::Awake() { EnsureUiSystems(); }
 
 void Graphic::color(const Color& c) {
-    color_ = c;
+    m_Color = c;
     SetVerticesDirty();
 }
 
-Color Graphic::drawnColor() const { return color_ * tint_; }
+Color Graphic::drawnColor() const { return m_Color * m_Tint; }
 
 Canvas* Graphic::canvas() const { return GetComponentInParent<Canvas>(); }
 
 void Graphic::CrossFadeColor(const Color& target, float duration, bool ignoreTimeScale, bool useAlpha, bool useRGB) {
-    if (fade_) fade_->Kill();
-    fade_.reset();
+    if (m_Fade) m_Fade->Kill();
+    m_Fade.reset();
     if (!useRGB && !useAlpha) return;
     Color end = target;
-    if (!useRGB) end = Color(tint_.r, tint_.g, tint_.b, target.a);
-    if (!useAlpha) end.a = tint_.a;
+    if (!useRGB) end = Color(m_Tint.r, m_Tint.g, m_Tint.b, target.a);
+    if (!useAlpha) end.a = m_Tint.a;
     if (duration <= 0.0f) {
-        tint_ = end;
+        m_Tint = end;
         return;
     }
     auto life = LifeToken();
-    auto t = Tweens::To([this] { return tint_; }, [this](const Color& c) { tint_ = c; }, end, duration);
+    auto t = Tweens::To([this] { return m_Tint; }, [this](const Color& c) { m_Tint = c; }, end, duration);
     t->SetEase(Ease::Linear).SetUpdate(ignoreTimeScale);
-    t->SetTarget(TweenTarget{&tint_, [life] { return !life.expired(); }});
-    fade_ = t;
+    t->SetTarget(TweenTarget{&m_Tint, [life] { return !life.expired(); }});
+    m_Fade = t;
 }
 
 void Graphic::CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale) {
-    CrossFadeColor(Color(tint_.r, tint_.g, tint_.b, alpha), duration, ignoreTimeScale, true, false);
+    CrossFadeColor(Color(m_Tint.r, m_Tint.g, m_Tint.b, alpha), duration, ignoreTimeScale, true, false);
 }
 
 bool Graphic::Raycast(const Vector2& screenPoint) const {
@@ -57,32 +57,32 @@ bool Graphic::RaycastLocal(const Vector3& local) const {
     if (!rt) return false;
     const Vector2 mn = rt->rectMin();
     const Vector2 size = rt->rectSize();
-    const Vector4& p = raycastPadding_;
+    const Vector4& p = m_RaycastPadding;
     return local.x >= mn.x + p.x && local.y >= mn.y + p.y && local.x <= mn.x + size.x - p.z &&
            local.y <= mn.y + size.y - p.w;
 }
 
 void Image::fillAmount(float f) {
-    fillAmount_ = std::clamp(f, 0.0f, 1.0f);
+    m_FillAmount = std::clamp(f, 0.0f, 1.0f);
     SetVerticesDirty();
 }
 
 bool Image::hasBorder() const {
-    if (!sprite_) return false;
-    const Vector4& b = sprite_->border;
+    if (!m_Sprite) return false;
+    const Vector4& b = m_Sprite->border;
     return b.x > 0.0f || b.y > 0.0f || b.z > 0.0f || b.w > 0.0f;
 }
 
 void Image::SetNativeSize() {
     RectTransform* rt = rectTransform();
-    if (!rt || !sprite_) return;
+    if (!rt || !m_Sprite) return;
     rt->anchorMax(rt->anchorMin());
-    rt->sizeDelta(sprite_->size);
+    rt->sizeDelta(m_Sprite->size);
 }
 
 void TextBase::text(std::string t) {
-    if (t == text_) return;
-    text_ = std::move(t);
+    if (t == m_Text) return;
+    m_Text = std::move(t);
     SetVerticesDirty();
     OnTextChanged();
 }
@@ -113,15 +113,15 @@ float TextBase::preferredWidth() const {
     int lines;
     size_t widest;
     Measure(VisibleText(), lines, widest);
-    return static_cast<float>(widest) * fontSize_ * kAdvance;
+    return static_cast<float>(widest) * m_FontSize * kAdvance;
 }
 
 float TextBase::preferredHeight() const {
-    if (text_.empty()) return 0.0f;
+    if (m_Text.empty()) return 0.0f;
     int lines;
     size_t widest;
     Measure(VisibleText(), lines, widest);
-    return static_cast<float>(lines) * fontSize_ * kLineHeight;
+    return static_cast<float>(lines) * m_FontSize * kLineHeight;
 }
 
 Event<Object*>& RichText::textChanged() {

@@ -32,15 +32,15 @@ public:
     Graphic* AsGraphic() override { return this; }
     ~Graphic() override;
 
-    const Color& color() const { return color_; }
+    const Color& color() const { return m_Color; }
     virtual void color(const Color& c);
-    bool raycastTarget() const { return raycastTarget_; }
-    void raycastTarget(bool v) { raycastTarget_ = v; }
-    const Vector4& raycastPadding() const { return raycastPadding_; }
-    void raycastPadding(const Vector4& p) { raycastPadding_ = p; }
-    const std::shared_ptr<Material>& material() const { return material_; }
-    void material(std::shared_ptr<Material> m) { material_ = std::move(m); }
-    const Color& crossFadeColor() const { return tint_; }
+    bool raycastTarget() const { return m_RaycastTarget; }
+    void raycastTarget(bool v) { m_RaycastTarget = v; }
+    const Vector4& raycastPadding() const { return m_RaycastPadding; }
+    void raycastPadding(const Vector4& p) { m_RaycastPadding = p; }
+    const std::shared_ptr<Material>& material() const { return m_Material; }
+    void material(std::shared_ptr<Material> m) { m_Material = std::move(m); }
+    const Color& crossFadeColor() const { return m_Tint; }
     // The colour it is drawn with: color x cross-fade tint.
     Color drawnColor() const;
 
@@ -53,21 +53,21 @@ public:
     virtual bool Raycast(const Vector2& screenPoint) const;
     // The same test for a point already in this graphic's local space.
     virtual bool RaycastLocal(const Vector3& local) const;
-    void SetAllDirty() { ++dirtyCount_; }
-    void SetVerticesDirty() { ++dirtyCount_; }
-    int dirtyCount() const { return dirtyCount_; }
+    void SetAllDirty() { ++m_DirtyCount; }
+    void SetVerticesDirty() { ++m_DirtyCount; }
+    int dirtyCount() const { return m_DirtyCount; }
 
 protected:
     void Awake() override;
 
 private:
-    Color color_ = Color::white();
-    Color tint_ = Color::white();
-    bool raycastTarget_ = true;
-    Vector4 raycastPadding_;
-    std::shared_ptr<Material> material_;
-    TweenPtr fade_;
-    int dirtyCount_ = 0;
+    Color m_Color = Color::white();
+    Color m_Tint = Color::white();
+    bool m_RaycastTarget = true;
+    Vector4 m_RaycastPadding;
+    std::shared_ptr<Material> m_Material;
+    TweenPtr m_Fade;
+    int m_DirtyCount = 0;
 };
 
 enum class ImageType { Simple, Sliced, Tiled, Filled };
@@ -80,46 +80,46 @@ ZR_ENUM(FillMethod, "engine::FillMethod", Horizontal, Vertical, Radial90, Radial
 class Image : public Graphic {
 public:
     static void Reflect(TypeBuilder<Image>& t);
-    Ref<Sprite> sprite() const { return sprite_; }
+    Ref<Sprite> sprite() const { return m_Sprite; }
     void sprite(Ref<Sprite> s) {
-        sprite_ = std::move(s);
+        m_Sprite = std::move(s);
         SetAllDirty();
     }
-    ImageType type() const { return type_; }
-    void type(ImageType t) { type_ = t; }
-    float fillAmount() const { return fillAmount_; }
+    ImageType type() const { return m_Type; }
+    void type(ImageType t) { m_Type = t; }
+    float fillAmount() const { return m_FillAmount; }
     void fillAmount(float f);
-    FillMethod fillMethod() const { return fillMethod_; }
-    void fillMethod(FillMethod m) { fillMethod_ = m; }
-    int fillOrigin() const { return fillOrigin_; }
-    void fillOrigin(int o) { fillOrigin_ = o; }
-    bool fillClockwise() const { return fillClockwise_; }
-    void fillClockwise(bool v) { fillClockwise_ = v; }
-    bool fillCenter() const { return fillCenter_; }
-    void fillCenter(bool v) { fillCenter_ = v; }
-    bool preserveAspect() const { return preserveAspect_; }
-    void preserveAspect(bool v) { preserveAspect_ = v; }
-    float pixelsPerUnitMultiplier() const { return pixelsPerUnitMultiplier_; }
-    void pixelsPerUnitMultiplier(float v) { pixelsPerUnitMultiplier_ = v; }
+    FillMethod fillMethod() const { return m_FillMethod; }
+    void fillMethod(FillMethod m) { m_FillMethod = m; }
+    int fillOrigin() const { return m_FillOrigin; }
+    void fillOrigin(int o) { m_FillOrigin = o; }
+    bool fillClockwise() const { return m_FillClockwise; }
+    void fillClockwise(bool v) { m_FillClockwise = v; }
+    bool fillCenter() const { return m_FillCenter; }
+    void fillCenter(bool v) { m_FillCenter = v; }
+    bool preserveAspect() const { return m_PreserveAspect; }
+    void preserveAspect(bool v) { m_PreserveAspect = v; }
+    float pixelsPerUnitMultiplier() const { return m_PixelsPerUnitMultiplier; }
+    void pixelsPerUnitMultiplier(float v) { m_PixelsPerUnitMultiplier = v; }
     bool hasBorder() const;
     // Sets the rectangle's size to the sprite's.
     void SetNativeSize();
 
-    float preferredWidth() const override { return sprite_ ? sprite_->size.x : 0.0f; }
-    float preferredHeight() const override { return sprite_ ? sprite_->size.y : 0.0f; }
+    float preferredWidth() const override { return m_Sprite ? m_Sprite->size.x : 0.0f; }
+    float preferredHeight() const override { return m_Sprite ? m_Sprite->size.y : 0.0f; }
     float minWidth() const override { return 0.0f; }
     float minHeight() const override { return 0.0f; }
 
 private:
-    Ref<Sprite> sprite_;
-    ImageType type_ = ImageType::Simple;
-    float fillAmount_ = 1.0f;
-    FillMethod fillMethod_ = FillMethod::Radial360;
-    int fillOrigin_ = 0;
-    bool fillClockwise_ = true;
-    bool fillCenter_ = true;
-    bool preserveAspect_ = false;
-    float pixelsPerUnitMultiplier_ = 1.0f;
+    Ref<Sprite> m_Sprite;
+    ImageType m_Type = ImageType::Simple;
+    float m_FillAmount = 1.0f;
+    FillMethod m_FillMethod = FillMethod::Radial360;
+    int m_FillOrigin = 0;
+    bool m_FillClockwise = true;
+    bool m_FillCenter = true;
+    bool m_PreserveAspect = false;
+    float m_PixelsPerUnitMultiplier = 1.0f;
 };
 
 enum class TextAlignment { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
@@ -130,22 +130,22 @@ ZR_ENUM(TextAlignment, "engine::TextAlignment", UpperLeft, UpperCenter, UpperRig
 class TextBase : public Graphic {
 public:
     static void Reflect(TypeBuilder<TextBase>& t);
-    const std::string& text() const { return text_; }
+    const std::string& text() const { return m_Text; }
     virtual void text(std::string t);
-    float fontSize() const { return fontSize_; }
+    float fontSize() const { return m_FontSize; }
     void fontSize(float s) {
-        fontSize_ = s;
+        m_FontSize = s;
         SetVerticesDirty();
     }
-    TextAlignment alignment() const { return alignment_; }
-    void alignment(TextAlignment a) { alignment_ = a; }
+    TextAlignment alignment() const { return m_Alignment; }
+    void alignment(TextAlignment a) { m_Alignment = a; }
 
     float preferredWidth() const override;
     float preferredHeight() const override;
     float minWidth() const override { return 0.0f; }
     float minHeight() const override { return 0.0f; }
     // Text with markup tags removed (plain text returns itself).
-    virtual std::string VisibleText() const { return text_; }
+    virtual std::string VisibleText() const { return m_Text; }
 
     static constexpr float kAdvance = 0.5f;
     static constexpr float kLineHeight = 1.2f;
@@ -154,9 +154,9 @@ protected:
     virtual void OnTextChanged() {}
 
 private:
-    std::string text_;
-    float fontSize_ = 14.0f;
-    TextAlignment alignment_ = TextAlignment::UpperLeft;
+    std::string m_Text;
+    float m_FontSize = 14.0f;
+    TextAlignment m_Alignment = TextAlignment::UpperLeft;
 };
 
 // The engine's built-in text.
@@ -173,8 +173,8 @@ public:
     static Event<Object*>& textChanged();
     std::string VisibleText() const override;
     // Rebuilds the text's geometry now (headless: counts the rebuilds).
-    void ForceMeshUpdate() { ++meshUpdates_; }
-    int meshUpdateCount() const { return meshUpdates_; }
+    void ForceMeshUpdate() { ++m_MeshUpdates; }
+    int meshUpdateCount() const { return m_MeshUpdates; }
     bool enableAutoSizing = false;
     float fontSizeMin = 18.0f;
     float fontSizeMax = 72.0f;
@@ -183,7 +183,7 @@ protected:
     void OnTextChanged() override;
 
 private:
-    int meshUpdates_ = 0;
+    int m_MeshUpdates = 0;
 };
 
 }  // namespace engine

@@ -7,19 +7,19 @@ namespace engine {
 
 void InputFeed::Play(std::shared_ptr<const InputScript> script) {
     EnsureUiSystems();
-    script_ = std::move(script);
-    frame_ = 0;
+    s_Script = std::move(script);
+    s_Frame = 0;
 }
 
 void InputFeed::Clear() {
-    script_.reset();
-    frame_ = 0;
+    s_Script.reset();
+    s_Frame = 0;
 }
 
 void InputFeed::FeedFrame() {
-    if (!script_) return;
-    script_->Feed(frame_);
-    ++frame_;
+    if (!s_Script) return;
+    s_Script->Feed(s_Frame);
+    ++s_Frame;
 }
 
 }  // namespace engine

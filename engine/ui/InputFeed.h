@@ -12,11 +12,11 @@ struct InputFeed {
     static void Clear();
     // Runs in the input phase.
     static void FeedFrame();
-    static int frame() { return frame_; }
+    static int frame() { return s_Frame; }
 
 private:
-    static inline std::shared_ptr<const InputScript> script_;
-    static inline int frame_ = 0;
+    static inline std::shared_ptr<const InputScript> s_Script;
+    static inline int s_Frame = 0;
 };
 
 }  // namespace engine

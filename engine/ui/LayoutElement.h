@@ -14,29 +14,29 @@ class RectTransform;
 class LayoutElement : public Behaviour, public ILayoutElement {
 public:
     static void Reflect(TypeBuilder<LayoutElement>& t);
-    bool ignoreLayout() const { return ignoreLayout_; }
-    void ignoreLayout(bool v) { ignoreLayout_ = v; }
-    float minWidth() const override { return minWidth_; }
-    void minWidth(float v) { minWidth_ = v; }
-    float minHeight() const override { return minHeight_; }
-    void minHeight(float v) { minHeight_ = v; }
-    float preferredWidth() const override { return preferredWidth_; }
-    void preferredWidth(float v) { preferredWidth_ = v; }
-    float preferredHeight() const override { return preferredHeight_; }
-    void preferredHeight(float v) { preferredHeight_ = v; }
-    float flexibleWidth() const override { return flexibleWidth_; }
-    void flexibleWidth(float v) { flexibleWidth_ = v; }
-    float flexibleHeight() const override { return flexibleHeight_; }
-    void flexibleHeight(float v) { flexibleHeight_ = v; }
-    int layoutPriority() const override { return layoutPriority_; }
-    void layoutPriority(int p) { layoutPriority_ = p; }
+    bool ignoreLayout() const { return m_IgnoreLayout; }
+    void ignoreLayout(bool v) { m_IgnoreLayout = v; }
+    float minWidth() const override { return m_MinWidth; }
+    void minWidth(float v) { m_MinWidth = v; }
+    float minHeight() const override { return m_MinHeight; }
+    void minHeight(float v) { m_MinHeight = v; }
+    float preferredWidth() const override { return m_PreferredWidth; }
+    void preferredWidth(float v) { m_PreferredWidth = v; }
+    float preferredHeight() const override { return m_PreferredHeight; }
+    void preferredHeight(float v) { m_PreferredHeight = v; }
+    float flexibleWidth() const override { return m_FlexibleWidth; }
+    void flexibleWidth(float v) { m_FlexibleWidth = v; }
+    float flexibleHeight() const override { return m_FlexibleHeight; }
+    void flexibleHeight(float v) { m_FlexibleHeight = v; }
+    int layoutPriority() const override { return m_LayoutPriority; }
+    void layoutPriority(int p) { m_LayoutPriority = p; }
 
 private:
-    bool ignoreLayout_ = false;
-    float minWidth_ = -1.0f, minHeight_ = -1.0f;
-    float preferredWidth_ = -1.0f, preferredHeight_ = -1.0f;
-    float flexibleWidth_ = -1.0f, flexibleHeight_ = -1.0f;
-    int layoutPriority_ = 1;
+    bool m_IgnoreLayout = false;
+    float m_MinWidth = -1.0f, m_MinHeight = -1.0f;
+    float m_PreferredWidth = -1.0f, m_PreferredHeight = -1.0f;
+    float m_FlexibleWidth = -1.0f, m_FlexibleHeight = -1.0f;
+    int m_LayoutPriority = 1;
 };
 
 // Reads the layout sizes of an object from every enabled layout element on it.

@@ -95,7 +95,7 @@ std::vector<LayoutChild> LayoutGroup::Collect(std::vector<RectPlacement>& placem
 void LayoutGroup::Gather(int axis) {
     std::vector<RectPlacement> placements;
     const auto children = Collect(placements);
-    totals_[axis] = ComputeTotals(children, axis);
+    m_Totals[axis] = ComputeTotals(children, axis);
 }
 
 void LayoutGroup::Arrange(int axis) {
@@ -122,11 +122,11 @@ LinearLayoutSettings HorizontalOrVerticalLayoutGroup::Settings() const {
 }
 
 LayoutTotals HorizontalOrVerticalLayoutGroup::ComputeTotals(const std::vector<LayoutChild>& children, int axis) {
-    return LinearLayout::Totals(Settings(), children, axis, vertical_);
+    return LinearLayout::Totals(Settings(), children, axis, m_Vertical);
 }
 
 void HorizontalOrVerticalLayoutGroup::Place(std::vector<LayoutChild>& children, int axis) {
-    LinearLayout::Arrange(Settings(), children, axis, vertical_, ownSize());
+    LinearLayout::Arrange(Settings(), children, axis, m_Vertical, ownSize());
 }
 
 GridLayoutSettings GridLayoutGroup::Settings() const {

@@ -22,12 +22,12 @@ public:
     RectOffset padding;
     TextAnchor childAlignment = TextAnchor::UpperLeft;
 
-    float minWidth() const override { return totals_[0].min; }
-    float preferredWidth() const override { return totals_[0].preferred; }
-    float flexibleWidth() const override { return totals_[0].flexible; }
-    float minHeight() const override { return totals_[1].min; }
-    float preferredHeight() const override { return totals_[1].preferred; }
-    float flexibleHeight() const override { return totals_[1].flexible; }
+    float minWidth() const override { return m_Totals[0].min; }
+    float preferredWidth() const override { return m_Totals[0].preferred; }
+    float flexibleWidth() const override { return m_Totals[0].flexible; }
+    float minHeight() const override { return m_Totals[1].min; }
+    float preferredHeight() const override { return m_Totals[1].preferred; }
+    float flexibleHeight() const override { return m_Totals[1].flexible; }
 
     void CalculateLayoutInputHorizontal() override { Gather(0); }
     void CalculateLayoutInputVertical() override { Gather(1); }
@@ -45,7 +45,7 @@ private:
     void Gather(int axis);
     void Arrange(int axis);
     std::vector<LayoutChild> Collect(std::vector<RectPlacement>& placements) const;
-    LayoutTotals totals_[2];
+    LayoutTotals m_Totals[2];
 };
 
 // Stacks children left to right (horizontal) or top to bottom (vertical).
@@ -62,13 +62,13 @@ public:
     bool reverseArrangement = false;
 
 protected:
-    explicit HorizontalOrVerticalLayoutGroup(bool vertical) : vertical_(vertical) {}
+    explicit HorizontalOrVerticalLayoutGroup(bool vertical) : m_Vertical(vertical) {}
     LayoutTotals ComputeTotals(const std::vector<LayoutChild>& children, int axis) override;
     void Place(std::vector<LayoutChild>& children, int axis) override;
 
 private:
     LinearLayoutSettings Settings() const;
-    bool vertical_;
+    bool m_Vertical;
 };
 
 class HorizontalLayoutGroup : public HorizontalOrVerticalLayoutGroup {

@@ -179,11 +179,11 @@ void RectTransform::Reflect(TypeBuilder<RectTransform>& t) {
 void Canvas::Reflect(TypeBuilder<Canvas>& t) {
     t.Name("engine::Canvas");
     t.Base<Behaviour>();
-    t.Field("m_RenderMode", &Canvas::renderMode_);
-    t.Field("m_SortingOrder", &Canvas::sortingOrder_);
-    t.Field("m_OverrideSorting", &Canvas::overrideSorting_);
-    t.Field("m_ScaleFactor", &Canvas::scaleFactor_);
-    t.Field("m_WorldCamera", &Canvas::worldCamera_);
+    t.Field("m_RenderMode", &Canvas::m_RenderMode);
+    t.Field("m_SortingOrder", &Canvas::m_SortingOrder);
+    t.Field("m_OverrideSorting", &Canvas::m_OverrideSorting);
+    t.Field("m_ScaleFactor", &Canvas::m_ScaleFactor);
+    t.Field("m_WorldCamera", &Canvas::m_WorldCamera);
 }
 
 void CanvasScaler::Reflect(TypeBuilder<CanvasScaler>& t) {
@@ -198,40 +198,40 @@ void CanvasScaler::Reflect(TypeBuilder<CanvasScaler>& t) {
 void CanvasGroup::Reflect(TypeBuilder<CanvasGroup>& t) {
     t.Name("engine::CanvasGroup");
     t.Base<Behaviour>();
-    t.Field("m_Alpha", &CanvasGroup::alpha_);
-    t.Field("m_Interactable", &CanvasGroup::interactable_);
-    t.Field("m_BlocksRaycasts", &CanvasGroup::blocksRaycasts_);
-    t.Field("m_IgnoreParentGroups", &CanvasGroup::ignoreParentGroups_);
+    t.Field("m_Alpha", &CanvasGroup::m_Alpha);
+    t.Field("m_Interactable", &CanvasGroup::m_Interactable);
+    t.Field("m_BlocksRaycasts", &CanvasGroup::m_BlocksRaycasts);
+    t.Field("m_IgnoreParentGroups", &CanvasGroup::m_IgnoreParentGroups);
 }
 
 void Graphic::Reflect(TypeBuilder<Graphic>& t) {
     t.Name("engine::Graphic");
     t.Base<Behaviour>();
-    t.Field("m_Color", &Graphic::color_);
-    t.Field("m_RaycastTarget", &Graphic::raycastTarget_);
-    t.Field("m_RaycastPadding", &Graphic::raycastPadding_);
+    t.Field("m_Color", &Graphic::m_Color);
+    t.Field("m_RaycastTarget", &Graphic::m_RaycastTarget);
+    t.Field("m_RaycastPadding", &Graphic::m_RaycastPadding);
 }
 
 void Image::Reflect(TypeBuilder<Image>& t) {
     t.Name("engine::Image");
     t.Base<Graphic>();
-    t.Field("m_Sprite", &Image::sprite_);
-    t.Field("m_Type", &Image::type_);
-    t.Field("m_FillAmount", &Image::fillAmount_);
-    t.Field("m_FillMethod", &Image::fillMethod_);
-    t.Field("m_FillOrigin", &Image::fillOrigin_);
-    t.Field("m_FillClockwise", &Image::fillClockwise_);
-    t.Field("m_FillCenter", &Image::fillCenter_);
-    t.Field("m_PreserveAspect", &Image::preserveAspect_);
-    t.Field("m_PixelsPerUnitMultiplier", &Image::pixelsPerUnitMultiplier_);
+    t.Field("m_Sprite", &Image::m_Sprite);
+    t.Field("m_Type", &Image::m_Type);
+    t.Field("m_FillAmount", &Image::m_FillAmount);
+    t.Field("m_FillMethod", &Image::m_FillMethod);
+    t.Field("m_FillOrigin", &Image::m_FillOrigin);
+    t.Field("m_FillClockwise", &Image::m_FillClockwise);
+    t.Field("m_FillCenter", &Image::m_FillCenter);
+    t.Field("m_PreserveAspect", &Image::m_PreserveAspect);
+    t.Field("m_PixelsPerUnitMultiplier", &Image::m_PixelsPerUnitMultiplier);
 }
 
 void TextBase::Reflect(TypeBuilder<TextBase>& t) {
     t.Name("engine::TextBase");
     t.Base<Graphic>();
-    t.Field("m_Text", &TextBase::text_);
-    t.Field("m_FontSize", &TextBase::fontSize_);
-    t.Field("m_Alignment", &TextBase::alignment_);
+    t.Field("m_Text", &TextBase::m_Text);
+    t.Field("m_FontSize", &TextBase::m_FontSize);
+    t.Field("m_Alignment", &TextBase::m_Alignment);
 }
 
 void Text::Reflect(TypeBuilder<Text>& t) {
@@ -250,14 +250,14 @@ void RichText::Reflect(TypeBuilder<RichText>& t) {
 void LayoutElement::Reflect(TypeBuilder<LayoutElement>& t) {
     t.Name("engine::LayoutElement");
     t.Base<Behaviour>();
-    t.Field("m_IgnoreLayout", &LayoutElement::ignoreLayout_);
-    t.Field("m_MinWidth", &LayoutElement::minWidth_);
-    t.Field("m_MinHeight", &LayoutElement::minHeight_);
-    t.Field("m_PreferredWidth", &LayoutElement::preferredWidth_);
-    t.Field("m_PreferredHeight", &LayoutElement::preferredHeight_);
-    t.Field("m_FlexibleWidth", &LayoutElement::flexibleWidth_);
-    t.Field("m_FlexibleHeight", &LayoutElement::flexibleHeight_);
-    t.Field("m_LayoutPriority", &LayoutElement::layoutPriority_);
+    t.Field("m_IgnoreLayout", &LayoutElement::m_IgnoreLayout);
+    t.Field("m_MinWidth", &LayoutElement::m_MinWidth);
+    t.Field("m_MinHeight", &LayoutElement::m_MinHeight);
+    t.Field("m_PreferredWidth", &LayoutElement::m_PreferredWidth);
+    t.Field("m_PreferredHeight", &LayoutElement::m_PreferredHeight);
+    t.Field("m_FlexibleWidth", &LayoutElement::m_FlexibleWidth);
+    t.Field("m_FlexibleHeight", &LayoutElement::m_FlexibleHeight);
+    t.Field("m_LayoutPriority", &LayoutElement::m_LayoutPriority);
 }
 
 void LayoutGroup::Reflect(TypeBuilder<LayoutGroup>& t) {
@@ -312,16 +312,16 @@ void ContentSizeFitter::Reflect(TypeBuilder<ContentSizeFitter>& t) {
 void Selectable::Reflect(TypeBuilder<Selectable>& t) {
     t.Name("engine::Selectable");
     t.Base<Behaviour>();
-    t.Field("m_Interactable", &Selectable::interactable_);
-    t.Field("m_Transition", &Selectable::transition_);
-    t.Field("m_Colors", &Selectable::colors_);
-    t.Field("m_TargetGraphic", &Selectable::targetGraphic_);
+    t.Field("m_Interactable", &Selectable::m_Interactable);
+    t.Field("m_Transition", &Selectable::m_Transition);
+    t.Field("m_Colors", &Selectable::m_Colors);
+    t.Field("m_TargetGraphic", &Selectable::m_TargetGraphic);
 }
 
 void Button::Reflect(TypeBuilder<Button>& t) {
     t.Name("engine::Button");
     t.Base<Selectable>();
-    t.Field("m_OnClick", &Button::onClick_);
+    t.Field("m_OnClick", &Button::m_OnClick);
     t.Method("Press", &Button::Press);
 }
 
@@ -334,34 +334,34 @@ void ToggleGroup::Reflect(TypeBuilder<ToggleGroup>& t) {
 void Toggle::Reflect(TypeBuilder<Toggle>& t) {
     t.Name("engine::Toggle");
     t.Base<Selectable>();
-    t.Field("m_IsOn", &Toggle::isOn_);
+    t.Field("m_IsOn", &Toggle::m_IsOn);
     t.Field("graphic", &Toggle::graphic);
-    t.Field("m_Group", &Toggle::group_);
-    t.Field("onValueChanged", &Toggle::onValueChanged_);
+    t.Field("m_Group", &Toggle::m_Group);
+    t.Field("onValueChanged", &Toggle::m_OnValueChanged);
 }
 
 void Slider::Reflect(TypeBuilder<Slider>& t) {
     t.Name("engine::Slider");
     t.Base<Selectable>();
-    t.Field("m_MinValue", &Slider::min_);
-    t.Field("m_MaxValue", &Slider::max_);
-    t.Field("m_WholeNumbers", &Slider::whole_);
-    t.Field("m_Value", &Slider::value_);
+    t.Field("m_MinValue", &Slider::m_Min);
+    t.Field("m_MaxValue", &Slider::m_Max);
+    t.Field("m_WholeNumbers", &Slider::m_Whole);
+    t.Field("m_Value", &Slider::m_Value);
     t.Field("m_Direction", &Slider::direction);
     t.Field("m_FillRect", &Slider::fillRect);
     t.Field("m_HandleRect", &Slider::handleRect);
-    t.Field("m_OnValueChanged", &Slider::onValueChanged_);
+    t.Field("m_OnValueChanged", &Slider::m_OnValueChanged);
 }
 
 void Scrollbar::Reflect(TypeBuilder<Scrollbar>& t) {
     t.Name("engine::Scrollbar");
     t.Base<Selectable>();
-    t.Field("m_Value", &Scrollbar::value_);
-    t.Field("m_Size", &Scrollbar::size_);
-    t.Field("m_NumberOfSteps", &Scrollbar::steps_);
+    t.Field("m_Value", &Scrollbar::m_Value);
+    t.Field("m_Size", &Scrollbar::m_Size);
+    t.Field("m_NumberOfSteps", &Scrollbar::m_Steps);
     t.Field("m_Direction", &Scrollbar::direction);
     t.Field("m_HandleRect", &Scrollbar::handleRect);
-    t.Field("m_OnValueChanged", &Scrollbar::onValueChanged_);
+    t.Field("m_OnValueChanged", &Scrollbar::m_OnValueChanged);
 }
 
 void ScrollRect::Reflect(TypeBuilder<ScrollRect>& t) {
@@ -378,7 +378,7 @@ void ScrollRect::Reflect(TypeBuilder<ScrollRect>& t) {
     t.Field("m_ScrollSensitivity", &ScrollRect::scrollSensitivity);
     t.Field("m_HorizontalScrollbar", &ScrollRect::horizontalScrollbar);
     t.Field("m_VerticalScrollbar", &ScrollRect::verticalScrollbar);
-    t.Field("m_OnValueChanged", &ScrollRect::onValueChanged_);
+    t.Field("m_OnValueChanged", &ScrollRect::m_OnValueChanged);
 }
 
 void Mask::Reflect(TypeBuilder<Mask>& t) {
@@ -409,22 +409,22 @@ void EventSystem::Reflect(TypeBuilder<EventSystem>& t) {
 void Camera::Reflect(TypeBuilder<Camera>& t) {
     t.Name("engine::Camera");
     t.Base<Behaviour>();
-    t.Field("m_FieldOfView", &Camera::fov_);
-    t.Field("m_Orthographic", &Camera::ortho_);
-    t.Field("m_OrthographicSize", &Camera::orthoSize_);
-    t.Field("m_NearClipPlane", &Camera::near_);
-    t.Field("m_FarClipPlane", &Camera::far_);
-    t.Field("m_Depth", &Camera::depth_);
-    t.Field("m_CullingMask", &Camera::cullingMask_);
-    t.Field("m_ClearFlags", &Camera::clearFlags_);
-    t.Field("m_BackgroundColor", &Camera::background_);
+    t.Field("m_FieldOfView", &Camera::m_Fov);
+    t.Field("m_Orthographic", &Camera::m_Ortho);
+    t.Field("m_OrthographicSize", &Camera::m_OrthoSize);
+    t.Field("m_NearClipPlane", &Camera::m_Near);
+    t.Field("m_FarClipPlane", &Camera::m_Far);
+    t.Field("m_Depth", &Camera::m_Depth);
+    t.Field("m_CullingMask", &Camera::m_CullingMask);
+    t.Field("m_ClearFlags", &Camera::m_ClearFlags);
+    t.Field("m_BackgroundColor", &Camera::m_Background);
 }
 
 void Renderer::Reflect(TypeBuilder<Renderer>& t) {
     t.Name("engine::Renderer");
     t.Base<Component>();
-    t.Field("m_Enabled", &Renderer::enabled_);
-    t.Field("m_SortingOrder", &Renderer::sortingOrder_);
+    t.Field("m_Enabled", &Renderer::m_Enabled);
+    t.Field("m_SortingOrder", &Renderer::m_SortingOrder);
 }
 
 void MeshFilter::Reflect(TypeBuilder<MeshFilter>& t) {
@@ -440,7 +440,7 @@ void MeshRenderer::Reflect(TypeBuilder<MeshRenderer>& t) {
 void LineRenderer::Reflect(TypeBuilder<LineRenderer>& t) {
     t.Name("engine::LineRenderer");
     t.Base<Renderer>();
-    t.Field("m_Positions", &LineRenderer::positions_);
+    t.Field("m_Positions", &LineRenderer::m_Positions);
     t.Field("m_UseWorldSpace", &LineRenderer::useWorldSpace);
     t.Field("m_Loop", &LineRenderer::loop);
     t.Field("m_StartWidth", &LineRenderer::startWidth);
@@ -472,7 +472,7 @@ void Animator::Reflect(TypeBuilder<Animator>& t) {
     t.Base<Behaviour>();
     t.Field("m_UpdateMode", &Animator::updateMode);
     t.Field("m_ApplyRootMotion", &Animator::applyRootMotion);
-    t.Field("m_Controller", &Animator::controllerField_);
+    t.Field("m_Controller", &Animator::m_ControllerField);
 }
 
 void AudioSource::Reflect(TypeBuilder<AudioSource>& t) {

@@ -8,7 +8,7 @@ namespace engine {
 
 Vector2 RectTransform::parentSize() const {
     if (const auto* rt = dynamic_cast<const RectTransform*>(parent())) return rt->rectSize();
-    return hasRootSize_ ? rootSize_ : Vector2::zero();
+    return m_HasRootSize ? m_RootSize : Vector2::zero();
 }
 
 Vector2 RectTransform::parentPivot() const {
@@ -26,7 +26,7 @@ RectPlacement RectTransform::Current() const {
 }
 
 Vector2 RectTransform::rectSize() const {
-    if (hasRootSize_ && dynamic_cast<const RectTransform*>(parent()) == nullptr) return rootSize_;
+    if (m_HasRootSize && dynamic_cast<const RectTransform*>(parent()) == nullptr) return m_RootSize;
     return Stored().Size(parentSize());
 }
 
@@ -168,11 +168,11 @@ bool RectTransform::ContainsWorldPoint(const Vector3& world) const {
 }
 
 void RectTransform::DriveRootSize(const Vector2& size) {
-    if (hasRootSize_ && rootSize_.x == size.x && rootSize_.y == size.y) return;
+    if (m_HasRootSize && m_RootSize.x == size.x && m_RootSize.y == size.y) return;
     Captured below;
     Capture(*this, below);
-    hasRootSize_ = true;
-    rootSize_ = size;
+    m_HasRootSize = true;
+    m_RootSize = size;
     Restore(below);
 }
 

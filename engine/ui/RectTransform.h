@@ -79,8 +79,8 @@ private:
     Vector2 m_AnchorMax{0.5f, 0.5f};
     Vector2 m_Pivot{0.5f, 0.5f};
     Vector2 m_SizeDelta{100.0f, 100.0f};
-    bool hasRootSize_ = false;
-    Vector2 rootSize_;
+    bool m_HasRootSize = false;
+    Vector2 m_RootSize;
 };
 
 }  // namespace engine

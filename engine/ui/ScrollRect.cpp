@@ -16,26 +16,26 @@ RectTransform* ScrollRect::viewRect() const {
 }
 
 void ScrollRect::OnEnable() {
-    hasPrev_ = false;
+    m_HasPrev = false;
     // Moving a linked scrollbar scrolls the content.
     if (Scrollbar* h = horizontalScrollbar.get()) {
         h->onValueChanged().AddListener(this, &ScrollRect::OnHorizontalScrollbar);
-        hookedH_ = h;
+        m_HookedH = h;
     }
     if (Scrollbar* v = verticalScrollbar.get()) {
         v->onValueChanged().AddListener(this, &ScrollRect::OnVerticalScrollbar);
-        hookedV_ = v;
+        m_HookedV = v;
     }
     UpdateScrollbars();
 }
 
 void ScrollRect::OnDisable() {
-    dragging_ = false;
-    velocity_ = Vector2::zero();
-    if (Scrollbar* h = hookedH_.get()) h->onValueChanged().RemoveListener(this, &ScrollRect::OnHorizontalScrollbar);
-    if (Scrollbar* v = hookedV_.get()) v->onValueChanged().RemoveListener(this, &ScrollRect::OnVerticalScrollbar);
-    hookedH_.reset();
-    hookedV_.reset();
+    m_Dragging = false;
+    m_Velocity = Vector2::zero();
+    if (Scrollbar* h = m_HookedH.get()) h->onValueChanged().RemoveListener(this, &ScrollRect::OnHorizontalScrollbar);
+    if (Scrollbar* v = m_HookedV.get()) v->onValueChanged().RemoveListener(this, &ScrollRect::OnVerticalScrollbar);
+    m_HookedH.reset();
+    m_HookedV.reset();
 }
 
 void ScrollRect::ViewBounds(Vector2& mn, Vector2& mx) const {
@@ -92,9 +92,9 @@ void ScrollRect::SetNormalizedPosition(float value, int axis) {
     if (std::fabs(move) > 0.001f) {
         pos[axis] += move;
         c->anchoredPosition(pos);
-        velocity_[axis] = 0.0f;
+        m_Velocity[axis] = 0.0f;
         UpdateScrollbars();
-        onValueChanged_.Invoke(normalizedPosition());
+        m_OnValueChanged.Invoke(normalizedPosition());
     }
 }
 
@@ -144,7 +144,7 @@ void ScrollRect::SetContentAnchoredPosition(Vector2 position) {
     if (position.x != current.x || position.y != current.y) {
         c->anchoredPosition(position);
         UpdateScrollbars();
-        onValueChanged_.Invoke(normalizedPosition());
+        m_OnValueChanged.Invoke(normalizedPosition());
     }
 }
 
@@ -158,22 +158,22 @@ bool ScrollRect::ScreenToView(const Vector2& screen, Vector2& local) const {
 
 void ScrollRect::OnInitializePotentialDrag(PointerEventData& e) {
     if (e.button != InputButton::Left) return;
-    velocity_ = Vector2::zero();
+    m_Velocity = Vector2::zero();
 }
 
 void ScrollRect::OnBeginDrag(PointerEventData& e) {
     if (e.button != InputButton::Left || !isActiveAndEnabled() || !content) return;
     // From the press, so the content stays under the finger through the drag threshold.
-    ScreenToView(e.pressPosition, pointerStart_);
-    contentStart_ = content->anchoredPosition();
-    dragging_ = true;
+    ScreenToView(e.pressPosition, m_PointerStart);
+    m_ContentStart = content->anchoredPosition();
+    m_Dragging = true;
 }
 
 void ScrollRect::OnDrag(PointerEventData& e) {
-    if (!dragging_ || e.button != InputButton::Left || !isActiveAndEnabled() || !content) return;
+    if (!m_Dragging || e.button != InputButton::Left || !isActiveAndEnabled() || !content) return;
     Vector2 local;
     if (!ScreenToView(e.position, local)) return;
-    Vector2 position = contentStart_ + (local - pointerStart_);
+    Vector2 position = m_ContentStart + (local - m_PointerStart);
     const Vector2 offset = CalculateOffset(position - content->anchoredPosition());
     position += offset;
     if (movementType == MovementType::Elastic) {
@@ -187,40 +187,40 @@ void ScrollRect::OnDrag(PointerEventData& e) {
 
 void ScrollRect::OnEndDrag(PointerEventData& e) {
     if (e.button != InputButton::Left) return;
-    dragging_ = false;
+    m_Dragging = false;
 }
 
 void ScrollRect::Advance(float dt) {
     RectTransform* c = content.get();
     if (!c || dt <= 0.0f) return;
     const Vector2 offset = CalculateOffset(Vector2::zero());
-    if (!dragging_ && (offset.x != 0.0f || offset.y != 0.0f || velocity_.x != 0.0f || velocity_.y != 0.0f)) {
+    if (!m_Dragging && (offset.x != 0.0f || offset.y != 0.0f || m_Velocity.x != 0.0f || m_Velocity.y != 0.0f)) {
         Vector2 position = c->anchoredPosition();
         for (int axis = 0; axis < 2; ++axis) {
             if (movementType == MovementType::Elastic && offset[axis] != 0.0f) {
-                float speed = velocity_[axis];
+                float speed = m_Velocity[axis];
                 position[axis] = Mathf::SmoothDamp(position[axis], position[axis] + offset[axis], speed, elasticity,
                                                    Mathf::Infinity, dt);
                 if (std::fabs(speed) < 1.0f) speed = 0.0f;
-                velocity_[axis] = speed;
+                m_Velocity[axis] = speed;
             } else if (inertia) {
-                velocity_[axis] *= std::pow(decelerationRate, dt);
-                if (std::fabs(velocity_[axis]) < 1.0f) velocity_[axis] = 0.0f;
-                position[axis] += velocity_[axis] * dt;
+                m_Velocity[axis] *= std::pow(decelerationRate, dt);
+                if (std::fabs(m_Velocity[axis]) < 1.0f) m_Velocity[axis] = 0.0f;
+                position[axis] += m_Velocity[axis] * dt;
             } else {
-                velocity_[axis] = 0.0f;
+                m_Velocity[axis] = 0.0f;
             }
         }
         if (movementType == MovementType::Clamped) position += CalculateOffset(position - c->anchoredPosition());
         SetContentAnchoredPosition(position);
     }
-    if (dragging_ && inertia && hasPrev_) {
+    if (m_Dragging && inertia && m_HasPrev) {
         const Vector2 now = c->anchoredPosition();
-        const Vector2 newVelocity = (now - prevPosition_) / dt;
-        velocity_ = velocity_ + (newVelocity - velocity_) * Mathf::Clamp01(dt * 10.0f);
+        const Vector2 newVelocity = (now - m_PrevPosition) / dt;
+        m_Velocity = m_Velocity + (newVelocity - m_Velocity) * Mathf::Clamp01(dt * 10.0f);
     }
-    prevPosition_ = c->anchoredPosition();
-    hasPrev_ = true;
+    m_PrevPosition = c->anchoredPosition();
+    m_HasPrev = true;
 }
 
 void ScrollRect::UpdateScrollbars() {

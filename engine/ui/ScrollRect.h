@@ -39,17 +39,17 @@ public:
     Ref<Scrollbar> horizontalScrollbar;
     Ref<Scrollbar> verticalScrollbar;
 
-    Vector2 velocity() const { return velocity_; }
-    void velocity(const Vector2& v) { velocity_ = v; }
+    Vector2 velocity() const { return m_Velocity; }
+    void velocity(const Vector2& v) { m_Velocity = v; }
     Vector2 normalizedPosition() const { return {horizontalNormalizedPosition(), verticalNormalizedPosition()}; }
     void normalizedPosition(const Vector2& p);
     float horizontalNormalizedPosition() const { return NormalizedPosition(0); }
     void horizontalNormalizedPosition(float v) { SetNormalizedPosition(v, 0); }
     float verticalNormalizedPosition() const { return NormalizedPosition(1); }
     void verticalNormalizedPosition(float v) { SetNormalizedPosition(v, 1); }
-    bool isDragging() const { return dragging_; }
-    void StopMovement() { velocity_ = Vector2::zero(); }
-    WiredEvent<Vector2>& onValueChanged() { return onValueChanged_; }
+    bool isDragging() const { return m_Dragging; }
+    void StopMovement() { m_Velocity = Vector2::zero(); }
+    WiredEvent<Vector2>& onValueChanged() { return m_OnValueChanged; }
 
     // Content and viewport edges in the viewport's space.
     void ContentBounds(Vector2& min, Vector2& max) const;
@@ -81,14 +81,14 @@ private:
     void UpdateScrollbars();
     static float RubberDelta(float overStretching, float viewSize);
 
-    Vector2 velocity_;
-    Vector2 pointerStart_;
-    Vector2 contentStart_;
-    Vector2 prevPosition_;
-    bool dragging_ = false;
-    bool hasPrev_ = false;
-    Ref<Scrollbar> hookedH_, hookedV_;
-    WiredEvent<Vector2> onValueChanged_;
+    Vector2 m_Velocity;
+    Vector2 m_PointerStart;
+    Vector2 m_ContentStart;
+    Vector2 m_PrevPosition;
+    bool m_Dragging = false;
+    bool m_HasPrev = false;
+    Ref<Scrollbar> m_HookedH, m_HookedV;
+    WiredEvent<Vector2> m_OnValueChanged;
 };
 
 }  // namespace engine

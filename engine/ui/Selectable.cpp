@@ -9,79 +9,79 @@
 namespace engine {
 
 void Selectable::Awake() {
-    if (!targetGraphic_) targetGraphic_ = GetComponent<Graphic>();
+    if (!m_TargetGraphic) m_TargetGraphic = GetComponent<Graphic>();
 }
 
 void Selectable::OnEnable() {
-    state_ = Evaluate();
-    DoStateTransition(state_, true);
+    m_State = Evaluate();
+    DoStateTransition(m_State, true);
 }
 
 void Selectable::OnDisable() {
-    inside_ = down_ = false;
-    state_ = SelectionState::Normal;
-    DoStateTransition(state_, true);
+    m_Inside = m_Down = false;
+    m_State = SelectionState::Normal;
+    DoStateTransition(m_State, true);
 }
 
 void Selectable::Update() {
     // Canvas groups can change under the control at any time.
-    if (Evaluate() != state_) EvaluateAndTransitionToSelectionState();
+    if (Evaluate() != m_State) EvaluateAndTransitionToSelectionState();
 }
 
 void Selectable::interactable(bool v) {
-    if (interactable_ == v) return;
-    interactable_ = v;
-    if (!v) down_ = false;
+    if (m_Interactable == v) return;
+    m_Interactable = v;
+    if (!v) m_Down = false;
     EvaluateAndTransitionToSelectionState();
 }
 
-bool Selectable::IsInteractable() const { return interactable_ && CanvasGroup::EffectiveInteractable(transform()); }
+bool Selectable::IsInteractable() const { return m_Interactable && CanvasGroup::EffectiveInteractable(transform()); }
 
 SelectionState Selectable::Evaluate() const {
     if (!IsInteractable()) return SelectionState::Disabled;
-    if (down_) return SelectionState::Pressed;
-    if (inside_) return SelectionState::Highlighted;
+    if (m_Down) return SelectionState::Pressed;
+    if (m_Inside) return SelectionState::Highlighted;
     return SelectionState::Normal;
 }
 
 void Selectable::EvaluateAndTransitionToSelectionState(bool instant) {
     if (!isActiveAndEnabled()) return;
-    state_ = Evaluate();
-    DoStateTransition(state_, instant);
+    m_State = Evaluate();
+    DoStateTransition(m_State, instant);
 }
 
 void Selectable::DoStateTransition(SelectionState state, bool instant) {
-    if (transition_ != SelectableTransition::ColorTint || !targetGraphic_) return;
+    if (m_Transition != SelectableTransition::ColorTint || !m_TargetGraphic) return;
     Color c;
     switch (state) {
-        case SelectionState::Normal: c = colors_.normalColor; break;
-        case SelectionState::Highlighted: c = colors_.highlightedColor; break;
-        case SelectionState::Pressed: c = colors_.pressedColor; break;
-        case SelectionState::Selected: c = colors_.selectedColor; break;
-        case SelectionState::Disabled: c = colors_.disabledColor; break;
+        case SelectionState::Normal: c = m_Colors.normalColor; break;
+        case SelectionState::Highlighted: c = m_Colors.highlightedColor; break;
+        case SelectionState::Pressed: c = m_Colors.pressedColor; break;
+        case SelectionState::Selected: c = m_Colors.selectedColor; break;
+        case SelectionState::Disabled: c = m_Colors.disabledColor; break;
     }
-    targetGraphic_->CrossFadeColor(c * colors_.colorMultiplier, instant ? 0.0f : colors_.fadeDuration, true, true);
+    m_TargetGraphic->CrossFadeColor(c * m_Colors.colorMultiplier, instant ? 0.0f : m_Colors.fadeDuration, true, true);
 }
 
 void Selectable::OnPointerDown(PointerEventData& e) {
     if (e.button != InputButton::Left || !IsInteractable()) return;
-    down_ = true;
+    m_Down = true;
     EvaluateAndTransitionToSelectionState();
 }
 
 void Selectable::OnPointerUp(PointerEventData& e) {
     if (e.button != InputButton::Left) return;
-    down_ = false;
+    m_Down = false;
     EvaluateAndTransitionToSelectionState();
 }
 
 void Selectable::OnPointerEnter(PointerEventData&) {
-    inside_ = true;
+    m_Inside = true;
     EvaluateAndTransitionToSelectionState();
 }
 
 void Selectable::OnPointerExit(PointerEventData&) {
-    inside_ = false;
+    m_Inside = false;
     EvaluateAndTransitionToSelectionState();
 }
 
@@ -92,99 +92,99 @@ void Button::OnPointerClick(PointerEventData& e) {
 
 void Button::Press() {
     if (!isActiveAndEnabled() || !IsInteractable()) return;
-    onClick_.Invoke();
+    m_OnClick.Invoke();
 }
 
 // ---- toggles
 
 void ToggleGroup::RegisterToggle(Toggle& t) {
-    for (const auto& r : toggles_)
+    for (const auto& r : m_Toggles)
         if (r.get() == &t) return;
-    toggles_.emplace_back(&t);
+    m_Toggles.emplace_back(&t);
 }
 
 void ToggleGroup::UnregisterToggle(Toggle& t) {
-    std::erase_if(toggles_, [&](const Ref<Toggle>& r) { return !r || r.get() == &t; });
+    std::erase_if(m_Toggles, [&](const Ref<Toggle>& r) { return !r || r.get() == &t; });
 }
 
 void ToggleGroup::NotifyToggleOn(Toggle& toggle, bool sendCallback) {
-    for (const auto& r : toggles_)
+    for (const auto& r : m_Toggles)
         if (Toggle* t = r.get(); t != nullptr && t != &toggle && t->isOn()) t->Set(false, sendCallback);
 }
 
 bool ToggleGroup::AnyTogglesOn() const {
-    return std::any_of(toggles_.begin(), toggles_.end(), [](const Ref<Toggle>& r) { return r && r->isOn(); });
+    return std::any_of(m_Toggles.begin(), m_Toggles.end(), [](const Ref<Toggle>& r) { return r && r->isOn(); });
 }
 
 void ToggleGroup::SetAllTogglesOff(bool sendCallback) {
     const bool allow = allowSwitchOff;
     allowSwitchOff = true;
-    for (const auto& r : toggles_)
+    for (const auto& r : m_Toggles)
         if (Toggle* t = r.get()) t->Set(false, sendCallback);
     allowSwitchOff = allow;
 }
 
 void Toggle::group(Ref<ToggleGroup> g) {
-    if (ToggleGroup* old = group_.get()) old->UnregisterToggle(*this);
-    group_ = std::move(g);
-    if (ToggleGroup* now = group_.get()) {
+    if (ToggleGroup* old = m_Group.get()) old->UnregisterToggle(*this);
+    m_Group = std::move(g);
+    if (ToggleGroup* now = m_Group.get()) {
         now->RegisterToggle(*this);
-        if (isOn_) now->NotifyToggleOn(*this);
+        if (m_IsOn) now->NotifyToggleOn(*this);
     }
 }
 
 void Toggle::Set(bool v, bool notify) {
-    if (isOn_ == v) return;
-    ToggleGroup* g = group_.get();
+    if (m_IsOn == v) return;
+    ToggleGroup* g = m_Group.get();
     // The last toggle of a group that may not be switched off stays on.
     if (!v && g != nullptr && !g->allowSwitchOff) {
         bool another = false;
-        for (const auto& r : g->toggles_)
+        for (const auto& r : g->m_Toggles)
             if (r && r.get() != this && r->isOn()) another = true;
         if (!another) return;
     }
-    isOn_ = v;
+    m_IsOn = v;
     if (v && g != nullptr) g->NotifyToggleOn(*this, notify);
     if (Graphic* check = graphic.get()) check->CrossFadeAlpha(v ? 1.0f : 0.0f, 0.0f, true);
-    if (notify) onValueChanged_.Invoke(isOn_);
+    if (notify) m_OnValueChanged.Invoke(m_IsOn);
 }
 
 void Toggle::OnPointerClick(PointerEventData& e) {
     if (e.button != InputButton::Left || !isActiveAndEnabled() || !IsInteractable()) return;
-    isOn(!isOn_);
+    isOn(!m_IsOn);
 }
 
 // ---- slider
 
 void Slider::minValue(float v) {
-    min_ = v;
-    Set(value_, true);
+    m_Min = v;
+    Set(m_Value, true);
 }
 
 void Slider::maxValue(float v) {
-    max_ = v;
-    Set(value_, true);
+    m_Max = v;
+    Set(m_Value, true);
 }
 
 void Slider::wholeNumbers(bool v) {
-    whole_ = v;
-    Set(value_, true);
+    m_Whole = v;
+    Set(m_Value, true);
 }
 
-float Slider::normalizedValue() const { return Mathf::Approximately(min_, max_) ? 0.0f : Mathf::InverseLerp(min_, max_, value_); }
+float Slider::normalizedValue() const { return Mathf::Approximately(m_Min, m_Max) ? 0.0f : Mathf::InverseLerp(m_Min, m_Max, m_Value); }
 
-void Slider::normalizedValue(float n) { value(Mathf::Lerp(min_, max_, n)); }
+void Slider::normalizedValue(float n) { value(Mathf::Lerp(m_Min, m_Max, n)); }
 
 void Slider::Set(float v, bool notify) {
-    float next = std::clamp(v, std::min(min_, max_), std::max(min_, max_));
-    if (whole_) next = std::nearbyint(next);
-    if (next == value_) {
+    float next = std::clamp(v, std::min(m_Min, m_Max), std::max(m_Min, m_Max));
+    if (m_Whole) next = std::nearbyint(next);
+    if (next == m_Value) {
         UpdateVisuals();
         return;
     }
-    value_ = next;
+    m_Value = next;
     UpdateVisuals();
-    if (notify) onValueChanged_.Invoke(value_);
+    if (notify) m_OnValueChanged.Invoke(m_Value);
 }
 
 void Slider::UpdateVisuals() {
@@ -233,25 +233,25 @@ void Slider::OnDrag(PointerEventData& e) {
 // ---- scrollbar
 
 void Scrollbar::size(float s) {
-    size_ = Mathf::Clamp01(s);
+    m_Size = Mathf::Clamp01(s);
     UpdateVisuals();
 }
 
 void Scrollbar::numberOfSteps(int n) {
-    steps_ = std::max(0, n);
-    Set(value_, true);
+    m_Steps = std::max(0, n);
+    Set(m_Value, true);
 }
 
 void Scrollbar::Set(float v, bool notify) {
     float next = Mathf::Clamp01(v);
-    if (steps_ > 1) next = std::nearbyint(next * static_cast<float>(steps_ - 1)) / static_cast<float>(steps_ - 1);
-    if (next == value_) {
+    if (m_Steps > 1) next = std::nearbyint(next * static_cast<float>(m_Steps - 1)) / static_cast<float>(m_Steps - 1);
+    if (next == m_Value) {
         UpdateVisuals();
         return;
     }
-    value_ = next;
+    m_Value = next;
     UpdateVisuals();
-    if (notify) onValueChanged_.Invoke(value_);
+    if (notify) m_OnValueChanged.Invoke(m_Value);
 }
 
 void Scrollbar::UpdateVisuals() {
@@ -260,15 +260,15 @@ void Scrollbar::UpdateVisuals() {
     const bool vertical = direction == ScrollbarDirection::BottomToTop || direction == ScrollbarDirection::TopToBottom;
     const bool reverse = direction == ScrollbarDirection::RightToLeft || direction == ScrollbarDirection::TopToBottom;
     const int axis = vertical ? 1 : 0;
-    const float start = value_ * (1.0f - size_);
+    const float start = m_Value * (1.0f - m_Size);
     Vector2 mn = handle->anchorMin(), mx = handle->anchorMax();
-    mn[axis] = reverse ? 1.0f - start - size_ : start;
-    mx[axis] = reverse ? 1.0f - start : start + size_;
+    mn[axis] = reverse ? 1.0f - start - m_Size : start;
+    mx[axis] = reverse ? 1.0f - start : start + m_Size;
     handle->anchorMin(mn);
     handle->anchorMax(mx);
 }
 
-void Scrollbar::OnBeginDrag(PointerEventData& e) { offset_ = e.position; }
+void Scrollbar::OnBeginDrag(PointerEventData& e) { m_Offset = e.position; }
 
 void Scrollbar::OnDrag(PointerEventData& e) {
     if (e.button != InputButton::Left || !IsInteractable()) return;
@@ -277,13 +277,13 @@ void Scrollbar::OnDrag(PointerEventData& e) {
     const bool vertical = direction == ScrollbarDirection::BottomToTop || direction == ScrollbarDirection::TopToBottom;
     const bool reverse = direction == ScrollbarDirection::RightToLeft || direction == ScrollbarDirection::TopToBottom;
     const int axis = vertical ? 1 : 0;
-    const float track = rt->rectSize()[axis] * (1.0f - size_);
+    const float track = rt->rectSize()[axis] * (1.0f - m_Size);
     if (track <= 0.0f) return;
-    const Vector3 a = rt->InverseTransformPoint({offset_.x, offset_.y, 0.0f});
+    const Vector3 a = rt->InverseTransformPoint({m_Offset.x, m_Offset.y, 0.0f});
     const Vector3 b = rt->InverseTransformPoint({e.position.x, e.position.y, 0.0f});
-    offset_ = e.position;
+    m_Offset = e.position;
     const float moved = (b[axis] - a[axis]) / track;
-    value(value_ + (reverse ? -moved : moved));
+    value(m_Value + (reverse ? -moved : moved));
 }
 
 }  // namespace engine

@@ -43,21 +43,21 @@ class Selectable : public Behaviour,
                    public IPointerExitHandler {
 public:
     static void Reflect(TypeBuilder<Selectable>& t);
-    bool interactable() const { return interactable_; }
+    bool interactable() const { return m_Interactable; }
     void interactable(bool v);
-    SelectableTransition transition() const { return transition_; }
-    void transition(SelectableTransition t) { transition_ = t; }
-    const ColorBlock& colors() const { return colors_; }
-    void colors(const ColorBlock& c) { colors_ = c; }
-    Ref<Graphic> targetGraphic() const { return targetGraphic_; }
-    void targetGraphic(Ref<Graphic> g) { targetGraphic_ = std::move(g); }
-    Ref<Image> image() const { return targetGraphic_.As<Image>(); }
+    SelectableTransition transition() const { return m_Transition; }
+    void transition(SelectableTransition t) { m_Transition = t; }
+    const ColorBlock& colors() const { return m_Colors; }
+    void colors(const ColorBlock& c) { m_Colors = c; }
+    Ref<Graphic> targetGraphic() const { return m_TargetGraphic; }
+    void targetGraphic(Ref<Graphic> g) { m_TargetGraphic = std::move(g); }
+    Ref<Image> image() const { return m_TargetGraphic.As<Image>(); }
 
     // Interactable and allowed by every canvas group above.
     bool IsInteractable() const;
-    SelectionState currentSelectionState() const { return state_; }
-    bool isPointerInside() const { return inside_; }
-    bool isPointerDown() const { return down_; }
+    SelectionState currentSelectionState() const { return m_State; }
+    bool isPointerInside() const { return m_Inside; }
+    bool isPointerDown() const { return m_Down; }
 
     void OnPointerDown(PointerEventData& e) override;
     void OnPointerUp(PointerEventData& e) override;
@@ -76,26 +76,26 @@ protected:
 private:
     SelectionState Evaluate() const;
 
-    bool interactable_ = true;
-    SelectableTransition transition_ = SelectableTransition::ColorTint;
-    ColorBlock colors_;
-    Ref<Graphic> targetGraphic_;
-    SelectionState state_ = SelectionState::Normal;
-    bool inside_ = false;
-    bool down_ = false;
+    bool m_Interactable = true;
+    SelectableTransition m_Transition = SelectableTransition::ColorTint;
+    ColorBlock m_Colors;
+    Ref<Graphic> m_TargetGraphic;
+    SelectionState m_State = SelectionState::Normal;
+    bool m_Inside = false;
+    bool m_Down = false;
 };
 
 // Raises onClick when clicked while interactable.
 class Button : public Selectable, public IPointerClickHandler {
 public:
     static void Reflect(TypeBuilder<Button>& t);
-    WiredEvent<>& onClick() { return onClick_; }
+    WiredEvent<>& onClick() { return m_OnClick; }
     void OnPointerClick(PointerEventData& e) override;
     // Clicks it from code (as a pointer would).
     void Press();
 
 private:
-    WiredEvent<> onClick_;
+    WiredEvent<> m_OnClick;
 };
 
 class Toggle;
@@ -113,28 +113,28 @@ public:
 
 private:
     friend class Toggle;
-    std::vector<Ref<Toggle>> toggles_;
+    std::vector<Ref<Toggle>> m_Toggles;
 };
 
 // An on/off switch: a click flips it; its graphic (the checkmark) is shown while on.
 class Toggle : public Selectable, public IPointerClickHandler {
 public:
     static void Reflect(TypeBuilder<Toggle>& t);
-    bool isOn() const { return isOn_; }
+    bool isOn() const { return m_IsOn; }
     void isOn(bool v) { Set(v, true); }
     void SetIsOnWithoutNotify(bool v) { Set(v, false); }
-    WiredEvent<bool>& onValueChanged() { return onValueChanged_; }
+    WiredEvent<bool>& onValueChanged() { return m_OnValueChanged; }
     Ref<Graphic> graphic;
-    Ref<ToggleGroup> group() const { return group_; }
+    Ref<ToggleGroup> group() const { return m_Group; }
     void group(Ref<ToggleGroup> g);
     void OnPointerClick(PointerEventData& e) override;
 
 private:
     friend class ToggleGroup;
     void Set(bool v, bool notify);
-    bool isOn_ = false;
-    Ref<ToggleGroup> group_;
-    WiredEvent<bool> onValueChanged_;
+    bool m_IsOn = false;
+    Ref<ToggleGroup> m_Group;
+    WiredEvent<bool> m_OnValueChanged;
 };
 
 enum class SliderDirection { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
@@ -145,13 +145,13 @@ ZR_ENUM(SliderDirection, "engine::SliderDirection", LeftToRight, RightToLeft, Bo
 class Slider : public Selectable, public IDragHandler, public IInitializePotentialDragHandler {
 public:
     static void Reflect(TypeBuilder<Slider>& t);
-    float minValue() const { return min_; }
+    float minValue() const { return m_Min; }
     void minValue(float v);
-    float maxValue() const { return max_; }
+    float maxValue() const { return m_Max; }
     void maxValue(float v);
-    bool wholeNumbers() const { return whole_; }
+    bool wholeNumbers() const { return m_Whole; }
     void wholeNumbers(bool v);
-    float value() const { return value_; }
+    float value() const { return m_Value; }
     void value(float v) { Set(v, true); }
     void SetValueWithoutNotify(float v) { Set(v, false); }
     float normalizedValue() const;
@@ -159,7 +159,7 @@ public:
     SliderDirection direction = SliderDirection::LeftToRight;
     Ref<RectTransform> fillRect;
     Ref<RectTransform> handleRect;
-    WiredEvent<float>& onValueChanged() { return onValueChanged_; }
+    WiredEvent<float>& onValueChanged() { return m_OnValueChanged; }
 
     void OnPointerDown(PointerEventData& e) override;
     void OnDrag(PointerEventData& e) override;
@@ -169,9 +169,9 @@ private:
     void Set(float v, bool notify);
     void UpdateVisuals();
     void SetFromPointer(const Vector2& screen);
-    float min_ = 0.0f, max_ = 1.0f, value_ = 0.0f;
-    bool whole_ = false;
-    WiredEvent<float> onValueChanged_;
+    float m_Min = 0.0f, m_Max = 1.0f, m_Value = 0.0f;
+    bool m_Whole = false;
+    WiredEvent<float> m_OnValueChanged;
 };
 
 enum class ScrollbarDirection { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
@@ -182,16 +182,16 @@ ZR_ENUM(ScrollbarDirection, "engine::ScrollbarDirection", LeftToRight, RightToLe
 class Scrollbar : public Selectable, public IBeginDragHandler, public IDragHandler, public IInitializePotentialDragHandler {
 public:
     static void Reflect(TypeBuilder<Scrollbar>& t);
-    float value() const { return value_; }
+    float value() const { return m_Value; }
     void value(float v) { Set(v, true); }
     void SetValueWithoutNotify(float v) { Set(v, false); }
-    float size() const { return size_; }
+    float size() const { return m_Size; }
     void size(float s);
-    int numberOfSteps() const { return steps_; }
+    int numberOfSteps() const { return m_Steps; }
     void numberOfSteps(int n);
     ScrollbarDirection direction = ScrollbarDirection::LeftToRight;
     Ref<RectTransform> handleRect;
-    WiredEvent<float>& onValueChanged() { return onValueChanged_; }
+    WiredEvent<float>& onValueChanged() { return m_OnValueChanged; }
 
     void OnBeginDrag(PointerEventData& e) override;
     void OnDrag(PointerEventData& e) override;
@@ -200,10 +200,10 @@ public:
 private:
     void Set(float v, bool notify);
     void UpdateVisuals();
-    float value_ = 0.0f, size_ = 0.2f;
-    int steps_ = 0;
-    Vector2 offset_;
-    WiredEvent<float> onValueChanged_;
+    float m_Value = 0.0f, m_Size = 0.2f;
+    int m_Steps = 0;
+    Vector2 m_Offset;
+    WiredEvent<float> m_OnValueChanged;
 };
 
 }  // namespace engine
