@@ -50,6 +50,8 @@ Culture Culture::EnglishUS() {
     c.longDatePattern = "dddd, MMMM d, yyyy";
     c.shortTimePattern = "h:mm tt";
     c.longTimePattern = "h:mm:ss tt";
+    c.monthDayPattern = "MMMM d";
+    c.yearMonthPattern = "MMMM yyyy";
     return c;
 }
 

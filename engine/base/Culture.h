@@ -40,6 +40,8 @@ struct Culture {
     std::string longDatePattern = "dddd, dd MMMM yyyy";
     std::string shortTimePattern = "HH:mm";
     std::string longTimePattern = "HH:mm:ss";
+    std::string monthDayPattern = "MMMM dd";    // the "M" / "m" form
+    std::string yearMonthPattern = "yyyy MMMM"; // the "Y" / "y" form
     std::array<std::string, 12> monthNames{"January",   "February", "March",    "April",
                                            "May",       "June",     "July",     "August",
                                            "September", "October",  "November", "December"};
@@ -55,7 +57,8 @@ struct Culture {
 
     // The culture-neutral settings: "." decimals, "," groups, "AM"/"PM", "MM/dd/yyyy HH:mm:ss".
     static const Culture& Invariant();
-    // An English (United States) culture: invariant numbers, "M/d/yyyy h:mm:ss tt" dates, "n%".
+    // An English (United States) culture: invariant numbers, "M/d/yyyy h:mm:ss tt" dates, "MMMM d" and
+    // "MMMM yyyy" month forms, "n%".
     static Culture EnglishUS();
 
     // The culture formatting uses when none is given; invariant until set. Safe from any thread: the

@@ -1,5 +1,6 @@
 #include "engine/base/CustomNumberFormat.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <vector>
 
@@ -155,11 +156,11 @@ Rounded RoundFor(const Layout& layout, DecimalDigits value) {
         r.value = value;
         return r;
     }
-    const int intDigits = layout.intCount > 0 ? layout.intCount : 1;
-    value.RoundToSignificant(intDigits + layout.fracCount);
+    // The mantissa fills every integer placeholder; with none (".00E+0") it is below one.
+    value.RoundToSignificant(std::max(1, layout.intCount + layout.fracCount));
     if (!value.IsZero()) {
-        r.exponent = value.scale - intDigits;
-        value.scale = intDigits;
+        r.exponent = value.scale - layout.intCount;
+        value.scale = layout.intCount;
     }
     r.value = value;
     return r;
@@ -169,7 +170,11 @@ class Writer {
 public:
     Writer(const Layout& layout, const Rounded& r, const Culture& c) : m_Layout(layout), m_R(r), m_C(c) {
         m_Integer = r.value.IntegerDigits();
-        const int minInt = layout.firstIntZero < 0 ? 0 : layout.intCount - layout.firstIntZero;
+        // A scientific mantissa writes a digit at every integer placeholder, '#' too ("##0.0E+0" of 0
+        // is "000.0E+0"), as it does for any other value.
+        const int minInt = layout.scientific         ? layout.intCount
+                           : layout.firstIntZero < 0 ? 0
+                                                     : layout.intCount - layout.firstIntZero;
         if (static_cast<int>(m_Integer.size()) < minInt)
             m_Integer.insert(0, static_cast<size_t>(minInt) - m_Integer.size(), '0');
         for (int i = 0; i < layout.fracCount; ++i)
@@ -272,11 +277,12 @@ std::string FormatCustomNumber(const DecimalDigits& value, std::string_view patt
 
     Layout layout = Analyze(sections[section]);
     Rounded rounded = RoundFor(layout, value);
-    // A value that rounds to zero is written by the zero section (or the first), without a sign.
+    // A value that rounds to zero is a zero: written by the zero section (or the first), without a sign
+    // ("0;-0;0.00" of 0.04 is "0.00", not the value's digits again).
     if (rounded.value.IsZero() && section != zeroSection) {
         section = zeroSection;
         layout = Analyze(sections[section]);
-        rounded = RoundFor(layout, value);
+        rounded = RoundFor(layout, DecimalDigits{});
     }
     std::string text = Writer(layout, rounded, culture).Write();
     if (section == 0 && value.negative && !rounded.value.IsZero())

@@ -1,5 +1,6 @@
 #include "engine/base/DateTime.h"
 #include "engine/base/Error.h"
+#include "engine/base/PatternLiteral.h"
 
 #include <cstdlib>
 
@@ -38,18 +39,18 @@ public:
             while (i + run < format.size() && format[i + run] == ch)
                 ++run;
             if (ch == '\'' || ch == '"') {
-                const size_t end = format.find(ch, i + 1);
-                if (end == std::string_view::npos)
-                    Bad(format);
-                m_Out += format.substr(i + 1, end - i - 1);
-                i = end + 1;
+                i = ReadQuotedLiteral(format, i, m_Out);
             } else if (ch == '\\') {
                 if (i + 1 >= format.size())
                     Bad(format);
                 m_Out.push_back(format[i + 1]);
                 i += 2;
             } else if (ch == '%') {
-                ++i; // marks a one-letter custom pattern
+                // "%d" is the one-letter field "d" wherever it stands ("d" alone would be a standard form).
+                if (i + 1 >= format.size() || format[i + 1] == '%')
+                    Bad(format);
+                Write(format.substr(i + 1, 1));
+                i += 2;
             } else {
                 Field(ch, static_cast<int>(run), format);
                 i += run;
@@ -102,10 +103,13 @@ private:
             m_Out += Offset(m_T, n, n >= 3);
             break;
         case 'K':
-            if (m_T.Kind() == DateTimeKind::Utc)
-                m_Out += "Z";
-            else if (m_T.Kind() == DateTimeKind::Local)
-                m_Out += Offset(m_T, 2, true);
+            // Each K is a field of its own: "KK" writes the offset twice.
+            for (int k = 0; k < n; ++k) {
+                if (m_T.Kind() == DateTimeKind::Utc)
+                    m_Out += "Z";
+                else if (m_T.Kind() == DateTimeKind::Local)
+                    m_Out += Offset(m_T, 2, true);
+            }
             break;
         case 'g':
             m_Out += "A.D.";
@@ -162,10 +166,10 @@ std::string StandardPattern(char letter, const Culture& c) {
         return c.shortDatePattern + " " + c.longTimePattern;
     case 'M':
     case 'm':
-        return "MMMM dd";
+        return c.monthDayPattern;
     case 'Y':
     case 'y':
-        return "yyyy MMMM";
+        return c.yearMonthPattern;
     default:
         return {};
     }

@@ -16,14 +16,6 @@ template <class... F> Overloaded(F...) -> Overloaded<F...>;
                       "): " + std::string(format));
 }
 
-size_t CodePoints(const std::string& text) {
-    size_t count = 0;
-    for (const char ch : text)
-        if ((static_cast<unsigned char>(ch) & 0xC0) != 0x80)
-            ++count;
-    return count;
-}
-
 struct Item {
     size_t index = 0;
     int alignment = 0;
@@ -89,6 +81,30 @@ private:
 
 } // namespace
 
+size_t Utf16Length(std::string_view text) {
+    const auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
+    size_t units = 0;
+    for (size_t pos = 0; pos < text.size();) {
+        const unsigned char lead = byte(pos);
+        const size_t length = lead < 0x80           ? 1
+                              : (lead >> 5) == 0x6  ? 2
+                              : (lead >> 4) == 0xE  ? 3
+                              : (lead >> 3) == 0x1E ? 4
+                                                    : 0;
+        bool valid = length >= 1 && pos + length <= text.size();
+        for (size_t i = 1; valid && i < length; ++i)
+            valid = (byte(pos + i) & 0xC0) == 0x80;
+        if (!valid) {
+            ++units; // a byte that is not UTF-8 stands for one character
+            ++pos;
+            continue;
+        }
+        units += length == 4 ? 2 : 1; // beyond the basic plane: a surrogate pair
+        pos += length;
+    }
+    return units;
+}
+
 std::string FormatArg::Write(std::string_view format, const Culture& culture) const {
     return std::visit(Overloaded{
                           [&](bool v) { return ToText(v); },
@@ -122,7 +138,7 @@ std::string FormatList(const Culture& culture, std::string_view format, std::spa
                 Bad(format, i, "argument index out of range");
             std::string text = args[item.index].Write(item.spec, culture);
             const size_t width = static_cast<size_t>(item.alignment < 0 ? -item.alignment : item.alignment);
-            const size_t length = CodePoints(text);
+            const size_t length = Utf16Length(text);
             if (length < width)
                 text.insert(item.alignment < 0 ? text.size() : 0, width - length, ' ');
             out += text;

@@ -82,8 +82,12 @@ private:
         m_Value;
 };
 
-// Composite formatting: "{0}", "{1:0.##}", "{0,-5}", "{0,8:N2}"; "{{" and "}}" write braces. A malformed
-// item or an index without an argument throws FormatError.
+// The length of a UTF-8 text in UTF-16 units, the count text lengths use across the game: a character
+// beyond the basic plane (an emoji) is two, a byte that is not UTF-8 is one.
+size_t Utf16Length(std::string_view text);
+
+// Composite formatting: "{0}", "{1:0.##}", "{0,-5}", "{0,8:N2}"; "{{" and "}}" write braces. Alignment
+// pads to a width in UTF-16 units. A malformed item or an index without an argument throws FormatError.
 std::string FormatList(const Culture& culture, std::string_view format, std::span<const FormatArg> args);
 inline std::string FormatList(std::string_view format, std::span<const FormatArg> args) {
     return FormatList(*Culture::Current(), format, args);

@@ -183,9 +183,24 @@ std::string Hex(uint64_t bits, int digits, bool upper) {
                       (IsFloating(width) ? "a floating-point number" : "an integer"));
 }
 
-std::string FormatStandard(const DecimalDigits& n, const Standard& s, Width width, uint64_t bits,
-                           std::string_view format, const Culture& c) {
-    const int typeDigits = width == Width::Float ? kFloatDigits : kDoubleDigits;
+int TypeDigits(Width width) {
+    return width == Width::Float ? kFloatDigits : kDoubleDigits;
+}
+
+// The digits a format works on: a float's first 7 significant digits, a double's first 15 (zeros
+// beyond), an integer exactly. So "F2" and "0.00" agree: 2.675 (2.67499999... in binary) is 2.68.
+DecimalDigits TypedDigits(const DecimalDigits& exact, Width width) {
+    DecimalDigits n = exact;
+    if (IsFloating(width))
+        n.RoundToSignificant(TypeDigits(width));
+    return n;
+}
+
+// n: the typed digits; exact: the binary value, for "G" asked for more digits than the type holds
+// ("G17" of a double, "G9" of a float), which keeps those texts reading back as the same value.
+std::string FormatStandard(const DecimalDigits& n, const DecimalDigits& exact, const Standard& s, Width width,
+                           uint64_t bits, std::string_view format, const Culture& c) {
+    const int typeDigits = TypeDigits(width);
     const char upper = static_cast<char>(std::toupper(static_cast<unsigned char>(s.letter)));
     switch (upper) {
     case 'F':
@@ -203,6 +218,8 @@ std::string FormatStandard(const DecimalDigits& n, const Standard& s, Width widt
         return Scientific(n, s.precision < 0 ? 6 : s.precision, s.letter, c);
     case 'G': {
         const char letter = s.letter == 'g' ? 'e' : 'E';
+        if (s.precision > typeDigits && IsFloating(width))
+            return General(exact, s.precision, letter, c);
         if (s.precision > 0)
             return General(n, s.precision, letter, c);
         if (!IsFloating(width))
@@ -234,18 +251,15 @@ std::string FormatStandard(const DecimalDigits& n, const Standard& s, Width widt
 
 std::string FormatFinite(const DecimalDigits& exact, Width width, uint64_t bits, std::string_view format,
                          const Culture& c) {
-    const int typeDigits = width == Width::Float ? kFloatDigits : kDoubleDigits;
+    const DecimalDigits typed = TypedDigits(exact, width);
     if (format.empty()) {
         if (IsFloating(width))
-            return General(exact, typeDigits, 'E', c);
-        return Signed(exact, GeneralBody(exact, 1000, 'E', c), c);
+            return General(typed, TypeDigits(width), 'E', c);
+        return Signed(typed, GeneralBody(typed, 1000, 'E', c), c);
     }
     if (const auto standard = ParseStandard(format))
-        return FormatStandard(exact, *standard, width, bits, format, c);
-    DecimalDigits value = exact;
-    if (IsFloating(width))
-        value.RoundToSignificant(typeDigits);
-    return FormatCustomNumber(value, format, c);
+        return FormatStandard(typed, exact, *standard, width, bits, format, c);
+    return FormatCustomNumber(typed, format, c);
 }
 
 std::optional<std::string> NonFinite(double value, const Culture& c) {
@@ -272,6 +286,16 @@ std::string FormatFloating(double value, Width width, std::string_view format, c
     return FormatFinite(DecimalDigits::Exact(value), width, 0, format, c);
 }
 
+// FormatGeneral with the rounding of "G<precision>".
+std::string GeneralText(double value, Width width, int precision, const Culture& c) {
+    if (precision < 1)
+        throw ArgumentOutOfRangeError("FormatGeneral precision must be at least 1");
+    if (auto special = NonFinite(value, c))
+        return *special;
+    const DecimalDigits exact = DecimalDigits::Exact(value);
+    return General(precision > TypeDigits(width) ? exact : TypedDigits(exact, width), precision, 'E', c);
+}
+
 } // namespace
 
 std::string RoundTrip(float value) {
@@ -283,15 +307,11 @@ std::string RoundTrip(double value) {
 }
 
 std::string FormatGeneral(float value, int precision, const Culture& culture) {
-    return FormatGeneral(static_cast<double>(value), precision, culture);
+    return GeneralText(value, Width::Float, precision, culture);
 }
 
 std::string FormatGeneral(double value, int precision, const Culture& culture) {
-    if (precision < 1)
-        throw ArgumentOutOfRangeError("FormatGeneral precision must be at least 1");
-    if (auto special = NonFinite(value, culture))
-        return *special;
-    return General(DecimalDigits::Exact(value), precision, 'E', culture);
+    return GeneralText(value, Width::Double, precision, culture);
 }
 
 std::string ToText(float value) {

@@ -22,6 +22,33 @@ bool IsWhite(char ch) {
     return ch == ' ' || (ch >= '\t' && ch <= '\r');
 }
 
+// The no-break spaces cultures group digits with (U+00A0, U+202F). Keyboards type a plain space.
+size_t NoBreakSpaceLength(std::string_view text) {
+    for (const std::string_view space : {std::string_view("\u00a0"), std::string_view("\u202f")})
+        if (text.substr(0, space.size()) == space)
+            return space.size();
+    return 0;
+}
+
+// How many bytes at the start of `text` spell `token` (0: none). A plain space in the text stands for a
+// no-break space in the token.
+size_t MatchLength(std::string_view text, std::string_view token) {
+    size_t t = 0;
+    for (size_t k = 0; k < token.size();) {
+        if (const size_t space = NoBreakSpaceLength(token.substr(k));
+            space > 0 && t < text.size() && text[t] == ' ') {
+            k += space;
+            ++t;
+        } else if (t < text.size() && text[t] == token[k]) {
+            ++k;
+            ++t;
+        } else {
+            return 0;
+        }
+    }
+    return t;
+}
+
 class Scanner {
 public:
     Scanner(std::string_view text, const Culture& c, NumberStyles styles)
@@ -49,9 +76,12 @@ private:
     bool Has(NumberStyles flag) const { return HasStyle(m_Styles, flag); }
 
     bool Take(std::string_view token) {
-        if (token.empty() || m_S.substr(m_Pos, token.size()) != token)
+        if (token.empty())
             return false;
-        m_Pos += token.size();
+        const size_t length = MatchLength(m_S.substr(m_Pos), token);
+        if (length == 0)
+            return false;
+        m_Pos += length;
         return true;
     }
 

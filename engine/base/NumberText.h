@@ -15,12 +15,14 @@ namespace engine {
 // Which call prints what (see engine/README.md, "Date-time and number text"):
 // - RoundTrip(v): the shortest text that reads back as the same float/double, invariant ("0.1", "1E+20",
 //   "1E-05", "-0", "NaN", "Infinity"). For stored values (vectors in preferences, "R" format).
-// - FormatGeneral(v, precision): at most `precision` significant digits, halves away from zero, no
+// - FormatGeneral(v, precision): at most `precision` significant digits rounded as "G<precision>", no
 //   grouping, scientific ("1E-07") when the exponent is below -4 or not below `precision`.
 // - ToText(v): the default text of a number, what "{0}" prints: ints in plain decimal, floats with
 //   FormatGeneral(v, 7), doubles with FormatGeneral(v, 15), in the current culture.
 // - FormatNumber(v, format, culture): standard ("N0", "F2", "P", "E", "G7", "R", "D2", "X", "C") and custom
-//   ("0.##", "#,0", "00", "0.0%", sections with ';') formats.
+//   ("0.##", "#,0", "00", "0.0%", sections with ';') formats. Both take a float's first 7 significant
+//   digits and a double's first 15, then round halves away from zero, so "F2" and "0.00" agree; "R" and
+//   "G" with more digits than the type holds ("G17") work on the exact value and read back.
 
 std::string RoundTrip(float value);
 std::string RoundTrip(double value);

@@ -1,6 +1,7 @@
 #include "engine/base/TimeSpan.h"
 
 #include "engine/base/Error.h"
+#include "engine/base/PatternLiteral.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -85,14 +86,9 @@ std::string Custom(const Parts& p, std::string_view format) {
             out += Fraction(p.fraction, count, ch == 'F');
             break;
         case '\'':
-        case '"': {
-            const size_t end = format.find(ch, i + 1);
-            if (end == std::string_view::npos)
-                throw FormatError("Unclosed quote in time span format: " + std::string(format));
-            out += format.substr(i + 1, end - i - 1);
-            i = end + 1;
+        case '"':
+            i = ReadQuotedLiteral(format, i, out);
             continue;
-        }
         case '\\':
             if (i + 1 >= format.size())
                 throw FormatError("Bad escape in time span format: " + std::string(format));
@@ -100,7 +96,11 @@ std::string Custom(const Parts& p, std::string_view format) {
             i += 2;
             continue;
         case '%':
-            i += 1;
+            // "%h" is the one-letter field "h" wherever it stands; a lone or doubled '%' is an error.
+            if (i + 1 >= format.size() || format[i + 1] == '%')
+                throw FormatError("Bad '%' in time span format: " + std::string(format));
+            out += Custom(p, format.substr(i + 1, 1));
+            i += 2;
             continue;
         default:
             throw FormatError("Bad time span format: " + std::string(format));
@@ -184,7 +184,7 @@ std::string TimeSpan::ToString(std::string_view format, const Culture& culture) 
     if (format == "G")
         return sign + std::to_string(p.days) + ":" + hms(true) + culture.numberDecimalSeparator +
                Fraction(p.fraction, 7, false);
-    if (format.size() == 1 && format[0] != '%')
+    if (format.size() == 1)
         throw FormatError("Unknown time span format: " + std::string(format));
     return Custom(p, format);
 }

@@ -64,7 +64,8 @@ public:
     // "[-][d.]hh:mm:ss[.fffffff]".
     std::string ToString() const;
     // "c" (the default), "g" ("[-][d:]h:mm:ss[.FFFFFFF]"), "G" ("[-]d:hh:mm:ss.fffffff"), or a custom
-    // pattern of d, hh, mm, ss, f, F with quoted or escaped literals. Throws FormatError on a bad pattern.
+    // pattern of d, hh, mm, ss, f, F with quoted or escaped literals ("%h" is one field of one letter).
+    // Throws FormatError on a bad pattern.
     std::string ToString(std::string_view format, const Culture& culture = Culture::Invariant()) const;
 
 private:

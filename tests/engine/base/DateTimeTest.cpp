@@ -331,3 +331,77 @@ TEST(DateTimeText, BadPatternsFail) {
     for (const char* bad : {"Q", "'open", "ffffffff", "yyyy\\"})
         EXPECT_THROW((void)t.ToString(bad, Culture::Invariant()), FormatError) << bad;
 }
+
+TEST(DateTimeText, MonthDayAndYearMonthFormsFollowTheCulture) {
+    const DateTime t(2026, 1, 5, 14, 5, 9);
+    const Culture& inv = Culture::Invariant();
+    const Culture us = Culture::EnglishUS();
+    Culture dayFirst;
+    dayFirst.monthDayPattern = "d MMMM";
+    dayFirst.yearMonthPattern = "MMMM 'de' yyyy";
+    struct Case {
+        const Culture* culture;
+        const char* format;
+        const char* text;
+    };
+    const Case cases[] = {
+        {&inv, "M", "January 05"},           {&inv, "m", "January 05"},  {&inv, "Y", "2026 January"},
+        {&inv, "y", "2026 January"},         {&us, "M", "January 5"},    {&us, "m", "January 5"},
+        {&us, "Y", "January 2026"},          {&us, "y", "January 2026"}, {&dayFirst, "M", "5 January"},
+        {&dayFirst, "y", "January de 2026"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(t.ToString(c.format, *c.culture), c.text) << c.format;
+    EXPECT_EQ(DateTime(2026, 12, 30).ToString("M", us), "December 30");
+}
+
+TEST(DateTimeText, PercentMakesTheNextLetterAOneLetterField) {
+    const DateTime t(2026, 1, 5, 14, 5, 9, 123);
+    const Culture& inv = Culture::Invariant();
+    struct Case {
+        const char* pattern;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"%d", "5"},       {"%M", "1"},
+        {"%d%M", "51"},    {"d%d", "55"},
+        {"%dd", "55"},     {"dd%d", "055"},
+        {"%h", "2"},       {"%H", "14"},
+        {"HH:%m", "14:5"}, {"%y", "26"},
+        {"%t", "P"},       {"%f", "1"},
+        {"%s's'", "9s"},   {"MMMM %d", "January 5"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(t.ToString(c.pattern, inv), c.text) << c.pattern;
+    for (const char* bad : {"%", "%%", "d%", "%%d", "dd %", "%'", "%\\"})
+        EXPECT_THROW((void)t.ToString(bad, inv), FormatError) << bad;
+}
+
+TEST(DateTimeText, BackslashEscapesInsideQuotesAndEveryKCounts) {
+    UseTimeZone("XYZ-5:30");
+    const DateTime t(2026, 1, 5, 14, 5, 9);
+    const DateTime utc(2026, 1, 5, 14, 5, 9, DateTimeKind::Utc);
+    const DateTime local(2026, 1, 5, 14, 5, 9, DateTimeKind::Local);
+    const Culture& inv = Culture::Invariant();
+    struct Case {
+        DateTime time;
+        const char* pattern;
+        const char* text;
+    };
+    const Case cases[] = {
+        {t, "HH'\\.'mm", "14.05"},
+        {t, "'It\\'s' HH", "It's 14"},
+        {t, "\"a\\\"b\" HH", "a\"b 14"},
+        {t, "'\\\\'dd", "\\05"},
+        {t, "'\\d'd", "d5"},
+        {t, "'x'\"y\"", "xy"},
+        {utc, "KK", "ZZ"},
+        {utc, "HH K K", "14 Z Z"},
+        {local, "KK", "+05:30+05:30"},
+        {t, "KK", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.time.ToString(c.pattern, inv), c.text) << c.pattern;
+    for (const char* bad : {"HH'\\'", "'\\", "\"a\\\""})
+        EXPECT_THROW((void)t.ToString(bad, inv), FormatError) << bad;
+}

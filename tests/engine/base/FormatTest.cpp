@@ -52,7 +52,7 @@ TEST(Format, ItemFormats) {
     EXPECT_EQ(Format("{0:00}h{1:00}m{2:00}s", 0, -1, -5), "00h-01m-05s");
     EXPECT_EQ(Format("{0:00}:{1:00}", 4, 30), "04:30");
     EXPECT_EQ(Format("{0:0}", 7), "7");
-    EXPECT_EQ(Format("Grenade flight time {0:F2}s", 1.005f), "Grenade flight time 1.00s");
+    EXPECT_EQ(Format("Grenade flight time {0:F2}s", 1.005f), "Grenade flight time 1.01s");
     EXPECT_EQ(Format("{0:N0}", 1234567.5), "1,234,568");
     EXPECT_EQ(Format("{0:yyyy-MM-dd}", DateTime(2026, 1, 5)), "2026-01-05");
     EXPECT_EQ(Format("{0:hh\\:mm}", TimeSpan(2, 3, 0)), "02:03");
@@ -118,4 +118,42 @@ TEST(Format, ArgumentListsOwnTheirValues) {
     }
     args.emplace_back(3);
     EXPECT_EQ(FormatList("{0} {1} {2}", args), "gone Named(gone) 3");
+}
+
+TEST(Format, AlignmentCountsUtf16Units) {
+    const std::string smile = "\xF0\x9F\x98\x80"; // outside the basic plane: two units
+    struct Case {
+        std::string format;
+        std::string arg;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"[{0,3}]", "\u00e9", "[  \u00e9]"},    {"[{0,3}]", "\u20ac", "[  \u20ac]"},
+        {"[{0,3}]", smile, "[ " + smile + "]"}, {"[{0,-4}]", smile, "[" + smile + "  ]"},
+        {"[{0,2}]", smile, "[" + smile + "]"},  {"[{0,5}]", "a" + smile + "b", "[ a" + smile + "b]"},
+        {"[{0,2}]", "\xff", "[ \xff]"},         {"[{0,3}]", "\xC3", "[  \xC3]"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Format(c.format, c.arg), c.text) << c.format;
+}
+
+TEST(Format, Utf16LengthOfTexts) {
+    struct Case {
+        std::string text;
+        size_t units;
+    };
+    const Case cases[] = {
+        {"", 0},
+        {"abc", 3},
+        {"\u00e9", 1},
+        {"\u20ac", 1},
+        {"\xF0\x9F\x98\x80", 2},
+        {"a\xF0\x9F\x98\x80z", 4},
+        {"\xff", 1},     // not UTF-8: one per byte
+        {"\x80\x80", 2}, // stray continuation bytes
+        {"\xE2\x82", 2}, // a sequence cut short
+        {"\xF0\x9F\x98", 3},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Utf16Length(c.text), c.units) << c.text;
 }

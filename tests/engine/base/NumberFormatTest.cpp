@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <limits>
+#include <random>
 
 using namespace engine;
 
@@ -169,7 +170,7 @@ TEST(CustomFormat, CultureSeparators) {
     EXPECT_EQ(FormatNumber(1234.5, "N", c), "1.235"); // the culture's default decimals
 }
 
-TEST(StandardFormat, FixedAndGroupedUseTheExactValue) {
+TEST(StandardFormat, FixedAndGrouped) {
     ExpectAll({
         {1234567.5, "N0", "1,234,568"},
         {1234.5, "N0", "1,235"},
@@ -177,8 +178,6 @@ TEST(StandardFormat, FixedAndGroupedUseTheExactValue) {
         {1234.567, "N", "1,234.57"},
         {-0.04, "N1", "0.0"},
         {-1234.5, "N1", "-1,234.5"},
-        {2.675, "F2", "2.67"},
-        {1.005, "F2", "1.00"},
         {0.125, "F2", "0.13"},
         {2.5, "F0", "3"},
         {-2.5, "F0", "-3"},
@@ -186,7 +185,6 @@ TEST(StandardFormat, FixedAndGroupedUseTheExactValue) {
         {0.001, "f2", "0.00"},
     });
     const Culture& inv = Culture::Invariant();
-    EXPECT_EQ(FormatNumber(99.95f, "F1", inv), "99.9"); // the float is 99.9499969...
     EXPECT_EQ(FormatNumber(int32_t{5}, "F2", inv), "5.00");
     EXPECT_EQ(FormatNumber(int32_t{1234567}, "N0", inv), "1,234,567");
     EXPECT_EQ(FormatNumber(int32_t{-1234}, "N0", inv), "-1,234");
@@ -250,4 +248,137 @@ TEST(StandardFormat, NotANumberAndInfinityUseTheCultureSymbols) {
     Culture c;
     c.nanSymbol = "n/a";
     EXPECT_EQ(FormatNumber(std::nanf(""), "F2", c), "n/a");
+}
+
+TEST(StandardFormat, TypeDigitsFirstThenHalvesAwayFromZero) {
+    // Each of these sits just below a half in binary; the type's digits put it on the half.
+    ExpectAll({
+        {1.005, "N2", "1.01"},
+        {1.005, "F2", "1.01"},
+        {2.675, "F2", "2.68"},
+        {1234.565, "N2", "1,234.57"},
+        {0.015, "P0", "2 %"},
+        {1.005, "C", "\u00a41.01"},
+        {1.005, "E2", "1.01E+000"},
+        {1.005, "G3", "1.01"},
+        {-2.675, "N2", "-2.68"},
+        {1234567.5, "N0", "1,234,568"},
+        {0.1, "F20", "0.10000000000000000000"},
+        {0.1, "E20", "1.00000000000000000000E-001"},
+        {0.1 + 0.2, "F17", "0.30000000000000000"},
+        {123456789012345678.0, "F0", "123456789012346000"},
+        {1e20, "N0", "100,000,000,000,000,000,000"},
+    });
+    struct FloatCase {
+        float value;
+        const char* format;
+        const char* text;
+    };
+    const FloatCase floats[] = {
+        {99.95f, "F1", "100.0"}, // 99.9499969... in binary
+        {1.005f, "N2", "1.01"},
+        {2.675f, "F2", "2.68"},
+        {0.1f, "F10", "0.1000000000"},
+        {0.1f, "E", "1.000000E-001"},
+        {16777215.0f, "F2", "16777220.00"},
+        {0.015f, "P0", "2 %"},
+    };
+    for (const FloatCase& c : floats)
+        EXPECT_EQ(FormatNumber(c.value, c.format, Culture::Invariant()), c.text)
+            << c.value << " with " << c.format;
+}
+
+TEST(StandardFormat, RoundTripAndLongGeneralFormsStayExact) {
+    ExpectAll({
+        {0.1 + 0.2, "R", "0.30000000000000004"},
+        {0.1 + 0.2, "G17", "0.30000000000000004"},
+        {0.1, "G17", "0.10000000000000001"},
+        {0.1, "G16", "0.1"},
+        {2.675, "G16", "2.675"},
+        {2.675, "G17", "2.6749999999999998"},
+        {2.675, "G15", "2.675"},
+        {2.675, "G3", "2.68"},
+    });
+    const Culture& inv = Culture::Invariant();
+    EXPECT_EQ(FormatNumber(0.1f, "G9", inv), "0.100000001");
+    EXPECT_EQ(FormatNumber(0.1f, "G7", inv), "0.1");
+    EXPECT_EQ(FormatNumber(0.1f, "R", inv), "0.1");
+    EXPECT_EQ(FormatGeneral(1.005, 3), "1.01");
+    EXPECT_EQ(FormatGeneral(0.1, 17), "0.10000000000000001");
+    EXPECT_EQ(FormatGeneral(2.675f, 3), "2.68");
+    EXPECT_EQ(FormatGeneral(0.1f, 9), "0.100000001");
+}
+
+TEST(StandardFormat, AgreesWithTheMatchingCustomPattern) {
+    struct Pair {
+        const char* standard;
+        const char* custom;
+    };
+    const Pair pairs[] = {{"F2", "0.00"}, {"N2", "#,0.00"}, {"N0", "#,0"}, {"F1", "0.0"}, {"F3", "0.000"}};
+    std::mt19937 rng(2026);
+    std::uniform_int_distribution<int> cents(-10'000'000, 10'000'000);
+    const Culture& inv = Culture::Invariant();
+    for (int i = 0; i < 3000; ++i) {
+        // Prices and stats with a few decimals: the values that sit next to a half in binary.
+        const double value = cents(rng) / 1000.0 + (i % 2 ? 0.0005 : 0.0);
+        const float single = static_cast<float>(value);
+        for (const Pair& p : pairs) {
+            ASSERT_EQ(FormatNumber(value, p.standard, inv), FormatNumber(value, p.custom, inv))
+                << value << " with " << p.standard;
+            ASSERT_EQ(FormatNumber(single, p.standard, inv), FormatNumber(single, p.custom, inv))
+                << single << " with " << p.standard;
+        }
+    }
+}
+
+TEST(CustomFormat, ValueRoundedToZeroIsWrittenAsZeroByTheZeroSection) {
+    ExpectAll({
+        {0.04, "0;-0;0.00", "0.00"},
+        {-0.04, "0;-0;0.00", "0.00"},
+        {0.05, "0;-0;0.0", "0.0"},
+        {0.4, "0;-0;#.#", ""},
+        {-0.004, "0.0;-0.0;0.00##", "0.00"},
+        {0.004, "0.00;(0.00);zero", "zero"},
+        {-0.04, "0.0;;zero", "zero"},
+        {-0.04, "0.0;(0.0)", "0.0"},
+        {0.0004, "0%;-0%;0.0%", "0.0%"},
+        {12.5, "0;-0;0.00", "13"},
+        {-12.5, "0;-0;0.00", "-13"},
+        {0, "0;-0;0.00", "0.00"},
+    });
+    EXPECT_EQ(FormatNumber(0.04f, "0;-0;0.00", Culture::Invariant()), "0.00");
+    EXPECT_EQ(FormatNumber(int32_t{0}, "0;-0;'none'", Culture::Invariant()), "none");
+}
+
+TEST(StandardFormat, ValueRoundedToZeroHasNoSign) {
+    ExpectAll({
+        {-0.4, "F0", "0"},
+        {-0.04, "N1", "0.0"},
+        {-0.001, "F2", "0.00"},
+        {-0.00001, "P0", "0 %"},
+        {-0.4, "C0", "\u00a40"},
+        {-0.0, "N2", "0.00"},
+        {-0.0, "E1", "0.0E+000"},
+    });
+    EXPECT_EQ(FormatNumber(-0.004f, "F2", Culture::Invariant()), "0.00");
+    EXPECT_EQ(FormatNumber(-0.4, "C0", Culture::EnglishUS()), "$0");
+}
+
+TEST(CustomFormat, ScientificMantissaFillsEveryIntegerPlaceholder) {
+    ExpectAll({
+        {0.65, ".00E+0", ".65E+0"},
+        {-0.65, ".00E+0", "-.65E+0"},
+        {1234.5, ".00E+0", ".12E+4"},
+        {0.00123, ".0E-00", ".1E-02"},
+        {0, ".00E+0", ".00E+0"},
+        {0, "##0.0E+0", "000.0E+0"},
+        {0, "#0.0E+0", "00.0E+0"},
+        {0, "0.0E+0", "0.0E+0"},
+        {0, "#.##E+0", "0E+0"},
+        {1234, "##0.0E+0", "123.4E+1"},
+        {1.5, "##0.0E+0", "150.0E-2"},
+        {1.5, "#.##E+0", "1.5E+0"},
+    });
+    EXPECT_EQ(FormatNumber(0.65f, ".00E+0", Culture::Invariant()), ".65E+0");
+    EXPECT_EQ(FormatNumber(int32_t{0}, "##0.0E+0", Culture::Invariant()), "000.0E+0");
 }

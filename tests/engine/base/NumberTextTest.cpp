@@ -251,3 +251,32 @@ TEST(Parse, CultureAware) {
     EXPECT_EQ(ParseDouble("2.5"), 2.5); // the default stays invariant
     Culture::ResetCurrent();
 }
+
+TEST(Parse, PlainSpaceStandsForANoBreakSpaceSeparator) {
+    Culture french;
+    french.numberDecimalSeparator = ",";
+    french.numberGroupSeparator = "\u00a0";
+    Culture narrow = french;
+    narrow.numberGroupSeparator = "\u202f";
+    struct Case {
+        const Culture* culture;
+        const char* text;
+        double value;
+    };
+    const Case cases[] = {
+        {&french, "1 234,5", 1234.5},  {&french, "1\u00a0234,5", 1234.5}, {&french, "1 234 567", 1234567},
+        {&french, " -1 234 ", -1234},  {&french, "12,5", 12.5},           {&narrow, "1 234", 1234},
+        {&narrow, "1\u202f234", 1234},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ParseDouble(c.text, *c.culture), c.value) << c.text;
+        EXPECT_EQ(ParseFloat(c.text, *c.culture), static_cast<float>(c.value)) << c.text;
+    }
+    EXPECT_EQ(ParseInt("1 000", french, NumberStyles::Number), 1000);
+    EXPECT_EQ(ParseLong("-2 000 000", french, NumberStyles::Number), -2000000);
+    // Only a no-break space stands in for a space: other separators stay strict.
+    EXPECT_THROW((void)ParseDouble("1 234.5"), FormatError);
+    EXPECT_THROW((void)ParseDouble("1 234,5", Comma()), FormatError);
+    EXPECT_THROW((void)ParseDouble("1 234,5", french, NumberStyles::Float), FormatError);
+    EXPECT_THROW((void)ParseInt("1 000", french), FormatError);
+}

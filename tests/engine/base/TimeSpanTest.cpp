@@ -120,3 +120,37 @@ TEST(TimeSpan, StandardAndCustomFormats) {
     for (const char* bad : {"x", "hhh", "d", "'open", "ffffffff", "h\\"})
         EXPECT_THROW((void)span.ToString(bad), FormatError) << bad;
 }
+
+TEST(TimeSpan, PercentMakesTheNextLetterAOneLetterField) {
+    const TimeSpan span(1, 2, 3, 4, 500);
+    struct Case {
+        const char* format;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"%d", "1"}, {"%h", "2"},   {"%m", "3"},       {"%s", "4"},         {"%f", "5"},
+        {"%F", "5"}, {"%hh", "22"}, {"d\\.%h", "1.2"}, {"%m\\:ss", "3:04"}, {"%h'h '%m'm'", "2h 3m"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(span.ToString(c.format), c.text) << c.format;
+    for (const char* bad : {"%", "%%", "h%", "%%h", "%x", "%'"})
+        EXPECT_THROW((void)span.ToString(bad), FormatError) << bad;
+}
+
+TEST(TimeSpan, BackslashEscapesInsideQuotes) {
+    const TimeSpan span(1, 2, 3, 4, 500);
+    struct Case {
+        const char* format;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"hh'\\:'mm", "02:03"},
+        {"hh'h\\'s'", "02h's"},
+        {"\"\\\"\"hh", "\"02"},
+        {"'\\\\'ss", "\\04"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(span.ToString(c.format), c.text) << c.format;
+    for (const char* bad : {"hh'\\'", "'\\"})
+        EXPECT_THROW((void)span.ToString(bad), FormatError) << bad;
+}
