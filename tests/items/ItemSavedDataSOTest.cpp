@@ -4,7 +4,6 @@
 #include "engine/storage/SaveFile.h"
 #include "engine/testing/World.h"
 #include "items/ItemSavedDataSO.h"
-#include "items/ItemsPersistenceTypes.h"
 #include "items/ItemsTypes.h"
 
 #include <gtest/gtest.h>
@@ -104,7 +103,6 @@ protected:
     void SetUp() override {
         engine::SaveFile::SetDataFolder(world.dataPath());
         RegisterItemsTypes();
-        RegisterItemsPersistenceTypes();
         engine::Register<Card>();
         engine::Register<Variant>();
         engine::Register<CardData>();
