@@ -1,16 +1,24 @@
 #include "game/GameTypes.h"
 
-#include "core/CoreFormattingTypes.h"
 #include "core/CoreTypes.h"
-#include "items/ItemsPersistenceTypes.h"
+#include "engine/anim/AnimTypes.h"
+#include "engine/audio/AudioTypes.h"
+#include "engine/input/InputTypes.h"
+#include "engine/render/RenderTypes.h"
+#include "engine/tween/TweenTypes.h"
+#include "engine/ui/UiTypes.h"
 #include "items/ItemsTypes.h"
 #include "services/ServicesTypes.h"
 
 void RegisterGameTypes() {
     // Registration is idempotent, so a module may also register what it builds on.
+    engine::RegisterTweenTypes();
+    engine::RegisterUiTypes();
+    engine::RegisterInputTypes();
+    engine::RegisterRenderTypes();
+    engine::RegisterAnimTypes();
+    engine::RegisterAudioTypes();
     RegisterCoreTypes();
-    RegisterCoreFormattingTypes();
     RegisterServicesTypes();
     RegisterItemsTypes();
-    RegisterItemsPersistenceTypes();
 }

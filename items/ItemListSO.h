@@ -7,7 +7,6 @@
 class ItemListSO : public ListVariable<engine::Ref<ItemSO>> {
 public:
     static void Reflect(engine::TypeBuilder<ItemListSO>& t) {
-        t.Name("ItemListSO");
         t.Base<ListVariable<engine::Ref<ItemSO>>>();
     }
 };

@@ -58,7 +58,6 @@ public:
     }
 
     static void Reflect(engine::TypeBuilder<ItemSO>& t) {
-        t.Name("ItemSO");
         t.Base<SerializableDataAsset>();
         t.Field("m_ItemModules", &ItemSO::m_ItemModules).Protected();
     }

@@ -13,7 +13,6 @@ public:
         float originalValue = 0.0f;
 
         static void Reflect(engine::TypeBuilder<DiscountableValue>& t) {
-            t.Name("ShopProductSO::DiscountableValue");
             t.Field("value", &DiscountableValue::value);
             t.Field("originalValue", &DiscountableValue::originalValue);
         }

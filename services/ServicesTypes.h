@@ -1,5 +1,5 @@
 #pragma once
 
 // Registers the content types of the game services (the game configuration asset, the lifecycle bus
-// keys). Called once by the executable and by tests.
+// keys). Registers the core types first. Idempotent; called by the game at boot and by tests.
 void RegisterServicesTypes();

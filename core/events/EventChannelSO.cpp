@@ -31,7 +31,6 @@ void EventChannelSO::OnDisable() {
 }
 
 void EventChannelSO::Reflect(engine::TypeBuilder<EventChannelSO>& t) {
-    t.Name("EventChannelSO");
     t.Base<engine::DataAsset>();
     t.Field("m_Description", &EventChannelSO::m_Description).Private();
     t.Field("m_EventCode", &EventChannelSO::m_EventCode).Private();

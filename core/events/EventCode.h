@@ -28,7 +28,6 @@ public:
     const std::string& eventCodeText() const noexcept { return m_EventCode; }
 
     static void Reflect(engine::TypeBuilder<EventCode>& t) {
-        t.Name("Tessarine::Events::EventCode");
         t.Field("m_EventType", &EventCode::m_EventType).Private();
         t.Field("m_EventCode", &EventCode::m_EventCode).Private();
     }

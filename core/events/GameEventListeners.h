@@ -23,7 +23,6 @@ public:
         engine::WiredEvent<>& editorEvent() noexcept { return m_EditorEvent; }
 
         static void Reflect(engine::TypeBuilder<EventTuple>& t) {
-            t.Name("Tessarine::Events::GameEventListeners::EventTuple");
             t.Field("m_EventCode", &EventTuple::m_EventCode).Private();
             t.Field("m_EditorEvent", &EventTuple::m_EditorEvent).Private();
         }
@@ -39,7 +38,6 @@ public:
     std::vector<EventTuple>& eventsList() noexcept { return m_EventsList; }
 
     static void Reflect(engine::TypeBuilder<GameEventListeners>& t) {
-        t.Name("Tessarine::Events::GameEventListeners");
         t.Base<engine::Behaviour>();
         t.Field("m_EventsList", &GameEventListeners::m_EventsList).Private();
     }

@@ -33,7 +33,6 @@ void GameEventNotifier::RaiseEvent(float delayTime) {
 }
 
 void GameEventNotifier::Reflect(engine::TypeBuilder<GameEventNotifier>& t) {
-    t.Name("Tessarine::Events::GameEventNotifier");
     t.Base<engine::Behaviour>();
     t.Field("m_EventCode", &GameEventNotifier::m_EventCode).Private();
     t.Field("m_ParameterObjects", &GameEventNotifier::m_ParameterObjects).Private();

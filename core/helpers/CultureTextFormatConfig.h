@@ -25,7 +25,6 @@ public:
     virtual std::string Format(engine::DateTime value);
 
     static void Reflect(engine::TypeBuilder<CultureTextFormatConfig>& t) {
-        t.Name("CultureTextFormatConfig");
         t.Base<engine::DataAsset>();
         t.Field("m_Format", &CultureTextFormatConfig::m_Format).Protected();
     }

@@ -8,6 +8,7 @@
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/UiTweenShortcuts.h"
 
 #include <algorithm>
 #include <cmath>

@@ -19,7 +19,6 @@ public:
     void numberGroupSeparator(std::string value) { m_NumberGroupSeparator = std::move(value); }
 
     static void Reflect(engine::TypeBuilder<NumberFormatConfig>& t) {
-        t.Name("NumberFormatConfig");
         t.Base<CultureTextFormatConfig>();
         t.Field("m_NumberDecimalDigits", &NumberFormatConfig::m_NumberDecimalDigits).Private();
         t.Field("m_NumberDecimalSeparator", &NumberFormatConfig::m_NumberDecimalSeparator).Private();

@@ -23,7 +23,7 @@ public:
 
     FileLogger() = delete;
 
-    // The start-up hook (registered by RegisterCoreFormattingTypes).
+    // The start-up hook (registered by RegisterCoreTypes).
     static void OnEngineInitialized();
 
     // Whether the log file is open now, and its path when it was opened in this run.

@@ -30,7 +30,6 @@ bool GlobalLogConfigSO::IsTagIncluded(std::string_view tag) const {
 }
 
 void GlobalLogConfigSO::Reflect(engine::TypeBuilder<GlobalLogConfigSO>& t) {
-    t.Name("Corvane::Logging::GlobalLogConfigSO");
     t.Base<engine::DataAsset>();
     t.Field("m_IsLoggingInEditorEnabled", &GlobalLogConfigSO::m_IsLoggingInEditorEnabled).Private();
     t.Field("m_IsLoggingInBuildEnabled", &GlobalLogConfigSO::m_IsLoggingInBuildEnabled).Private();

@@ -20,7 +20,6 @@ public:
     void LogError(std::string_view msg) const;
 
     static void Reflect(engine::TypeBuilder<InternalLogger>& t) {
-        t.Name("Corvane::InternalLogger");
         t.Field("enableLogger", &InternalLogger::enableLogger).Private();
         t.Field("tag", &InternalLogger::tag).Private();
     }

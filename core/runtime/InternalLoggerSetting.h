@@ -19,7 +19,6 @@ public:
     static InternalLoggerSetting* Instance();
 
     static void Reflect(engine::TypeBuilder<InternalLoggerSetting>& t) {
-        t.Name("InternalLoggerSetting");
         t.Base<engine::DataAsset>();
         t.Field("EnabledTags", &InternalLoggerSetting::EnabledTags);
     }

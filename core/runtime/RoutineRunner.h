@@ -28,7 +28,6 @@ public:
     void StopManagedRoutine();
 
     static void Reflect(engine::TypeBuilder<RoutineRunner>& t) {
-        t.Name("Corvane::RoutineRunner");
         t.Base<engine::Behaviour>();
     }
 

@@ -42,7 +42,6 @@ protected:
 class EnumIconDictionarySO : public EnumDictionaryVariable<engine::Ref<engine::Sprite>> {
 public:
     static void Reflect(engine::TypeBuilder<EnumIconDictionarySO>& t) {
-        t.Name("EnumIconDictionarySO");
         t.Base<EnumDictionaryVariable<engine::Ref<engine::Sprite>>>();
     }
 };

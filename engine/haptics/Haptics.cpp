@@ -1,5 +1,7 @@
 #include "engine/haptics/Haptics.h"
 
+#include "engine/runtime/FrameSystems.h"
+
 #include <algorithm>
 
 namespace engine {
@@ -58,6 +60,14 @@ void Haptics::Reset() {
     s_Enabled = true;
     s_Native = false;
     s_Calls.clear();
+}
+
+void EnsureHapticsSystem() {
+    static const bool installed = [] {
+        OnEngineReset([] { Haptics::Reset(); });
+        return true;
+    }();
+    (void)installed;
 }
 
 }  // namespace engine

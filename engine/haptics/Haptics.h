@@ -57,4 +57,7 @@ private:
     static inline std::vector<HapticCall> s_Calls;
 };
 
+// Resets the haptics record when the test world resets the engine; installed once per process.
+void EnsureHapticsSystem();
+
 }  // namespace engine

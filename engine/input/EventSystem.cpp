@@ -6,7 +6,7 @@
 #include "engine/log/Log.h"
 #include "engine/object/Transform.h"
 #include "engine/runtime/Time.h"
-#include "engine/ui/UiSystems.h"
+#include "engine/input/InputSystem.h"
 
 namespace engine {
 
@@ -41,7 +41,7 @@ EventSystem::~EventSystem() {
     if (s_Current == this) s_Current = nullptr;
 }
 
-void EventSystem::Awake() { EnsureUiSystems(); }
+void EventSystem::Awake() { EnsureInputSystem(); }
 
 void EventSystem::OnEnable() {
     if (s_Current == nullptr) s_Current = this;

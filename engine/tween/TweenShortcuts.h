@@ -9,27 +9,22 @@ namespace engine {
 
 class Object;
 class Transform;
-class RectTransform;
-class CanvasGroup;
-class Graphic;
-class Image;
-class TextBase;
-class LayoutElement;
-class Slider;
-class AudioSource;
 
 // The tween target of an engine object: kills and "is tweening" queries by the object, and the
 // tween dies without callbacks when the object is destroyed.
 TweenTarget TargetOf(const Object& object);
 
-// Shortcuts: each tweens one property of a component from its current value (read when the tween
-// starts) to `end` over `duration` seconds, targeted at that component.
-std::shared_ptr<Tweener<float>> DOFade(CanvasGroup& group, float end, float duration);
-std::shared_ptr<Tweener<float>> DOFade(Graphic& graphic, float end, float duration);
-std::shared_ptr<Tweener<Color>> DOColor(Graphic& graphic, const Color& end, float duration);
-std::shared_ptr<Tweener<float>> DOFontSize(TextBase& text, float end, float duration);
-std::shared_ptr<Tweener<float>> DOFillAmount(Image& image, float end, float duration);
+// A tween of one property of `owner` from `get()` (read when the tween starts) to `end`, written
+// through `set`, targeted at `owner`: the form every component shortcut takes.
+template <class T, class G, class S>
+std::shared_ptr<Tweener<T>> TweenProperty(const Object& owner, G get, S set, const T& end, float duration) {
+    auto t = Tweens::To(std::move(get), std::move(set), end, duration);
+    t->SetTarget(TargetOf(owner));
+    return t;
+}
 
+// Shortcuts: each tweens one property of a transform from its current value (read when the tween
+// starts) to `end` over `duration` seconds, targeted at that component.
 std::shared_ptr<Tweener<Vector3>> DOMove(Transform& t, const Vector3& end, float duration);
 std::shared_ptr<Tweener<float>> DOMoveX(Transform& t, float end, float duration);
 std::shared_ptr<Tweener<float>> DOMoveY(Transform& t, float end, float duration);
@@ -37,9 +32,6 @@ std::shared_ptr<Tweener<Vector3>> DOLocalMove(Transform& t, const Vector3& end, 
 std::shared_ptr<Tweener<float>> DOLocalMoveX(Transform& t, float end, float duration);
 std::shared_ptr<Tweener<float>> DOLocalMoveY(Transform& t, float end, float duration);
 std::shared_ptr<Tweener<float>> DOLocalMoveZ(Transform& t, float end, float duration);
-std::shared_ptr<Tweener<Vector2>> DOAnchorPos(RectTransform& t, const Vector2& end, float duration);
-std::shared_ptr<Tweener<Vector3>> DOAnchorPos3D(RectTransform& t, const Vector3& end, float duration);
-std::shared_ptr<Tweener<Vector2>> DOSizeDelta(RectTransform& t, const Vector2& end, float duration);
 std::shared_ptr<Tweener<Vector3>> DOScale(Transform& t, float end, float duration);
 std::shared_ptr<Tweener<Vector3>> DOScale(Transform& t, const Vector3& end, float duration);
 std::shared_ptr<Tweener<float>> DOScaleX(Transform& t, float end, float duration);
@@ -48,10 +40,6 @@ std::shared_ptr<Tweener<float>> DOScaleY(Transform& t, float end, float duration
 std::shared_ptr<Tweener<Quaternion>> DORotate(Transform& t, const Vector3& endEuler, float duration);
 std::shared_ptr<Tweener<Quaternion>> DOLocalRotate(Transform& t, const Vector3& endEuler, float duration);
 std::shared_ptr<Tweener<Quaternion>> DORotateQuaternion(Transform& t, const Quaternion& end, float duration);
-std::shared_ptr<Tweener<Vector2>> DOMinSize(LayoutElement& e, const Vector2& end, float duration);
-std::shared_ptr<Tweener<float>> DOValue(Slider& s, float end, float duration);
-// An audio source's volume.
-std::shared_ptr<Tweener<float>> DOFade(AudioSource& source, float end, float duration);
 
 // Shakes the local scale by `punch` and returns to it: offset(t) = punch x (1 - t) x sin(pi x
 // vibrato x t), the backward swings scaled by elasticity (0..1). Linear ease by default.

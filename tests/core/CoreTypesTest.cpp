@@ -11,7 +11,13 @@ TEST(CoreTypes, RegistersUnderTheNamesContentUses) {
          {"Tessarine::Events::EventCode", "Tessarine::Events::GameEventListeners",
           "Tessarine::Events::GameEventListeners::EventTuple", "Tessarine::Events::GameEventNotifier",
           "EventChannelSO", "IntVariable", "FloatVariableReference", "HashtableBundleVariableReference",
-          "DataAssetVariable", "SceneObjectListSO", "DataAssetListSO", "WindowMenuItemAttribute::Mode"}) {
+          "DataAssetVariable", "SceneObjectListSO", "DataAssetListSO", "WindowMenuItemAttribute::Mode",
+          "PPrefBoolVariable", "PPrefDatetimeVariable", "HighestAchievedPPrefFloatTracker",
+          "engine::SaveFileEncryption", "SavedData", "SavedDataSO", "SavedDataManager", "Range<float>", "Range<int>",
+          "Range<Vector3>", "RangePPrefIntVariable", "RangePPrefFloatProgressSO", "CultureTextFormatConfig",
+          "NumberFormatConfig", "Corvane::Logging::StackTraceLogType", "Corvane::Logging::GlobalLogConfigSO",
+          "InternalLoggerSetting", "Corvane::InternalLogger", "Corvane::RoutineRunner",
+          "Corvane::RoutineRunner::InteruptBehaviour", "engine::Sprite"}) {
         EXPECT_NE(engine::TypeRegistry::Instance().Find(name), nullptr) << name;
     }
 }

@@ -31,7 +31,6 @@ public:
     void OnEnable() override { Hooks().push_back("lock enable"); }
     void OnDisable() override { Hooks().push_back("lock disable"); }
     static void Reflect(engine::TypeBuilder<LockModule>& t) {
-        t.Name("ItemTest::LockModule");
         t.Base<ItemModule>();
     }
 };
@@ -40,7 +39,6 @@ public:
     int rarity = 0;
     void OnEnable() override { Hooks().push_back("rarity enable"); }
     static void Reflect(engine::TypeBuilder<RarityModule>& t) {
-        t.Name("ItemTest::RarityModule");
         t.Base<ItemModule>();
         t.Field("rarity", &RarityModule::rarity);
     }
@@ -48,21 +46,18 @@ public:
 class ImageModule : public ItemModule {
 public:
     static void Reflect(engine::TypeBuilder<ImageModule>& t) {
-        t.Name("ItemTest::ImageModule");
         t.Base<ItemModule>();
     }
 };
 class MonoImageModule : public ImageModule {
 public:
     static void Reflect(engine::TypeBuilder<MonoImageModule>& t) {
-        t.Name("ItemTest::MonoImageModule");
         t.Base<ImageModule>();
     }
 };
 class MultiImageModule : public ImageModule {
 public:
     static void Reflect(engine::TypeBuilder<MultiImageModule>& t) {
-        t.Name("ItemTest::MultiImageModule");
         t.Base<ImageModule>();
     }
 };

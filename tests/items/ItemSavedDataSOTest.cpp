@@ -4,7 +4,6 @@
 #include "engine/storage/SaveFile.h"
 #include "engine/testing/World.h"
 #include "items/ItemSavedDataSO.h"
-#include "items/ItemsPersistenceTypes.h"
 #include "items/ItemsTypes.h"
 
 #include <gtest/gtest.h>
@@ -28,7 +27,6 @@ public:
     std::shared_ptr<Variant> bound;
     int setupCalls = 0;
     static void Reflect(engine::TypeBuilder<Card>& t) {
-        t.Name("ItemSavedDataTest::Card");
         t.Base<ItemSO>();
     }
 };
@@ -52,7 +50,6 @@ public:
             note = objects.front().Get<std::string>();
     }
     static void Reflect(engine::TypeBuilder<Variant>& t) {
-        t.Name("ItemSavedDataTest::Variant");
         t.Field("varietyID", &Variant::varietyID);
         t.Field("guid", &Variant::guid);
         t.Field("rarityType", &Variant::rarityType);
@@ -75,7 +72,6 @@ using CardStore = ItemSavedDataSO<CardData, Card, Variant>;
 class CardData : public CardStore::Data {
 public:
     static void Reflect(engine::TypeBuilder<CardData>& t) {
-        t.Name("ItemSavedDataTest::CardData");
         t.Base<CardStore::Data>();
     }
 };
@@ -83,7 +79,6 @@ public:
 class CardSavedDataSO : public CardStore {
 public:
     static void Reflect(engine::TypeBuilder<CardSavedDataSO>& t) {
-        t.Name("ItemSavedDataTest::CardSavedDataSO");
         t.Base<CardStore>();
     }
 };
@@ -104,7 +99,6 @@ protected:
     void SetUp() override {
         engine::SaveFile::SetDataFolder(world.dataPath());
         RegisterItemsTypes();
-        RegisterItemsPersistenceTypes();
         engine::Register<Card>();
         engine::Register<Variant>();
         engine::Register<CardData>();

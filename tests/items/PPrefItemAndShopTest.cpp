@@ -3,7 +3,6 @@
 #include "engine/base/Error.h"
 #include "engine/storage/Prefs.h"
 #include "engine/testing/World.h"
-#include "items/ItemsPersistenceTypes.h"
 #include "items/ItemsTypes.h"
 #include "items/PPrefItemSOVariable.h"
 #include "items/ShopProductExchangeRatioVariable.h"
@@ -26,7 +25,6 @@ class ItemPrefTest : public ::testing::Test {
 protected:
     void SetUp() override {
         RegisterItemsTypes();
-        RegisterItemsPersistenceTypes();
         LoadContent({
             {"items/Sword.asset.json", R"({"type": "ItemSO", "fields": {"m_guid": "sword"}})"},
             {"items/Bow.asset.json", R"({"type": "ItemSO", "fields": {"m_guid": "bow"}})"},
@@ -112,7 +110,6 @@ class ExchangeRatioTest : public ::testing::Test {
 protected:
     void SetUp() override {
         RegisterItemsTypes();
-        RegisterItemsPersistenceTypes();
     }
     ShopProductExchangeRatioVariable& Ratio(const std::string& product) {
         static int s_Count = 0;

@@ -6,7 +6,6 @@
 #include "core/persistence/PPrefVector3Variable.h"
 #include "core/persistence/SavedDataManager.h"
 #include "core/persistence/SavedDataSO.h"
-#include "core/ranges/CoreRangeTypes.h"
 #include "core/ranges/RangePPrefFloatProgressSO.h"
 #include "core/ranges/RangePPrefFloatVariable.h"
 #include "engine/assets/Instantiate.h"
@@ -14,7 +13,6 @@
 #include "engine/storage/Prefs.h"
 #include "engine/storage/SaveFile.h"
 #include "engine/testing/World.h"
-#include "items/ItemsPersistenceTypes.h"
 #include "items/ItemsTypes.h"
 #include "items/PPrefItemSOVariable.h"
 #include "items/SaveFileItemSOsVariable.h"
@@ -63,8 +61,6 @@ namespace {
 void Boot(const std::filesystem::path& dataPath) {
     engine::SaveFile::SetDataFolder(dataPath);
     RegisterItemsTypes();
-    RegisterItemsPersistenceTypes();
-    RegisterCoreRangeTypes();
     engine::Register<ProfileSO>();
     LoadContent({
         {"items/Sword.asset.json", R"({"type": "ItemSO", "fields": {"m_guid": "sword"}})"},

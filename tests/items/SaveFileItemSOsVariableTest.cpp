@@ -3,7 +3,6 @@
 #include "engine/base/Error.h"
 #include "engine/storage/SaveFile.h"
 #include "engine/testing/World.h"
-#include "items/ItemsPersistenceTypes.h"
 #include "items/ItemsTypes.h"
 #include "items/SaveFileItemSOsVariable.h"
 
@@ -26,7 +25,6 @@ protected:
     void SetUp() override {
         SaveFile::SetDataFolder(world.dataPath());
         RegisterItemsTypes();
-        RegisterItemsPersistenceTypes();
         LoadContent({
             {"items/Sword.asset.json", R"({"type": "ItemSO", "fields": {"m_guid": "sword"}})"},
             {"items/Bow.asset.json", R"({"type": "ItemSO", "fields": {"m_guid": "bow"}})"},

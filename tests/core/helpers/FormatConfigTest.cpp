@@ -1,4 +1,4 @@
-#include "core/CoreFormattingTypes.h"
+#include "core/CoreTypes.h"
 #include "core/helpers/NumberFormatConfig.h"
 
 #include "engine/assets/AssetDatabase.h"
@@ -16,7 +16,7 @@ class FormatConfigTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::InstallContent("/nonexistent");
-        RegisterCoreFormattingTypes();
+        RegisterCoreTypes();
         engine::Culture::SetCurrent(engine::Culture::EnglishUS());
     }
     void TearDown() override { engine::Culture::ResetCurrent(); }

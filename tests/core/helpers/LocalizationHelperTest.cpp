@@ -1,5 +1,5 @@
 #include "core/helpers/LocalizationHelper.h"
-#include "core/CoreFormattingTypes.h"
+#include "core/CoreTypes.h"
 
 #include "engine/base/Error.h"
 #include "engine/localization/Localization.h"
@@ -37,7 +37,7 @@ TEST(LocalizationTerm, HasAllTermsInOrderWithTheirExactNames) {
 }
 
 TEST(LocalizationTerm, RegistersForLookupByName) {
-    RegisterCoreFormattingTypes();
+    RegisterCoreTypes();
     const engine::EnumType* type = engine::FindEnumType("LocalizationTerm");
     ASSERT_NE(type, nullptr);
     EXPECT_EQ(type->Parse("Settings_ON"), 9);

@@ -26,7 +26,6 @@ struct Part {
     int value = 5;
     std::vector<std::string> tags;
     static void Reflect(engine::TypeBuilder<Part>& t) {
-        t.Name("ReflectionTest::Part");
         t.Field("value", &Part::value);
         t.Field("tags", &Part::tags);
     }
@@ -36,14 +35,12 @@ struct Shape {
     virtual ~Shape() = default;
     float size = 1;
     static void Reflect(engine::TypeBuilder<Shape>& t) {
-        t.Name("ReflectionTest::Shape");
         t.Field("size", &Shape::size);
     }
 };
 struct Circle : Shape {
     float radius = 2;
     static void Reflect(engine::TypeBuilder<Circle>& t) {
-        t.Name("ReflectionTest::Circle");
         t.Base<Shape>();
         t.Field("radius", &Circle::radius);
     }
@@ -54,7 +51,6 @@ public:
     virtual ~BaseHolder() = default;
     int hidden = 0;
     static void Reflect(engine::TypeBuilder<BaseHolder>& t) {
-        t.Name("ReflectionTest::BaseHolder");
         t.Field("hidden", &BaseHolder::hidden);
         t.Method("OnValidate", &BaseHolder::OnValidate);
         t.Method("Bump", &BaseHolder::Bump);
@@ -73,7 +69,6 @@ public:
     std::vector<std::string> list{"zero", "one", "two"};
     std::vector<std::shared_ptr<Shape>> shapes;
     static void Reflect(engine::TypeBuilder<Holder>& t) {
-        t.Name("ReflectionTest::Holder");
         t.Base<BaseHolder>();
         t.Field("count", &Holder::count);
         t.Field("a", &Holder::a);
@@ -234,7 +229,6 @@ public:
     static inline int s_Created = 0;
 
     static void Reflect(engine::TypeBuilder<Counter>& t) {
-        t.Name("ReflectionTest::Counter");
         t.Property("value", &Counter::value, &Counter::value);
         t.Property("label", &Counter::label);
         t.Property("secret", nullptr, &Counter::secret);
@@ -261,7 +255,6 @@ class LoudCounter : public Counter {
 public:
     int Twice(int x) { return 2 * x; }
     static void Reflect(engine::TypeBuilder<LoudCounter>& t) {
-        t.Name("ReflectionTest::LoudCounter");
         t.Base<Counter>();
         t.Method("Twice", &LoudCounter::Twice);
     }

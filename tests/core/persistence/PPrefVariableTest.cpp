@@ -1,7 +1,6 @@
 #include "ContentHelpers.h"
 
 #include "core/CoreTypes.h"
-#include "core/persistence/CorePersistenceTypes.h"
 #include "core/persistence/HighestAchievedPPrefFloatTracker.h"
 #include "core/persistence/PPrefBoolVariable.h"
 #include "core/persistence/PPrefDatetimeVariable.h"
@@ -32,7 +31,7 @@ namespace {
 
 class PPrefVariableTest : public ::testing::Test {
 protected:
-    void SetUp() override { RegisterCorePersistenceTypes(); }
+    void SetUp() override { RegisterCoreTypes(); }
 
     template <class T> T& Load(const std::string& type, const std::string& fields) {
         const std::string path = "vars/" + type + std::to_string(++m_Count);

@@ -1,6 +1,6 @@
 #include "ContentHelpers.h"
 
-#include "core/persistence/CorePersistenceTypes.h"
+#include "core/CoreTypes.h"
 #include "core/persistence/SavedDataManager.h"
 #include "core/persistence/SavedDataSO.h"
 #include "engine/BuildConfig.h"
@@ -72,7 +72,7 @@ class SavedDataTest : public ::testing::Test {
 protected:
     void SetUp() override {
         SaveFile::SetDataFolder(world.dataPath());
-        RegisterCorePersistenceTypes();
+        RegisterCoreTypes();
         engine::Register<ProgressSO>();
     }
 

@@ -1,7 +1,7 @@
 #include "core/ranges/RangeProgress.h"
 #include "core/persistence/PPrefFloatVariable.h"
 #include "core/persistence/PPrefIntVariable.h"
-#include "core/ranges/CoreRangeTypes.h"
+#include "core/CoreTypes.h"
 #include "core/ranges/RangeFloatProgressSO.h"
 #include "core/ranges/RangeFloatValue.h"
 #include "core/ranges/RangeFloatVariable.h"
@@ -139,7 +139,7 @@ class RangeAssetTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::InstallContent("/nonexistent"); // ended assets go through the content layer
-        RegisterCoreRangeTypes();
+        RegisterCoreTypes();
     }
 
     void Load(std::vector<engine::ContentFile> files) {

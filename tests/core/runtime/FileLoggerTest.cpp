@@ -1,6 +1,6 @@
 #include "ContentFolder.h"
 
-#include "core/CoreFormattingTypes.h"
+#include "core/CoreTypes.h"
 #include "core/events/GameEventHandler.h"
 #include "core/runtime/FileLogger.h"
 #include "services/ApplicationLifecycleEventCode.h"
@@ -30,7 +30,7 @@ const char* kLogConfig =
 class FileLoggerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        RegisterCoreFormattingTypes();
+        RegisterCoreTypes();
         RegisterServicesTypes();
         engine::Clock::SetFixed(engine::DateTime(2026, 12, 30, 14, 5, 9, engine::DateTimeKind::Local));
     }

@@ -1,6 +1,6 @@
 #include "ContentFolder.h"
 
-#include "core/CoreFormattingTypes.h"
+#include "core/CoreTypes.h"
 #include "core/runtime/CVDebug.h"
 #include "core/runtime/GlobalLogConfigSO.h"
 #include "core/runtime/InternalLogger.h"
@@ -21,7 +21,7 @@ namespace {
 class LoggerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        RegisterCoreFormattingTypes();
+        RegisterCoreTypes();
         RegisterServicesTypes();
     }
     void Boot() { content.Boot(world); }

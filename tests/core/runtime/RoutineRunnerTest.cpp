@@ -1,5 +1,5 @@
 #include "core/runtime/RoutineRunner.h"
-#include "core/CoreFormattingTypes.h"
+#include "core/CoreTypes.h"
 #include "core/runtime/AsyncInstantiateTask.h"
 #include "core/runtime/CommonRoutine.h"
 
@@ -23,7 +23,7 @@ class RoutineRunnerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::InstallContent("/nonexistent"); // asynchronous copies are made by the content layer
-        RegisterCoreFormattingTypes();
+        RegisterCoreTypes();
     }
 
     // Records "<name> start" at once and "<name> end" after `frames` frames.

@@ -5,7 +5,6 @@
 #include "core/variables/ListVariable.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/ContentLayer.h"
-#include "engine/ui/PresentationTypes.h"
 #include "engine/testing/World.h"
 
 #include <gtest/gtest.h>
@@ -274,7 +273,6 @@ TEST(EnumIconDictionarySO, FreshKeysFindTheirEntryAndSetRaisesNothing) {
 TEST(EnumIconDictionarySO, LoadsFromContentWithSpriteAssetsByEnumValue) {
     engine::testing::World world;
     engine::InstallContent("/nonexistent");
-    engine::RegisterPresentationTypes();
     RegisterCoreTypes();
     engine::RegisterEnum<IconTest::Stat>();
     const auto report = engine::AssetDatabase::LoadFiles({

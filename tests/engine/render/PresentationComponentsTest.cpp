@@ -9,6 +9,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/testing/World.h"
+#include "engine/audio/AudioTweenShortcuts.h"
 #include "engine/tween/TweenShortcuts.h"
 
 namespace engine {

@@ -10,6 +10,7 @@
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiTweenShortcuts.h"
 
 namespace engine {
 namespace {

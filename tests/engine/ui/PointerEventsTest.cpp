@@ -8,7 +8,7 @@
 #include "engine/object/Destroy.h"
 #include "engine/testing/World.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/InputFeed.h"
+#include "engine/input/InputFeed.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "UiTestSupport.h"

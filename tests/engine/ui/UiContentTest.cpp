@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/anim/AnimTypes.h"
 #include "engine/anim/Animator.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/ContentLayer.h"
@@ -9,7 +10,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutGroup.h"
-#include "engine/ui/PresentationTypes.h"
+#include "engine/ui/UiTypes.h"
 #include "engine/ui/Selectable.h"
 
 namespace engine {
@@ -38,7 +39,8 @@ const char* kPopup = R"({"object": {
 TEST(UiContent, TemplatesBuildUiComponentsWithTheirFieldsAndAssets) {
     testing::World world;
     InstallContent("/nonexistent");
-    RegisterPresentationTypes();
+    RegisterUiTypes();
+    RegisterAnimTypes();
     const auto report = AssetDatabase::LoadFiles({
         {"ui/Frame.asset.json", R"({"type": "engine::Sprite", "fields": {"size": [64, 32]}})"},
         {"anim/Popup.asset.json", R"({"type": "engine::AnimatorController", "fields": {

@@ -1,12 +1,12 @@
-#include "engine/ui/InputFeed.h"
+#include "engine/input/InputFeed.h"
 
 #include "engine/input/InputScript.h"
-#include "engine/ui/UiSystems.h"
+#include "engine/input/InputSystem.h"
 
 namespace engine {
 
 void InputFeed::Play(std::shared_ptr<const InputScript> script) {
-    EnsureUiSystems();
+    EnsureInputSystem();
     s_Script = std::move(script);
     s_Frame = 0;
 }

@@ -1,4 +1,0 @@
-#pragma once
-
-// Registers the content types of core/persistence (preference-backed variables, saved-data assets).
-void RegisterCorePersistenceTypes();

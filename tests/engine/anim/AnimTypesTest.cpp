@@ -1,0 +1,25 @@
+#include <gtest/gtest.h>
+
+#include "engine/anim/AnimTypes.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/testing/World.h"
+#include "tests/engine/RegisteredTypes.h"
+
+namespace engine {
+namespace {
+
+// Content names these types by these names: a rename would break every file that uses them.
+TEST(RegisterAnimTypes, RegistersTheLayersTypesUnderTheirContentNames) {
+    testing::World world;
+    RegisterAnimTypes();
+    RegisterAnimTypes(); // idempotent
+    testing::ExpectRegisteredUnder({
+        {"engine::Animator", typeid(Animator)},
+        {"engine::AnimatorController", typeid(AnimatorController)},
+        {"engine::AnimationClip", typeid(AnimationClip)},
+    });
+}
+
+} // namespace
+} // namespace engine

@@ -1,0 +1,17 @@
+#include "engine/assets/TypeRegistry.h"
+#include "items/ItemsTypes.h"
+
+#include <gtest/gtest.h>
+
+// Content names the item types by these names; the module also registers the core types it builds on.
+TEST(ItemsTypes, RegistersTheModuleAndCoreUnderTheNamesContentUses) {
+    RegisterItemsTypes();
+    RegisterItemsTypes(); // idempotent
+    for (const char* name :
+         {"ItemModule", "VarietyItemModule", "ItemSO", "ItemSOVariable", "ItemSOVariableReference", "ItemListSO",
+          "ItemManagerSO", "CurrencyType", "RarityType", "ShopProductSO", "CurrencyProductSO",
+          "ShopProductExchangeRatioVariable", "PPrefItemSOVariable", "SaveFileItemSOsVariable", "IntVariable",
+          "PPrefIntVariable", "Range<int>", "SavedDataSO"}) {
+        EXPECT_NE(engine::TypeRegistry::Instance().Find(name), nullptr) << name;
+    }
+}
