@@ -109,6 +109,28 @@ TEST_F(GameFolder, QuitSignalsEndARealTimeRunThroughTheQuitSequence) {
     }
 }
 
+TEST_F(GameFolder, AQuitSignalKeepsTheWholeFileLog) {
+    // Content of a development build that copies the log into the data folder.
+    const auto resources = path() / "content" / "resources" / "Corvane";
+    std::filesystem::create_directories(resources);
+    std::ofstream(resources / "GlobalGameConfig.asset.json")
+        << R"({"type": "Corvane::GameManagement::GlobalGameConfigSO", "fields": {"m_IsDevModeEnabled": true}})";
+    std::ofstream(resources / "GlobalLogConfig.asset.json")
+        << R"({"type": "Corvane::Logging::GlobalLogConfigSO", "fields": {"m_SaveLogToFile": true}})";
+    GameProcess game({"--data-dir", At("data"), "--assets", At("content")}, path());
+    ASSERT_TRUE(game.ReadUntil("First scene")) << game.output();
+    ::kill(game.pid(), SIGTERM);
+    ASSERT_EQ(game.Wait(), 143) << game.output();
+    std::vector<std::filesystem::path> logs;
+    for (const auto& entry : std::filesystem::directory_iterator(path() / "data" / "Log"))
+        logs.push_back(entry.path());
+    ASSERT_EQ(logs.size(), 1u);
+    std::ifstream in(logs[0]);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find(" - Log: First scene: "), std::string::npos) << text;
+    EXPECT_NE(text.find("quit on SIGTERM"), std::string::npos) << "written up to the last line:\n" << text;
+}
+
 TEST_F(GameFolder, ASecondGameOnOneDataFolderRefusesToStart) {
     GameProcess first({"--data-dir", At("data")}, path());
     ASSERT_TRUE(first.ReadUntil("First scene")) << first.output();
