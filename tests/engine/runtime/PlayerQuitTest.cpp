@@ -24,13 +24,15 @@ std::string ReadFile(const std::filesystem::path& file) {
     return text.str();
 }
 
-// Raises `signal` in the input phase of frame `frame` (1-based), as a user's Ctrl-C or a service
-// manager's stop would arrive in the middle of a run.
+// Stores "volume" and raises `signal` in the input phase of frame `frame` (1-based), as a user's Ctrl-C
+// or a service manager's stop would arrive in the middle of a run, after the game changed a setting.
 class SignalAtFrame {
 public:
     SignalAtFrame(int signal, int frame)
         : m_Id(FrameSystems::Add(FramePhase::Input, "test signal", [signal, frame] {
-              if (Time::frameCount() == frame) std::raise(signal);
+              if (Time::frameCount() != frame) return;
+              Prefs::SetInt("volume", 7);
+              std::raise(signal);
           })) {}
     ~SignalAtFrame() { FrameSystems::Remove(m_Id); }
     SignalAtFrame(const SignalAtFrame&) = delete;
@@ -61,7 +63,6 @@ TEST(PlayerQuitSignal, RunsTheQuitSequenceAndExitsWith128PlusTheSignal) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         engine::testing::World world;
-        Prefs::SetInt("volume", 7);
         int quitting = 0;
         Application::quitting().Add([&] { ++quitting; });
         const SignalAtFrame raise(c.signal, 3);
@@ -89,20 +90,25 @@ TEST(PlayerQuitSignal, HandlersAreTheirOwnOnlyWhileTheRunLasts) {
 }
 
 TEST(PlayerQuitSignalDeathTest, ASecondSignalWhileQuittingExitsAtOnce) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    // Forked, not re-run: the child writes into this test's data folder, which is checked after.
+    GTEST_FLAG_SET(death_test_style, "fast");
     engine::testing::World world;
     const auto prefs = world.dataPath() / "prefs.json";
     EXPECT_EXIT(
         {
-            Prefs::SetInt("volume", 7);
-            // The quit sequence takes long (a stuck end hook); the user presses Ctrl-C again.
-            Application::quitting().Add([] { std::raise(SIGTERM); });
+            // An end hook stores a value, then hangs; the user presses Ctrl-C again (the first signal has
+    // stored "volume" in the frame).
+            Application::quitting().Add([] {
+                Prefs::SetInt("music", 3);
+                std::raise(SIGTERM);
+            });
             const SignalAtFrame raise(SIGINT, 1);
             Player player(EndlessRunIn(world));
             player.Run();
         },
         ::testing::ExitedWithCode(143), "");
-    EXPECT_FALSE(std::filesystem::exists(prefs)) << "the store is written last, after the hook that never returned";
+    EXPECT_EQ(ReadFile(prefs).find("music"), std::string::npos)
+        << "the store is written last, after the hook that never returned";
 }
 
 TEST(PlayerPacing, OnlyRealTimeRunsArePaced) {
