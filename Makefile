@@ -17,7 +17,7 @@ run: deps
 test: deps
 	cmake --preset $(TEST_PRESET)
 	cmake --build --preset $(TEST_PRESET) -j $(JOBS)
-	ctest --preset $(TEST_PRESET) -j $(JOBS)
+	ctest --preset $(TEST_PRESET) -j $(JOBS) --output-log build/$(TEST_PRESET)/ctest.log
 
 bench: deps
 	cmake --preset release

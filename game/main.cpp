@@ -11,8 +11,22 @@
 #include "game/GameTypes.h"
 
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
 
 namespace {
+
+// The content folder: --assets, else assets/ in the working folder, else the game project's.
+std::filesystem::path ContentFolder(const engine::PlayerOptions& options) {
+    if (options.assetsDir) {
+        return *options.assetsDir;
+    }
+    std::error_code noExecutable;
+    const auto executable = std::filesystem::read_symlink("/proc/self/exe", noExecutable);
+    std::error_code noWorkingFolder;
+    const auto working = std::filesystem::current_path(noWorkingFolder);
+    return engine::DefaultContentFolder(working, executable);
+}
 
 // Every presentation layer's frame work, installed at boot; components also install their own
 // layer's on first use.
@@ -29,10 +43,16 @@ void InstallPresentationSystems() {
 } // namespace
 
 int main(int argc, char** argv) {
+    int exitCode = 0;
+    std::optional<engine::PlayerOptions> options = engine::ReadCommandLine(argc, argv, exitCode);
+    if (!options) {
+        return exitCode;
+    }
     std::printf("%s %s\n", engine::build::kProductName, engine::build::kVersion);
     RegisterGameTypes();
     InstallPresentationSystems();
-    // Boot loads the content under assets/ (relative to the working folder) before any start-up hook.
-    engine::InstallContent("assets");
-    return engine::RunPlayer(argc, argv);
+    // Boot loads the content before any start-up hook.
+    engine::InstallContent(ContentFolder(*options));
+    engine::Player player(std::move(*options));
+    return player.Run();
 }

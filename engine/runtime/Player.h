@@ -2,30 +2,48 @@
 #include "engine/log/Log.h"
 
 #include <cstdint>
+#include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace engine {
 
+class DataFolderLock;
+
 // The player's settings, from the command line of `zr`.
 struct PlayerOptions {
     bool headless = true;
-    std::optional<int> frames;        // --frames N: stop after N frames
-    std::optional<double> seconds;    // --seconds S: stop once S seconds of real time have run
+    bool help = false;                // --help: print the options and exit
+    std::optional<int> frames;        // --frames N: stop after N frames, run unthrottled
+    std::optional<double> seconds;    // --seconds S: stop once S seconds of frames have run
     double frameDelta = 1.0 / 60.0;   // --frame-delta S: headless frame length
     std::optional<std::uint32_t> seed;  // --seed N (else from the clock)
     std::optional<std::string> dataDir; // --data-dir DIR
+    std::optional<std::string> assetsDir; // --assets DIR: the content folder
     LogLevel logLevel = LogLevel::Info; // --log-level info|warning|error|exception
     std::optional<std::string> inputFile; // --input FILE: scripted input, read by the input layer
 };
 
 // Parses the command line. On bad input returns nothing and sets `error` to a readable message.
 std::optional<PlayerOptions> ParsePlayerOptions(const std::vector<std::string>& args, std::string& error);
+// Checks what the options name on disk (the input script, the content folder). Returns false and sets
+// `error` when one cannot be used.
+bool CheckPlayerFiles(const PlayerOptions& options, std::string& error);
+// The option list --help prints, one line per option.
+std::string PlayerUsage();
 
-// Runs the engine: boot (data folder, random seed, boot steps, start-up hooks, build index 0), the
-// frame loop on the headless backend until the frame or time limit or Application::Quit, then the quit
-// sequence.
+// The content folder when --assets does not name one: assets/ in the working folder, else the
+// assets/ of the project the executable was built in (the nearest folder above it that has one),
+// else "assets" (which boots without content, with a warning).
+std::filesystem::path DefaultContentFolder(const std::filesystem::path& workingFolder,
+                                           const std::filesystem::path& executable);
+
+// Runs the engine: boot (data folder and its lock, random seed, boot steps, start-up hooks, build
+// index 0), the frame loop on the headless backend until the frame or time limit, Application::Quit
+// or a quit signal, then the quit sequence. A run without --frames is real time: one frame per frame
+// delta of the wall clock; with --frames it runs as fast as it can.
 class Player {
 public:
     explicit Player(PlayerOptions options);
@@ -33,23 +51,37 @@ public:
     Player& operator=(const Player&) = delete;
     ~Player();
 
-    // Boot, frames, quit; returns the process exit code.
+    // Boot, frames, quit; returns the process exit code: 0, 1 when the data folder cannot be used
+    // (named with --data-dir and unusable, or in use by another game), 128 + the signal after a quit
+    // signal.
     int Run();
 
-    void Boot();
+    // False when the run cannot start (see Run); nothing of the engine booted then.
+    bool Boot();
     // One frame of the configured delta.
     void StepFrame();
     void Shutdown();
     bool ShouldStop() const;
+    // Whether Run holds frames to real time.
+    bool paced() const noexcept { return !m_Options.frames.has_value(); }
+    // Whether this run's preferences and saves reach the data folder.
+    bool savesToDisk() const noexcept { return m_Lock != nullptr; }
+    std::int64_t framesRun() const noexcept { return m_FramesRun; }
 
     const PlayerOptions& options() const noexcept { return m_Options; }
     // The options of the player that is running (defaults when none is).
     static const PlayerOptions& ActiveOptions();
 
 private:
+    bool OpenDataFolder();
+    void ReportBoot() const;
+    void ReportEnd(int signal) const;
+
     PlayerOptions m_Options;
-    int m_FramesRun = 0;
+    std::unique_ptr<DataFolderLock> m_Lock;
+    std::int64_t m_FramesRun = 0;
     bool m_Booted = false;
+    bool m_BootFailed = false;
     bool m_ShutDown = false;
 };
 
@@ -61,7 +93,11 @@ void BootEngine();
 void SeedRandom(std::optional<std::uint32_t> seed);
 } // namespace detail
 
-// `zr`'s entry: parses the arguments, runs a player, returns the exit code (2 for a bad command line).
+// Reads `zr`'s command line: prints the options for --help (exit code 0) or the error and the options
+// for a bad command line (exit code 2), and returns nothing then; else the options.
+std::optional<PlayerOptions> ReadCommandLine(int argc, char** argv, int& exitCode);
+
+// `zr`'s entry: reads the command line, runs a player, returns the exit code.
 int RunPlayer(int argc, char** argv);
 
 } // namespace engine

@@ -135,8 +135,10 @@ bool Request(std::string_view name, LoadSceneMode mode, std::shared_ptr<AsyncOpe
     SceneBuilder builder;
     int buildIndex = -1;
     if (!Resolve(name, builder, buildIndex)) {
-        Log::Error("Scene \"" + std::string(name) +
-                   "\" cannot be loaded: no scene of that name is registered or found in the content");
+        // With content installed, the scene files were asked and have logged what is wrong with theirs.
+        const std::string why = State().resolver ? "its scene file is missing or invalid (see the error above)"
+                                                 : "no scene of that name is registered or found in the content";
+        Log::Error("Scene \"" + std::string(name) + "\" cannot be loaded: " + why);
         return false;
     }
     State().loads.push_back({std::string(name), buildIndex, std::move(builder), mode, std::move(operation),

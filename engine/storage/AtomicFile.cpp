@@ -2,7 +2,9 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <cstdio>
 #include <mutex>
+#include <random>
 #include <system_error>
 #include <unistd.h>
 
@@ -50,7 +52,8 @@ void WriteAll(int fd, std::string_view data, const std::filesystem::path& path) 
 }
 
 void WriteSyncedTemp(const std::filesystem::path& temp, std::string_view contents) {
-    Fd fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+    // O_EXCL: the name is this write's own; never reuse a file someone else made.
+    Fd fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
     if (fd.get() < 0)
         ThrowErrno("cannot create", temp);
     WriteAll(fd.get(), contents, temp);
@@ -67,6 +70,18 @@ void SyncFolder(const std::filesystem::path& folder) {
         ::fsync(fd.get());
 }
 
+// "<file>.<pid>.<random>.tmp": two writers of one file (two threads, two processes) never share a
+// temporary file, so neither can truncate or rename away the other's half-written one.
+std::filesystem::path TempNameFor(const std::filesystem::path& path) {
+    thread_local std::mt19937_64 s_Random{std::random_device{}()};
+    char suffix[48];
+    std::snprintf(suffix, sizeof suffix, ".%ld.%016llx.tmp", static_cast<long>(::getpid()),
+                  static_cast<unsigned long long>(s_Random()));
+    auto temp = path;
+    temp += suffix;
+    return temp;
+}
+
 AtomicFile::BeforeRenameHook CurrentHook() {
     std::lock_guard lock(s_HookMutex);
     return s_BeforeRename;
@@ -78,8 +93,7 @@ void AtomicFile::Write(const std::filesystem::path& path, std::string_view conte
     const auto folder = path.parent_path();
     if (!folder.empty())
         std::filesystem::create_directories(folder);
-    auto temp = path;
-    temp += ".tmp";
+    const auto temp = TempNameFor(path);
     try {
         WriteSyncedTemp(temp, contents);
     } catch (...) {

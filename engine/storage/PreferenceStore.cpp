@@ -166,6 +166,11 @@ bool PreferenceStore::hasUnsavedChanges() const {
     return m_Dirty;
 }
 
+void PreferenceStore::SetMemoryOnlyReported() {
+    std::lock_guard lock(m_Mutex);
+    m_WarnedInMemory = true;
+}
+
 PreferenceStore::Values PreferenceStore::Snapshot() const {
     std::lock_guard lock(m_Mutex);
     return m_Values;

@@ -50,6 +50,9 @@ public:
 
     const std::optional<std::filesystem::path>& folder() const { return m_Folder; }
     bool hasUnsavedChanges() const;
+    // For a store kept in memory because its folder cannot be used: the caller has told the user
+    // once already, so Save stays quiet.
+    void SetMemoryOnlyReported();
     Values Snapshot() const;
 
 private:

@@ -62,6 +62,12 @@ void Prefs::SetDataFolder(const std::filesystem::path& folder) {
     Replace(std::make_shared<PreferenceStore>(folder));
 }
 
+void Prefs::KeepInMemoryOnly() {
+    auto store = std::make_shared<PreferenceStore>();
+    store->SetMemoryOnlyReported();
+    Replace(std::move(store));
+}
+
 std::optional<std::filesystem::path> Prefs::dataFolder() {
     return Current()->folder();
 }

@@ -29,6 +29,9 @@ public:
     // to its own folder first, when it has one.
     static void SetDataFolder(const std::filesystem::path& folder);
     static std::optional<std::filesystem::path> dataFolder();
+    // For a run whose data folder cannot be used: an empty store in memory, nothing saved. The
+    // caller has said so; Save stays quiet.
+    static void KeepInMemoryOnly();
     // Drops the values in memory, unsaved ones included, and reads the store again from its folder:
     // what a restart of the game sees.
     static void Reload();

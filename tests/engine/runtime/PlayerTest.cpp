@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 using namespace engine;
 
@@ -117,4 +118,89 @@ TEST(Application, PauseAndQuitSaveThePreferenceStore) {
     world.Quit();
     EXPECT_EQ(quitting, 1);
     EXPECT_TRUE(std::filesystem::exists(file));
+}
+
+TEST(PlayerOptions, HelpAssetsAndRunsTooLongToCount) {
+    std::string error;
+    const auto help = ParsePlayerOptions({"--frames", "3", "--help", "--bogus"}, error);
+    ASSERT_TRUE(help) << error;
+    EXPECT_TRUE(help->help) << "--help wins over what follows it";
+    const auto assets = ParsePlayerOptions({"--assets", "content"}, error);
+    ASSERT_TRUE(assets) << error;
+    EXPECT_EQ(assets->assetsDir, "content");
+
+    struct Case {
+        std::vector<std::string> args;
+        std::string error;
+    };
+    const std::vector<Case> cases = {
+        {{"--frames", "2147483648"}, "--frames 2147483648 is too large: a run counts at most 2147483647 frames"},
+        {{"--frames", "-99999999999"}, "--frames needs a whole number of frames, not \"-99999999999\""},
+        {{"--seconds", "1e9"},
+         "--seconds 1e+09 is too long: at a frame delta of 0.0166667 s it needs 60000000000 frames, and a run "
+         "counts at most 2147483647"},
+        {{"--frame-delta", "1", "--seconds", "3e9"},
+         "--seconds 3e+09 is too long: at a frame delta of 1 s it needs 3000000000 frames, and a run counts at "
+         "most 2147483647"},
+        {{"--assets"}, "--assets needs a value"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_FALSE(ParsePlayerOptions(c.args, error)) << c.args[0];
+        EXPECT_EQ(error, c.error);
+    }
+    // Long runs that still fit, or are bounded by --frames, are fine.
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"--seconds", "1e9", "--frame-delta", "1"},
+                                                std::vector<std::string>{"--seconds", "1e9", "--frames", "10"}})
+        EXPECT_TRUE(ParsePlayerOptions(args, error)) << error;
+}
+
+TEST(PlayerOptions, FilesTheOptionsNameMustBeThere) {
+    engine::testing::World world;
+    const auto script = world.dataPath() / "script.txt";
+    std::ofstream(script) << "0 tap 10 10\n";
+    struct Case {
+        std::optional<std::string> input;
+        std::optional<std::string> assets;
+        std::string error; // empty: usable
+    };
+    const std::string missing = (world.dataPath() / "missing.txt").string();
+    const std::string folder = world.dataPath().string();
+    const std::vector<Case> cases = {
+        {script.string(), folder, ""},
+        {missing, std::nullopt, "--input: there is no file \"" + missing + "\""},
+        {folder, std::nullopt, "--input: \"" + folder + "\" is not a file"},
+        {std::nullopt, missing, "--assets: there is no folder \"" + missing + "\""},
+        {std::nullopt, script.string(), "--assets: there is no folder \"" + script.string() + "\""},
+    };
+    for (const Case& c : cases) {
+        PlayerOptions options;
+        options.inputFile = c.input;
+        options.assetsDir = c.assets;
+        std::string error;
+        EXPECT_EQ(CheckPlayerFiles(options, error), c.error.empty()) << c.error;
+        EXPECT_EQ(error, c.error);
+    }
+}
+
+TEST(PlayerOptions, TheDefaultContentFolderIsFoundFromTheWorkingFolderOrTheExecutable) {
+    engine::testing::World world;
+    const auto root = world.dataPath();
+    std::filesystem::create_directories(root / "project" / "assets");
+    std::filesystem::create_directories(root / "project" / "build" / "release");
+    std::filesystem::create_directories(root / "here" / "assets");
+    std::filesystem::create_directories(root / "elsewhere");
+    const auto executable = root / "project" / "build" / "release" / "zr";
+    struct Case {
+        std::filesystem::path working;
+        std::filesystem::path executable;
+        std::filesystem::path expected;
+    };
+    const std::vector<Case> cases = {
+        {root / "here", executable, root / "here" / "assets"},
+        {root / "elsewhere", executable, root / "project" / "assets"},
+        {root / "project" / "build" / "release", executable, root / "project" / "assets"},
+        {root / "elsewhere", root / "elsewhere" / "zr", "assets"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(DefaultContentFolder(c.working, c.executable), c.expected) << c.working;
 }

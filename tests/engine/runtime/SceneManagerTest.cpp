@@ -8,6 +8,7 @@
 #include "engine/testing/World.h"
 
 #include "engine/base/Error.h"
+#include "engine/log/Log.h"
 
 #include <gtest/gtest.h>
 
@@ -112,6 +113,23 @@ TEST_F(Scenes, UnknownSceneIsAnErrorAndTheCurrentSceneIsKept) {
     EXPECT_TRUE(world.log().Contains(
         LogLevel::Error, "Scene \"Nowhere\" cannot be loaded: no scene of that name is registered or found in the content"));
     EXPECT_TRUE(world.log().Contains(LogLevel::Error, "No scene is registered at build index 7"));
+}
+
+TEST_F(Scenes, ASceneFileThatFailsIsNotCalledAnUnknownScene) {
+    SceneManager::LoadScene("Menu");
+    world.Step();
+    // Content's resolver: it logs what is wrong with the file and gives no builder.
+    SceneManager::SetSceneResolver([](std::string_view) -> SceneBuilder {
+        Log::Error("Scene file failed to load: scenes/Broken.scene.json: $: not a JSON object");
+        return {};
+    });
+    SceneManager::LoadScene("Broken");
+    world.Step();
+    EXPECT_EQ(SceneManager::GetActiveScene().name(), "Menu");
+    EXPECT_EQ(world.log().Texts(LogLevel::Error),
+              (std::vector<std::string>{"Scene file failed to load: scenes/Broken.scene.json: $: not a JSON object",
+                                        "Scene \"Broken\" cannot be loaded: its scene file is missing or invalid (see "
+                                        "the error above)"}));
 }
 
 TEST_F(Scenes, AsyncLoadHoldsAtNineTenthsUntilActivationIsAllowed) {
