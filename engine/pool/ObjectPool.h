@@ -91,6 +91,13 @@ public:
         }
     }
 
+    // Hands the pool an item made outside Get (a pre-warmed one): it counts as made, then comes back
+    // as a Release does.
+    void ReleaseCreated(T item) {
+        ++m_CountAll;
+        Release(std::move(item));
+    }
+
     // Destroys the free items in free-list order (oldest first); items handed out stay counted.
     void Clear() {
         std::vector<T> free;
