@@ -1,4 +1,5 @@
 #include "core/CoreTypes.h"
+#include "core/helpers/CoreHelperTypes.h"
 
 #include "core/events/EventChannelSO.h"
 #include "core/events/EventCode.h"
@@ -17,6 +18,7 @@
 
 void RegisterCoreTypes() {
     engine::RegisterEngineTypes();
+    RegisterCoreHelperTypes();
 
     engine::Register<Tessarine::Events::EventCode>();
     engine::Register<Tessarine::Events::GameEventListeners::EventTuple>();
