@@ -10,7 +10,10 @@
 #include "core/helpers/TransformExt.h"
 #include "core/helpers/TransformExtensions.h"
 #include "core/helpers/VectorExtensions.h"
+#include "ui/RectTransformData.h"
 
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
 #include "engine/anim/ParentConstraint.h"
 #include "engine/math/Color.h"
 #include "engine/math/Color32.h"
@@ -196,6 +199,32 @@ TEST_F(SceneHelpersTest, ChildListsCopiesAndDestroyingChildren) {
     m_World.Step();
     EXPECT_FALSE(r0);
     EXPECT_FALSE(r1);
+}
+
+TEST_F(SceneHelpersTest, RectTransformCopiesAndRecords) {
+    SceneObject& canvas = SceneObject::Create("Canvas");
+    auto* root = canvas.AddComponent<engine::RectTransform>();
+    root->sizeDelta(Vector2(300, 200));
+    auto* a = SceneObject::Create("A", root).AddComponent<engine::RectTransform>();
+    a->anchorMin(Vector2(0.2f, 0.1f));
+    a->anchorMax(Vector2(0.7f, 0.6f));
+    a->pivot(Vector2(1, 0));
+    a->sizeDelta(Vector2(12, -8));
+    a->anchoredPosition3D(Vector3(4, 5, 6));
+    for (const bool throughRecord : {false, true}) {
+        auto* b = SceneObject::Create("B", root).AddComponent<engine::RectTransform>();
+        if (throughRecord) {
+            TransformExtensions::ApplyRectTransformData(*b, RectTransformData(*a));
+        } else {
+            TransformExtensions::CloneRectTransform(*b, *a);
+        }
+        EXPECT_EQ(b->anchorMin(), a->anchorMin()) << throughRecord;
+        EXPECT_EQ(b->anchorMax(), a->anchorMax()) << throughRecord;
+        EXPECT_EQ(b->pivot(), a->pivot()) << throughRecord;
+        EXPECT_NEAR(b->sizeDelta().x, 12.0f, 1e-4f) << throughRecord;
+        ExpectNear(b->anchoredPosition3D(), Vector3(4, 5, 6), throughRecord ? "record" : "clone");
+        EXPECT_EQ(b->rect().size(), a->rect().size()) << throughRecord;
+    }
 }
 
 TEST_F(SceneHelpersTest, VectorClampsAndAxes) {
@@ -413,6 +442,28 @@ TEST_F(SceneHelpersTest, FadesAndScalesKillRunningTweensAndCallBack) {
     m_World.StepSeconds(0.5);
     EXPECT_EQ(panel.transform().localScale(), Vector3::one());
     EXPECT_EQ(done, 11);
+}
+
+TEST_F(SceneHelpersTest, ResettingTriggersClearsEveryTriggerAndNothingElse) {
+    auto& controller = engine::CreateAsset<engine::AnimatorController>();
+    auto param = [](const char* name, engine::AnimatorControllerParameterType type) {
+        engine::AnimatorControllerParameter p;
+        p.name = name;
+        p.type = type;
+        return p;
+    };
+    controller.parameters = {param("Attack", engine::AnimatorControllerParameterType::Trigger),
+                             param("Hit", engine::AnimatorControllerParameterType::Trigger),
+                             param("Running", engine::AnimatorControllerParameterType::Bool)};
+    auto* animator = SceneObject::Create("Hero").AddComponent<engine::Animator>();
+    animator->runtimeAnimatorController(engine::Ref<engine::AnimatorController>(&controller));
+    animator->SetTrigger("Attack");
+    animator->SetTrigger("Hit");
+    animator->SetBool("Running", true);
+    ExtensionMethods::ResetAllTriggers(*animator);
+    EXPECT_FALSE(animator->GetBool("Attack"));
+    EXPECT_FALSE(animator->GetBool("Hit"));
+    EXPECT_TRUE(animator->GetBool("Running"));
 }
 
 TEST_F(SceneHelpersTest, WithoutAnEventSystemNoPointerIsOnTheInterface) {
