@@ -105,9 +105,12 @@ public:
 
 protected:
     void CallListenerHooks(const Item& item, void (IPoolEventListener::*hook)()) override {
-        if (T* object = item.get()) {
-            if (IPoolEventListener* listener = detail::FirstListenerComponent(*object)) {
-                (listener->*hook)();
+        // Only an item that can be a scene object has listener components to tell first.
+        if constexpr (std::is_base_of_v<T, engine::SceneObject>) {
+            if (T* object = item.get()) {
+                if (IPoolEventListener* listener = detail::FirstListenerComponent(*object)) {
+                    (listener->*hook)();
+                }
             }
         }
         Base::CallListenerHooks(item, hook);

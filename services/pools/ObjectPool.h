@@ -11,6 +11,7 @@
 #include <memory>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 
 namespace engine {
@@ -31,6 +32,8 @@ public:
     virtual int countActive() const = 0;
     virtual int countInactive() const = 0;
     virtual void Clear() = 0;
+    // The C++ type of the items, so typed callers can skip the casts of the untyped forms.
+    virtual const std::type_info& itemType() const noexcept = 0;
 
     // A take as an engine object, and a return of one (refused with ArgumentError when it is not of
     // the pool's item type).
@@ -82,6 +85,7 @@ public:
     int countActive() const override { return objectPool().countActive(); }
     int countInactive() const override { return objectPool().countInactive(); }
     void Clear() override { objectPool().Clear(); }
+    const std::type_info& itemType() const noexcept override { return typeid(T); }
 
     Underlying& objectPool() const {
         if (!isInitialized()) {
@@ -186,8 +190,29 @@ protected:
 
     // Hooks an item's own listener hears before the pool's events: the item itself when it is one.
     virtual void CallListenerHooks(const Item& item, void (IPoolEventListener::*hook)()) {
-        if (auto* listener = dynamic_cast<IPoolEventListener*>(item.get())) {
+        if (IPoolEventListener* listener = ListenerOf(item.get())) {
             (listener->*hook)();
+        }
+    }
+
+    // The item as a listener. Items of one pool are usually of one class, so a class found not to be
+    // one is remembered and the cross cast skipped for it.
+    IPoolEventListener* ListenerOf(T* object) {
+        if (object == nullptr) {
+            return nullptr;
+        }
+        if constexpr (std::is_base_of_v<IPoolEventListener, T>) {
+            return object;
+        } else {
+            const std::type_info* type = &typeid(*object);
+            if (type == m_NonListenerType) {
+                return nullptr;
+            }
+            auto* listener = dynamic_cast<IPoolEventListener*>(object);
+            if (listener == nullptr) {
+                m_NonListenerType = type;
+            }
+            return listener;
         }
     }
 
@@ -204,6 +229,8 @@ protected:
     std::function<void(const Item&)> m_DestroyAction;
 
 private:
+    const std::type_info* m_NonListenerType = nullptr;
+
     static void Unsubscribe(ItemEvent& event, const typename Callbacks::Callback& callback) {
         if (!callback.IsNull()) {
             event.Remove(callback);

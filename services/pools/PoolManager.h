@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -165,6 +166,11 @@ public:
     // Items. The scene object or component names the pool as its template.
     template <class T> static engine::Ref<T> Get(const std::string& key) {
         ObjectPool<>& pool = Required(key);
+        if constexpr (std::is_base_of_v<engine::Object, T>) {
+            if (pool.itemType() == typeid(T)) {
+                return static_cast<ObjectPool<T>&>(pool).Get();  // the pool's own type: no casts needed
+            }
+        }
         if constexpr (std::is_base_of_v<engine::Component, T> && !std::is_same_v<engine::Component, T>) {
             const ObjectRef item = pool.GetObject();
             if (auto* object = dynamic_cast<engine::SceneObject*>(item.get())) {
@@ -179,7 +185,14 @@ public:
     template <class T> static engine::Ref<T> Get(const engine::Component& component) { return Get<T>(KeyOf(component)); }
 
     template <class T> static void Release(const std::string& key, const engine::Ref<T>& item) {
-        Required(key).template Release<T>(item);
+        ObjectPool<>& pool = Required(key);
+        if constexpr (std::is_base_of_v<engine::Object, T>) {
+            if (pool.itemType() == typeid(T) && item) {
+                static_cast<ObjectPool<T>&>(pool).Release(item);
+                return;
+            }
+        }
+        pool.template Release<T>(item);
     }
     template <class T> static void Release(const engine::SceneObject& object, const engine::Ref<T>& item) {
         Release<T>(KeyOfId(object), item);
