@@ -190,7 +190,7 @@ void PoolManager::Announce(const ItemEvent& event, PoolManagementEventCode code,
         Tessarine::Events::GameEventHandler::Invoke(code, Tessarine::Events::Payload{engine::Boxed(key),
                                                                                      engine::Boxed(instance)});
     }
-    LogStep("Notify");
+    // No debug line per item: takes and returns stay allocation-free in development builds too.
 }
 
 void PoolManager::NotifyCreatePoolItemEvent(const std::string& key, const ObjectRef& instance) {
