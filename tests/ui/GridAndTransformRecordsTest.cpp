@@ -194,3 +194,25 @@ TEST_F(LazyTransformTest, AWorldScaleUnderAScaledParentBecomesALocalScale) {
 }
 
 } // namespace
+
+#include "engine/input/InputScript.h"
+#include "engine/ui/InputFeed.h"
+#include "ui/VideoRecordingFingerController.h"
+
+namespace {
+
+TEST_F(LazyTransformTest, TheFingerImageTrailsThePointerAndShrinksWhilePressed) {
+    LazyTransform& lazy = Make();
+    auto* finger = lazy.sceneObject().AddComponent<VideoRecordingFingerController>();
+    finger->lazyTransform = engine::Ref<LazyTransform>(&lazy);
+    engine::InputFeed::Play(std::make_shared<engine::InputScript>(
+        engine::InputScript::Parse("0 move 100 200\n1 down 100 200\n4 up 100 200\n")));
+    m_World.Step(2);
+    EXPECT_EQ(lazy.Position(), Vector3(100, 200, 0));
+    EXPECT_TRUE(lazy.positionDirty || lazy.transform().position() == Vector3(100, 200, 0));
+    EXPECT_EQ(lazy.LocalScale(), Vector3::one() * 0.9f);
+    m_World.Step(5);
+    EXPECT_EQ(lazy.LocalScale(), Vector3::one());
+}
+
+} // namespace
