@@ -1,10 +1,10 @@
 #include "core/CoreTypes.h"
-#include "core/helpers/CoreHelperTypes.h"
 
 #include "core/events/EventChannelSO.h"
 #include "core/events/EventCode.h"
 #include "core/events/GameEventListeners.h"
 #include "core/events/GameEventNotifier.h"
+#include "core/helpers/CoreHelperTypes.h"
 #include "core/ranges/CoreRangeTypes.h"
 #include "core/serialization/EditorAttributes.h"
 #include "core/variables/EnumIconDictionarySO.h"
