@@ -7,6 +7,9 @@
 #include "core/helpers/CultureTextFormatConfig.h"
 #include "core/helpers/LocalizationTerm.h"
 #include "core/helpers/NumberFormatConfig.h"
+#include "core/helpers/ScreenShotHelper.h"
+#include "core/helpers/TestCombatEffectDataSerializing.h"
+#include "core/helpers/TransformConstraint.h"
 #include "core/persistence/HighestAchievedPPrefFloatTracker.h"
 #include "core/persistence/PPrefBoolVariable.h"
 #include "core/persistence/PPrefDatetimeVariable.h"
@@ -44,6 +47,7 @@
 #include "engine/runtime/Startup.h"
 #include "engine/storage/SaveFileEncryptionReflect.h"
 #include "engine/ui/UiTypes.h"
+#include "rpg/ICombatEffectData.h"
 
 #include <cstdint>
 
@@ -142,6 +146,15 @@ void AddFileLoggerStartup() {
     engine::OnStartup(engine::StartupPhase::BeforeSplash, &Corvane::Logging::FileLogger::OnEngineInitialized);
 }
 
+void RegisterHelperTypes() {
+    engine::Register<TransformConstraint>();
+    engine::Register<Axis>();
+    engine::Register<Corvane::EditorUtil::ScreenShotHelper::ScreenShotConfiguration>();
+    engine::Register<Corvane::EditorUtil::ScreenShotHelper>();
+    engine::Register<Corvane::RPG::ICombatEffectData>();
+    engine::Register<TestCombatEffectDataSerializing>();
+}
+
 } // namespace
 
 void RegisterCoreTypes() {
@@ -152,5 +165,6 @@ void RegisterCoreTypes() {
     RegisterPersistenceTypes(); // before the ranges: the preference-backed ranges refer to them
     RegisterRangeTypes();
     RegisterFormattingAndLoggingTypes();
+    RegisterHelperTypes();
     AddFileLoggerStartup();
 }

@@ -9,6 +9,7 @@
 #include "engine/ui/UiTypes.h"
 #include "items/ItemsTypes.h"
 #include "services/ServicesTypes.h"
+#include "ui/UiToolkitTypes.h"
 
 void RegisterGameTypes() {
     // Registration is idempotent, so a module may also register what it builds on.
@@ -19,6 +20,7 @@ void RegisterGameTypes() {
     engine::RegisterAnimTypes();
     engine::RegisterAudioTypes();
     RegisterCoreTypes();
+    RegisterUiToolkitTypes();
     RegisterServicesTypes();
     RegisterItemsTypes();
 }

@@ -12,8 +12,19 @@
 #include <vector>
 
 namespace engine {
+class Animator;
+class Camera;
+class CanvasGroup;
+class Plane;
+class RectTransform;
 class RichText;
+class ScrollRect;
 class Text;
+class Transform;
+struct Color;
+struct Color32;
+struct Vector2;
+struct Vector3;
 } // namespace engine
 
 // Number and text helpers used by every label that shows a number to the player.
@@ -65,4 +76,45 @@ public:
     // back to originalFontSize over 0.25 s; then a copy of the label under its parent grows to
     // destinationFontSize and fades out over 0.4 s, and is destroyed after 0.5 s.
     static void DOFontSize(engine::Text& label, int32_t originalFontSize, int32_t destinationFontSize);
+
+    // --- scene helpers (ExtensionMethodsScene.cpp) ---
+
+    // Whether a pointer at the mouse position hits anything of the current event system's raycasters.
+    static bool IsPointerOverUIObject();
+    // Where the ray from the camera through the pointer (the mouse, the first touch on a phone) meets
+    // the plane; a ray parallel to it gives its origin, a plane behind the camera a point behind it.
+    static engine::Vector3 ScreenPointOnPlane(const engine::Plane& plane, const engine::Camera& camera);
+    // Resets every trigger parameter of the animator's controller.
+    static void ResetAllTriggers(engine::Animator& animator);
+
+    // The normalised position that brings a point of the content (in content units from its lower left
+    // corner) to the middle of the viewport; axes that do not scroll or whose content fits keep theirs.
+    // The content's parent must be a rect transform (InvalidCastError).
+    static engine::Vector2 CalculateFocusedScrollPosition(const engine::ScrollRect& scrollView,
+                                                          const engine::Vector2& focusPoint);
+    static engine::Vector2 CalculateFocusedScrollPosition(const engine::ScrollRect& scrollView,
+                                                          const engine::RectTransform& item);
+    static void FocusAtPoint(engine::ScrollRect& scrollView, const engine::Vector2& focusPoint);
+    static void FocusOnItem(engine::ScrollRect& scrollView, const engine::RectTransform& item);
+
+    // Red, green, blue (and alpha unless ignored) each approximately equal.
+    static bool Approximate(const engine::Color& color, const engine::Color& other, bool ignoreAlpha = false);
+    // Red, green and blue exactly equal; alpha is not compared.
+    static bool IsEqualTo(const engine::Color& color, const engine::Color& other);
+    static engine::Color ToGrayscale(const engine::Color& color);
+    // The value of the colour's HSV form times brightness (above 1 allowed); alpha 1.
+    static engine::Color ChangeBrightness(const engine::Color& color, float brightness);
+    static engine::Color ToTransparent(const engine::Color& color);
+    static engine::Color32 ToTransparent(const engine::Color32& color);
+
+    // The group's running tweens are killed first; the callback, when given, runs on completion.
+    static void FadeIn(engine::CanvasGroup& group, float duration, std::function<void()> onComplete = {},
+                       bool isIndependentUpdate = false);
+    static void FadeOut(engine::CanvasGroup& group, float duration, std::function<void()> onComplete = {},
+                        bool isIndependentUpdate = false);
+    // The transform's running tweens are killed first; the delay applies only when above 0.
+    static void ScaleUp(engine::Transform& transform, float duration, std::function<void()> onComplete = {},
+                        float delay = 0.0f);
+    static void ScaleDown(engine::Transform& transform, float duration, std::function<void()> onComplete = {},
+                          float delay = 0.0f);
 };

@@ -1,4 +1,5 @@
 #include "engine/anim/AnimTypes.h"
+#include "engine/anim/ParentConstraint.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
@@ -75,6 +76,8 @@ void RegisterAnimTypes() {
     Register<AnimationClip>();
     Register<AnimatorController>();
     Register<Animator>();
+    Register<ConstraintSource>();
+    Register<ParentConstraint>();
 }
 
 }  // namespace engine

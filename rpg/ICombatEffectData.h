@@ -1,0 +1,14 @@
+#pragma once
+#include "engine/assets/TypeBuilder.h"
+
+namespace Corvane::RPG {
+
+// A serialisable combat-effect record (the kinds of effects derive their data records from it).
+class ICombatEffectData {
+public:
+    virtual ~ICombatEffectData() = default;
+
+    static void Reflect(engine::TypeBuilder<ICombatEffectData>& t) { t.Name("Corvane::RPG::ICombatEffectData"); }
+};
+
+} // namespace Corvane::RPG

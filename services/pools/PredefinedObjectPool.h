@@ -1,0 +1,38 @@
+#pragma once
+#include "engine/assets/TypeBuilder.h"
+#include "engine/object/Object.h"
+#include "services/pools/ComponentObjectPool.h"
+
+#include <memory>
+#include <string>
+
+namespace Corvane::PoolManagement {
+
+// One pool listed in the global pool configuration: a template pool whose template may be a whole
+// scene object or a component, registered under the template's instance id or an override key.
+class PredefinedObjectPool {
+public:
+    using Pool = ComponentObjectPool<engine::Object>;
+
+    PredefinedObjectPool() = default;
+    PredefinedObjectPool(std::shared_ptr<Pool> pool, std::string overrideKey = {}, bool useOverrideKey = false)
+        : m_UseOverrideKey(useOverrideKey), m_OverrideKey(std::move(overrideKey)), m_ObjectPool(std::move(pool)) {}
+
+    // The override key when asked for, else the decimal text of the template's instance id.
+    std::string key() const;
+    const std::shared_ptr<Pool>& objectPool() const noexcept { return m_ObjectPool; }
+
+    static void Reflect(engine::TypeBuilder<PredefinedObjectPool>& t) {
+        t.Name("Corvane::PoolManagement::PredefinedObjectPool");
+        t.Field("m_UseOverrideKey", &PredefinedObjectPool::m_UseOverrideKey).Private();
+        t.Field("m_OverrideKey", &PredefinedObjectPool::m_OverrideKey).Private();
+        t.Field("m_ObjectPool", &PredefinedObjectPool::m_ObjectPool).Private();
+    }
+
+private:
+    bool m_UseOverrideKey = false;
+    std::string m_OverrideKey;
+    std::shared_ptr<Pool> m_ObjectPool = std::make_shared<Pool>();
+};
+
+} // namespace Corvane::PoolManagement

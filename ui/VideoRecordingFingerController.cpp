@@ -1,0 +1,17 @@
+#include "ui/VideoRecordingFingerController.h"
+
+#include "engine/input/Input.h"
+
+void VideoRecordingFingerController::Update() {
+    LazyTransform* lazy = lazyTransform.get();
+    if (lazy == nullptr) {
+        return;
+    }
+    const engine::Vector3 pointer = engine::Input::mousePosition();
+    lazy->Position(engine::Vector3(pointer.x, pointer.y, 0.0f));
+    if (engine::Input::GetMouseButtonDown(0)) {
+        lazy->LocalScale(engine::Vector3::one() * mouseDownScale);
+    } else if (engine::Input::GetMouseButtonUp(0)) {
+        lazy->LocalScale(engine::Vector3::one());
+    }
+}
