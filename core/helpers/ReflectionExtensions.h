@@ -3,7 +3,6 @@
 #include "engine/assets/TypeBuilder.h"
 #include "engine/assets/TypeInfo.h"
 #include "engine/base/Error.h"
-#include "engine/base/Json.h"
 
 #include <functional>
 #include <optional>

@@ -15,6 +15,8 @@
 // Enums are declared with ZR_ENUM (engine/base/Enum.h) and registered with Register<E>(), which
 // also enters them in the enum registry for lookups by name.
 #include "engine/assets/JsonCodec.h"
+#include "engine/assets/MathCodecs.h"
+#include "engine/assets/ObjectCodecs.h"
 #include "engine/assets/TypeRegistry.h"
 #include "engine/base/Enum.h"
 #include "engine/base/TypeName.h"
@@ -380,11 +382,6 @@ private:
     TypeInfo* m_Info;
 };
 
-// The reflection of a type that cannot hold a static Reflect (the engine's own object types):
-// specialise with `static void Reflect(TypeBuilder<T>&)`.
-template <class T>
-struct ExternalReflect;
-
 template <class T>
 concept ExternallyReflected = requires(TypeBuilder<T>& builder) { ExternalReflect<T>::Reflect(builder); };
 
@@ -455,7 +452,3 @@ const TypeInfo& TypeOf() {
 }
 
 } // namespace engine
-
-// The forms of the engine's own value types and references, so every Reflect sees them.
-#include "engine/assets/MathCodecs.h"
-#include "engine/assets/ObjectCodecs.h"
