@@ -10,7 +10,6 @@
 namespace {
 
 using engine::FieldInfo;
-using engine::Json;
 using engine::TypeInfo;
 
 // The first type along the base chain that declares the method, and how many of that name it declares.
@@ -37,24 +36,29 @@ MethodMatch FindMethod(const TypeInfo& type, const std::string& name) {
 }
 
 struct Segment {
+    std::string text;
     std::string name;
-    std::optional<int> index;
+    std::optional<std::string> key; // the text between the brackets: a list index or a map key
 };
 
 Segment ParseSegment(const std::string& text) {
     const auto open = text.find('[');
     if (open == std::string::npos) {
-        return {text, std::nullopt};
+        return {text, text, std::nullopt};
     }
     const auto close = text.find(']', open);
-    const std::string digits =
-        text.substr(open + 1, close == std::string::npos ? std::string::npos : close - open - 1);
+    return {text, text.substr(0, open),
+            text.substr(open + 1, close == std::string::npos ? std::string::npos : close - open - 1)};
+}
+
+int IndexOf(const Segment& segment) {
+    const std::string& digits = *segment.key;
     int index = 0;
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), index);
     if (error != std::errc() || end != digits.data() + digits.size()) {
-        throw engine::FormatError("The index '" + digits + "' in '" + text + "' is not a decimal number.");
+        throw engine::FormatError("The index '" + digits + "' in '" + segment.text + "' is not a decimal number.");
     }
-    return {text.substr(0, open), index};
+    return index;
 }
 
 std::vector<std::string> SplitPath(const std::string& path) {
@@ -68,111 +72,77 @@ std::vector<std::string> SplitPath(const std::string& path) {
     return segments;
 }
 
-// The registered type named by a serialised polymorphic value, if any.
-const TypeInfo* TypeOfJson(const Json& json) {
-    if (json.is_object()) {
-        if (const auto it = json.find("$type"); it != json.end() && it->is_string()) {
-            return engine::TypeRegistry::Instance().Find(it->get<std::string>());
-        }
-    }
-    return nullptr;
-}
-
-// The walk over a path: on a live record while the fields are records held by value, then on the
-// serialised form of the field that left the live objects.
+// The walk over a path, on the live objects: fields of records (held by value or behind pointers),
+// elements of lists and entries of maps, each reached in place.
 class PathWalker {
 public:
-    PathWalker(void* object, const TypeInfo* type, const std::string& path)
-        : m_Live(object), m_Type(type), m_Path(path) {}
+    PathWalker(void* object, const TypeInfo* type, const std::string& path) : m_Path(path) {
+        m_At = {object, nullptr, type};
+    }
 
     void Step(const std::string& text) {
         const Segment segment = ParseSegment(text);
         if (segment.name != "Array" && segment.name != "data") {
             EnterField(segment.name);
         }
-        if (segment.index) {
-            EnterIndex(segment.name, *segment.index);
+        if (segment.key) {
+            EnterElement(segment);
         }
     }
 
-    core::detail::ReflectionLeaf Finish() const { return {m_Field, m_Owner, m_Json, TypeName()}; }
+    core::detail::ReflectionLeaf Finish() const { return {m_Value, m_At, TypeName()}; }
 
 private:
-    std::string TypeName() const { return m_Type ? m_Type->name() : m_JsonTypeName; }
+    // The type the walk stands on, as errors name it.
+    std::string TypeName() const {
+        if (m_At.record != nullptr) {
+            return m_At.record->name();
+        }
+        return m_Value.shape != nullptr ? ReflectionExtensions::TypeNameOf(m_Value.shape->type()) : "object";
+    }
 
     void EnterField(const std::string& name) {
         const std::string traversed = TypeName();
-        if (m_Live != nullptr) {
-            EnterLiveField(name, traversed);
+        const FieldInfo* field = m_At.record != nullptr ? m_At.record->FindField(name) : nullptr;
+        if (field == nullptr) {
+            NotFound(name, traversed);
+        }
+        void* owner = m_At.record->CastTo(m_At.address, field->owner());
+        m_Value = {field->accessor().Address(owner), &field->accessor().shape(), nullptr};
+        if (m_Value.shape->IsNull(m_Value.address)) {
+            NullField(name, traversed);
+        }
+        m_At = m_Value.shape->Resolve(m_Value.address);
+    }
+
+    void EnterElement(const Segment& segment) {
+        const engine::ValueShape* shape = m_Value.shape != nullptr ? m_At.shape : nullptr;
+        if (shape != nullptr && shape->Count(m_At.address) >= 0) {
+            const int index = IndexOf(segment);
+            if (index < 0 || index >= shape->Count(m_At.address)) {
+                throw engine::ArgumentOutOfRangeError(
+                    "Index was out of range. Must be non-negative and less than the size of the collection. "
+                    "(Parameter 'index')");
+            }
+            m_Value = shape->Element(m_At.address, static_cast<std::size_t>(index));
+        } else if (shape != nullptr && shape->isMap()) {
+            m_Value = shape->Entry(m_At.address, *segment.key);
+            if (m_Value.address == nullptr) {
+                throw engine::KeyNotFoundError("The given key '" + *segment.key +
+                                               "' was not present in the dictionary.");
+            }
         } else {
-            EnterJsonField(name, traversed);
+            throw engine::InvalidOperationError("Field '" + segment.name +
+                                                "' is not indexable but path requested index [" + *segment.key +
+                                                "]");
         }
+        if (m_Value.shape->IsNull(m_Value.address)) {
+            throw engine::NullReferenceError("Element at index " + *segment.key + " in field '" + segment.name +
+                                             "' is null in path '" + m_Path + "'");
+        }
+        m_At = m_Value.shape->Resolve(m_Value.address);
     }
 
-    void EnterLiveField(const std::string& name, const std::string& traversed) {
-        const FieldInfo* field = m_Type->FindField(name);
-        if (field == nullptr)
-            NotFound(name, traversed);
-        void* owner = m_Type->CastTo(m_Live, field->owner());
-        engine::WriteContext ctx;
-        m_Field = field;
-        m_Owner = owner;
-        m_Json = field->accessor().Write(owner, ctx);
-        const TypeInfo* fieldType = engine::TypeRegistry::Instance().Find(field->type());
-        if (fieldType != nullptr && fieldType->kind() == engine::TypeKind::Record) {
-            m_Live = field->accessor().Address(owner); // a record held by value: stay on the live object
-            m_Type = fieldType;
-            return;
-        }
-        LeaveLive(fieldType, field);
-        if (m_Json.is_null())
-            NullField(name, traversed);
-    }
-
-    void EnterJsonField(const std::string& name, const std::string& traversed) {
-        if (!m_Json.is_object() || !m_Json.contains(name) || name.starts_with('$'))
-            NotFound(name, traversed);
-        m_Field = nullptr;
-        m_Json = Json(m_Json[name]);
-        m_Type = TypeOfJson(m_Json);
-        m_JsonTypeName = "object";
-        if (m_Json.is_null())
-            NullField(name, traversed);
-    }
-
-    void LeaveLive(const TypeInfo* fieldType, const FieldInfo* field) {
-        m_Live = nullptr;
-        m_Type = fieldType ? fieldType : TypeOfJson(m_Json);
-        m_JsonTypeName = ReflectionExtensions::TypeNameOf(field->type());
-    }
-
-    void EnterIndex(const std::string& name, int index) {
-        if (m_Live != nullptr) {
-            if (m_Field == nullptr)
-                NotIndexable(name, index); // the object itself
-            LeaveLive(nullptr, m_Field);
-        }
-        if (!m_Json.is_array())
-            NotIndexable(name, index);
-        if (index < 0 || static_cast<std::size_t>(index) >= m_Json.size()) {
-            throw engine::ArgumentOutOfRangeError(
-                "Index was out of range. Must be non-negative and less than the size of the collection. "
-                "(Parameter 'index')");
-        }
-        m_Field = nullptr;
-        m_Json = Json(m_Json[static_cast<std::size_t>(index)]);
-        m_Type = TypeOfJson(m_Json);
-        m_JsonTypeName = "object";
-        if (m_Json.is_null()) {
-            throw engine::NullReferenceError("Element at index " + std::to_string(index) + " in field '" +
-                                             name + "' is null in path '" + m_Path + "'");
-        }
-    }
-
-    [[noreturn]] static void NotIndexable(const std::string& name, int index) {
-        throw engine::InvalidOperationError(
-            "Field '" + name + "' is not indexable but path requested index [" + std::to_string(index) + "]");
-    }
     [[noreturn]] void NotFound(const std::string& name, const std::string& traversed) const {
         throw engine::ArgumentOutOfRangeError("Field '" + name + "' was not found in Type " + traversed +
                                               " (Parameter 'fieldPath')");
@@ -182,13 +152,9 @@ private:
                                          "' is null when traversing " + traversed);
     }
 
-    void* m_Live;
-    const TypeInfo* m_Type;
     const std::string& m_Path;
-    const FieldInfo* m_Field = nullptr;
-    void* m_Owner = nullptr;
-    Json m_Json;
-    std::string m_JsonTypeName;
+    engine::ValueNode m_Value; // the value the path names so far (a field, element or entry)
+    engine::ValueNode m_At;    // what that value holds: the record or list the next step enters
 };
 
 } // namespace
@@ -290,6 +256,20 @@ ReflectionExtensions::Leaf ReflectionExtensions::ReadPath(const Target& target,
         walker.Step(segment);
     }
     return walker.Finish();
+}
+
+bool ReflectionExtensions::ConvertInto(const Leaf& leaf, const engine::ValueShape& target, void* out) {
+    if (leaf.value.shape == nullptr) {
+        return false; // the path named no field ("Array" alone)
+    }
+    try {
+        engine::WriteContext write;
+        engine::ReadContext read;
+        target.Read(out, leaf.value.shape->Write(leaf.value.address, write), read);
+        return true;
+    } catch (const engine::ContentError&) {
+        return false;
+    }
 }
 
 std::optional<std::string> ReflectionExtensions::NamespaceOf(std::string_view qualifiedName) {

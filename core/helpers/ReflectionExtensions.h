@@ -1,9 +1,7 @@
 #pragma once
-#include "engine/assets/JsonCodec.h"
 #include "engine/assets/TypeBuilder.h"
 #include "engine/assets/TypeInfo.h"
 #include "engine/base/Error.h"
-#include "engine/base/Json.h"
 
 #include <functional>
 #include <optional>
@@ -15,11 +13,11 @@
 
 namespace core::detail {
 
-// Where a field path ended: on a live field (exact-type reads), and always with its serialised value.
+// Where a field path ended, on the live objects: the value it names and what that value holds (the
+// record behind a pointer, or the value itself).
 struct ReflectionLeaf {
-    const engine::FieldInfo* field = nullptr;
-    void* owner = nullptr; // the object as the field's declaring type
-    engine::Json json;
+    engine::ValueNode value;
+    engine::ValueNode held;
     std::string typeName;
 };
 
@@ -74,9 +72,18 @@ public:
     }
 
     // Writes the named field of obj (a static field is written for the type); the value must be of the
-    // field's exact type.
+    // field's exact type. A path (as GetFieldValue takes) writes the value it names in place.
     template <class T, class O> static void SetFieldValue(O* obj, const std::string& fieldName, T value) {
         const Target target = TargetOf(obj, "obj");
+        if (fieldName.find_first_of(".[") != std::string::npos) {
+            const Leaf leaf = ReadPath(target, fieldName);
+            if (leaf.value.shape == nullptr || leaf.value.shape->type() != std::type_index(typeid(T))) {
+                throw engine::ArgumentError("Object of type '" + engine::TypeName<T>() +
+                                            "' cannot be converted to type '" + leaf.typeName + "'.");
+            }
+            *static_cast<T*>(leaf.value.address) = std::move(value);
+            return;
+        }
         const FieldSlot slot = FindFieldSlot(target, fieldName);
         T* field = slot.field->TryGet<T>(slot.owner);
         if (field == nullptr) {
@@ -125,24 +132,20 @@ private:
     }
 
     template <class T> static T Convert(const Leaf& leaf) {
-        if (leaf.field != nullptr) {
-            if (const T* exact = leaf.field->TryGet<T>(leaf.owner)) {
-                return *exact;
+        for (const engine::ValueNode* node : {&leaf.value, &leaf.held}) {
+            const bool exact = node->shape != nullptr ? node->shape->type() == std::type_index(typeid(T))
+                                                      : node->record != nullptr &&
+                                                            node->record->type() == std::type_index(typeid(T));
+            if (exact) {
+                return *static_cast<const T*>(node->address);
             }
         }
-        if constexpr (std::is_same_v<T, engine::Json>) {
-            return leaf.json;
-        } else {
-            T value{};
-            try {
-                engine::ReadContext ctx;
-                engine::JsonCodec<T>::Read(leaf.json, value, ctx);
-            } catch (const engine::ContentError&) {
-                throw engine::InvalidCastError("Unable to cast object of type '" + leaf.typeName +
-                                               "' to type '" + engine::TypeName<T>() + "'");
-            }
-            return value;
+        T value{};
+        if (!ConvertInto(leaf, engine::detail::ShapeOf<T>(), &value)) {
+            throw engine::InvalidCastError("Unable to cast object of type '" + leaf.typeName + "' to type '" +
+                                           engine::TypeName<T>() + "'");
         }
+        return value;
     }
 
     template <class T> static T Result(const engine::Boxed& result) {
@@ -159,4 +162,7 @@ private:
     static void SetProperty(const Target& target, const std::string& propertyName, const engine::Boxed& value);
     static FieldSlot FindFieldSlot(const Target& target, const std::string& fieldName);
     static Leaf ReadPath(const Target& target, const std::string& fieldPath);
+    // Reads the leaf's value into `out`, a value of the target shape, through its serialised form
+    // (an int field read as a float, a record as another record); false when the forms do not fit.
+    static bool ConvertInto(const Leaf& leaf, const engine::ValueShape& target, void* out);
 };

@@ -5,6 +5,8 @@
 //   Write(value, ctx)        returns the JSON form
 //   Copy(source, target, ctx) copies for Instantiate (references remapped through ctx)
 // Reflected records (types with a static Reflect) are written field by field by name.
+// TypeBuilder.h brings these together with the math and object forms and the registry's templates;
+// a header that declares reflected types includes that one.
 #include "engine/assets/ISerializationCallbackReceiver.h"
 #include "engine/assets/SerializationContext.h"
 #include "engine/assets/TypeInfo.h"
@@ -28,6 +30,11 @@ class TypeBuilder;
 
 template <class T>
 concept Reflected = requires(TypeBuilder<T>& builder) { T::Reflect(builder); };
+
+// The reflection of a type that cannot hold a static Reflect (the engine's own object types):
+// specialise with `static void Reflect(TypeBuilder<T>&)`.
+template <class T>
+struct ExternalReflect;
 
 // The registry entry of T, registering T on first use.
 template <class T>
@@ -364,5 +371,3 @@ struct JsonCodec<std::shared_ptr<T>> {
 };
 
 } // namespace engine
-
-#include "engine/assets/TypeBuilder.h"

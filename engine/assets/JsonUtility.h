@@ -1,6 +1,6 @@
 #pragma once
 // Reflected values to and from JSON text, for game code that keeps JSON records.
-#include "engine/assets/JsonCodec.h"
+#include "engine/assets/TypeBuilder.h"
 
 #include <string>
 #include <string_view>

@@ -1,7 +1,9 @@
 #include "engine/assets/ObjectCodecs.h"
 
 #include "engine/assets/AssetDatabase.h"
+#include "engine/assets/TypeBuilder.h"
 #include "engine/assets/TypeRegistry.h"
+#include "engine/object/SceneObject.h"
 
 namespace engine::detail {
 
@@ -73,7 +75,27 @@ void FailReferenceType(const Object& found, const std::string& wanted, ReadConte
     ctx.Fail("the reference names " + found.ToString() + ", which is not a " + wanted);
 }
 
-SceneObject* AsSceneObject(Object* object) { return dynamic_cast<SceneObject*>(object); }
+SceneObject* OwnerSceneObject(Object* object) {
+    auto* component = dynamic_cast<Component*>(object);
+    return component != nullptr ? &component->sceneObject() : nullptr;
+}
+
+void* FindComponentOn(Object* object, void* (*cast)(Object*)) {
+    auto* sceneObject = dynamic_cast<SceneObject*>(object);
+    if (sceneObject == nullptr) {
+        return nullptr;
+    }
+    for (int i = 0; i < sceneObject->componentCount(); ++i) {
+        Component& component = sceneObject->GetComponentAt(i);
+        if (!component.IsAlive()) {
+            continue;
+        }
+        if (void* found = cast(&component)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
 
 std::function<void()> BindWiredCall(Object& target, const std::string& method, const Json& args, ReadContext& ctx,
                                     const MethodInfo*& found) {
@@ -151,6 +173,11 @@ Json WriteWiredCall(const WiredCall& call, WriteContext& ctx) {
 #include "engine/object/Transform.h"
 
 namespace engine {
+
+void ExternalReflect<Component>::Reflect(TypeBuilder<Component>& t) { t.Base<Object>(); }
+void ExternalReflect<Behaviour>::Reflect(TypeBuilder<Behaviour>& t) { t.Base<Component>(); }
+void ExternalReflect<Transform>::Reflect(TypeBuilder<Transform>& t) { t.Base<Component>(); }
+void ExternalReflect<SceneObject>::Reflect(TypeBuilder<SceneObject>& t) { t.Base<Object>(); }
 
 void RegisterEngineTypes() {
     Register<Object>();

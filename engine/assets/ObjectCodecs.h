@@ -6,8 +6,8 @@
 // of that type; a reference of type SceneObject to a component resolves to the component's object.
 #include "engine/assets/JsonCodec.h"
 #include "engine/base/WiredEvent.h"
+#include "engine/object/Component.h"
 #include "engine/object/Ref.h"
-#include "engine/object/SceneObject.h"
 
 #include <algorithm>
 #include <memory>
@@ -17,6 +17,10 @@
 
 namespace engine {
 
+class Behaviour;
+class SceneObject;
+class Transform;
+
 namespace detail {
 
 Object* ReadObjectReference(const Json& j, ReadContext& ctx);
@@ -24,7 +28,11 @@ Json WriteObjectReference(const Object* object, WriteContext& ctx);
 // The registered type of an object's dynamic type (walking nothing: the type itself), or nullptr.
 const TypeInfo* RegisteredTypeOf(const Object& object);
 [[noreturn]] void FailReferenceType(const Object& found, const std::string& wanted, ReadContext& ctx);
-SceneObject* AsSceneObject(Object* object);
+// The scene object of a component; nullptr for other objects.
+SceneObject* OwnerSceneObject(Object* object);
+// The first live component of a scene object that `cast` accepts; nullptr when `object` is not a
+// scene object or has none.
+void* FindComponentOn(Object* object, void* (*cast)(Object*));
 
 template <class T>
 Object* ToObject(T* pointer) {
@@ -41,13 +49,9 @@ T* AdaptReference(Object* object) {
         return direct;
     }
     if constexpr (std::is_same_v<T, SceneObject>) {
-        if (auto* component = dynamic_cast<Component*>(object)) {
-            return &component->sceneObject();
-        }
+        return OwnerSceneObject(object);
     } else if constexpr (!std::is_base_of_v<Object, T> || std::is_base_of_v<Component, T>) {
-        if (SceneObject* sceneObject = AsSceneObject(object)) {
-            return sceneObject->GetComponent<T>();
-        }
+        return static_cast<T*>(FindComponentOn(object, [](Object* o) -> void* { return dynamic_cast<T*>(o); }));
     }
     return nullptr;
 }
@@ -72,19 +76,19 @@ void SetupObjectType(TypeBuilder<T>& builder) {
 
 template <>
 struct ExternalReflect<Component> {
-    static void Reflect(TypeBuilder<Component>& t) { t.Base<Object>(); }
+    static void Reflect(TypeBuilder<Component>& t);
 };
 template <>
 struct ExternalReflect<Behaviour> {
-    static void Reflect(TypeBuilder<Behaviour>& t) { t.Base<Component>(); }
+    static void Reflect(TypeBuilder<Behaviour>& t);
 };
 template <>
 struct ExternalReflect<Transform> {
-    static void Reflect(TypeBuilder<Transform>& t) { t.Base<Component>(); }
+    static void Reflect(TypeBuilder<Transform>& t);
 };
 template <>
 struct ExternalReflect<SceneObject> {
-    static void Reflect(TypeBuilder<SceneObject>& t) { t.Base<Object>(); }
+    static void Reflect(TypeBuilder<SceneObject>& t);
 };
 
 // Registers the engine's own object types (bases content types derive from).

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/assets/ObjectCodecs.h"
+#include "engine/assets/TypeBuilder.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 

@@ -1,6 +1,6 @@
 #include "engine/assets/ObjectTreeWriter.h"
 
-#include "engine/assets/ObjectCodecs.h"
+#include "engine/assets/TypeBuilder.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Transform.h"
 #include "engine/runtime/Scene.h"

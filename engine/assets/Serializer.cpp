@@ -1,4 +1,5 @@
 #include "engine/assets/JsonCodec.h"
+#include "engine/assets/TypeRegistry.h"
 
 #include "engine/base/Error.h"
 #include "engine/base/TypeName.h"

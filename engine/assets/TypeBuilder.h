@@ -15,13 +15,23 @@
 // Enums are declared with ZR_ENUM (engine/base/Enum.h) and registered with Register<E>(), which
 // also enters them in the enum registry for lookups by name.
 #include "engine/assets/JsonCodec.h"
+#include "engine/assets/MathCodecs.h"
+#include "engine/assets/ObjectCodecs.h"
 #include "engine/assets/TypeRegistry.h"
 #include "engine/base/Enum.h"
 #include "engine/base/TypeName.h"
 
+#include <charconv>
+#include <cstddef>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <system_error>
 #include <tuple>
+#include <unordered_map>
+#include <vector>
 #include <type_traits>
 #include <typeinfo>
 #include <utility>
@@ -31,6 +41,144 @@ namespace engine {
 class Object;
 
 namespace detail {
+
+template <class M>
+struct ShapeTraits {
+    static constexpr bool kPointer = false;
+};
+template <class P>
+struct ShapeTraits<std::shared_ptr<P>> {
+    static constexpr bool kPointer = true;
+    // A reflected polymorphic record is reached as its dynamic type (no shape of its own).
+    static constexpr bool kDynamicRecord = std::is_polymorphic_v<P> && Reflected<P>;
+    using Held = P;
+};
+template <class P>
+struct ShapeTraits<std::optional<P>> {
+    static constexpr bool kPointer = true;
+    static constexpr bool kDynamicRecord = false;
+    using Held = P;
+};
+
+template <class M>
+const ValueShape& ShapeOf();
+
+template <class K>
+bool KeyFromText(std::string_view text, K& key) {
+    if constexpr (std::is_same_v<K, std::string>) {
+        key = std::string(text);
+        return true;
+    } else if constexpr (std::is_integral_v<K> && !std::is_same_v<K, bool>) {
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), key);
+        return error == std::errc() && end == text.data() + text.size();
+    } else {
+        return false;
+    }
+}
+
+template <class M>
+ValueNode NodeOf(M& value) {
+    ValueNode node{&value, &ShapeOf<M>(), nullptr};
+    if constexpr (Reflected<M> && !std::is_base_of_v<Object, M>) {
+        node.record = &TypeOf<M>();
+    }
+    return node;
+}
+
+// The shape of one field type: built from what the type is, with its JSON form from its codec.
+template <class M>
+class FieldShape final : public ValueShape {
+public:
+    std::type_index type() const override { return std::type_index(typeid(M)); }
+    bool IsNull(const void* value) const override {
+        if constexpr (ShapeTraits<M>::kPointer || IsRef<M>::value) {
+            return !*static_cast<const M*>(value);
+        } else {
+            (void)value;
+            return false;
+        }
+    }
+    ValueNode Resolve(void* value) const override {
+        M& self = *static_cast<M*>(value);
+        if constexpr (ShapeTraits<M>::kPointer) {
+            using Held = typename ShapeTraits<M>::Held;
+            if (!self) {
+                return {};
+            }
+            if constexpr (ShapeTraits<M>::kDynamicRecord) {
+                const TypeInfo& dynamic = JsonCodec<M>::Dynamic(*self);
+                return {const_cast<void*>(JsonCodec<M>::MostDerived(*self)), nullptr, &dynamic};
+            } else {
+                return NodeOf<Held>(*self);
+            }
+        } else {
+            return NodeOf<M>(self);
+        }
+    }
+    std::ptrdiff_t Count(const void* value) const override {
+        if constexpr (IsList<M>::value) {
+            return static_cast<std::ptrdiff_t>(static_cast<const M*>(value)->size());
+        } else {
+            (void)value;
+            return -1;
+        }
+    }
+    ValueNode Element(void* value, std::size_t index) const override {
+        if constexpr (IsList<M>::value) {
+            return NodeOf<typename M::value_type>((*static_cast<M*>(value))[index]);
+        } else {
+            (void)value;
+            (void)index;
+            return {};
+        }
+    }
+    bool isMap() const override { return IsMap<M>::value; }
+    ValueNode Entry(void* value, std::string_view key) const override {
+        if constexpr (IsMap<M>::value) {
+            typename M::key_type parsed{};
+            if (!KeyFromText(key, parsed)) {
+                return {};
+            }
+            auto& map = *static_cast<M*>(value);
+            const auto it = map.find(parsed);
+            return it == map.end() ? ValueNode{} : NodeOf<typename M::mapped_type>(it->second);
+        } else {
+            (void)value;
+            (void)key;
+            return {};
+        }
+    }
+    Json Write(const void* value, WriteContext& ctx) const override {
+        return JsonCodec<M>::Write(*static_cast<const M*>(value), ctx);
+    }
+    void Read(void* value, const Json& json, ReadContext& ctx) const override {
+        JsonCodec<M>::Read(json, *static_cast<M*>(value), ctx);
+    }
+
+private:
+    template <class V>
+    struct IsRef : std::false_type {};
+    template <class V>
+    struct IsRef<Ref<V>> : std::true_type {};
+    template <class V>
+    struct IsList : std::false_type {};
+    // Bits of a bool list have no address of their own: such a list is a leaf.
+    template <class V, class A>
+    struct IsList<std::vector<V, A>> : std::bool_constant<!std::is_same_v<V, bool>> {};
+    template <class V>
+    struct IsMap : std::false_type {};
+    template <class K, class V, class C, class A>
+    struct IsMap<std::map<K, V, C, A>> : std::true_type {};
+    template <class K, class V, class H, class E, class A>
+    struct IsMap<std::unordered_map<K, V, H, E, A>> : std::true_type {};
+};
+
+template <class M>
+const ValueShape& ShapeOf() {
+    static const FieldShape<M> shape;
+    return shape;
+}
+
 template <class T, class M>
 class MemberField final : public FieldAccessor {
 public:
@@ -45,6 +193,7 @@ public:
     void Copy(const void* source, void* target, CopyContext& ctx) const override {
         JsonCodec<M>::Copy(static_cast<const T*>(source)->*m_Member, static_cast<T*>(target)->*m_Member, ctx);
     }
+    const ValueShape& shape() const override { return ShapeOf<M>(); }
     Boxed Get(const void* owner) const override {
         if constexpr (std::is_copy_constructible_v<M>) {
             return Boxed(M(static_cast<const T*>(owner)->*m_Member));
@@ -170,6 +319,7 @@ public:
     void Read(void*, const Json& json, ReadContext& ctx) const override { JsonCodec<M>::Read(json, *m_Field, ctx); }
     Json Write(const void*, WriteContext& ctx) const override { return JsonCodec<M>::Write(*m_Field, ctx); }
     void Copy(const void*, void*, CopyContext&) const override {} // one value for the type: nothing to copy
+    const ValueShape& shape() const override { return ShapeOf<M>(); }
     Boxed Get(const void*) const override {
         if constexpr (std::is_copy_constructible_v<M>) {
             return Boxed(M(*m_Field));
@@ -380,11 +530,6 @@ private:
     TypeInfo* m_Info;
 };
 
-// The reflection of a type that cannot hold a static Reflect (the engine's own object types):
-// specialise with `static void Reflect(TypeBuilder<T>&)`.
-template <class T>
-struct ExternalReflect;
-
 template <class T>
 concept ExternallyReflected = requires(TypeBuilder<T>& builder) { ExternalReflect<T>::Reflect(builder); };
 
@@ -455,7 +600,3 @@ const TypeInfo& TypeOf() {
 }
 
 } // namespace engine
-
-// The forms of the engine's own value types and references, so every Reflect sees them.
-#include "engine/assets/MathCodecs.h"
-#include "engine/assets/ObjectCodecs.h"

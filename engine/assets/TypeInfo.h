@@ -3,6 +3,7 @@
 #include "engine/base/Boxed.h"
 #include "engine/base/Json.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -30,6 +31,39 @@ enum class TypeKind {
     Enum,
 };
 
+class ValueShape;
+
+// A value inside an object, reached in place: its address and what it is. `record` is set when the
+// value is a reflected record (its dynamic type for records behind a pointer).
+struct ValueNode {
+    void* address = nullptr;
+    const ValueShape* shape = nullptr;
+    const TypeInfo* record = nullptr;
+};
+
+// What a value of one field type is, for walks into it by field name, index or key without copying:
+// records (by value or behind a shared pointer), lists, maps, optional values and leaves.
+class ValueShape {
+public:
+    virtual ~ValueShape() = default;
+    virtual std::type_index type() const = 0;
+    // Pointer-like values (shared pointers, optionals, references to engine objects) that hold nothing.
+    virtual bool IsNull(const void* value) const = 0;
+    // The value itself as a node (a record names its registered type). A shared pointer or an
+    // optional gives the value it holds (an empty node when it holds none); a leaf gives itself.
+    virtual ValueNode Resolve(void* value) const = 0;
+    // Lists: the element count (-1 for values that are not lists) and the element at an index.
+    virtual std::ptrdiff_t Count(const void* value) const = 0;
+    virtual ValueNode Element(void* value, std::size_t index) const = 0;
+    // Maps: whether the value is one, and the entry of a key given as text (an empty node when the
+    // key is absent or not of the key type).
+    virtual bool isMap() const = 0;
+    virtual ValueNode Entry(void* value, std::string_view key) const = 0;
+    // The serialised form, and reading one into a value of this type (conversions between types).
+    virtual Json Write(const void* value, WriteContext& ctx) const = 0;
+    virtual void Read(void* value, const Json& json, ReadContext& ctx) const = 0;
+};
+
 // Type-erased operations on one field, made from a member pointer of the declaring type.
 // `owner` always points at an object of the declaring type (see TypeInfo::Cast).
 class FieldAccessor {
@@ -44,6 +78,8 @@ public:
     // Sets the value from a box holding the field's type (or one Boxed converts to it);
     // InvalidCastError otherwise.
     virtual void Set(void* owner, const Boxed& value) const = 0;
+    // What the field's value is, for walks into it in place.
+    virtual const ValueShape& shape() const = 0;
 };
 
 class FieldInfo {

@@ -3,6 +3,7 @@
 
 #include "engine/math/Vector2.h"
 #include "engine/object/Ref.h"
+#include "engine/object/Behaviour.h"
 #include "engine/object/SceneObject.h"
 
 namespace engine {

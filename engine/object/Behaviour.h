@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/object/Component.h"
+#include "engine/object/SceneObject.h"
 #include "engine/runtime/Routine.h"
 
 #include <cstdint>
@@ -108,16 +109,9 @@ struct HookDetector {
 
 } // namespace detail
 
-// Makes a component of type T, ready for SceneObject::AddComponent(std::unique_ptr<Component>): the
-// path type-registry factories use. It records which per-frame hooks T overrides.
-template <class T, class... Args>
-std::unique_ptr<T> MakeComponent(Args&&... args) {
-    static_assert(std::is_base_of_v<Component, T>, "MakeComponent makes components");
-    auto component = std::make_unique<T>(std::forward<Args>(args)...);
-    if constexpr (std::is_base_of_v<Behaviour, T>) {
-        detail::HookDetector::Stamp<T>(*component);
-    }
-    return component;
+template <class T>
+void detail::StampFrameHooks(T& behaviour) {
+    HookDetector::Stamp<T>(behaviour);
 }
 
 } // namespace engine

@@ -1,4 +1,5 @@
 #include "engine/object/Component.h"
+#include "engine/object/SceneObject.h"
 
 namespace engine {
 

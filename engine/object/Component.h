@@ -1,18 +1,26 @@
 #pragma once
 #include "engine/object/Object.h"
 
+#include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace engine {
 
 class SceneObject;
 class Transform;
+class Behaviour;
 
 namespace detail {
 struct LifecycleAccess;
 struct SceneRegistry;
+// Records which per-frame hooks a behaviour class overrides; defined in Behaviour.h, which every
+// behaviour class includes.
+template <class T>
+void StampFrameHooks(T& behaviour);
 } // namespace detail
 
 // A part of a scene object. Components are made by SceneObject::AddComponent and live on exactly one
@@ -58,7 +66,18 @@ private:
     bool m_Ending = false;  // its end hooks are running
 };
 
+// Makes a component of type T, ready for SceneObject::AddComponent(std::unique_ptr<Component>): the
+// path type-registry factories use. It records which per-frame hooks T overrides.
+template <class T, class... Args>
+std::unique_ptr<T> MakeComponent(Args&&... args) {
+    static_assert(std::is_base_of_v<Component, T>, "MakeComponent makes components");
+    auto component = std::make_unique<T>(std::forward<Args>(args)...);
+    if constexpr (std::is_base_of_v<Behaviour, T>) {
+        detail::StampFrameHooks(*component);
+    }
+    return component;
+}
+
 } // namespace engine
 
-// The templates above need the scene object; see the end of SceneObject.h.
-#include "engine/object/SceneObject.h"
+// The lookup templates above are defined in SceneObject.h (they need the scene object).

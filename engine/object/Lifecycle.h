@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/object/Behaviour.h"
 #include "engine/object/SceneObject.h"
 
 #include <exception>

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/object/Component.h"
 #include "engine/object/Object.h"
+#include "engine/object/Transform.h"
 #include "engine/runtime/Scene.h"
 
 #include <memory>
@@ -11,12 +12,6 @@
 #include <vector>
 
 namespace engine {
-
-class Behaviour;
-
-// Defined in Behaviour.h.
-template <class T, class... Args>
-std::unique_ptr<T> MakeComponent(Args&&... args);
 
 namespace detail {
 struct ObjectStore;
@@ -279,6 +274,3 @@ std::vector<T*> Component::GetComponentsInParent(bool includeInactive) const {
 }
 
 } // namespace engine
-
-#include "engine/object/Behaviour.h"
-#include "engine/object/Transform.h"

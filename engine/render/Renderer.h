@@ -6,7 +6,7 @@
 #include "engine/math/Bounds.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
-#include "engine/object/Component.h"
+#include "engine/object/SceneObject.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 

@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <map>
+#include <unordered_map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,6 +28,7 @@ namespace ReflectionTest {
 struct Part {
     int value = 5;
     std::vector<std::string> tags;
+    bool operator==(const Part&) const = default; // held in a map field, which the registry compares
     static void Reflect(engine::TypeBuilder<Part>& t) {
         t.Field("value", &Part::value);
         t.Field("tags", &Part::tags);
@@ -185,6 +189,79 @@ TEST_F(ReflectionFields, PathFailuresCarryTheirMessages) {
                  engine::ArgumentOutOfRangeError);
     EXPECT_THROW(ReflectionExtensions::GetFieldValue<std::string>(asBase(), "count"),
                  engine::InvalidCastError);
+}
+
+namespace ReflectionPaths {
+struct Catalog {
+    std::vector<ReflectionTest::Part> parts{ReflectionTest::Part{}, ReflectionTest::Part{}};
+    std::map<std::string, int> prices{{"gem", 30}, {"coin", 1}};
+    std::unordered_map<int, ReflectionTest::Part> byId;
+    std::vector<bool> flags{true};
+    static void Reflect(engine::TypeBuilder<Catalog>& t) {
+        t.Name("ReflectionPaths::Catalog");
+        t.Field("parts", &Catalog::parts);
+        t.Field("prices", &Catalog::prices);
+        t.Field("byId", &Catalog::byId);
+        t.Field("flags", &Catalog::flags);
+    }
+};
+} // namespace ReflectionPaths
+
+// Reads through lists and pointers hand out the live values, not copies made from their saved form.
+TEST_F(ReflectionFields, PathsReachTheLiveElements) {
+    holder.shapes = {std::make_shared<ReflectionTest::Circle>()};
+    const auto element = ReflectionExtensions::GetFieldValue<std::shared_ptr<ReflectionTest::Shape>>(asBase(), "shapes[0]");
+    EXPECT_EQ(element, holder.shapes[0]);
+    holder.a = std::make_shared<ReflectionTest::Part>();
+    EXPECT_EQ(ReflectionExtensions::GetFieldValue<std::shared_ptr<ReflectionTest::Part>>(asBase(), "a"), holder.a);
+    // Conversions through the saved form still work where the types differ.
+    EXPECT_DOUBLE_EQ(ReflectionExtensions::GetFieldValue<double>(asBase(), "shapes[0].radius"), 2.0);
+}
+
+TEST_F(ReflectionFields, PathWritesChangeTheLiveObjects) {
+    holder.shapes = {std::make_shared<ReflectionTest::Circle>()};
+    holder.a = std::make_shared<ReflectionTest::Part>();
+    struct Case {
+        const char* path;
+        std::function<void()> write;
+        std::function<bool()> written;
+    };
+    const std::vector<Case> cases = {
+        {"inner.value", [&] { ReflectionExtensions::SetFieldValue(&holder, "inner.value", 9); },
+         [&] { return holder.inner.value == 9; }},
+        {"a.value", [&] { ReflectionExtensions::SetFieldValue(&holder, "a.value", 11); },
+         [&] { return holder.a->value == 11; }},
+        {"list[1]", [&] { ReflectionExtensions::SetFieldValue(&holder, "list[1]", std::string("uno")); },
+         [&] { return holder.list[1] == "uno"; }},
+        {"shapes[0].radius", [&] { ReflectionExtensions::SetFieldValue(&holder, "shapes[0].radius", 4.5f); },
+         [&] { return static_cast<ReflectionTest::Circle&>(*holder.shapes[0]).radius == 4.5f; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        c.write();
+        EXPECT_TRUE(c.written());
+    }
+    EXPECT_THROW(ReflectionExtensions::SetFieldValue(&holder, "inner.value", 1.0f), engine::ArgumentError);
+    EXPECT_THROW(ReflectionExtensions::SetFieldValue(&holder, "list[9]", std::string()),
+                 engine::ArgumentOutOfRangeError);
+}
+
+TEST(ReflectionPathsTest, ListsOfRecordsAndMapsByKey) {
+    ReflectionPaths::Catalog catalog;
+    catalog.byId[7].value = 70;
+    catalog.parts[1].tags = {"p", "q"};
+    EXPECT_EQ(ReflectionExtensions::GetFieldValue<std::string>(&catalog, "parts[1].tags[1]"), "q");
+    EXPECT_EQ(ReflectionExtensions::GetFieldValue<int>(&catalog, "prices[gem]"), 30);
+    EXPECT_EQ(ReflectionExtensions::GetFieldValue<int>(&catalog, "byId[7].value"), 70);
+    ReflectionExtensions::SetFieldValue(&catalog, "parts[0].value", 12);
+    ReflectionExtensions::SetFieldValue(&catalog, "prices[coin]", 2);
+    EXPECT_EQ(catalog.parts[0].value, 12);
+    EXPECT_EQ(catalog.prices["coin"], 2);
+    EXPECT_THROW(ReflectionExtensions::GetFieldValue<int>(&catalog, "prices[ruby]"), engine::KeyNotFoundError);
+    EXPECT_THROW(ReflectionExtensions::GetFieldValue<int>(&catalog, "byId[x].value"), engine::KeyNotFoundError);
+    EXPECT_THROW(ReflectionExtensions::GetFieldValue<int>(&catalog, "parts[x].value"), engine::FormatError);
+    // A bool list keeps its bits packed: it cannot be entered.
+    EXPECT_THROW(ReflectionExtensions::GetFieldValue<bool>(&catalog, "flags[0]"), engine::InvalidOperationError);
 }
 
 TEST_F(ReflectionFields, InvokeFindsABaseClassPrivateMethodAndNamesMissingOnes) {
