@@ -140,4 +140,6 @@ std::string DescriptionItemModule::GetFormattedDescription(std::string_view form
     }
 }
 
-std::string DescriptionItemModule::itemName() const { return itemSO() ? itemSO()->name() : std::string(); }
+std::string DescriptionItemModule::itemName() const {
+    return itemSO() ? itemSO()->name() : std::string();
+}

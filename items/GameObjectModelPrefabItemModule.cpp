@@ -3,7 +3,8 @@
 #include "engine/assets/ObjectTemplate.h"
 #include "engine/object/Transform.h"
 
-engine::Ref<engine::ObjectTemplate> GameObjectModelPrefabItemModule::GetModelPrefab(const engine::TypeInfo& type) const {
+engine::Ref<engine::ObjectTemplate>
+GameObjectModelPrefabItemModule::GetModelPrefab(const engine::TypeInfo& type) const {
     if (!m_ModelPrefab)
         return {};
     // A root that lists no transform of its own has a plain one.

@@ -8,7 +8,9 @@ public:
     engine::Ref<engine::ObjectTemplate> GetModelPrefab(const engine::TypeInfo& type) const override;
     using ModelPrefabItemModule<>::GetModelPrefab;
 
-    virtual void SetModelPrefab(engine::Ref<engine::ObjectTemplate> modelPrefab) { m_ModelPrefab = std::move(modelPrefab); }
+    virtual void SetModelPrefab(engine::Ref<engine::ObjectTemplate> modelPrefab) {
+        m_ModelPrefab = std::move(modelPrefab);
+    }
 
     static void Reflect(engine::TypeBuilder<GameObjectModelPrefabItemModule>& t);
 

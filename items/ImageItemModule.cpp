@@ -12,4 +12,6 @@ engine::Image& ImageItemModule::CreateThumbnailImage(engine::Image& itemImage) {
     return itemImage;
 }
 
-engine::Image& ImageItemModule::CreateButtonImage(engine::Image& buttonImage) { return CreateThumbnailImage(buttonImage); }
+engine::Image& ImageItemModule::CreateButtonImage(engine::Image& buttonImage) {
+    return CreateThumbnailImage(buttonImage);
+}

@@ -79,10 +79,16 @@ void ItemSO::VarietyData::UnbindToItem(ItemSO& item) {
     _onDataClear.Remove(&item, &ItemSO::Unbind);
 }
 
-void ItemSO::VarietyData::Clear() { _onDataClear.Invoke(); }
+void ItemSO::VarietyData::Clear() {
+    _onDataClear.Invoke();
+}
 
 void ItemSO::VarietyData::SetupAdditionalData(const std::vector<engine::Boxed>&) {}
 
-void ItemSO::VarietyData::OnRarityChanged(RarityItemModule& module) { rarityType = module.rarityType(); }
+void ItemSO::VarietyData::OnRarityChanged(RarityItemModule& module) {
+    rarityType = module.rarityType();
+}
 
-void ItemSO::VarietyData::OnUpgradeLevelChanged(UpgradableItemModule& module) { level = module.upgradeLevel(); }
+void ItemSO::VarietyData::OnUpgradeLevelChanged(UpgradableItemModule& module) {
+    level = module.upgradeLevel();
+}

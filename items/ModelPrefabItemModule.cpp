@@ -7,7 +7,8 @@ engine::Ref<engine::ObjectTemplate> ModelPrefabItemModule<void>::GetModelPrefabA
     return GetModelPrefab(engine::TypeOf<engine::Component>());
 }
 
-bool ModelPrefabItemModule<void>::RootComponentIs(const engine::ObjectTemplate& prefab, const engine::TypeInfo& model,
+bool ModelPrefabItemModule<void>::RootComponentIs(const engine::ObjectTemplate& prefab,
+                                                  const engine::TypeInfo& model,
                                                   const engine::TypeInfo& wanted) {
     const engine::TypeInfo* found = prefab.FindRootComponentType(model);
     return found != nullptr && found->IsA(wanted);

@@ -18,11 +18,15 @@ template <class T = void> class ModelPrefabItemModule;
 template <> class ModelPrefabItemModule<void> : public ItemModule {
 public:
     // The template of the model, whatever its model component is.
-    virtual engine::Ref<engine::ObjectTemplate> modelPrefabAsGameObject() const { return GetModelPrefabAsGameObject(); }
+    virtual engine::Ref<engine::ObjectTemplate> modelPrefabAsGameObject() const {
+        return GetModelPrefabAsGameObject();
+    }
     virtual engine::Ref<engine::ObjectTemplate> GetModelPrefabAsGameObject() const;
 
     // The template when its model component is a U; none otherwise.
-    template <class U> engine::Ref<engine::ObjectTemplate> GetModelPrefab() const { return GetModelPrefab(engine::TypeOf<U>()); }
+    template <class U> engine::Ref<engine::ObjectTemplate> GetModelPrefab() const {
+        return GetModelPrefab(engine::TypeOf<U>());
+    }
     virtual engine::Ref<engine::ObjectTemplate> GetModelPrefab(const engine::TypeInfo& type) const = 0;
 
     static void Reflect(engine::TypeBuilder<ModelPrefabItemModule<void>>& t) {

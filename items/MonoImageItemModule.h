@@ -10,7 +10,9 @@ public:
     engine::Image& CreateThumbnailImage(engine::Image& itemImage) override;
 
     virtual const engine::Color& thumbnailTintColor() const { return m_ThumbnailTintColor; }
-    virtual void SetThumbnailSprite(engine::Ref<engine::Sprite> sprite) { m_ThumbnailImage = std::move(sprite); }
+    virtual void SetThumbnailSprite(engine::Ref<engine::Sprite> sprite) {
+        m_ThumbnailImage = std::move(sprite);
+    }
 
     static void Reflect(engine::TypeBuilder<MonoImageItemModule>& t);
 

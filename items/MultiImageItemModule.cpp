@@ -21,7 +21,8 @@ void FitToParent(engine::Image& layer, const engine::Image& parent) {
 } // namespace
 
 engine::Ref<engine::Sprite> MultiImageItemModule::thumbnailImage() const {
-    return m_ThumbnailImageBlocks.empty() ? engine::Ref<engine::Sprite>() : m_ThumbnailImageBlocks.front().m_Sprite;
+    return m_ThumbnailImageBlocks.empty() ? engine::Ref<engine::Sprite>()
+                                          : m_ThumbnailImageBlocks.front().m_Sprite;
 }
 
 engine::Image& MultiImageItemModule::CreateThumbnailImage(engine::Image& itemImage) {

@@ -5,9 +5,13 @@
 
 #include <algorithm>
 
-std::string NameItemModule::internalName() const { return itemSO() ? itemSO()->name() : std::string(); }
+std::string NameItemModule::internalName() const {
+    return itemSO() ? itemSO()->name() : std::string();
+}
 
-std::string NameItemModule::analyticsName() const { return AnalyticsNameOf(internalName()); }
+std::string NameItemModule::analyticsName() const {
+    return AnalyticsNameOf(internalName());
+}
 
 std::string NameItemModule::AnalyticsNameOf(std::string_view assetName) {
     std::string joined(assetName);

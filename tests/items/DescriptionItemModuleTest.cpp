@@ -93,32 +93,102 @@ struct FormatCase {
 
 TEST_F(Description, FormatsTheParametersOrReportsWhyNot) {
     const std::vector<FormatCase> cases = {
-        {"a parameter present", "Deals {0} damage", {"damage"}, Provider::Values, {{"damage", 12}},
-         "Deals 12 damage", {}, {}},
-        {"a parameter missing", "Deals {0} damage", {"damage"}, Provider::Values, {},
-         "Deals  damage", {}, {}},
-        {"a parameter whose provider fails", "Deals {0} damage", {"damage"}, Provider::Failing, {},
-         "Deals [damage] damage", {"Failed to get parameter 'damage' for Sword: no stat named damage"}, {}},
-        {"one failing parameter among good ones", "{1}: {0}", {"damage", "name"}, Provider::Failing,
-         {{"name", std::string("Slash")}}, "Slash: [damage]",
-         {"Failed to get parameter 'damage' for Sword: "}, {}},
-        {"a format naming an argument past the keys", "Deals {1} damage", {"damage"}, Provider::Values,
-         {{"damage", 12}}, "Deals {1} damage", {"Format string error for Sword: "}, {}},
-        {"an unmatched brace", "Deals {0 damage", {"damage"}, Provider::Values, {{"damage", 12}},
-         "Deals {0 damage", {"Format string error for Sword: "}, {}},
-        {"a printf-style format is plain text", "Deals %s%n damage", {"damage"}, Provider::Values,
-         {{"damage", 12}}, "Deals %s%n damage", {}, {}},
-        {"format specifiers apply to numbers", "{0:00} hits, {1:0.##}% crit, {2:N0} gold", {"hits", "crit", "gold"},
-         Provider::Values, {{"hits", 7}, {"crit", 12.5f}, {"gold", 1234567.0}}, "07 hits, 12.5% crit, 1,234,567 gold",
-         {}, {}},
-        {"texts, bools and enums as they read", "{0} {1} {2}", {"name", "flag", "rarity"}, Provider::Values,
-         {{"name", std::string("Slash")}, {"flag", true}, {"rarity", RarityType::Epic}}, "Slash True Epic", {}, {}},
+        {"a parameter present",
+         "Deals {0} damage",
+         {"damage"},
+         Provider::Values,
+         {{"damage", 12}},
+         "Deals 12 damage",
+         {},
+         {}},
+        {"a parameter missing",
+         "Deals {0} damage",
+         {"damage"},
+         Provider::Values,
+         {},
+         "Deals  damage",
+         {},
+         {}},
+        {"a parameter whose provider fails",
+         "Deals {0} damage",
+         {"damage"},
+         Provider::Failing,
+         {},
+         "Deals [damage] damage",
+         {"Failed to get parameter 'damage' for Sword: no stat named damage"},
+         {}},
+        {"one failing parameter among good ones",
+         "{1}: {0}",
+         {"damage", "name"},
+         Provider::Failing,
+         {{"name", std::string("Slash")}},
+         "Slash: [damage]",
+         {"Failed to get parameter 'damage' for Sword: "},
+         {}},
+        {"a format naming an argument past the keys",
+         "Deals {1} damage",
+         {"damage"},
+         Provider::Values,
+         {{"damage", 12}},
+         "Deals {1} damage",
+         {"Format string error for Sword: "},
+         {}},
+        {"an unmatched brace",
+         "Deals {0 damage",
+         {"damage"},
+         Provider::Values,
+         {{"damage", 12}},
+         "Deals {0 damage",
+         {"Format string error for Sword: "},
+         {}},
+        {"a printf-style format is plain text",
+         "Deals %s%n damage",
+         {"damage"},
+         Provider::Values,
+         {{"damage", 12}},
+         "Deals %s%n damage",
+         {},
+         {}},
+        {"format specifiers apply to numbers",
+         "{0:00} hits, {1:0.##}% crit, {2:N0} gold",
+         {"hits", "crit", "gold"},
+         Provider::Values,
+         {{"hits", 7}, {"crit", 12.5f}, {"gold", 1234567.0}},
+         "07 hits, 12.5% crit, 1,234,567 gold",
+         {},
+         {}},
+        {"texts, bools and enums as they read",
+         "{0} {1} {2}",
+         {"name", "flag", "rarity"},
+         Provider::Values,
+         {{"name", std::string("Slash")}, {"flag", true}, {"rarity", RarityType::Epic}},
+         "Slash True Epic",
+         {},
+         {}},
         {"escaped braces", "{{{0}}}", {"damage"}, Provider::Values, {{"damage", 3}}, "{3}", {}, {}},
-        {"no keys and no placeholders", "Attack +10% for the whole run", {}, Provider::Values, {},
-         "Attack +10% for the whole run", {}, {}},
-        {"an empty format", "", {"damage"}, Provider::Values, {{"damage", 12}}, "", {},
+        {"no keys and no placeholders",
+         "Attack +10% for the whole run",
+         {},
+         Provider::Values,
+         {},
+         "Attack +10% for the whole run",
+         {},
+         {}},
+        {"an empty format",
+         "",
+         {"damage"},
+         Provider::Values,
+         {{"damage", 12}},
+         "",
+         {},
          {"Format string is empty for Sword"}},
-        {"no provider anywhere", "Deals {0} damage", {"damage"}, Provider::None, {}, "Deals {0} damage", {},
+        {"no provider anywhere",
+         "Deals {0} damage",
+         {"damage"},
+         Provider::None,
+         {},
+         "Deals {0} damage",
+         {},
          {"ParamsProvider is null for Sword"}},
     };
     for (const FormatCase& c : cases) {
@@ -142,7 +212,8 @@ TEST_F(Description, FormatsTheParametersOrReportsWhyNot) {
 }
 
 TEST_F(Description, TheCacheHoldsUntilMarkedDirty) {
-    auto provider = std::make_shared<DictionaryParamsProvider>(DictionaryParamsProvider::Table{{"damage", 12}});
+    auto provider =
+        std::make_shared<DictionaryParamsProvider>(DictionaryParamsProvider::Table{{"damage", 12}});
     module->NonLocalizedFormat("Deals {0} damage");
     module->ParamKeys() = {"damage"};
     module->ParamsProvider(provider);
@@ -161,7 +232,8 @@ TEST_F(Description, TheCacheHoldsUntilMarkedDirty) {
     EXPECT_EQ(module->GetDescription(), "Hits for 30");
 
     // A new provider marks the cache dirty.
-    module->ParamsProvider(std::make_shared<DictionaryParamsProvider>(DictionaryParamsProvider::Table{{"damage", 5}}));
+    module->ParamsProvider(
+        std::make_shared<DictionaryParamsProvider>(DictionaryParamsProvider::Table{{"damage", 5}}));
     EXPECT_EQ(module->GetDescription(), "Hits for 5");
 }
 
@@ -194,15 +266,17 @@ TEST_F(Description, AnItemThatProvidesParametersIsTakenAsTheProvider) {
     EXPECT_TRUE(Errors().empty());
 
     // A provider set by hand replaces the item.
-    description->ParamsProvider(std::make_shared<DictionaryParamsProvider>(DictionaryParamsProvider::Table{{"damage", 1}}));
+    description->ParamsProvider(
+        std::make_shared<DictionaryParamsProvider>(DictionaryParamsProvider::Table{{"damage", 1}}));
     EXPECT_EQ(description->GetDescription(), "Burns for 1");
 }
 
 TEST_F(Description, ALocalizedFormatIsUsedWhenItsTermTranslates) {
-    engine::Localization::AddLanguage("English", engine::TermTable::Parse(
-        "Key,Text\nDesc-Sword,Deals {0} damage to all\n", "English.csv"));
+    engine::Localization::AddLanguage(
+        "English", engine::TermTable::Parse("Key,Text\nDesc-Sword,Deals {0} damage to all\n", "English.csv"));
     module->ParamKeys() = {"damage"};
-    module->ParamsProvider(std::make_shared<DictionaryParamsProvider>(DictionaryParamsProvider::Table{{"damage", 9}}));
+    module->ParamsProvider(
+        std::make_shared<DictionaryParamsProvider>(DictionaryParamsProvider::Table{{"damage", 9}}));
     module->NonLocalizedFormat("Deals {0} damage");
     module->LocalizedFormat("Desc-Sword");
 

@@ -86,8 +86,8 @@ TEST_F(Descriptive, AnalyticsNamesDropSpacesAndSpellAZeroSuffixDefault) {
         {"Skin 00", "SkinDefaultDefault"},
         {"Hero", "Hero"},
         {"Gold Sword", "GoldSword"},
-        {"0", "Default"},            // no space: the whole name reads as 0
-        {"Frame -0", "Frame-Default"}, // a sign still reads as 0
+        {"0", "Default"},               // no space: the whole name reads as 0
+        {"Frame -0", "Frame-Default"},  // a sign still reads as 0
         {"Frame 0 Gold", "Frame0Gold"}, // the text after the first space is "0 Gold"
         {"Hero 2", "Hero2"},
         {"", ""},
@@ -122,7 +122,8 @@ TEST_F(Descriptive, MonoImageTintsTheImageAndReplacesItsFirstChild) {
     mono->SetThumbnailSprite(sprite);
     mono->tint(engine::Color(1.0f, 0.5f, 0.25f, 1.0f));
     engine::Image& image = NewImage("Icon", 100, 100);
-    const engine::Ref<engine::SceneObject> oldLayer(engine::SceneObject::Create("OldLayer", &image.transform()));
+    const engine::Ref<engine::SceneObject> oldLayer(
+        engine::SceneObject::Create("OldLayer", &image.transform()));
     engine::SceneObject::Create("Badge", &image.transform());
 
     EXPECT_EQ(&mono->CreateThumbnailImage(image), &image);
@@ -145,7 +146,8 @@ TEST_F(Descriptive, MultiImageBuildsAChainOfLayersAndRebuildsItInPlace) {
     EXPECT_FALSE(multi->thumbnailImage());
     const std::vector<engine::Color> tints = {engine::Color(1, 0, 0, 1), engine::Color(0, 1, 0, 1),
                                               engine::Color(0, 0, 1, 0.5f)};
-    const std::vector<engine::Ref<engine::Sprite>> sprites = {NewSprite("Back"), NewSprite("Body"), NewSprite("Gem")};
+    const std::vector<engine::Ref<engine::Sprite>> sprites = {NewSprite("Back"), NewSprite("Body"),
+                                                              NewSprite("Gem")};
     for (std::size_t i = 0; i < tints.size(); ++i)
         multi->thumbnailImageBlocks().push_back({tints[i], sprites[i]});
     EXPECT_EQ(multi->thumbnailImage(), sprites[0]);
@@ -188,8 +190,10 @@ TEST_F(Descriptive, ModelTemplatesAnswerForTheComponentTypesTheirModelIs) {
             {"type": "engine::RectTransform"}, {"type": "engine::Image"}]}})"},
     });
     ASSERT_TRUE(report.ok()) << report.errors.front();
-    const engine::Ref<engine::ObjectTemplate> plain(engine::AssetDatabase::Load<engine::ObjectTemplate>("models/Plain"));
-    const engine::Ref<engine::ObjectTemplate> ui(engine::AssetDatabase::Load<engine::ObjectTemplate>("models/Ui"));
+    const engine::Ref<engine::ObjectTemplate> plain(
+        engine::AssetDatabase::Load<engine::ObjectTemplate>("models/Plain"));
+    const engine::Ref<engine::ObjectTemplate> ui(
+        engine::AssetDatabase::Load<engine::ObjectTemplate>("models/Ui"));
     ASSERT_TRUE(plain && ui);
 
     auto& item = engine::CreateAsset<ItemSO>();
@@ -214,7 +218,9 @@ TEST_F(Descriptive, ModelTemplatesAnswerForTheComponentTypesTheirModelIs) {
         SCOPED_TRACE(c.what);
         byObject->SetModelPrefab(c.prefab);
         byImage->prefab(c.prefab);
-        const auto expect = [&](bool present) { return present ? c.prefab : engine::Ref<engine::ObjectTemplate>(); };
+        const auto expect = [&](bool present) {
+            return present ? c.prefab : engine::Ref<engine::ObjectTemplate>();
+        };
         EXPECT_EQ(c.module.GetModelPrefab<engine::Transform>(), expect(c.asTransform));
         EXPECT_EQ(c.module.GetModelPrefab<engine::RectTransform>(), expect(c.asRectTransform));
         EXPECT_EQ(c.module.GetModelPrefab<engine::Component>(), expect(c.asComponent));

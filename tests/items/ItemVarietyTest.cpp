@@ -33,15 +33,16 @@ public:
         const RarityType before = record->rarityType;
         rarity->rarityType(RarityType::Mythic);
         const bool followed = record->rarityType != before;
-        notes->push_back(std::string("disable: bound ") + (itemSO()->varietyData() ? "yes" : "no") + ", followed " +
-                         (followed ? "yes" : "no"));
+        notes->push_back(std::string("disable: bound ") + (itemSO()->varietyData() ? "yes" : "no") +
+                         ", followed " + (followed ? "yes" : "no"));
     }
 };
 
 // Notes the item's variety id around its own binding and unbinding.
 class StepRecord : public ItemSO::VarietyData {
 public:
-    StepRecord(std::string name, int id, std::vector<std::string>& steps) : m_Name(std::move(name)), m_Steps(&steps) {
+    StepRecord(std::string name, int id, std::vector<std::string>& steps)
+        : m_Name(std::move(name)), m_Steps(&steps) {
         varietyID = id;
     }
     void BindToItem(ItemSO& item) override {
@@ -82,7 +83,8 @@ std::shared_ptr<ItemSO::VarietyData> Record(int id, RarityType rarity, int level
 class Variety : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::InstallContent("/nonexistent"); // destroyed assets end through the asset store, with OnDisable
+        engine::InstallContent(
+            "/nonexistent"); // destroyed assets end through the asset store, with OnDisable
         RegisterItemsTypes();
         item = &engine::CreateAsset<TestItemSO>();
         level = std::make_shared<LevelModule>();

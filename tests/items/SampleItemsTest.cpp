@@ -85,21 +85,26 @@ TEST_F(SampleItems, EveryModuleKindIsFoundOnTheShippedSamples) {
         std::function<bool(const ItemSO&)> present;
     };
     const std::vector<Case> cases = {
-        {"items/samples/Sword", "name", [](const ItemSO& i) { return i.GetModule<NameItemModule>() != nullptr; }},
-        {"items/samples/Sword", "rarity", [](const ItemSO& i) { return i.GetModule<RarityItemModule>() != nullptr; }},
+        {"items/samples/Sword", "name",
+         [](const ItemSO& i) { return i.GetModule<NameItemModule>() != nullptr; }},
+        {"items/samples/Sword", "rarity",
+         [](const ItemSO& i) { return i.GetModule<RarityItemModule>() != nullptr; }},
         {"items/samples/Sword", "description",
          [](const ItemSO& i) { return i.GetModule<DescriptionItemModule>() != nullptr; }},
         {"items/samples/Sword", "mono image",
          [](const ItemSO& i) { return i.GetModule<MonoImageItemModule>() != nullptr; }},
         {"items/samples/Sword", "model template",
          [](const ItemSO& i) { return i.GetModule<GameObjectModelPrefabItemModule>() != nullptr; }},
-        {"items/samples/Shield", "name", [](const ItemSO& i) { return i.GetModule<NameItemModule>() != nullptr; }},
-        {"items/samples/Shield", "rarity", [](const ItemSO& i) { return i.GetModule<RarityItemModule>() != nullptr; }},
+        {"items/samples/Shield", "name",
+         [](const ItemSO& i) { return i.GetModule<NameItemModule>() != nullptr; }},
+        {"items/samples/Shield", "rarity",
+         [](const ItemSO& i) { return i.GetModule<RarityItemModule>() != nullptr; }},
         {"items/samples/Shield", "description",
          [](const ItemSO& i) { return i.GetModule<DescriptionItemModule>() != nullptr; }},
         {"items/samples/Shield", "multi image",
          [](const ItemSO& i) { return i.GetModule<MultiImageItemModule>() != nullptr; }},
-        {"items/samples/Shield", "variety", [](const ItemSO& i) { return i.GetModule<VarietyItemModule>() != nullptr; }},
+        {"items/samples/Shield", "variety",
+         [](const ItemSO& i) { return i.GetModule<VarietyItemModule>() != nullptr; }},
     };
     for (const Case& c : cases)
         EXPECT_TRUE(c.present(Item(c.path))) << c.path << ": " << c.module;
@@ -166,6 +171,7 @@ TEST_F(SampleItems, ShippedDescriptionsTranslateAndFormatInEnglish) {
         DictionaryParamsProvider::Table{{"damage", 25}, {"crit", 12.5f}}));
     EXPECT_EQ(sword->GetDescription(), "Deals 25 damage with a 12.5% critical chance");
     const auto shield = Item("items/samples/Shield").GetModule<DescriptionItemModule>();
-    shield->ParamsProvider(std::make_shared<DictionaryParamsProvider>(DictionaryParamsProvider::Table{{"block", 8}}));
+    shield->ParamsProvider(
+        std::make_shared<DictionaryParamsProvider>(DictionaryParamsProvider::Table{{"block", 8}}));
     EXPECT_EQ(shield->GetDescription(), "Blocks 8 damage from every hit");
 }
