@@ -21,9 +21,8 @@ public:
     // A new T bound to the item; it is not added to the item's list.
     template <class T> static std::shared_ptr<T> CreateModule(ItemSO& itemSO);
 
-    static void Reflect(engine::TypeBuilder<ItemModule>& t) {
-        t.Field("m_ItemSO", &ItemModule::m_ItemSO).Protected();
-    }
+    // Defined beside the item, whose reference it reads.
+    static void Reflect(engine::TypeBuilder<ItemModule>& t);
 
 protected:
     ItemModule() = default;

@@ -1,18 +1,31 @@
 #pragma once
 #include "engine/assets/ISerializationCallbackReceiver.h"
+#include "engine/base/Boxed.h"
+#include "engine/base/Event.h"
 #include "items/ItemModule.h"
+#include "items/RarityType.h"
 #include "items/SerializableDataAsset.h"
 
 #include <algorithm>
 #include <memory>
+#include <string>
 #include <type_traits>
 #include <vector>
 
+class RarityItemModule;
+class UpgradableItemModule;
+
 // An item: a guid and an ordered list of modules. Code asks for a module by type and reacts to its
 // absence; the first module whose class is the type or derives from it answers.
+//
+// An item can also be overlaid with one saved variant of itself (a VarietyData record): binding pushes
+// the record's variety id, rarity and level into the modules and lets the record follow later rarity
+// and level changes, so the saving side can write them back.
 class ItemSO : public SerializableDataAsset, public engine::ISerializationCallbackReceiver {
 public:
     using ModuleList = std::vector<std::shared_ptr<ItemModule>>;
+
+    class VarietyData;
 
     const ModuleList& itemModules() const noexcept { return m_ItemModules; }
 
@@ -57,6 +70,12 @@ public:
         return true;
     }
 
+    // Unbinds the current variety, then binds this one. Binding none only unbinds.
+    void Bind(std::shared_ptr<VarietyData> varietyData);
+    // Releases the bound variety, if any; the values it pushed stay on the modules.
+    void Unbind();
+    const std::shared_ptr<VarietyData>& varietyData() const noexcept { return _varietyData; }
+
     static void Reflect(engine::TypeBuilder<ItemSO>& t) {
         t.Base<SerializableDataAsset>();
         t.Field("m_ItemModules", &ItemSO::m_ItemModules).Protected();
@@ -67,6 +86,48 @@ protected:
     void OnDisable() override;
 
     ModuleList m_ItemModules;
+
+private:
+    std::shared_ptr<VarietyData> _varietyData; // runtime only
+};
+
+// One saved variant of an item: its variety id, the item's guid (filled by the saving side), a rarity and
+// an upgrade level. While bound, it follows the item's rarity and level changes.
+class ItemSO::VarietyData {
+public:
+    virtual ~VarietyData() = default;
+
+    int varietyID = 0;
+    std::string guid;
+    RarityType rarityType = RarityType::Common;
+    int level = 0;
+
+    // Pushes rarity (its event raised) and level into the item, without binding and without the id.
+    virtual void SetupItem(ItemSO& item);
+    // Pushes id, rarity and level into the item's modules and follows their changes from then on.
+    virtual void BindToItem(ItemSO& item);
+    // Stops following the item; its variety id goes back to -1, rarity and level stay.
+    virtual void UnbindToItem(ItemSO& item);
+    // Unbinds every item bound to this record.
+    virtual void Clear();
+    // A hook for records with extra fields; nothing here.
+    virtual void SetupAdditionalData(const std::vector<engine::Boxed>& objects);
+
+    void OnRarityChanged(RarityItemModule& module);
+    void OnUpgradeLevelChanged(UpgradableItemModule& module);
+
+    // Raised by Clear; bound items listen to it.
+    engine::Event<>& onDataClear() noexcept { return _onDataClear; }
+
+    static void Reflect(engine::TypeBuilder<VarietyData>& t) {
+        t.Field("varietyID", &VarietyData::varietyID);
+        t.Field("guid", &VarietyData::guid);
+        t.Field("rarityType", &VarietyData::rarityType);
+        t.Field("level", &VarietyData::level);
+    }
+
+private:
+    engine::Event<> _onDataClear;
 };
 
 template <class T> std::shared_ptr<T> ItemModule::CreateModule(ItemSO& itemSO) {

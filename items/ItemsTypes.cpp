@@ -4,22 +4,44 @@
 #include "engine/assets/TypeBuilder.h"
 #include "items/CurrencyProductSO.h"
 #include "items/CurrencyType.h"
+#include "items/DescriptionItemModule.h"
+#include "items/FormItemModule.h"
+#include "items/GameObjectModelPrefabItemModule.h"
+#include "items/ImageItemModule.h"
 #include "items/ItemListSO.h"
 #include "items/ItemManagerSO.h"
 #include "items/ItemSO.h"
 #include "items/ItemVariables.h"
+#include "items/ModelPrefabItemModule.h"
+#include "items/MonoImageItemModule.h"
+#include "items/MultiImageItemModule.h"
+#include "items/NameItemModule.h"
 #include "items/PPrefItemSOVariable.h"
+#include "items/RarityItemModule.h"
 #include "items/RarityType.h"
 #include "items/SaveFileItemSOsVariable.h"
 #include "items/ShopProductExchangeRatioVariable.h"
 #include "items/ShopProductSO.h"
+#include "items/UpgradableItemModule.h"
 #include "items/VarietyItemModule.h"
 
 void RegisterItemsTypes() {
     RegisterCoreTypes();
     engine::Register<ItemModule>();
     engine::Register<VarietyItemModule>();
+    engine::Register<RarityItemModule>();
+    engine::Register<UpgradableItemModule>();
+    engine::Register<NameItemModule>();
+    engine::Register<DescriptionItemModule>();
+    engine::Register<ImageItemModule>();
+    engine::Register<MonoImageItemModule>();
+    engine::Register<MultiImageItemModule::SpriteBlock>();
+    engine::Register<MultiImageItemModule>();
+    engine::Register<ModelPrefabItemModule<>>();
+    engine::Register<GameObjectModelPrefabItemModule>();
+    engine::Register<FormItemModule<>>();
     engine::Register<ItemSO>();
+    engine::Register<ItemSO::VarietyData>();
     engine::Register<ItemSOVariable>();
     engine::Register<ItemSOVariableReference>();
     engine::Register<ItemListSO>();

@@ -31,6 +31,9 @@ Component* AddCopy(SceneObject& target, const Component& original, const TypeInf
 
 SceneObject& CopyNode(const SceneObject& original, Transform* parent, CopyContext& ctx,
                       std::vector<ComponentPair>& pairs) {
+    // Counted before the copy exists: a copy made under its own original joins the original's children
+    // (last), and must not be copied into itself.
+    const int childCount = original.transform().childCount();
     SceneObject& copy = SceneObject::Create(original.name(), parent);
     ctx.Map(&original, &copy);
     if (original.tag() != copy.tag()) {
@@ -68,7 +71,7 @@ SceneObject& CopyNode(const SceneObject& original, Transform* parent, CopyContex
     if (from.localScale() != Vector3::one()) {
         copy.transform().localScale(from.localScale());
     }
-    for (int i = 0; i < from.childCount(); ++i) {
+    for (int i = 0; i < childCount; ++i) {
         CopyNode(from.GetChild(i).sceneObject(), &copy.transform(), ctx, pairs);
     }
     if (!original.activeSelf()) {

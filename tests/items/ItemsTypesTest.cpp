@@ -11,7 +11,10 @@ TEST(ItemsTypes, RegistersTheModuleAndCoreUnderTheNamesContentUses) {
          {"ItemModule", "VarietyItemModule", "ItemSO", "ItemSOVariable", "ItemSOVariableReference", "ItemListSO",
           "ItemManagerSO", "CurrencyType", "RarityType", "ShopProductSO", "CurrencyProductSO",
           "ShopProductExchangeRatioVariable", "PPrefItemSOVariable", "SaveFileItemSOsVariable", "IntVariable",
-          "PPrefIntVariable", "Range<int>", "SavedDataSO"}) {
+          "PPrefIntVariable", "Range<int>", "SavedDataSO", "RarityItemModule", "UpgradableItemModule",
+          "NameItemModule", "DescriptionItemModule", "ImageItemModule", "MonoImageItemModule", "MultiImageItemModule",
+          "MultiImageItemModule::SpriteBlock", "ModelPrefabItemModule", "GameObjectModelPrefabItemModule",
+          "FormItemModule", "ItemSO::VarietyData"}) {
         EXPECT_NE(engine::TypeRegistry::Instance().Find(name), nullptr) << name;
     }
 }

@@ -172,6 +172,22 @@ TEST_F(InstantiateTest, ParentAndPlacementOverloads) {
     EXPECT_LT((copied.transform().position() - engine::Vector3(0, 1, 0)).magnitude(), 1e-4f);
 }
 
+TEST_F(InstantiateTest, ACopyMadeUnderItsOwnOriginalCopiesTheOriginalOnly) {
+    SceneObject& original = SceneObject::Create("Layer");
+    SceneObject::Create("Badge", &original.transform());
+    SceneObject& copy = engine::Instantiate(original, &original.transform());
+    EXPECT_EQ(copy.transform().parent(), &original.transform());
+    ASSERT_EQ(original.transform().childCount(), 2);
+    EXPECT_EQ(&original.transform().GetChild(1), &copy.transform());
+    ASSERT_EQ(copy.transform().childCount(), 1);
+    EXPECT_EQ(copy.transform().GetChild(0).name(), "Badge");
+    EXPECT_EQ(copy.transform().GetChild(0).childCount(), 0);
+    SceneObject& placed = engine::Instantiate(copy, engine::Vector3(1, 0, 0), engine::Quaternion::identity(),
+                                              &copy.transform());
+    EXPECT_EQ(placed.transform().childCount(), 1);
+    EXPECT_EQ(copy.transform().childCount(), 2);
+}
+
 TEST_F(InstantiateTest, AsyncCopiesCompleteOnALaterFrameInOrder) {
     auto operation = engine::InstantiateAsync(*m_Template, 3);
     ASSERT_NE(operation, nullptr);

@@ -1,0 +1,17 @@
+#include "items/ImageItemModule.h"
+
+#include "engine/object/Destroy.h"
+#include "engine/object/SceneObject.h"
+#include "engine/object/Transform.h"
+#include "engine/ui/Graphic.h"
+
+engine::Image& ImageItemModule::CreateThumbnailImage(engine::Image& itemImage) {
+    const engine::Transform& transform = itemImage.transform();
+    if (transform.childCount() > 0)
+        engine::DestroyImmediate(transform.GetChild(0).sceneObject());
+    return itemImage;
+}
+
+engine::Image& ImageItemModule::CreateButtonImage(engine::Image& buttonImage) {
+    return CreateThumbnailImage(buttonImage);
+}

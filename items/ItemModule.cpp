@@ -1,0 +1,7 @@
+#include "items/ItemModule.h"
+
+#include "items/ItemSO.h"
+
+void ItemModule::Reflect(engine::TypeBuilder<ItemModule>& t) {
+    t.Field("m_ItemSO", &ItemModule::m_ItemSO).Protected();
+}

@@ -1,0 +1,21 @@
+#pragma once
+#include "engine/base/Event.h"
+#include "items/ItemModule.h"
+#include "items/RarityType.h"
+
+// The item's rarity. Every set raises onRarityChanged, also when the value stays the same.
+class RarityItemModule : public ItemModule {
+public:
+    engine::Event<RarityItemModule&> onRarityChanged;
+
+    virtual RarityType rarityType() const { return m_RarityType; }
+    virtual void rarityType(RarityType value);
+
+    static void Reflect(engine::TypeBuilder<RarityItemModule>& t) {
+        t.Base<ItemModule>();
+        t.Field("m_RarityType", &RarityItemModule::m_RarityType).Protected();
+    }
+
+protected:
+    RarityType m_RarityType = RarityType::Common;
+};
