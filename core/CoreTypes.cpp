@@ -1,5 +1,6 @@
 #include "core/CoreTypes.h"
 
+#include "core/CoreSceneComponentTypes.h"
 #include "core/events/EventChannelSO.h"
 #include "core/events/EventCode.h"
 #include "core/events/GameEventListeners.h"
@@ -51,4 +52,5 @@ void RegisterCoreTypes() {
     engine::Register<DataAssetListSO>();
 
     RegisterCoreRangeTypes(); // ranges, progress, preference variables and saved data
+    RegisterCoreSceneComponentTypes(); // event relays, frame-rate request
 }
