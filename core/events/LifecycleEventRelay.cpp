@@ -1,5 +1,7 @@
 #include "core/events/LifecycleEventRelay.h"
 
+#include "engine/assets/TypeBuilder.h"
+
 namespace Tessarine::Events {
 
 void LifecycleEventRelay::Awake() {

@@ -1,5 +1,7 @@
 #include "core/events/OnTouchInteractionCallback.h"
 
+#include "engine/assets/TypeBuilder.h"
+
 namespace Tessarine::Events {
 
 void OnTouchInteractionCallback::Relay(const std::optional<PointerWiredEvent>& wired, const PointerEvent& code,

@@ -1,5 +1,4 @@
 #pragma once
-#include "engine/assets/TypeBuilder.h"
 #include "engine/base/Event.h"
 #include "engine/base/WiredEvent.h"
 #include "engine/input/EventSystem.h"
@@ -7,6 +6,10 @@
 #include "engine/object/Behaviour.h"
 
 #include <optional>
+
+namespace engine {
+template <class T> class TypeBuilder;
+}
 
 namespace Tessarine::Events {
 

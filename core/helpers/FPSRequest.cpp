@@ -1,5 +1,6 @@
 #include "core/helpers/FPSRequest.h"
 
+#include "engine/assets/TypeBuilder.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Time.h"
 

@@ -1,8 +1,11 @@
 #pragma once
-#include "engine/assets/TypeBuilder.h"
 #include "engine/object/Behaviour.h"
 
 #include <cstdint>
+
+namespace engine {
+template <class T> class TypeBuilder;
+}
 
 namespace Corvane::Utils {
 

@@ -61,18 +61,27 @@ void WebRequestSystem::Update() {
         const WebRequest& r = op->webRequest();
         return r.m_AbortRequested || r.m_AddressError || (r.m_Transfer && r.m_Transfer->finished.load(std::memory_order_acquire));
     };
+    // One pass decides, since a transfer may finish on the worker while this runs.
     state.due.clear();
-    for (const Operation& op : state.running) {
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < state.running.size(); ++i) {
+        Operation& op = state.running[i];
         if (isDue(op)) {
-            state.due.push_back(op);
-        } else if (op->webRequest().m_Transfer) {
+            state.due.push_back(std::move(op));
+            continue;
+        }
+        if (op->webRequest().m_Transfer) {
             op->SetProgress(op->webRequest().m_Transfer->progress.load(std::memory_order_relaxed));
         }
+        if (kept != i) {
+            state.running[kept] = std::move(op);
+        }
+        ++kept;
     }
+    state.running.resize(kept);
     if (state.due.empty()) {
         return;
     }
-    std::erase_if(state.running, isDue);
     auto orderOf = [](const Operation& op) {
         const WebRequest& r = op->webRequest();
         return r.m_FinishOrder != 0 ? r.m_FinishOrder : r.m_Transfer->finishOrder;

@@ -42,6 +42,10 @@ public:
         AddRoutes();
         m_Port = m_Server.bind_to_any_port("127.0.0.1");
         m_Thread = std::thread([this] { m_Server.listen_after_bind(); });
+        // A stop before the accept loop runs would be lost, and the join would wait forever.
+        while (!m_Server.is_running()) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
     }
     ~LoopbackServer() {
         Release();
