@@ -17,11 +17,17 @@ namespace {
 constexpr int k_IdlePollMs = 1000;
 constexpr int k_BusyPollMs = 50;
 constexpr const char* k_UserAgent = "ZR/1";
+// As browsers do: more transfers to one host wait for a free connection instead of flooding it.
+constexpr long k_MaxHostConnections = 6;
 
 // State shared by the main thread and one worker thread. The worker holds it too, so a worker that
 // outlives a bounded stop still has everything it touches.
 struct WorkerShared {
-    WorkerShared() : multi(curl_multi_init()) {}
+    WorkerShared() : multi(curl_multi_init()) {
+        if (multi != nullptr) {
+            curl_multi_setopt(multi, CURLMOPT_MAX_HOST_CONNECTIONS, k_MaxHostConnections);
+        }
+    }
     ~WorkerShared() {
         if (multi != nullptr) {
             curl_multi_cleanup(multi);
