@@ -70,7 +70,7 @@ void BM_EngineWebRequests100(benchmark::State& state) {
         }
         while (engine::detail::WebRequestSystem::runningCount() > 0) {
             engine::detail::FrameLoop::RunFrame(k_Delta);
-            std::this_thread::yield();  // a game's frames leave the processor between them too
+            std::this_thread::yield(); // a game's frames leave the processor between them too
         }
         for (const auto& request : requests) {
             if (request->result() != engine::WebRequestResult::Success) {
@@ -95,7 +95,7 @@ void BM_BlockingCurl100(benchmark::State& state) {
     curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &Collect);
     curl_easy_setopt(handle, CURLOPT_WRITEDATA, &text);
     curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(handle, CURLOPT_ACCEPT_ENCODING, "");  // the same request the engine sends
+    curl_easy_setopt(handle, CURLOPT_ACCEPT_ENCODING, ""); // the same request the engine sends
     for (auto _ : state) {
         for (int i = 0; i < k_Requests; ++i) {
             text.clear();

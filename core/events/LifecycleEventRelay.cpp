@@ -13,13 +13,21 @@ void LifecycleEventRelay::Awake() {
     onCreated.Invoke(sceneObject());
 }
 
-void LifecycleEventRelay::OnEnable() { onEnable.Invoke(sceneObject()); }
+void LifecycleEventRelay::OnEnable() {
+    onEnable.Invoke(sceneObject());
+}
 
-void LifecycleEventRelay::Start() { onFirstFrame.Invoke(sceneObject()); }
+void LifecycleEventRelay::Start() {
+    onFirstFrame.Invoke(sceneObject());
+}
 
-void LifecycleEventRelay::OnDisable() { onDisable.Invoke(sceneObject()); }
+void LifecycleEventRelay::OnDisable() {
+    onDisable.Invoke(sceneObject());
+}
 
-void LifecycleEventRelay::OnDestroy() { onDestroy.Invoke(sceneObject()); }
+void LifecycleEventRelay::OnDestroy() {
+    onDestroy.Invoke(sceneObject());
+}
 
 void LifecycleEventRelay::Reflect(engine::TypeBuilder<LifecycleEventRelay>& t) {
     t.Name("Tessarine::Events::LifecycleEventRelay");

@@ -4,8 +4,8 @@
 
 namespace Tessarine::Events {
 
-void OnTouchInteractionCallback::Relay(const std::optional<PointerWiredEvent>& wired, const PointerEvent& code,
-                                       engine::PointerEventData& eventData) {
+void OnTouchInteractionCallback::Relay(const std::optional<PointerWiredEvent>& wired,
+                                       const PointerEvent& code, engine::PointerEventData& eventData) {
     if (wired) {
         wired->Invoke(eventData);
     }
@@ -26,7 +26,9 @@ void OnTouchInteractionCallback::OnPointerClick(engine::PointerEventData& eventD
     Relay(onPointerClickEvent, onPointerClick, eventData);
 }
 
-void OnTouchInteractionCallback::OnDrag(engine::PointerEventData& eventData) { Relay(onDragEvent, onDrag, eventData); }
+void OnTouchInteractionCallback::OnDrag(engine::PointerEventData& eventData) {
+    Relay(onDragEvent, onDrag, eventData);
+}
 
 void OnTouchInteractionCallback::OnBeginDrag(engine::PointerEventData& eventData) {
     Relay(onBeginDragEvent, onBeginDrag, eventData);

@@ -19,7 +19,7 @@ struct BatchState {
     int succeedSyncDataCount = 0;
     std::vector<std::string> remoteUrls;
     RemoteDataDownloader::BatchCallback callback;
-    bool isEditor = false;  // the game is always playing
+    bool isEditor = false; // the game is always playing
     bool showEditorDialog = false;
     bool autoDispose = false;
 };
@@ -67,7 +67,9 @@ std::shared_ptr<BatchState> MakeBatch(const std::vector<std::string>& remoteUrls
 }
 
 RemoteDataDownloader::Callback BatchCompletion(const std::shared_ptr<BatchState>& batch) {
-    return [batch](const RemoteDataDownloader::Operation&, bool succeeded) { OnBatchCompleted(*batch, succeeded); };
+    return [batch](const RemoteDataDownloader::Operation&, bool succeeded) {
+        OnBatchCompleted(*batch, succeeded);
+    };
 }
 
 RemoteDataDownloader::Callback ThenRelease(bool autoDispose, RemoteDataDownloader::Callback callback) {
@@ -106,7 +108,7 @@ bool SaveText(const std::string& localFilePath, const std::string& text) {
 } // namespace
 
 RemoteDataDownloader::Operation RemoteDataDownloader::DownloadInternal(const std::string& remoteUrl,
-                                                                        Callback callback) {
+                                                                       Callback callback) {
     auto request = engine::WebRequest::Get(remoteUrl);
     Operation operation = request->SendWebRequest();
     operation->AddCompleted([callback = std::move(callback)](engine::AsyncOperation& completed) {
@@ -124,11 +126,11 @@ RemoteDataDownloader::Operation RemoteDataDownloader::DownloadInternal(const std
     return operation;
 }
 
-RemoteDataDownloader::Operation RemoteDataDownloader::DownloadAndSaveInternal(const std::string& remoteUrl,
-                                                                               const std::string& localFilePath,
-                                                                               Callback callback) {
-    return DownloadInternal(remoteUrl, [localFilePath, callback = std::move(callback)](const Operation& operation,
-                                                                                      bool succeeded) {
+RemoteDataDownloader::Operation
+RemoteDataDownloader::DownloadAndSaveInternal(const std::string& remoteUrl, const std::string& localFilePath,
+                                              Callback callback) {
+    return DownloadInternal(remoteUrl, [localFilePath, callback = std::move(callback)](
+                                           const Operation& operation, bool succeeded) {
         if (succeeded && !localFilePath.empty()) {
             succeeded = SaveText(localFilePath, operation->webRequest().text());
         }
@@ -138,21 +140,22 @@ RemoteDataDownloader::Operation RemoteDataDownloader::DownloadAndSaveInternal(co
     });
 }
 
-RemoteDataDownloader::Operation RemoteDataDownloader::Download(const std::string& remoteUrl, bool /*showEditorDialog*/,
-                                                                bool autoDispose, Callback callback) {
+RemoteDataDownloader::Operation RemoteDataDownloader::Download(const std::string& remoteUrl,
+                                                               bool /*showEditorDialog*/, bool autoDispose,
+                                                               Callback callback) {
     return DownloadInternal(remoteUrl, ThenRelease(autoDispose, std::move(callback)));
 }
 
 RemoteDataDownloader::Operation RemoteDataDownloader::DownloadAndSave(const std::string& remoteUrl,
-                                                                       const std::string& localFilePath,
-                                                                       bool /*showEditorDialog*/, bool autoDispose,
-                                                                       Callback callback) {
+                                                                      const std::string& localFilePath,
+                                                                      bool /*showEditorDialog*/,
+                                                                      bool autoDispose, Callback callback) {
     return DownloadAndSaveInternal(remoteUrl, localFilePath, ThenRelease(autoDispose, std::move(callback)));
 }
 
 std::shared_ptr<RemoteDataDownloader::OperationQueue>
-RemoteDataDownloader::Download(const std::optional<std::vector<std::string>>& remoteUrls, bool showEditorDialog,
-                               bool autoDispose, BatchCallback callback) {
+RemoteDataDownloader::Download(const std::optional<std::vector<std::string>>& remoteUrls,
+                               bool showEditorDialog, bool autoDispose, BatchCallback callback) {
     if (!remoteUrls || remoteUrls->empty()) {
         engine::Log::Error("Bruh ???");
         return nullptr;

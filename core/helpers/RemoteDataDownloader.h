@@ -20,7 +20,8 @@ public:
     using Operation = std::shared_ptr<engine::WebRequestAsyncOperation>;
     using OperationQueue = std::deque<Operation>;
     using Callback = std::function<void(const Operation& operation, bool isSucceeded)>;
-    using BatchCallback = std::function<void(const std::shared_ptr<OperationQueue>& operations, bool isSucceeded)>;
+    using BatchCallback =
+        std::function<void(const std::shared_ptr<OperationQueue>& operations, bool isSucceeded)>;
 
     // Texts of the result dialog, which only an editor shows.
     static constexpr std::string_view k_Title = "Sync Remote Data";
@@ -42,13 +43,14 @@ public:
     // A batch: calls back exactly once, with true after the last request succeeded, or with false at
     // the first failure (the others are then aborted). No or an empty address list: logged, none.
     static std::shared_ptr<OperationQueue> Download(const std::optional<std::vector<std::string>>& remoteUrls,
-                                                    bool showEditorDialog, bool autoDispose, BatchCallback callback);
+                                                    bool showEditorDialog, bool autoDispose,
+                                                    BatchCallback callback);
     // A batch that saves address i to path i. No list, or lists of different lengths: logged, none. Two
     // empty lists give an empty queue and no callback.
-    static std::shared_ptr<OperationQueue> DownloadAndSave(const std::optional<std::vector<std::string>>& remoteUrls,
-                                                           const std::optional<std::vector<std::string>>& localFilePaths,
-                                                           bool showEditorDialog, bool autoDispose,
-                                                           BatchCallback callback);
+    static std::shared_ptr<OperationQueue>
+    DownloadAndSave(const std::optional<std::vector<std::string>>& remoteUrls,
+                    const std::optional<std::vector<std::string>>& localFilePaths, bool showEditorDialog,
+                    bool autoDispose, BatchCallback callback);
 
     // The building blocks: one GET whose completion logs a failure and calls back.
     static Operation DownloadInternal(const std::string& remoteUrl, Callback callback);

@@ -14,7 +14,7 @@ namespace engine::detail {
 struct HttpTransferOptions {
     std::string method;
     std::string url;
-    std::string body;  // POST only
+    std::string body; // POST only
     std::vector<std::pair<std::string, std::string>> headers;
     long connectTimeoutMs = 0;
     long timeoutMs = 0;

@@ -48,7 +48,8 @@ struct WorkerShared {
 // One running transfer on the worker: the easy handle and what its callbacks write into.
 class Easy {
 public:
-    explicit Easy(std::shared_ptr<HttpTransfer> transfer) : m_Transfer(std::move(transfer)), m_Handle(curl_easy_init()) {
+    explicit Easy(std::shared_ptr<HttpTransfer> transfer)
+        : m_Transfer(std::move(transfer)), m_Handle(curl_easy_init()) {
         m_ErrorBuffer[0] = '\0';
     }
     ~Easy() {
@@ -87,7 +88,7 @@ size_t Easy::OnBody(char* data, size_t size, size_t count, void* self) {
     const size_t bytes = size * count;
     if (easy.m_Body.size() + bytes > easy.m_Transfer->options.maxResponseBytes) {
         easy.m_TooLarge = true;
-        return 0;  // ends the transfer with a write error
+        return 0; // ends the transfer with a write error
     }
     easy.m_Body.append(data, bytes);
     return bytes;
@@ -97,7 +98,7 @@ size_t Easy::OnHeader(char* data, size_t size, size_t count, void* self) {
     auto& easy = *static_cast<Easy*>(self);
     const size_t bytes = size * count;
     const std::string_view line(data, bytes);
-    if (line.starts_with("HTTP/")) {  // every status line, so the last one is the final answer's
+    if (line.starts_with("HTTP/")) { // every status line, so the last one is the final answer's
         const auto end = line.find_last_not_of("\r\n");
         easy.m_StatusLine.assign(line.substr(0, end == std::string_view::npos ? 0 : end + 1));
     }
@@ -143,7 +144,7 @@ bool Easy::Configure() {
     if (o.method == "POST") {
         curl_easy_setopt(m_Handle, CURLOPT_POST, 1L);
         curl_easy_setopt(m_Handle, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(o.body.size()));
-        curl_easy_setopt(m_Handle, CURLOPT_POSTFIELDS, o.body.data());  // the transfer owns the body
+        curl_easy_setopt(m_Handle, CURLOPT_POSTFIELDS, o.body.data()); // the transfer owns the body
     }
     for (const auto& [name, value] : o.headers) {
         const std::string line = name + ": " + value;
@@ -171,12 +172,15 @@ void Easy::Finish(CURLcode code) {
     t.responseCode = status;
     if (m_TooLarge || code == CURLE_FILESIZE_EXCEEDED) {
         Fail(WebRequestResult::DataProcessingError, "The response body is larger than the limit of " +
-                                                        std::to_string(t.options.maxResponseBytes) + " bytes");
+                                                        std::to_string(t.options.maxResponseBytes) +
+                                                        " bytes");
     } else if (code != CURLE_OK) {
-        Fail(WebRequestResult::ConnectionError, m_ErrorBuffer[0] != '\0' ? m_ErrorBuffer : curl_easy_strerror(code));
+        Fail(WebRequestResult::ConnectionError,
+             m_ErrorBuffer[0] != '\0' ? m_ErrorBuffer : curl_easy_strerror(code));
     } else if (status >= 400) {
         t.body = std::move(m_Body);
-        Fail(WebRequestResult::ProtocolError, m_StatusLine.empty() ? "HTTP " + std::to_string(status) : m_StatusLine);
+        Fail(WebRequestResult::ProtocolError,
+             m_StatusLine.empty() ? "HTTP " + std::to_string(status) : m_StatusLine);
     } else {
         t.body = std::move(m_Body);
         t.result = WebRequestResult::Success;
@@ -204,7 +208,8 @@ public:
             int running = 0;
             curl_multi_perform(m_Shared->multi, &running);
             Reap();
-            curl_multi_poll(m_Shared->multi, nullptr, 0, m_Live.empty() ? k_IdlePollMs : k_BusyPollMs, nullptr);
+            curl_multi_poll(m_Shared->multi, nullptr, 0, m_Live.empty() ? k_IdlePollMs : k_BusyPollMs,
+                            nullptr);
         }
         while (!m_Live.empty()) {
             Remove(m_Live.size() - 1);
@@ -251,8 +256,9 @@ private:
             if (message->msg != CURLMSG_DONE) {
                 continue;
             }
-            const auto it = std::find_if(m_Live.begin(), m_Live.end(),
-                                         [&](const auto& easy) { return easy->handle() == message->easy_handle; });
+            const auto it = std::find_if(m_Live.begin(), m_Live.end(), [&](const auto& easy) {
+                return easy->handle() == message->easy_handle;
+            });
             if (it != m_Live.end()) {
                 (*it)->Finish(message->data.result);
                 Remove(static_cast<std::size_t>(it - m_Live.begin()));

@@ -12,7 +12,9 @@
 namespace engine {
 namespace {
 
-long ToMilliseconds(double seconds) { return static_cast<long>(std::ceil(seconds * 1000.0)); }
+long ToMilliseconds(double seconds) {
+    return static_cast<long>(std::ceil(seconds * 1000.0));
+}
 
 void RequirePositive(double seconds, const char* what) {
     if (!(seconds > 0.0) || !std::isfinite(seconds)) {
@@ -22,7 +24,8 @@ void RequirePositive(double seconds, const char* what) {
 
 } // namespace
 
-WebRequest::WebRequest(Token, std::string method, std::string url) : m_Method(std::move(method)), m_Url(std::move(url)) {}
+WebRequest::WebRequest(Token, std::string method, std::string url)
+    : m_Method(std::move(method)), m_Url(std::move(url)) {}
 
 WebRequest::~WebRequest() {
     // A request dropped by a fresh engine may still be known to the worker; let it go there too.
@@ -119,7 +122,8 @@ float WebRequest::downloadProgress() const noexcept {
 
 const std::string& WebRequest::text() const {
     if (m_Disposed) {
-        throw InvalidOperationError("The web request was disposed: its downloaded text can no longer be read");
+        throw InvalidOperationError(
+            "The web request was disposed: its downloaded text can no longer be read");
     }
     return m_Text;
 }

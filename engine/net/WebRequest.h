@@ -25,8 +25,8 @@ class WebRequest : public std::enable_shared_from_this<WebRequest> {
     struct Token {};
 
 public:
-    static constexpr double k_DefaultConnectTimeout = 10.0;  // seconds
-    static constexpr double k_DefaultTimeout = 60.0;         // seconds, the whole transfer
+    static constexpr double k_DefaultConnectTimeout = 10.0; // seconds
+    static constexpr double k_DefaultTimeout = 60.0;        // seconds, the whole transfer
     static constexpr int k_DefaultRedirectLimit = 5;
     static constexpr std::size_t k_DefaultMaxResponseBytes = std::size_t{16} * 1024 * 1024;
 
@@ -94,9 +94,9 @@ private:
     std::size_t m_MaxResponseBytes = k_DefaultMaxResponseBytes;
 
     std::weak_ptr<WebRequestAsyncOperation> m_Operation;
-    std::shared_ptr<detail::HttpTransfer> m_Transfer;  // while the transfer runs
-    std::optional<std::string> m_AddressError;          // set when the address was refused at send
-    std::uint64_t m_FinishOrder = 0;                    // delivery order of aborts and refusals
+    std::shared_ptr<detail::HttpTransfer> m_Transfer; // while the transfer runs
+    std::optional<std::string> m_AddressError;        // set when the address was refused at send
+    std::uint64_t m_FinishOrder = 0;                  // delivery order of aborts and refusals
     bool m_Sent = false;
     bool m_AbortRequested = false;
     bool m_Done = false;

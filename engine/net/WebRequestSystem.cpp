@@ -22,7 +22,7 @@ using Operation = std::shared_ptr<WebRequestAsyncOperation>;
 
 struct SystemState {
     std::vector<Operation> running;
-    std::vector<Operation> due;  // kept between frames so delivery reuses its storage
+    std::vector<Operation> due; // kept between frames so delivery reuses its storage
 };
 
 SystemState& State() {
@@ -50,7 +50,9 @@ void WebRequestSystem::Track(std::shared_ptr<WebRequestAsyncOperation> operation
     State().running.push_back(std::move(operation));
 }
 
-std::size_t WebRequestSystem::runningCount() noexcept { return State().running.size(); }
+std::size_t WebRequestSystem::runningCount() noexcept {
+    return State().running.size();
+}
 
 void WebRequestSystem::Update() {
     SystemState& state = State();
@@ -59,7 +61,8 @@ void WebRequestSystem::Update() {
     }
     auto isDue = [](const Operation& op) {
         const WebRequest& r = op->webRequest();
-        return r.m_AbortRequested || r.m_AddressError || (r.m_Transfer && r.m_Transfer->finished.load(std::memory_order_acquire));
+        return r.m_AbortRequested || r.m_AddressError ||
+               (r.m_Transfer && r.m_Transfer->finished.load(std::memory_order_acquire));
     };
     // One pass decides, since a transfer may finish on the worker while this runs.
     state.due.clear();

@@ -74,7 +74,8 @@ const std::vector<PointerCase>& PointerCases() {
          Through<engine::IPointerClickHandler>(&engine::IPointerClickHandler::OnPointerClick)},
         {"begin drag", &Touch::onBeginDragEvent, &Touch::onBeginDrag,
          Through<engine::IBeginDragHandler>(&engine::IBeginDragHandler::OnBeginDrag)},
-        {"drag", &Touch::onDragEvent, &Touch::onDrag, Through<engine::IDragHandler>(&engine::IDragHandler::OnDrag)},
+        {"drag", &Touch::onDragEvent, &Touch::onDrag,
+         Through<engine::IDragHandler>(&engine::IDragHandler::OnDrag)},
         {"end drag", &Touch::onEndDragEvent, &Touch::onEndDrag,
          Through<engine::IEndDragHandler>(&engine::IEndDragHandler::OnEndDrag)},
     };
@@ -93,7 +94,8 @@ protected:
             for (int i = 1; i <= wiredListeners; ++i) {
                 wired.AddPersistentListener(engine::Delegate<void(PointerEventData&)>(
                     [this, name = std::string(c.name), i](PointerEventData& d) {
-                        calls.push_back(name + " wired " + std::to_string(i) + " @" + std::to_string(int(d.position.x)));
+                        calls.push_back(name + " wired " + std::to_string(i) + " @" +
+                                        std::to_string(int(d.position.x)));
                     }));
             }
             (relay->*c.code).Add([this, name = std::string(c.name)](PointerEventData& d) {
@@ -137,8 +139,9 @@ TEST_F(TouchRelay, AFailingWiredListenerEndsTheRelayAndIsLogged) {
     WireAll(0);
     for (const auto& c : PointerCases()) {
         SCOPED_TRACE(c.name);
-        (relay->*c.wired)->AddPersistentListener(engine::Delegate<void(PointerEventData&)>(
-            [](PointerEventData&) { throw engine::InvalidOperationError("listener failed"); }));
+        (relay->*c.wired)
+            ->AddPersistentListener(engine::Delegate<void(PointerEventData&)>(
+                [](PointerEventData&) { throw engine::InvalidOperationError("listener failed"); }));
         calls.clear();
         world.log().Clear();
         PointerEventData data;
@@ -177,7 +180,9 @@ protected:
     void Listen(engine::Event<SceneObject&>& event, std::string text) {
         event.Add([this, text](SceneObject& object) { calls.push_back(text + " " + object.name()); });
     }
-    int Count(const std::string& text) const { return static_cast<int>(std::count(calls.begin(), calls.end(), text)); }
+    int Count(const std::string& text) const {
+        return static_cast<int>(std::count(calls.begin(), calls.end(), text));
+    }
 
     engine::testing::World world;
     std::vector<std::string> calls;
@@ -230,7 +235,8 @@ TEST_F(LifecycleRelay, EnablingRepeatsButCreationAndTheFirstFrameHappenOnce) {
 TEST_F(LifecycleRelay, TheForwardersStaySubscribedForTheWholeLife) {
     LifecycleEventRelay& relay = MakeInactive();
     relay.sceneObject().SetActive(true);
-    for (auto* event : {&relay.onCreated, &relay.onEnable, &relay.onFirstFrame, &relay.onDisable, &relay.onDestroy}) {
+    for (auto* event :
+         {&relay.onCreated, &relay.onEnable, &relay.onFirstFrame, &relay.onDisable, &relay.onDestroy}) {
         EXPECT_EQ(event->HandlerCount(), 1);
     }
     auto handler = relay.onEnable.Add([this](SceneObject&) { calls.push_back("mine"); });

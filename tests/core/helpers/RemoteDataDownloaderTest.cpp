@@ -1,5 +1,5 @@
-#include "core/helpers/FPSRequest.h"
 #include "core/helpers/RemoteDataDownloader.h"
+#include "core/helpers/FPSRequest.h"
 #include "engine/base/Error.h"
 #include "engine/net/WebRequest.h"
 #include "engine/net/WebRequestAsyncOperation.h"
@@ -27,7 +27,9 @@ namespace {
 
 const std::string k_FailSuffix = " - Properly there is a problem with your internet-connection Bruh";
 
-std::string ReadFile(const fs::path& path) { return engine::AtomicFile::Read(path).value_or("<missing>"); }
+std::string ReadFile(const fs::path& path) {
+    return engine::AtomicFile::Read(path).value_or("<missing>");
+}
 
 class Downloader : public ::testing::Test {
 protected:
@@ -50,7 +52,8 @@ protected:
     RemoteDataDownloader::BatchCallback RecordBatch() {
         return [this](const std::shared_ptr<RemoteDataDownloader::OperationQueue>& queue, bool ok) {
             bool disposed = false;
-            for (const auto& op : *queue) disposed = disposed || op->webRequest().isDisposed();
+            for (const auto& op : *queue)
+                disposed = disposed || op->webRequest().isDisposed();
             batchCalls.push_back({queue, ok, disposed});
         };
     }
@@ -63,13 +66,15 @@ protected:
     }
     static bool AllDone(const RemoteDataDownloader::OperationQueue& queue) {
         for (const auto& op : queue)
-            if (!op->isDone()) return false;
+            if (!op->isDone())
+                return false;
         return true;
     }
     std::vector<std::string> FailLines() {
         std::vector<std::string> lines;
         for (const auto& text : world.log().Texts(LogLevel::Error))
-            if (text.rfind("Failed: ", 0) == 0) lines.push_back(text);
+            if (text.rfind("Failed: ", 0) == 0)
+                lines.push_back(text);
         return lines;
     }
 
@@ -83,7 +88,8 @@ TEST_F(Downloader, ASingleDownloadCallsBackOnceWithTheText) {
     for (const bool autoDispose : {false, true}) {
         SCOPED_TRACE(autoDispose ? "auto-dispose" : "kept");
         calls.clear();
-        auto operation = RemoteDataDownloader::Download(server.Url("/say?text=sheet"), false, autoDispose, Record());
+        auto operation =
+            RemoteDataDownloader::Download(server.Url("/say?text=sheet"), false, autoDispose, Record());
         ASSERT_NE(operation, nullptr);
         EXPECT_TRUE(calls.empty()); // nothing before the frame loop delivers it
         ASSERT_TRUE(StepUntilCalled());
@@ -134,12 +140,14 @@ TEST_F(Downloader, ABatchThatAllSucceedsCallsBackOnceAfterTheLast) {
         SCOPED_TRACE(autoDispose ? "auto-dispose" : "kept");
         batchCalls.clear();
         nettest::LoopbackServer gated; // a fresh gate for each round
-        auto queue = RemoteDataDownloader::Download(
-            std::vector<std::string>{server.Url("/say?text=a"), server.Url("/say?text=b"), gated.Url("/gate")}, false,
-            autoDispose, RecordBatch());
+        auto queue = RemoteDataDownloader::Download(std::vector<std::string>{server.Url("/say?text=a"),
+                                                                             server.Url("/say?text=b"),
+                                                                             gated.Url("/gate")},
+                                                    false, autoDispose, RecordBatch());
         ASSERT_NE(queue, nullptr);
         ASSERT_EQ(queue->size(), 3u);
-        ASSERT_TRUE(nettest::StepUntil(world, [&] { return (*queue)[0]->isDone() && (*queue)[1]->isDone(); }));
+        ASSERT_TRUE(
+            nettest::StepUntil(world, [&] { return (*queue)[0]->isDone() && (*queue)[1]->isDone(); }));
         EXPECT_TRUE(batchCalls.empty()); // two of three is not enough
         gated.OpenGate();
         ASSERT_TRUE(StepUntilCalled());
@@ -160,9 +168,10 @@ TEST_F(Downloader, ABatchCallsBackFalseAtTheFirstFailureAndAbortsTheRest) {
         batchCalls.clear();
         world.log().Clear();
         nettest::LoopbackServer gated; // a fresh gate for each round
-        auto queue = RemoteDataDownloader::Download(
-            std::vector<std::string>{server.Url("/say?text=a"), gated.Url("/gate?status=500"), server.Url("/slow")},
-            false, autoDispose, RecordBatch());
+        auto queue = RemoteDataDownloader::Download(std::vector<std::string>{server.Url("/say?text=a"),
+                                                                             gated.Url("/gate?status=500"),
+                                                                             server.Url("/slow")},
+                                                    false, autoDispose, RecordBatch());
         ASSERT_NE(queue, nullptr);
         ASSERT_TRUE(nettest::StepUntil(world, [&] { return (*queue)[0]->isDone(); }));
         EXPECT_TRUE(batchCalls.empty());
@@ -193,16 +202,26 @@ TEST_F(Downloader, BadBatchArgumentsLogAndReturnNone) {
         std::function<std::shared_ptr<RemoteDataDownloader::OperationQueue>()> call;
     };
     const std::vector<Case> cases = {
-        {"download, no list", [&] { return RemoteDataDownloader::Download(Urls{}, false, true, RecordBatch()); }},
+        {"download, no list",
+         [&] { return RemoteDataDownloader::Download(Urls{}, false, true, RecordBatch()); }},
         {"download, empty list",
-         [&] { return RemoteDataDownloader::Download(Urls{std::vector<std::string>{}}, false, true, RecordBatch()); }},
+         [&] {
+             return RemoteDataDownloader::Download(Urls{std::vector<std::string>{}}, false, true,
+                                                   RecordBatch());
+         }},
         {"save, no addresses",
-         [&] { return RemoteDataDownloader::DownloadAndSave(Urls{}, Urls{{"a.txt"}}, false, true, RecordBatch()); }},
+         [&] {
+             return RemoteDataDownloader::DownloadAndSave(Urls{}, Urls{{"a.txt"}}, false, true,
+                                                          RecordBatch());
+         }},
         {"save, no paths",
-         [&] { return RemoteDataDownloader::DownloadAndSave(Urls{{url}}, Urls{}, false, true, RecordBatch()); }},
+         [&] {
+             return RemoteDataDownloader::DownloadAndSave(Urls{{url}}, Urls{}, false, true, RecordBatch());
+         }},
         {"save, lengths differ",
          [&] {
-             return RemoteDataDownloader::DownloadAndSave(Urls{{url, url}}, Urls{{"a.txt"}}, false, true, RecordBatch());
+             return RemoteDataDownloader::DownloadAndSave(Urls{{url, url}}, Urls{{"a.txt"}}, false, true,
+                                                          RecordBatch());
          }},
     };
     for (const auto& c : cases) {
@@ -216,8 +235,8 @@ TEST_F(Downloader, BadBatchArgumentsLogAndReturnNone) {
 }
 
 TEST_F(Downloader, ABatchSaveOfTwoEmptyListsNeverCallsBack) {
-    auto queue = RemoteDataDownloader::DownloadAndSave(std::vector<std::string>{}, std::vector<std::string>{}, false,
-                                                       true, RecordBatch());
+    auto queue = RemoteDataDownloader::DownloadAndSave(std::vector<std::string>{}, std::vector<std::string>{},
+                                                       false, true, RecordBatch());
     ASSERT_NE(queue, nullptr);
     EXPECT_TRUE(queue->empty());
     StepAWhile();
@@ -227,7 +246,8 @@ TEST_F(Downloader, ABatchSaveOfTwoEmptyListsNeverCallsBack) {
 
 TEST_F(Downloader, SavingMakesTheFolderAndReplacesTheWholeFile) {
     const fs::path target = world.dataPath() / "remote" / "deep" / "sheet.csv";
-    RemoteDataDownloader::DownloadAndSave(server.Url("/say?text=a,b%0Ac,d"), target.string(), false, true, Record());
+    RemoteDataDownloader::DownloadAndSave(server.Url("/say?text=a,b%0Ac,d"), target.string(), false, true,
+                                          Record());
     ASSERT_TRUE(StepUntilCalled());
     EXPECT_TRUE(calls[0].succeeded);
     EXPECT_EQ(ReadFile(target), "a,b\nc,d");
@@ -290,7 +310,8 @@ TEST_F(Downloader, ASaveThatFailsIsLoggedAndReportedAsAFailure) {
             engine::AtomicFile::SetBeforeRenameHookForTesting(
                 [](const fs::path&) { throw std::runtime_error("power lost"); });
         }
-        RemoteDataDownloader::DownloadAndSave(server.Url("/say?text=new"), c.path.string(), false, true, Record());
+        RemoteDataDownloader::DownloadAndSave(server.Url("/say?text=new"), c.path.string(), false, true,
+                                              Record());
         const bool called = StepUntilCalled();
         engine::AtomicFile::SetBeforeRenameHookForTesting({});
         ASSERT_TRUE(called);
@@ -298,7 +319,8 @@ TEST_F(Downloader, ASaveThatFailsIsLoggedAndReportedAsAFailure) {
         EXPECT_TRUE(calls[0].operation->webRequest().isDisposed());
         const auto errors = world.log().Texts(LogLevel::Error);
         ASSERT_EQ(errors.size(), 1u);
-        EXPECT_EQ(errors[0].rfind("Failed to save the downloaded data to \"" + c.path.string() + "\": ", 0), 0u)
+        EXPECT_EQ(errors[0].rfind("Failed to save the downloaded data to \"" + c.path.string() + "\": ", 0),
+                  0u)
             << errors[0];
     }
     EXPECT_EQ(ReadFile(existing), "previous");
@@ -309,8 +331,8 @@ TEST_F(Downloader, ABatchSaveThatFailsToWriteReportsFalseOnceAndAbortsTheRest) {
     engine::AtomicFile::Write(blocker, "a file");
     auto queue = RemoteDataDownloader::DownloadAndSave(
         std::vector<std::string>{server.Url("/say?text=a"), server.Url("/slow")},
-        std::vector<std::string>{(blocker / "a.csv").string(), (world.dataPath() / "b.csv").string()}, false, true,
-        RecordBatch());
+        std::vector<std::string>{(blocker / "a.csv").string(), (world.dataPath() / "b.csv").string()}, false,
+        true, RecordBatch());
     ASSERT_NE(queue, nullptr);
     ASSERT_TRUE(StepUntilCalled());
     ASSERT_TRUE(nettest::StepUntil(world, [&] { return AllDone(*queue); }));
@@ -325,8 +347,8 @@ TEST_F(Downloader, ABatchSaveWritesEveryFile) {
     const std::vector<std::string> paths = {(world.dataPath() / "one" / "a.txt").string(),
                                             (world.dataPath() / "two" / "b.txt").string()};
     auto queue = RemoteDataDownloader::DownloadAndSave(
-        std::vector<std::string>{server.Url("/say?text=first"), server.Url("/say?text=second")}, paths, false, true,
-        RecordBatch());
+        std::vector<std::string>{server.Url("/say?text=first"), server.Url("/say?text=second")}, paths, false,
+        true, RecordBatch());
     ASSERT_TRUE(StepUntilCalled());
     EXPECT_TRUE(batchCalls[0].succeeded);
     EXPECT_EQ(ReadFile(paths[0]), "first");

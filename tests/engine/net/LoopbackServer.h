@@ -99,7 +99,8 @@ private:
             res.set_content("status " + req.get_param_value("code"), "text/plain");
         });
         m_Server.Get("/close", [](const httplib::Request&, httplib::Response& res) {
-            res.set_chunked_content_provider("text/plain", [](std::size_t, httplib::DataSink&) { return false; });
+            res.set_chunked_content_provider("text/plain",
+                                             [](std::size_t, httplib::DataSink&) { return false; });
         });
         m_Server.Get("/slow", [this](const httplib::Request&, httplib::Response& res) {
             WaitFor(m_Released);
@@ -115,19 +116,21 @@ private:
         });
         m_Server.Get("/chunked", [](const httplib::Request& req, httplib::Response& res) {
             const std::size_t total = Count(req);
-            res.set_chunked_content_provider("text/plain", [total](std::size_t offset, httplib::DataSink& sink) {
-                if (offset >= total) {
-                    sink.done();
-                    return true;
-                }
-                const std::string chunk(std::min<std::size_t>(1024, total - offset), 'x');
-                return sink.write(chunk.data(), chunk.size());
-            });
+            res.set_chunked_content_provider(
+                "text/plain", [total](std::size_t offset, httplib::DataSink& sink) {
+                    if (offset >= total) {
+                        sink.done();
+                        return true;
+                    }
+                    const std::string chunk(std::min<std::size_t>(1024, total - offset), 'x');
+                    return sink.write(chunk.data(), chunk.size());
+                });
         });
         m_Server.Get("/redirect", [](const httplib::Request&, httplib::Response& res) {
             res.set_redirect("/say?text=redirected");
         });
-        m_Server.Get("/loop", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/loop"); });
+        m_Server.Get("/loop",
+                     [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/loop"); });
         m_Server.Get("/to-ftp", [](const httplib::Request&, httplib::Response& res) {
             res.set_redirect("ftp://127.0.0.1/file");
         });
@@ -166,7 +169,9 @@ public:
     RefusingPort(const RefusingPort&) = delete;
     RefusingPort& operator=(const RefusingPort&) = delete;
 
-    std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(m_Port) + path; }
+    std::string Url(const std::string& path) const {
+        return "http://127.0.0.1:" + std::to_string(m_Port) + path;
+    }
 
 private:
     int m_Socket;

@@ -21,7 +21,9 @@ using engine::WebRequestAsyncOperation;
 using engine::WebRequestResult;
 
 namespace engine {
-inline void PrintTo(WebRequestResult result, std::ostream* out) { *out << EnumText(result); }
+inline void PrintTo(WebRequestResult result, std::ostream* out) {
+    *out << EnumText(result);
+}
 } // namespace engine
 
 namespace {
@@ -48,30 +50,29 @@ struct SuccessCase {
     std::string expectedText;
 };
 
-std::shared_ptr<WebRequest> PlainGet(const std::string& url) { return WebRequest::Get(url); }
+std::shared_ptr<WebRequest> PlainGet(const std::string& url) {
+    return WebRequest::Get(url);
+}
 
 TEST_F(WebRequests, AnsweredRequestsSucceedWithTheirText) {
     const std::vector<SuccessCase> cases = {
         {"plain text", "/say?text=hello", PlainGet, "hello"},
         {"redirect followed", "/redirect", PlainGet, "redirected"},
-        {"body exactly at the limit",
-         "/bytes?n=1000",
+        {"body exactly at the limit", "/bytes?n=1000",
          [](const std::string& url) {
              auto r = WebRequest::Get(url);
              r->maxResponseBytes(1000);
              return r;
          },
          std::string(1000, 'x')},
-        {"chunked body exactly at the limit",
-         "/chunked?n=3000",
+        {"chunked body exactly at the limit", "/chunked?n=3000",
          [](const std::string& url) {
              auto r = WebRequest::Get(url);
              r->maxResponseBytes(3000);
              return r;
          },
          std::string(3000, 'x')},
-        {"request header sent",
-         "/header?name=X-Game",
+        {"request header sent", "/header?name=X-Game",
          [](const std::string& url) {
              auto r = WebRequest::Get(url);
              r->SetRequestHeader("X-Game", "ZR");
@@ -79,7 +80,9 @@ TEST_F(WebRequests, AnsweredRequestsSucceedWithTheirText) {
          },
          "ZR"},
         {"small post", "/echo",
-         [](const std::string& url) { return WebRequest::Post(url, "a=1&b=2", "application/x-www-form-urlencoded"); },
+         [](const std::string& url) {
+             return WebRequest::Post(url, "a=1&b=2", "application/x-www-form-urlencoded");
+         },
          "application/x-www-form-urlencoded|a=1&b=2"},
     };
     for (const auto& c : cases) {
@@ -119,19 +122,23 @@ TEST_F(WebRequests, FailuresEndWithTheirResultAndAClearError) {
     const std::vector<FailureCase> cases = {
         {"not found", Path("/missing"), Defaults, WebRequestResult::ProtocolError, 404, "404 Not Found"},
         {"server error", Path("/status?code=503"), Defaults, WebRequestResult::ProtocolError, 503, "503"},
-        {"connection closed mid-answer", Path("/close"), Defaults, WebRequestResult::ConnectionError, std::nullopt,
-         "closed"},
+        {"connection closed mid-answer", Path("/close"), Defaults, WebRequestResult::ConnectionError,
+         std::nullopt, "closed"},
         {"slow server, total time-out", Path("/slow"), [](WebRequest& r) { r.timeout(0.2); },
          WebRequestResult::ConnectionError, 0, "timed out"},
-        {"connection refused", Fixed(refusing.Url("/")), Defaults, WebRequestResult::ConnectionError, 0, "connect"},
+        {"connection refused", Fixed(refusing.Url("/")), Defaults, WebRequestResult::ConnectionError, 0,
+         "connect"},
         {"body over the limit", Path("/bytes?n=4096"), [](WebRequest& r) { r.maxResponseBytes(1000); },
          WebRequestResult::DataProcessingError, std::nullopt, "larger than the limit of 1000 bytes"},
-        {"chunked body over the limit", Path("/chunked?n=4096"), [](WebRequest& r) { r.maxResponseBytes(1000); },
-         WebRequestResult::DataProcessingError, std::nullopt, "larger than the limit of 1000 bytes"},
-        {"too many redirects", Path("/loop"), Defaults, WebRequestResult::ConnectionError, std::nullopt, "redirects"},
+        {"chunked body over the limit", Path("/chunked?n=4096"),
+         [](WebRequest& r) { r.maxResponseBytes(1000); }, WebRequestResult::DataProcessingError, std::nullopt,
+         "larger than the limit of 1000 bytes"},
+        {"too many redirects", Path("/loop"), Defaults, WebRequestResult::ConnectionError, std::nullopt,
+         "redirects"},
         {"redirect limit of zero", Path("/redirect"), [](WebRequest& r) { r.redirectLimit(0); },
          WebRequestResult::Success, 302, ""},
-        {"redirect to ftp refused", Path("/to-ftp"), Defaults, WebRequestResult::ConnectionError, std::nullopt, "ftp"},
+        {"redirect to ftp refused", Path("/to-ftp"), Defaults, WebRequestResult::ConnectionError,
+         std::nullopt, "ftp"},
         {"ftp address", Fixed("ftp://127.0.0.1/file"), Defaults, WebRequestResult::ConnectionError, 0,
          "Unsupported protocol \"ftp\""},
         {"file address", Fixed("file:///etc/hostname"), Defaults, WebRequestResult::ConnectionError, 0,
@@ -139,7 +146,8 @@ TEST_F(WebRequests, FailuresEndWithTheirResultAndAClearError) {
         {"unknown scheme", Fixed("gopherx://127.0.0.1/"), Defaults, WebRequestResult::ConnectionError, 0,
          "Unsupported protocol \"gopherx\""},
         {"empty address", Fixed(""), Defaults, WebRequestResult::ConnectionError, 0, "Malformed URL"},
-        {"no scheme", Fixed("not an address"), Defaults, WebRequestResult::ConnectionError, 0, "Malformed URL"},
+        {"no scheme", Fixed("not an address"), Defaults, WebRequestResult::ConnectionError, 0,
+         "Malformed URL"},
         {"no host", Fixed("http://"), Defaults, WebRequestResult::ConnectionError, 0, "Malformed URL"},
     };
     for (const auto& c : cases) {
@@ -213,7 +221,8 @@ TEST_F(WebRequests, AHandlerThatThrowsIsLoggedAndOthersAreStillDelivered) {
     auto second = WebRequest::Get("ftp://127.0.0.1/b");
     auto firstOperation = first->SendWebRequest();
     auto secondOperation = second->SendWebRequest();
-    firstOperation->AddCompleted([](engine::AsyncOperation&) { throw engine::InvalidOperationError("boom"); });
+    firstOperation->AddCompleted(
+        [](engine::AsyncOperation&) { throw engine::InvalidOperationError("boom"); });
     bool secondDelivered = false;
     secondOperation->AddCompleted([&](engine::AsyncOperation&) { secondDelivered = true; });
     world.Step();
@@ -251,7 +260,6 @@ TEST_F(WebRequests, DisposeFreesTheTextButKeepsTheOutcome) {
     EXPECT_THROW((void)request->text(), engine::InvalidOperationError);
     EXPECT_EQ(request->result(), WebRequestResult::Success);
     EXPECT_EQ(request->error(), "");
-
 }
 
 TEST_F(WebRequests, DisposingARunningRequestAbortsIt) {
@@ -291,7 +299,8 @@ TEST_F(WebRequests, ManyRequestsRunTogether) {
     }
     ASSERT_TRUE(nettest::StepUntil(world, [&] {
         for (const auto& op : operations)
-            if (!op->isDone()) return false;
+            if (!op->isDone())
+                return false;
         return true;
     }));
     for (int i = 0; i < 20; ++i) {
