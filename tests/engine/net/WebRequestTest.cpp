@@ -3,6 +3,8 @@
 #include "engine/net/WebRequestSystem.h"
 
 #include "engine/base/Error.h"
+#include "engine/object/SceneObject.h"
+#include "engine/runtime/Routine.h"
 #include "engine/testing/AllocationCount.h"
 #include "engine/testing/World.h"
 #include "tests/engine/net/LoopbackServer.h"
@@ -318,6 +320,28 @@ TEST_F(WebRequests, QuittingAbortsWhatIsStillRunning) {
     EXPECT_EQ(slow->result(), WebRequestResult::Aborted);
     EXPECT_EQ(completions, 1);
     EXPECT_EQ(engine::detail::WebRequestSystem::runningCount(), 0u);
+
+    // The transfer thread let go at quit; the next request starts a new one.
+    auto later = WebRequest::Get(server.Url("/say?text=after"));
+    Fetch(later);
+    EXPECT_EQ(later->text(), "after");
+}
+
+class Waiter : public engine::Behaviour {};
+
+engine::Routine AwaitText(std::shared_ptr<WebRequestAsyncOperation> operation, std::string* seen) {
+    co_yield operation;
+    *seen = operation->webRequest().text();
+}
+
+TEST_F(WebRequests, ARoutineCanWaitForARequest) {
+    auto* waiter = engine::SceneObject::Create("Waiter").AddComponent<Waiter>();
+    auto operation = WebRequest::Get(server.Url("/say?text=awaited"))->SendWebRequest();
+    std::string seen;
+    waiter->StartRoutine(AwaitText(operation, &seen));
+    EXPECT_TRUE(seen.empty());
+    ASSERT_TRUE(nettest::StepUntil(world, [&] { return !seen.empty(); }));
+    EXPECT_EQ(seen, "awaited");
 }
 
 TEST(WebRequestsAcrossEngines, AFreshEngineDropsRunningRequestsWithoutCompletions) {
