@@ -4,7 +4,10 @@
 #include "core/events/EventCode.h"
 #include "core/events/GameEventListeners.h"
 #include "core/events/GameEventNotifier.h"
+#include "core/events/LifecycleEventRelay.h"
+#include "core/events/OnTouchInteractionCallback.h"
 #include "core/helpers/CultureTextFormatConfig.h"
+#include "core/helpers/FPSRequest.h"
 #include "core/helpers/LocalizationTerm.h"
 #include "core/helpers/NumberFormatConfig.h"
 #include "core/helpers/ScreenShotHelper.h"
@@ -61,6 +64,8 @@ void RegisterEventTypes() {
     engine::Register<EventChannelSO>();
     engine::Register<EnumIconDictionarySO>();
     engine::Register<WindowMenuItemAttribute::Mode>();
+    engine::Register<Tessarine::Events::OnTouchInteractionCallback>();
+    engine::Register<Tessarine::Events::LifecycleEventRelay>();
 }
 
 void RegisterVariableTypes() {
@@ -131,6 +136,7 @@ void RegisterFormattingAndLoggingTypes() {
     engine::Register<Corvane::InternalLogger>();
     engine::Register<Corvane::RoutineRunner::InteruptBehaviour>();
     engine::Register<Corvane::RoutineRunner>();
+    engine::Register<Corvane::Utils::FPSRequest>();
 }
 
 // Once per fresh engine: the test world drops start-up hooks, so the flag is cleared with them.

@@ -34,6 +34,11 @@ public:
     // Marks the operation done (progress 1) and raises completed once.
     void Complete();
 
+protected:
+    // For producers that drop an operation unfinished (a fresh engine): its handlers, and whatever
+    // they hold, are released without being called.
+    void DropCompletedHandlers() noexcept { m_Completed.Clear(); }
+
 private:
     Event<AsyncOperation&> m_Completed;
     float m_Progress = 0.0f;

@@ -1,0 +1,23 @@
+#pragma once
+#include "engine/object/Behaviour.h"
+
+#include <cstdint>
+
+namespace engine {
+template <class T> class TypeBuilder;
+}
+
+namespace Corvane::Utils {
+
+// Asks for a frame rate when it is created: the target frame rate, with vertical sync off.
+class FPSRequest : public engine::Behaviour {
+public:
+    std::int32_t targetFPS = 60;
+
+    static void Reflect(engine::TypeBuilder<FPSRequest>& t);
+
+protected:
+    void Awake() override;
+};
+
+} // namespace Corvane::Utils
