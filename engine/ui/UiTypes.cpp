@@ -8,6 +8,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -208,6 +209,24 @@ void Slider::Reflect(TypeBuilder<Slider>& t) {
     t.Field("m_OnValueChanged", &Slider::m_OnValueChanged);
 }
 
+void InputField::Reflect(TypeBuilder<InputField>& t) {
+    t.Base<Selectable>();
+    t.Field("m_Text", &InputField::m_Text);
+    t.Field("m_CharacterLimit", &InputField::m_CharacterLimit);
+    t.Field("m_ContentType", &InputField::m_ContentType);
+    t.Field("m_CharacterValidation", &InputField::m_CharacterValidation);
+    t.Field("m_LineType", &InputField::m_LineType);
+    t.Field("m_ReadOnly", &InputField::m_ReadOnly);
+    t.Field("m_RestoreOriginalTextOnEscape", &InputField::restoreOriginalTextOnEscape);
+    t.Field("m_TextComponent", &InputField::m_TextComponent);
+    t.Field("m_Placeholder", &InputField::m_Placeholder);
+    t.Field("m_OnValueChanged", &InputField::m_OnValueChanged);
+    t.Field("m_OnEndEdit", &InputField::m_OnEndEdit);
+    t.Field("m_OnSubmit", &InputField::m_OnSubmit);
+    t.Method("ActivateInputField", &InputField::ActivateInputField);
+    t.Method("DeactivateInputField", &InputField::DeactivateInputField);
+}
+
 void Scrollbar::Reflect(TypeBuilder<Scrollbar>& t) {
     t.Base<Selectable>();
     t.Field("m_Value", &Scrollbar::m_Value);
@@ -267,6 +286,7 @@ void RegisterUiTypes() {
     Register<Toggle>();
     Register<Slider>();
     Register<Scrollbar>();
+    Register<InputField>();
     Register<ScrollRect>();
     Register<Mask>();
     Register<RectMask2D>();
