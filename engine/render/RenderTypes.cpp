@@ -30,6 +30,8 @@ void ParticleSystem::MainModule::Reflect(TypeBuilder<ParticleSystem::MainModule>
     t.Field("startLifetime", &M::startLifetime);
     t.Field("startSpeed", &M::startSpeed);
     t.Field("startSize", &M::startSize);
+    t.Field("startColor", &M::startColor);
+    t.Field("simulationSpace", &M::simulationSpace);
     t.Field("simulationSpeed", &M::simulationSpeed);
     t.Field("playOnAwake", &M::playOnAwake);
     t.Field("useUnscaledTime", &M::useUnscaledTime);
@@ -96,6 +98,7 @@ void ParticleSystem::Reflect(TypeBuilder<ParticleSystem>& t) {
     t.Base<Component>();
     t.Field("main", &ParticleSystem::main);
     t.Field("emission", &ParticleSystem::emission);
+    t.Field("randomSeed", &ParticleSystem::randomSeed);
 }
 
 void RegisterRenderTypes() {

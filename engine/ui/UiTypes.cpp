@@ -15,6 +15,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/UiParticleSystem.h"
 
 namespace engine {
 
@@ -227,6 +228,11 @@ void InputField::Reflect(TypeBuilder<InputField>& t) {
     t.Method("DeactivateInputField", &InputField::DeactivateInputField);
 }
 
+void UiParticleSystem::Reflect(TypeBuilder<UiParticleSystem>& t) {
+    t.Base<Graphic>();
+    t.Field("m_Scale", &UiParticleSystem::scale);
+}
+
 void Scrollbar::Reflect(TypeBuilder<Scrollbar>& t) {
     t.Base<Selectable>();
     t.Field("m_Value", &Scrollbar::m_Value);
@@ -287,6 +293,7 @@ void RegisterUiTypes() {
     Register<Slider>();
     Register<Scrollbar>();
     Register<InputField>();
+    Register<UiParticleSystem>();
     Register<ScrollRect>();
     Register<Mask>();
     Register<RectMask2D>();
