@@ -6,6 +6,7 @@
 #include "engine/render/MinMaxCurve.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 
 namespace engine {
 
@@ -73,6 +74,13 @@ void MeshRenderer::Reflect(TypeBuilder<MeshRenderer>& t) {
     t.Base<Renderer>();
 }
 
+void SkinnedMeshRenderer::Reflect(TypeBuilder<SkinnedMeshRenderer>& t) {
+    t.Base<Renderer>();
+    t.Field("m_Bones", &SkinnedMeshRenderer::bones);
+    t.Field("m_RootBone", &SkinnedMeshRenderer::rootBone);
+    t.Field("m_UpdateWhenOffscreen", &SkinnedMeshRenderer::updateWhenOffscreen);
+}
+
 void LineRenderer::Reflect(TypeBuilder<LineRenderer>& t) {
     t.Base<Renderer>();
     t.Field("m_Positions", &LineRenderer::m_Positions);
@@ -105,6 +113,7 @@ void RegisterRenderTypes() {
     Register<Camera>();
     Register<MeshFilter>();
     Register<MeshRenderer>();
+    Register<SkinnedMeshRenderer>();
     Register<LineRenderer>();
     Register<TrailRenderer>();
     Register<ParticleSystem>();
