@@ -27,7 +27,14 @@ void ParticleSystem::ForSelfAndChildren(bool withChildren, F&& f) {
 
 void ParticleSystem::Play(bool withChildren) {
     ForSelfAndChildren(withChildren, [](ParticleSystem& p) {
-        if (!p.m_Playing && !p.m_Paused) p.m_RandomState = p.randomSeed * 2654435761u + 0x9E3779B9u;
+        if (!p.m_Playing && !p.m_Paused) {
+            // Seed 0 means a seed of its own for every play (from the instance and its play count).
+            const std::uint32_t seed = p.randomSeed != 0
+                                           ? p.randomSeed
+                                           : static_cast<std::uint32_t>(p.GetInstanceID()) * 2654435761u +
+                                                 static_cast<std::uint32_t>(p.m_Plays);
+            p.m_RandomState = seed * 2654435761u + 0x9E3779B9u;
+        }
         p.m_Awoke = true;
         if (p.m_Paused) {
             p.m_Paused = false;

@@ -107,7 +107,8 @@ public:
     int GetParticles(std::vector<Particle>& out) const;
     // A particle's position in the world (simulation space applied).
     Vector3 WorldPosition(const Particle& p) const;
-    // Seed of the system's own generator; reseeded at each Play from the start.
+    // Seed of the system's own generator, taken at each Play from the start; 0 gives every play a
+    // seed of its own.
     std::uint32_t randomSeed = 0;
     // Time into the current cycle.
     float time() const { return m_Time; }

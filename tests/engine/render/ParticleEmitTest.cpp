@@ -123,6 +123,21 @@ TEST_F(ParticleEmit, StartLifetimeUpperConstantAndRandomPicksStayInsideTheRange)
     EXPECT_NE(ps->particles()[0].startLifetime, ps->particles()[1].startLifetime);
 }
 
+TEST_F(ParticleEmit, AFixedSeedRepeatsItsPicksAndSeedZeroVariesThem) {
+    ps->main.startSize = MinMaxCurve(0.0f, 1.0f);
+    const auto firstSizes = [&] {
+        ps->Restart();
+        ps->Emit(3);
+        std::vector<float> sizes;
+        for (const Particle& p : ps->particles()) sizes.push_back(p.startSize);
+        return sizes;
+    };
+    ps->randomSeed = 42;
+    EXPECT_EQ(firstSizes(), firstSizes());
+    ps->randomSeed = 0;
+    EXPECT_NE(firstSizes(), firstSizes());
+}
+
 TEST_F(ParticleEmit, ParticlesMoveByTheirVelocityInWorldSpace) {
     ps->main.simulationSpace = ParticleSystemSimulationSpace::World;
     ps->main.startSpeed = 2.0f;

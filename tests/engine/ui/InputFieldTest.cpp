@@ -112,6 +112,13 @@ INSTANTIATE_TEST_SUITE_P(
         TypingCase{"PasswordKeepsTheTypedText", InputFieldContentType::Password, 0, "", "pw", "pw"}),
     [](const ::testing::TestParamInfo<TypingCase>& info) { return std::string(info.param.name); });
 
+TEST_F(InputFieldTest, AnInputScriptTypesAName) {
+    field->characterLimit(5);
+    Play("0 tap 150 120\n1 type ada lovelace\n2 keypress Return", 4);
+    EXPECT_EQ(events, (std::vector<std::string>{"value a", "value ad", "value ada", "value ada ", "value ada l",
+                                                "submit ada l", "end ada l"}));
+}
+
 TEST_F(InputFieldTest, NothingIsTypedWhileNotFocused) {
     Type("abc");
     EXPECT_EQ(field->text(), "");
