@@ -1,5 +1,6 @@
 #include "engine/BuildConfig.h"
 #include "engine/anim/Animator.h"
+#include "engine/anim/ParentConstraint.h"
 #include "engine/assets/ContentLayer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/haptics/Haptics.h"
@@ -36,6 +37,7 @@ void InstallPresentationSystems() {
     engine::EnsureInputSystem();
     engine::EnsureUiSystems();
     engine::EnsureAnimatorSystem();
+    engine::EnsureConstraintSystem();
     engine::EnsureRenderSystems();
     engine::EnsureAudioSystem();
 }

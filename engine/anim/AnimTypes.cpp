@@ -3,6 +3,8 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
+#include "engine/anim/Avatar.h"
+#include "engine/anim/ParentConstraint.h"
 #include "engine/assets/TypeBuilder.h"
 #include "engine/object/Behaviour.h"
 
@@ -65,8 +67,36 @@ void AnimatorController::Reflect(TypeBuilder<AnimatorController>& t) {
     t.Field("defaultState", &AnimatorController::defaultState);
 }
 
+void HumanBone::Reflect(TypeBuilder<HumanBone>& t) {
+    t.Field("humanBone", &HumanBone::humanBone);
+    t.Field("boneName", &HumanBone::boneName);
+}
+
+void Avatar::Reflect(TypeBuilder<Avatar>& t) {
+    t.Base<DataAsset>();
+    t.Field("isHuman", &Avatar::isHuman);
+    t.Field("human", &Avatar::human);
+}
+
+void ConstraintSource::Reflect(TypeBuilder<ConstraintSource>& t) {
+    t.Field("sourceTransform", &ConstraintSource::sourceTransform);
+    t.Field("weight", &ConstraintSource::weight);
+}
+
+void ParentConstraint::Reflect(TypeBuilder<ParentConstraint>& t) {
+    t.Base<Behaviour>();
+    t.Field("m_Active", &ParentConstraint::constraintActive);
+    t.Field("m_Weight", &ParentConstraint::m_Weight);
+    t.Field("m_TranslationAtRest", &ParentConstraint::translationAtRest);
+    t.Field("m_RotationAtRest", &ParentConstraint::rotationAtRest);
+    t.Field("m_Sources", &ParentConstraint::m_Sources);
+    t.Field("m_TranslationOffsets", &ParentConstraint::m_TranslationOffsets);
+    t.Field("m_RotationOffsets", &ParentConstraint::m_RotationOffsets);
+}
+
 void Animator::Reflect(TypeBuilder<Animator>& t) {
     t.Base<Behaviour>();
+    t.Field("m_Avatar", &Animator::avatar);
     t.Field("m_UpdateMode", &Animator::updateMode);
     t.Field("m_ApplyRootMotion", &Animator::applyRootMotion);
     t.Field("m_Controller", &Animator::m_ControllerField);
@@ -75,6 +105,7 @@ void Animator::Reflect(TypeBuilder<Animator>& t) {
 void RegisterAnimTypes() {
     Register<AnimationClip>();
     Register<AnimatorController>();
+    Register<Avatar>();
     Register<Animator>();
     Register<ConstraintSource>();
     Register<ParentConstraint>();

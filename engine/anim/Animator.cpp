@@ -5,6 +5,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/object/SceneObject.h"
+#include "engine/object/Transform.h"
 #include "engine/runtime/FrameSystems.h"
 #include "engine/runtime/Time.h"
 
@@ -76,6 +77,23 @@ void Animator::CrossFadeInFixedTime(const std::string& state, float seconds, int
 AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int) const { return m_Runtime.GetCurrentAnimatorStateInfo(); }
 AnimatorStateInfo Animator::GetNextAnimatorStateInfo(int) const { return m_Runtime.GetNextAnimatorStateInfo(); }
 bool Animator::IsInTransition(int) const { return m_Runtime.IsInTransition(); }
+
+namespace {
+
+Transform* FindByName(Transform& t, const std::string& name) {
+    if (t.sceneObject().name() == name) return &t;
+    for (int i = 0; i < t.childCount(); ++i)
+        if (Transform* found = FindByName(t.GetChild(i), name)) return found;
+    return nullptr;
+}
+
+}  // namespace
+
+Transform* Animator::GetBoneTransform(HumanBodyBones bone) const {
+    if (!isHuman()) return nullptr;
+    const std::string* boneName = avatar->BoneName(bone);
+    return boneName == nullptr ? nullptr : FindByName(transform(), *boneName);
+}
 
 void Animator::Dispatch(const AnimationEvent& e) {
     if (!AnimationEvents::Send(sceneObject(), e))

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/anim/AnimatorRuntime.h"
+#include "engine/anim/Avatar.h"
 #include "engine/object/Behaviour.h"
 
 namespace engine {
@@ -55,6 +56,14 @@ public:
     AnimatorStateInfo GetNextAnimatorStateInfo(int layer = 0) const;
     bool IsInTransition(int layer = 0) const;
     static int32_t StringToHash(const std::string& name) { return AnimatorStringToHash(name); }
+
+    Ref<Avatar> avatar;
+    // A humanoid avatar is set.
+    bool isHuman() const { return avatar && avatar->isHuman; }
+    // The transform of a humanoid bone: the first transform of the avatar's name for it in this
+    // object's hierarchy (itself first, then depth-first, inactive ones included); nullptr for a
+    // generic rig, a bone the avatar lacks, or one the hierarchy lacks.
+    Transform* GetBoneTransform(HumanBodyBones bone) const;
 
     // One animator step (the frame loop calls it).
     void Advance(float deltaTime, float unscaledDeltaTime);

@@ -62,7 +62,12 @@ void Input::FeedMouseButton(int button, bool down) {
 
 void Input::FeedKey(KeyCode key, bool down) {
     const auto i = static_cast<size_t>(key);
-    if (i > 0 && i < kKeys) s_RawKeys[i] = down;
+    if (i == 0 || i >= kKeys) return;
+    if (down && !s_RawKeys[i]) {
+        if (key == KeyCode::Backspace) s_RawText += '\b';
+        if (key == KeyCode::Return) s_RawText += '\n';
+    }
+    s_RawKeys[i] = down;
 }
 
 void Input::FeedTouch(int fingerId, const Vector2& position, bool down, bool canceled) {
@@ -85,6 +90,8 @@ void Input::BeginFrame() {
     s_Buttons = s_RawButtons;
     s_PrevKeys = s_Keys;
     s_Keys = s_RawKeys;
+    s_Text = std::move(s_RawText);
+    s_RawText.clear();
     // Touches that ended last frame go; the others take their new phase.
     std::erase_if(s_Touches, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
     for (auto& raw : s_RawTouches) {
@@ -112,6 +119,8 @@ void Input::Reset() {
     s_RawKeys = s_Keys = s_PrevKeys = {};
     s_RawTouches.clear();
     s_Touches.clear();
+    s_RawText.clear();
+    s_Text.clear();
     s_Frame = 0;
 }
 

@@ -54,6 +54,9 @@ public:
     static bool GetKey(KeyCode key);
     static bool GetKeyDown(KeyCode key);
     static bool GetKeyUp(KeyCode key);
+    // Text typed this frame (UTF-8), in the order typed; Backspace adds '\b' and Return '\n', as
+    // the keys are pressed, so edits keep their order with the characters.
+    static const std::string& inputString() { return s_Text; }
     static bool anyKey();
     static bool anyKeyDown();
     static int touchCount() { return static_cast<int>(s_Touches.size()); }
@@ -67,6 +70,8 @@ public:
     static void FeedMousePosition(const Vector2& position) { s_RawMouse = position; }
     static void FeedMouseButton(int button, bool down);
     static void FeedKey(KeyCode key, bool down);
+    // Characters the keyboard produced (UTF-8).
+    static void FeedText(const std::string& text) { s_RawText += text; }
     static void FeedTouch(int fingerId, const Vector2& position, bool down, bool canceled = false);
 
     static void BeginFrame();
@@ -95,6 +100,8 @@ private:
     static inline std::array<bool, kKeys> s_PrevKeys{};
     static inline std::vector<RawTouch> s_RawTouches;
     static inline std::vector<Touch> s_Touches;
+    static inline std::string s_RawText;
+    static inline std::string s_Text;
     static inline int s_Frame = 0;
 };
 

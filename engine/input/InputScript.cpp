@@ -106,6 +106,14 @@ void InputScript::ParseLine(const std::string& line, int n) {
             Add({frame, Kind::Key, {}, static_cast<int>(key), 1});
             Add({frame + 1, Kind::Key, {}, static_cast<int>(key), 0});
         }
+    } else if (verb == "type") {
+        std::string typed;
+        std::getline(in, typed);
+        if (!typed.empty() && typed.front() == ' ') typed.erase(0, 1);
+        if (typed.empty()) Fail(n, "type needs a text");
+        Event e{frame, Kind::Text, {}};
+        e.text = typed;
+        Add(e);
     } else if (verb == "screen") {
         int w = 0, h = 0;
         if (!(in >> w >> h) || w <= 0 || h <= 0) Fail(n, "screen needs a positive width and height");
@@ -129,6 +137,7 @@ void InputScript::Feed(int frame) const {
                 break;
             case Kind::Key: Input::FeedKey(static_cast<KeyCode>(it->button), it->state == 1); break;
             case Kind::Screen: Screen::SetResolution(it->button, it->state); break;
+            case Kind::Text: Input::FeedText(it->text); break;
         }
     }
 }

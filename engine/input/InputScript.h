@@ -21,6 +21,7 @@ namespace engine {
 //   <f> key NAME down|up         NAME as KeyCode names it ("Space", "N", "Alpha1")
 //   <f> keypress NAME            down at f, up at f+1
 //   <f> screen W H               screen size in pixels
+//   <f> type TEXT                the rest of the line typed as text
 // A malformed line fails the load with a FormatError naming its line number.
 class InputScript {
 public:
@@ -33,13 +34,14 @@ public:
     size_t eventCount() const { return m_Events.size(); }
 
 private:
-    enum class Kind { Move, Down, Up, Touch, Key, Screen };
+    enum class Kind { Move, Down, Up, Touch, Key, Screen, Text };
     struct Event {
         int frame;
         Kind kind;
         Vector2 position;
         int button = 0;     // mouse button, touch id, key code or screen width
         int state = 0;      // key: 1 down; touch: 0 began, 1 moved, 2 ended, 3 canceled; screen height
+        std::string text = {};  // typed text
     };
 
     void Add(Event e) { m_Events.push_back(e); }

@@ -20,11 +20,27 @@ struct MinMaxCurve {
     AnimationCurve curveMax;
 
     MinMaxCurve() = default;
-    explicit MinMaxCurve(float constant) : constantMin(constant), constantMax(constant) {}
+    // A plain number is a constant, as particle settings are usually written.
+    MinMaxCurve(float constant) : constantMin(constant), constantMax(constant) {}  // NOLINT(google-explicit-constructor)
     MinMaxCurve(float min, float max) : mode(ParticleSystemCurveMode::TwoConstants), constantMin(min), constantMax(max) {}
 
     // The single constant of the Constant mode (kept in constantMax, as the two share it).
     float constant() const { return constantMax; }
+
+    // The value at `time` (0..1 through the curves) for a random pick `lerp` (0..1) between the two
+    // ends; one constant or one curve ignores the pick.
+    float Evaluate(float time, float lerp = 1.0f) const {
+        switch (mode) {
+            case ParticleSystemCurveMode::Constant: return constantMax;
+            case ParticleSystemCurveMode::TwoConstants: return constantMin + (constantMax - constantMin) * lerp;
+            case ParticleSystemCurveMode::Curve: return curveMax.Evaluate(time) * curveMultiplier;
+            case ParticleSystemCurveMode::TwoCurves: {
+                const float a = curveMin.Evaluate(time), b = curveMax.Evaluate(time);
+                return (a + (b - a) * lerp) * curveMultiplier;
+            }
+        }
+        return constantMax;
+    }
 
     static void Reflect(TypeBuilder<MinMaxCurve>& t);
 };

@@ -27,6 +27,14 @@ void ParticleSystem::ForSelfAndChildren(bool withChildren, F&& f) {
 
 void ParticleSystem::Play(bool withChildren) {
     ForSelfAndChildren(withChildren, [](ParticleSystem& p) {
+        if (!p.m_Playing && !p.m_Paused) {
+            // Seed 0 means a seed of its own for every play (from the instance and its play count).
+            const std::uint32_t seed = p.randomSeed != 0
+                                           ? p.randomSeed
+                                           : static_cast<std::uint32_t>(p.GetInstanceID()) * 2654435761u +
+                                                 static_cast<std::uint32_t>(p.m_Plays);
+            p.m_RandomState = seed * 2654435761u + 0x9E3779B9u;
+        }
         p.m_Awoke = true;
         if (p.m_Paused) {
             p.m_Paused = false;
@@ -67,18 +75,58 @@ void ParticleSystem::Clear(bool withChildren) {
     ForSelfAndChildren(withChildren, [](ParticleSystem& p) { p.m_Particles.clear(); });
 }
 
-void ParticleSystem::Spawn(int count) {
+void ParticleSystem::Restart(bool withChildren) {
+    Stop(withChildren, ParticleSystemStopBehavior::StopEmittingAndClear);
+    Play(withChildren);
+}
+
+float ParticleSystem::Roll() {
+    // xorshift32: small, fast and the system's own.
+    std::uint32_t x = m_RandomState != 0 ? m_RandomState : 1u;
+    x ^= x << 13;
+    x ^= x >> 17;
+    x ^= x << 5;
+    m_RandomState = x;
+    return static_cast<float>(x >> 8) / static_cast<float>(1u << 24);
+}
+
+void ParticleSystem::Spawn(int count, const EmitParams& params) {
+    const float cycle = main.duration > 0.0f ? std::clamp(m_Time / main.duration, 0.0f, 1.0f) : 0.0f;
+    const bool world = main.simulationSpace == ParticleSystemSimulationSpace::World;
     for (int i = 0; i < count && static_cast<int>(m_Particles.size()) < main.maxParticles; ++i) {
-        m_Particles.push_back(0.0f);
+        Particle p;
+        p.startLifetime = params.startLifetime ? *params.startLifetime : main.startLifetime.Evaluate(cycle, Roll());
+        p.remainingLifetime = p.startLifetime;
+        p.startSize = params.startSize ? *params.startSize : main.startSize.Evaluate(cycle, Roll());
+        p.startColor = params.startColor ? *params.startColor : main.startColor;
+        const Vector3 origin = world ? transform().position() : Vector3::zero();
+        p.position = params.position ? *params.position : origin;
+        const Vector3 forward = world ? transform().forward() : Vector3::forward();
+        p.velocity = params.velocity ? *params.velocity : forward * main.startSpeed.Evaluate(cycle, Roll());
+        m_Particles.push_back(p);
         ++m_Emitted;
     }
 }
 
-void ParticleSystem::Emit(int count) { Spawn(count); }
+void ParticleSystem::Emit(int count) { Spawn(count, {}); }
+
+void ParticleSystem::Emit(const EmitParams& params, int count) { Spawn(count, params); }
+
+int ParticleSystem::GetParticles(std::vector<Particle>& out) const {
+    out = m_Particles;
+    return particleCount();
+}
+
+Vector3 ParticleSystem::WorldPosition(const Particle& p) const {
+    return main.simulationSpace == ParticleSystemSimulationSpace::World ? p.position : transform().TransformPoint(p.position);
+}
 
 void ParticleSystem::Step(float dt) {
-    for (float& age : m_Particles) age += dt;
-    std::erase_if(m_Particles, [this](float age) { return age >= main.startLifetime; });
+    for (Particle& p : m_Particles) {
+        p.remainingLifetime -= dt;
+        p.position += p.velocity * dt;
+    }
+    std::erase_if(m_Particles, [](const Particle& p) { return p.remainingLifetime <= 0.0f; });
     if (!m_Playing) return;
     if (m_Emitting && emission.enabled) {
         const float before = m_Time;
@@ -86,11 +134,11 @@ void ParticleSystem::Step(float dt) {
         m_RateCarry += emission.rateOverTime * dt;
         const int born = static_cast<int>(std::floor(m_RateCarry));
         m_RateCarry -= static_cast<float>(born);
-        Spawn(born);
+        Spawn(born, {});
         for (; m_NextBurst < emission.bursts.size(); ++m_NextBurst) {
             const Burst& b = emission.bursts[m_NextBurst];
             if (b.time > after || b.time < before) break;
-            Spawn(b.count);
+            Spawn(b.count, {});
         }
     }
     m_Time += dt;

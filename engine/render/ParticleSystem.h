@@ -1,8 +1,13 @@
 #pragma once
 #include "engine/base/Enum.h"
+#include <cstdint>
+#include <optional>
 #include <vector>
 
+#include "engine/math/Color.h"
+#include "engine/math/Vector3.h"
 #include "engine/object/Component.h"
+#include "engine/render/MinMaxCurve.h"
 
 namespace engine {
 
@@ -13,11 +18,37 @@ enum class ParticleSystemStopBehavior { StopEmittingAndClear, StopEmitting };
 ZR_ENUM(ParticleSystemStopBehavior, "engine::ParticleSystemStopBehavior", StopEmittingAndClear, StopEmitting)
 enum class ParticleSystemScalingMode { Hierarchy, Local, Shape };
 ZR_ENUM(ParticleSystemScalingMode, "engine::ParticleSystemScalingMode", Hierarchy, Local, Shape)
+// Where particles live once born: in the system's own space (they move with it) or in the world.
+enum class ParticleSystemSimulationSpace { Local, World };
+ZR_ENUM(ParticleSystemSimulationSpace, "engine::ParticleSystemSimulationSpace", Local, World)
 
-// A particle emitter simulated headless as counts: particles are born by rate over time and
-// bursts, live startLifetime seconds and die. A playing system runs `duration` seconds per cycle
-// (looping or not); a non-looping one stops emitting after one cycle and stops when its last
-// particle dies. Play, Stop and Clear reach child systems too unless told otherwise.
+// One live particle, as a window backend draws it: position and velocity in the system's
+// simulation space, its size and colour, and its life.
+struct Particle {
+    Vector3 position;
+    Vector3 velocity;
+    float startSize = 1.0f;
+    Color startColor = Color::white();
+    float startLifetime = 1.0f;
+    float remainingLifetime = 1.0f;
+};
+
+// What Emit(params, count) overrides; every value left unset comes from the main module.
+struct EmitParams {
+    std::optional<Vector3> position;
+    std::optional<Vector3> velocity;
+    std::optional<float> startSize;
+    std::optional<float> startLifetime;
+    std::optional<Color> startColor;
+};
+
+// A particle emitter: particles are born by rate over time, bursts and Emit, each with its start
+// lifetime, size, speed (along the system's forward axis) and colour picked from the main module,
+// move by their velocity and die when their life runs out. A playing system runs `duration` seconds
+// per cycle (looping or not); a non-looping one stops emitting after one cycle and stops when its
+// last particle dies. Play, Stop, Clear and Restart reach child systems too unless told otherwise.
+// Random picks (two constants or two curves) use the system's own generator, seeded by randomSeed,
+// so particles never change the game's random draws.
 class ParticleSystem : public Component {
 public:
     static void Reflect(TypeBuilder<ParticleSystem>& t);
@@ -29,9 +60,11 @@ public:
     struct MainModule {
         float duration = 5.0f;
         bool loop = true;
-        float startLifetime = 5.0f;
-        float startSpeed = 5.0f;
-        float startSize = 1.0f;
+        MinMaxCurve startLifetime{5.0f};
+        MinMaxCurve startSpeed{5.0f};
+        MinMaxCurve startSize{1.0f};
+        Color startColor = Color::white();
+        ParticleSystemSimulationSpace simulationSpace = ParticleSystemSimulationSpace::Local;
         float simulationSpeed = 1.0f;
         bool playOnAwake = true;
         bool useUnscaledTime = false;
@@ -55,6 +88,11 @@ public:
     void Pause(bool withChildren = true);
     void Clear(bool withChildren = true);
     void Emit(int count);
+    // Emits `count` particles with the given values (the rest from the main module), also while
+    // stopped; positions are in the simulation space.
+    void Emit(const EmitParams& params, int count);
+    // Stops, clears and plays again from the start of the cycle.
+    void Restart(bool withChildren = true);
     // Advances by t seconds (as if that much time passed while playing).
     void Simulate(float t, bool withChildren = true, bool restart = true);
 
@@ -64,6 +102,14 @@ public:
     bool isEmitting() const { return m_Playing && m_Emitting; }
     bool IsAlive() const { return m_Playing || !m_Particles.empty(); }
     int particleCount() const { return static_cast<int>(m_Particles.size()); }
+    const std::vector<Particle>& particles() const { return m_Particles; }
+    // Copies the live particles into `out` and returns their count.
+    int GetParticles(std::vector<Particle>& out) const;
+    // A particle's position in the world (simulation space applied).
+    Vector3 WorldPosition(const Particle& p) const;
+    // Seed of the system's own generator, taken at each Play from the start; 0 gives every play a
+    // seed of its own.
+    std::uint32_t randomSeed = 0;
     // Time into the current cycle.
     float time() const { return m_Time; }
     // Particles born since the last Play (emission counter).
@@ -80,10 +126,12 @@ public:
 private:
     template <class F>
     void ForSelfAndChildren(bool withChildren, F&& f);
-    void Spawn(int count);
+    void Spawn(int count, const EmitParams& params);
     void Step(float dt);
+    float Roll();
 
-    std::vector<float> m_Particles;  // ages
+    std::vector<Particle> m_Particles;
+    std::uint32_t m_RandomState = 1;
     bool m_Playing = false;
     bool m_Paused = false;
     bool m_Emitting = false;

@@ -6,6 +6,7 @@
 #include "engine/render/MinMaxCurve.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 
 namespace engine {
 
@@ -30,6 +31,8 @@ void ParticleSystem::MainModule::Reflect(TypeBuilder<ParticleSystem::MainModule>
     t.Field("startLifetime", &M::startLifetime);
     t.Field("startSpeed", &M::startSpeed);
     t.Field("startSize", &M::startSize);
+    t.Field("startColor", &M::startColor);
+    t.Field("simulationSpace", &M::simulationSpace);
     t.Field("simulationSpeed", &M::simulationSpeed);
     t.Field("playOnAwake", &M::playOnAwake);
     t.Field("useUnscaledTime", &M::useUnscaledTime);
@@ -71,6 +74,13 @@ void MeshRenderer::Reflect(TypeBuilder<MeshRenderer>& t) {
     t.Base<Renderer>();
 }
 
+void SkinnedMeshRenderer::Reflect(TypeBuilder<SkinnedMeshRenderer>& t) {
+    t.Base<Renderer>();
+    t.Field("m_Bones", &SkinnedMeshRenderer::bones);
+    t.Field("m_RootBone", &SkinnedMeshRenderer::rootBone);
+    t.Field("m_UpdateWhenOffscreen", &SkinnedMeshRenderer::updateWhenOffscreen);
+}
+
 void LineRenderer::Reflect(TypeBuilder<LineRenderer>& t) {
     t.Base<Renderer>();
     t.Field("m_Positions", &LineRenderer::m_Positions);
@@ -96,12 +106,14 @@ void ParticleSystem::Reflect(TypeBuilder<ParticleSystem>& t) {
     t.Base<Component>();
     t.Field("main", &ParticleSystem::main);
     t.Field("emission", &ParticleSystem::emission);
+    t.Field("randomSeed", &ParticleSystem::randomSeed);
 }
 
 void RegisterRenderTypes() {
     Register<Camera>();
     Register<MeshFilter>();
     Register<MeshRenderer>();
+    Register<SkinnedMeshRenderer>();
     Register<LineRenderer>();
     Register<TrailRenderer>();
     Register<ParticleSystem>();

@@ -8,12 +8,14 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/UiParticleSystem.h"
 
 namespace engine {
 
@@ -208,6 +210,29 @@ void Slider::Reflect(TypeBuilder<Slider>& t) {
     t.Field("m_OnValueChanged", &Slider::m_OnValueChanged);
 }
 
+void InputField::Reflect(TypeBuilder<InputField>& t) {
+    t.Base<Selectable>();
+    t.Field("m_Text", &InputField::m_Text);
+    t.Field("m_CharacterLimit", &InputField::m_CharacterLimit);
+    t.Field("m_ContentType", &InputField::m_ContentType);
+    t.Field("m_CharacterValidation", &InputField::m_CharacterValidation);
+    t.Field("m_LineType", &InputField::m_LineType);
+    t.Field("m_ReadOnly", &InputField::m_ReadOnly);
+    t.Field("m_RestoreOriginalTextOnEscape", &InputField::restoreOriginalTextOnEscape);
+    t.Field("m_TextComponent", &InputField::m_TextComponent);
+    t.Field("m_Placeholder", &InputField::m_Placeholder);
+    t.Field("m_OnValueChanged", &InputField::m_OnValueChanged);
+    t.Field("m_OnEndEdit", &InputField::m_OnEndEdit);
+    t.Field("m_OnSubmit", &InputField::m_OnSubmit);
+    t.Method("ActivateInputField", &InputField::ActivateInputField);
+    t.Method("DeactivateInputField", &InputField::DeactivateInputField);
+}
+
+void UiParticleSystem::Reflect(TypeBuilder<UiParticleSystem>& t) {
+    t.Base<Graphic>();
+    t.Field("m_Scale", &UiParticleSystem::scale);
+}
+
 void Scrollbar::Reflect(TypeBuilder<Scrollbar>& t) {
     t.Base<Selectable>();
     t.Field("m_Value", &Scrollbar::m_Value);
@@ -267,6 +292,8 @@ void RegisterUiTypes() {
     Register<Toggle>();
     Register<Slider>();
     Register<Scrollbar>();
+    Register<InputField>();
+    Register<UiParticleSystem>();
     Register<ScrollRect>();
     Register<Mask>();
     Register<RectMask2D>();

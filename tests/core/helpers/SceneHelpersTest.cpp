@@ -164,7 +164,7 @@ TEST_F(SceneHelpersTest, FlatteningPutsEveryObjectUnderTheContainerWhereItWas) {
         ASSERT_NE(constraint, nullptr) << all[i]->name();
         ASSERT_EQ(constraint->sourceCount(), 1);
         EXPECT_EQ(constraint->GetSource(0).weight, 1.0f);
-        EXPECT_FALSE(constraint->constraintActive());
+        EXPECT_FALSE(constraint->constraintActive);
     }
     EXPECT_EQ(all[0]->GetComponent<engine::ParentConstraint>()->GetSource(0).sourceTransform.get(), &holder.transform());
     EXPECT_EQ(all[1]->GetComponent<engine::ParentConstraint>()->GetSource(0).sourceTransform.get(), &top.transform());

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/anim/Avatar.h"
+#include "engine/anim/ParentConstraint.h"
+
 #include "engine/anim/AnimTypes.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
@@ -18,6 +21,8 @@ TEST(RegisterAnimTypes, RegistersTheLayersTypesUnderTheirContentNames) {
         {"engine::Animator", typeid(Animator)},
         {"engine::AnimatorController", typeid(AnimatorController)},
         {"engine::AnimationClip", typeid(AnimationClip)},
+        {"engine::Avatar", typeid(Avatar)},
+        {"engine::ParentConstraint", typeid(ParentConstraint)},
     });
 }
 

@@ -5,6 +5,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/testing/World.h"
 #include "tests/engine/RegisteredTypes.h"
 
@@ -25,6 +26,7 @@ TEST(RegisterRenderTypes, RegistersTheLayersTypesUnderTheirContentNames) {
         {"engine::TrailRenderer", typeid(TrailRenderer)},
         {"engine::ParticleSystem", typeid(ParticleSystem)},
         {"engine::MinMaxCurve", typeid(MinMaxCurve)},
+        {"engine::SkinnedMeshRenderer", typeid(SkinnedMeshRenderer)},
     });
 }
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/ui/InputField.h"
+#include "engine/ui/UiParticleSystem.h"
+
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
@@ -46,6 +49,8 @@ TEST(RegisterUiTypes, RegistersTheLayersTypesUnderTheirContentNames) {
         {"engine::Toggle", typeid(Toggle)},
         {"engine::Slider", typeid(Slider)},
         {"engine::Scrollbar", typeid(Scrollbar)},
+        {"engine::InputField", typeid(InputField)},
+        {"engine::UiParticleSystem", typeid(UiParticleSystem)},
         {"engine::ScrollRect", typeid(ScrollRect)},
         {"engine::Mask", typeid(Mask)},
         {"engine::RectMask2D", typeid(RectMask2D)},
