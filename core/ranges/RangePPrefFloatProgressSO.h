@@ -16,7 +16,7 @@ public:
 protected:
     std::shared_ptr<RangeProgress<float>> CreateRangeProgress() override {
         RangeVariable<float>& range = *m_RangeVariable;
-        return std::make_shared<RangePersistentFloatProgress>(RangeValueRef<float>(range.rangeValue(), range),
+        return RangeProgress<float>::Make<RangePersistentFloatProgress>(RangeValueRef<float>(range.rangeValue(), range),
                                                               *m_PersistentValue);
     }
 
