@@ -111,7 +111,7 @@ public:
                 return;
             }
         }
-        if constexpr (k_KeptInPlace<Callable>) {
+        if constexpr (KeptInPlace<Callable>()) {
             ::new (static_cast<void*>(m_Function)) Callable(std::forward<F>(callable));
             m_Thunk = &CallInPlace<Callable>;
         } else {
@@ -165,7 +165,8 @@ public:
             return false;
         }
         return a.m_FunctionType == b.m_FunctionType ||
-               (a.m_FunctionType != nullptr && b.m_FunctionType != nullptr && *a.m_FunctionType == *b.m_FunctionType);
+               (a.m_FunctionType != nullptr && b.m_FunctionType != nullptr &&
+                *a.m_FunctionType == *b.m_FunctionType);
     }
     friend bool operator==(const Delegate& a, std::nullptr_t) noexcept { return a.IsNull(); }
 
@@ -182,10 +183,10 @@ private:
     using Thunk = R (*)(const Delegate&, Args...);
     static constexpr std::size_t k_InPlaceSize = 16;
 
-    template <class C>
-    static constexpr bool k_KeptInPlace = sizeof(C) <= k_InPlaceSize && alignof(C) <= alignof(void*) &&
-                                          std::is_trivially_copyable_v<C> &&
-                                          std::is_invocable_r_v<R, const C&, Args...>;
+    template <class C> static constexpr bool KeptInPlace() {
+        return sizeof(C) <= k_InPlaceSize && alignof(C) <= alignof(void*) &&
+               std::is_trivially_copyable_v<C> && std::is_invocable_r_v<R, const C&, Args...>;
+    }
 
     template <class Pointer> void SetFunction(Pointer pointer) noexcept {
         static_assert(sizeof(Pointer) <= k_InPlaceSize, "function pointer too large for a delegate");
@@ -219,9 +220,9 @@ private:
     alignas(void*) unsigned char m_Function[k_InPlaceSize] = {}; // function pointer bytes or a callable
     bool m_Tracked = false;
     // Identity and lifetime.
-    const void* m_Receiver = nullptr;             // most-derived receiver address
+    const void* m_Receiver = nullptr;               // most-derived receiver address
     const std::type_info* m_FunctionType = nullptr; // the pointer type in m_Function, for equality
-    std::uint64_t m_Token = 0;                    // a callable's identity; 0 for functions
+    std::uint64_t m_Token = 0;                      // a callable's identity; 0 for functions
     std::shared_ptr<void> m_Callable;
     std::weak_ptr<const void> m_Life;
 };

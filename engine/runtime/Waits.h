@@ -22,17 +22,19 @@ inline constexpr bool k_YieldedTemporaryLambdasAreSafe = ZR_YIELDED_TEMPORARY_LA
 // Whether a predicate wait may be made from an argument of type F&& (F as deduced by forwarding): a
 // named callable (an lvalue), or a temporary without anything to destroy, is safe with every compiler.
 template <class F>
-inline constexpr bool k_SafePredicateArgument = k_YieldedTemporaryLambdasAreSafe || std::is_lvalue_reference_v<F> ||
-                                                std::is_trivially_destructible_v<std::remove_cvref_t<F>>;
+inline constexpr bool k_SafePredicateArgument =
+    k_YieldedTemporaryLambdasAreSafe || std::is_lvalue_reference_v<F> ||
+    std::is_trivially_destructible_v<std::remove_cvref_t<F>>;
 
 template <class F>
 concept PredicateCallable = !std::is_same_v<std::remove_cvref_t<F>, std::function<bool()>> &&
                             std::is_invocable_r_v<bool, std::remove_cvref_t<F>&>;
 
 template <class F> std::function<bool()> TakePredicate(F&& predicate) {
-    static_assert(k_SafePredicateArgument<F>,
-                  "this compiler destroys a temporary lambda with owning captures twice when it is made in a "
-                  "co_yield: name the lambda first (auto ready = [text] { ... }; co_yield WaitUntil(ready);)");
+    static_assert(
+        k_SafePredicateArgument<F>,
+        "this compiler destroys a temporary lambda with owning captures twice when it is made in a "
+        "co_yield: name the lambda first (auto ready = [text] { ... }; co_yield WaitUntil(ready);)");
     return std::function<bool()>(std::forward<F>(predicate));
 }
 

@@ -109,7 +109,8 @@ TEST(StackQueue, ContainsUsesTheDefaultEquality) {
         float sought;
         bool found;
     };
-    const FloatCase floats[] = {{nan, nan, true}, {0.0f, -0.0f, true}, {1.0f, nan, false}, {1.0f, 1.0000001f, false}};
+    const FloatCase floats[] = {
+        {nan, nan, true}, {0.0f, -0.0f, true}, {1.0f, nan, false}, {1.0f, 1.0000001f, false}};
     for (const FloatCase& c : floats) {
         Stack<float> stack;
         stack.Push(c.stored);

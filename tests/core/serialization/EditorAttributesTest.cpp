@@ -1,8 +1,8 @@
 #include "core/serialization/EditorAttributes.h"
-#include "core/serialization/Const.h"
 #include "core/runtime/GlobalLogConfigSO.h"
-#include "services/GlobalGameConfigSO.h"
+#include "core/serialization/Const.h"
 #include "engine/assets/TypeBuilder.h"
+#include "services/GlobalGameConfigSO.h"
 
 #include <gtest/gtest.h>
 

@@ -84,9 +84,12 @@ TEST(EventAllocation, SmallCallablesAreKeptInsideTheDelegate) {
     };
     const Case cases[] = {
         {"lambda capturing a reference", [&] { return Handler([&hits](int v) { hits += v; }); }, 0},
-        {"lambda capturing two pointers", [&] { return Handler([target, o = owned.get()](int v) { *target += v + *o; }); }, 0},
-        {"lambda holding a shared_ptr", [&] { return Handler([target, owned](int v) { *target += v + *owned; }); }, 1},
-        {"lambda of 24 bytes", [&] { return Handler([target, a = 0L, b = 0L](int v) { *target += v + int(a + b); }); }, 1},
+        {"lambda capturing two pointers",
+         [&] { return Handler([target, o = owned.get()](int v) { *target += v + *o; }); }, 0},
+        {"lambda holding a shared_ptr",
+         [&] { return Handler([target, owned](int v) { *target += v + *owned; }); }, 1},
+        {"lambda of 24 bytes",
+         [&] { return Handler([target, a = 0L, b = 0L](int v) { *target += v + int(a + b); }); }, 1},
     };
     for (const Case& c : cases) {
         long made = 0;

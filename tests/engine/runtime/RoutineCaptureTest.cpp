@@ -30,26 +30,34 @@ struct Owned {
 using Form = Routine (*)(Owned, std::string*);
 
 Routine NamedWait(Owned owned, std::string* seen) {
-    auto ready = [text = owned.text, count = owned.count] { return Time::frameCount() >= *count && !text.empty(); };
+    auto ready = [text = owned.text, count = owned.count] {
+        return Time::frameCount() >= *count && !text.empty();
+    };
     auto wait = WaitUntil(ready);
     co_yield wait;
     *seen = owned.text;
 }
 
 Routine NamedLambda(Owned owned, std::string* seen) {
-    auto ready = [text = owned.text, count = owned.count] { return Time::frameCount() >= *count && !text.empty(); };
+    auto ready = [text = owned.text, count = owned.count] {
+        return Time::frameCount() >= *count && !text.empty();
+    };
     co_yield WaitUntil(ready);
     *seen = owned.text;
 }
 
 Routine NamedLambdaWhile(Owned owned, std::string* seen) {
-    auto waiting = [text = owned.text, count = owned.count] { return Time::frameCount() < *count || text.empty(); };
+    auto waiting = [text = owned.text, count = owned.count] {
+        return Time::frameCount() < *count || text.empty();
+    };
     co_yield WaitWhile(waiting);
     *seen = owned.text;
 }
 
 Routine SharedWait(Owned owned, std::string* seen) {
-    auto ready = [text = owned.text, count = owned.count] { return Time::frameCount() >= *count && !text.empty(); };
+    auto ready = [text = owned.text, count = owned.count] {
+        return Time::frameCount() >= *count && !text.empty();
+    };
     co_yield std::make_shared<WaitUntil>(ready);
     *seen = owned.text;
 }
@@ -63,19 +71,22 @@ Routine ReferenceCaptures(Owned owned, std::string* seen) {
 #if ZR_YIELDED_TEMPORARY_LAMBDAS_ARE_SAFE
 // Forms with a temporary lambda that owns memory, which only a compiler that destroys it once takes.
 Routine NamedWaitOfATemporaryLambda(Owned owned, std::string* seen) {
-    auto wait = WaitUntil([text = owned.text, count = owned.count] { return Time::frameCount() >= *count && !text.empty(); });
+    auto wait = WaitUntil(
+        [text = owned.text, count = owned.count] { return Time::frameCount() >= *count && !text.empty(); });
     co_yield wait;
     *seen = owned.text;
 }
 
 // The form game code writes: the wait and its lambda made inside the co_yield.
 Routine TemporaryUntil(Owned owned, std::string* seen) {
-    co_yield WaitUntil([text = owned.text, count = owned.count] { return Time::frameCount() >= *count && !text.empty(); });
+    co_yield WaitUntil(
+        [text = owned.text, count = owned.count] { return Time::frameCount() >= *count && !text.empty(); });
     *seen = owned.text;
 }
 
 Routine TemporaryWhile(Owned owned, std::string* seen) {
-    co_yield WaitWhile([text = owned.text, count = owned.count] { return Time::frameCount() < *count || text.empty(); });
+    co_yield WaitWhile(
+        [text = owned.text, count = owned.count] { return Time::frameCount() < *count || text.empty(); });
     *seen = owned.text;
 }
 #endif
@@ -87,8 +98,10 @@ struct FormCase {
 
 std::vector<FormCase> Forms() {
     std::vector<FormCase> forms = {
-        {"named wait", &NamedWait},     {"named lambda", &NamedLambda},
-        {"named lambda, while", &NamedLambdaWhile}, {"shared wait", &SharedWait},
+        {"named wait", &NamedWait},
+        {"named lambda", &NamedLambda},
+        {"named lambda, while", &NamedLambdaWhile},
+        {"shared wait", &SharedWait},
         {"reference captures", &ReferenceCaptures},
     };
 #if ZR_YIELDED_TEMPORARY_LAMBDAS_ARE_SAFE

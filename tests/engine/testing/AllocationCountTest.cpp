@@ -24,7 +24,12 @@ TEST(AllocationCount, CountsWhatTheWorkAllocatesAfterItsProbe) {
                  AllocationCount::Probe();
          },
          3},
-        {"a short text (kept in place)", [] { std::string text("short"); (void)text; }, 0},
+        {"a short text (kept in place)",
+         [] {
+             std::string text("short");
+             (void)text;
+         },
+         0},
     };
     for (const Case& c : cases) {
         AllocationCount count;
