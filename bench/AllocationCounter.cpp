@@ -17,6 +17,17 @@ void* CountedAlloc(std::size_t size) {
     throw std::bad_alloc();
 }
 
+// Where the probe's pointer escapes to: the volatile store keeps the allocation in optimised builds.
+void* volatile g_probeSink = nullptr;
+
+// One allocation through the global allocation function (a direct call, which unlike a new-expression
+// may not be elided), seen by the counter unless it is broken.
+void Probe() {
+    g_probeSink = ::operator new(sizeof(int));
+    ::operator delete(g_probeSink);
+    g_probeSink = nullptr;
+}
+
 } // namespace
 
 namespace bench {
@@ -24,6 +35,10 @@ namespace bench {
 AllocationCounter::AllocationCounter(benchmark::State& state) : m_State(state) {
     g_allocations = 0;
     g_counting = true;
+    Probe();
+    // A counter that cannot see allocations would report every benchmark as allocation-free.
+    if (g_allocations.exchange(0) < 1)
+        m_State.SkipWithError("the allocation counter did not see its probe allocation");
 }
 
 AllocationCounter::~AllocationCounter() {

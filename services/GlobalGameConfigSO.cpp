@@ -1,11 +1,20 @@
 #include "services/GlobalGameConfigSO.h"
 
+#include "core/serialization/EditorAttributes.h"
+
 #include "engine/assets/Resources.h"
 
 namespace Corvane::GameManagement {
 
 GlobalGameConfigSO* GlobalGameConfigSO::Instance() {
     return engine::GlobalConfig<GlobalGameConfigSO>(kResourcePath);
+}
+
+void GlobalGameConfigSO::Reflect(engine::TypeBuilder<GlobalGameConfigSO>& t) {
+    t.Base<engine::DataAsset>();
+    t.Attribute(WindowMenuItemAttribute("GlobalConfig", "GameConfig", "Assets/Resources"));
+    t.Field("m_IsDevModeEnabled", &GlobalGameConfigSO::m_IsDevModeEnabled).Private();
+    t.Field("m_TargetFPS", &GlobalGameConfigSO::m_TargetFPS).Private();
 }
 
 } // namespace Corvane::GameManagement

@@ -20,11 +20,7 @@ public:
     int32_t targetFPS() const noexcept { return m_TargetFPS; }
     void targetFPS(int32_t value) noexcept { m_TargetFPS = value; }
 
-    static void Reflect(engine::TypeBuilder<GlobalGameConfigSO>& t) {
-        t.Base<engine::DataAsset>();
-        t.Field("m_IsDevModeEnabled", &GlobalGameConfigSO::m_IsDevModeEnabled).Private();
-        t.Field("m_TargetFPS", &GlobalGameConfigSO::m_TargetFPS).Private();
-    }
+    static void Reflect(engine::TypeBuilder<GlobalGameConfigSO>& t);
 
 private:
     bool m_IsDevModeEnabled = false;

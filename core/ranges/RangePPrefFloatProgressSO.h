@@ -16,8 +16,8 @@ public:
 protected:
     std::shared_ptr<RangeProgress<float>> CreateRangeProgress() override {
         RangeVariable<float>& range = *m_RangeVariable;
-        return std::make_shared<RangePersistentFloatProgress>(RangeValueRef<float>(range.rangeValue(), range),
-                                                              *m_PersistentValue);
+        return RangeProgress<float>::Make<RangePersistentFloatProgress>(
+            RangeValueRef<float>(range.rangeValue(), range), *m_PersistentValue);
     }
 
     engine::Ref<PPrefFloatVariable> m_PersistentValue;

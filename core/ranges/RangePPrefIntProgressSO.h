@@ -16,7 +16,7 @@ public:
 protected:
     std::shared_ptr<RangeProgress<std::int32_t>> CreateRangeProgress() override {
         RangeVariable<std::int32_t>& range = *m_RangeVariable;
-        return std::make_shared<RangePersistentIntProgress>(
+        return RangeProgress<std::int32_t>::Make<RangePersistentIntProgress>(
             RangeValueRef<std::int32_t>(range.rangeValue(), range), *m_PersistentValue);
     }
 

@@ -4,11 +4,17 @@
 #include "core/variables/ValueDataChanged.h"
 #include "engine/base/Event.h"
 
+#include <memory>
+#include <type_traits>
 #include <utility>
 
 // A current value inside a shared range, with its normalised position and a change event. The value
-// is never clamped; the position is computed at construction and at every set, not when the range's
-// ends change (owners call RecalculateInverseLerpValue for that).
+// is never clamped; the position is computed when the progress is made and at every set, not when the
+// range's ends change (owners call RecalculateInverseLerpValue for that).
+//
+// Make progresses with Make: a constructor cannot reach a subclass's CalcInverseLerpValue, so Make
+// computes the first position once the object is whole. The constructor alone uses this class's
+// calculation.
 template <class T> class RangeProgress {
 public:
     using Changed = Tessarine::Events::ValueDataChanged<T>;
@@ -20,6 +26,15 @@ public:
         : m_Value(std::move(value)), m_RangeValue(std::move(rangeValue)) {
         m_InverseLerpValue = CalcInverseLerpValue(m_Value);
     }
+    // Makes a P (this class or a subclass) and computes its first position through P's calculation.
+    template <class P = RangeProgress, class... Args> static std::shared_ptr<P> Make(Args&&... args) {
+        static_assert(std::is_base_of_v<RangeProgress, P>, "Make makes range progresses");
+        auto progress = std::make_shared<P>(std::forward<Args>(args)...);
+        RangeProgress& base = *progress;
+        base.m_InverseLerpValue = base.CalcInverseLerpValue(base.m_Value);
+        return progress;
+    }
+
     RangeProgress(const RangeProgress&) = delete;
     RangeProgress& operator=(const RangeProgress&) = delete;
     virtual ~RangeProgress() = default;

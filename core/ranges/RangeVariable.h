@@ -20,7 +20,7 @@ public:
     // A new progress over this variable's range (shared, not copied), starting at value. It may be used
     // while this asset lives.
     virtual std::shared_ptr<RangeProgress<T>> CreateRangeProgress(T value) {
-        return std::make_shared<RangeProgress<T>>(RangeValueRef<T>(rangeValue(), *this), std::move(value));
+        return RangeProgress<T>::Make(RangeValueRef<T>(rangeValue(), *this), std::move(value));
     }
     virtual float CalcInverseLerpValue(T value) {
         return rangeValue().CalcInverseLerpValue(std::move(value));

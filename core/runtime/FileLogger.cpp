@@ -25,6 +25,8 @@ struct FileCloser {
 // Everything the logger shares between threads, under one lock.
 struct LoggerState {
     std::mutex mutex;
+    // The stream's buffer, of the configured size; declared first so it outlives the stream.
+    std::unique_ptr<char[]> buffer;
     std::unique_ptr<std::FILE, FileCloser> s_StreamWriter; // none until opened and again after quit
     std::string s_StringBuilder;
     std::optional<std::filesystem::path> path;
@@ -80,6 +82,8 @@ void FileLogger::Initialize() {
     auto& state = State();
     {
         std::lock_guard lock(state.mutex);
+        if (state.s_StreamWriter)
+            return; // already open: its buffer is in use
         // Appending: a second start within the same second adds to that file instead of overwriting it.
         std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "ab"));
         if (!file) {
@@ -89,7 +93,10 @@ void FileLogger::Initialize() {
         const std::size_t bufferSize = config.m_MaxBufferSize > 0
                                            ? static_cast<std::size_t>(config.m_MaxBufferSize)
                                            : static_cast<std::size_t>(k_OneKb);
-        std::setvbuf(file.get(), nullptr, _IOFBF, bufferSize);
+        // The C library ignores the size when it picks the buffer itself, so the stream gets its own.
+        auto buffer = std::make_unique<char[]>(bufferSize);
+        if (std::setvbuf(file.get(), buffer.get(), _IOFBF, bufferSize) == 0)
+            state.buffer = std::move(buffer);
         state.s_StreamWriter = std::move(file);
         state.s_StringBuilder.clear();
         state.s_StringBuilder.reserve(k_OneKb);

@@ -1,5 +1,6 @@
 #include "core/runtime/GlobalLogConfigSO.h"
 
+#include "core/serialization/EditorAttributes.h"
 #include "services/GlobalGameConfigSO.h"
 
 #include "engine/assets/Resources.h"
@@ -31,6 +32,7 @@ bool GlobalLogConfigSO::IsTagIncluded(std::string_view tag) const {
 
 void GlobalLogConfigSO::Reflect(engine::TypeBuilder<GlobalLogConfigSO>& t) {
     t.Base<engine::DataAsset>();
+    t.Attribute(WindowMenuItemAttribute("GlobalConfig", "Logging", "Assets/Resources"));
     t.Field("m_IsLoggingInEditorEnabled", &GlobalLogConfigSO::m_IsLoggingInEditorEnabled).Private();
     t.Field("m_IsLoggingInBuildEnabled", &GlobalLogConfigSO::m_IsLoggingInBuildEnabled).Private();
     t.Field("m_LogTagFilters", &GlobalLogConfigSO::m_LogTagFilters).Private();

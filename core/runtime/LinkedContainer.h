@@ -1,4 +1,5 @@
 #pragma once
+#include "core/helpers/DefaultEquality.h"
 #include "engine/base/Error.h"
 #include "engine/log/Log.h"
 
@@ -25,9 +26,10 @@ public:
     virtual int Count() const noexcept { return static_cast<int>(linkedList.size()); }
 
     void Clear() noexcept { linkedList.clear(); }
+    // By the default equality of the variables: two NaN floats are equal, vectors compare per component.
     bool Contains(const T& item) const {
         for (const T& value : linkedList) {
-            if (value == item) {
+            if (core::DefaultEquals(value, item)) {
                 return true;
             }
         }

@@ -18,12 +18,13 @@ constexpr bool HasFlag(StackTraceLogType flags, StackTraceLogType flag) {
     return (static_cast<int>(flags) & static_cast<int>(flag)) != 0;
 }
 
-// The severity flag and name of an engine log level. The engine has no assertion level, so Assert is
-// never produced here.
+// The severity flag and name of an engine log level.
 constexpr StackTraceLogType SeverityFlag(engine::LogLevel level) {
     switch (level) {
     case engine::LogLevel::Error:
         return StackTraceLogType::Error;
+    case engine::LogLevel::Assert:
+        return StackTraceLogType::Assert;
     case engine::LogLevel::Warning:
         return StackTraceLogType::Warning;
     case engine::LogLevel::Info:
@@ -37,6 +38,8 @@ constexpr std::string_view SeverityName(engine::LogLevel level) {
     switch (level) {
     case engine::LogLevel::Error:
         return "Error";
+    case engine::LogLevel::Assert:
+        return "Assert";
     case engine::LogLevel::Warning:
         return "Warning";
     case engine::LogLevel::Info:

@@ -1,13 +1,13 @@
 #pragma once
 #include "engine/base/Error.h"
 
-#include <array>
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <new>
 #include <type_traits>
 #include <typeinfo>
 #include <utility>
@@ -40,30 +40,6 @@ template <class T> std::weak_ptr<const void> LifeTokenOf(const T& receiver) {
     return const_cast<std::remove_cv_t<T>&>(receiver).LifeToken();
 }
 
-struct DelegateIdentity {
-    const void* receiver = nullptr;
-    const std::type_info* functionType = nullptr;
-    std::array<unsigned char, 16> function{};
-    std::uint64_t token = 0;
-
-    bool operator==(const DelegateIdentity& other) const noexcept {
-        if (receiver != other.receiver || token != other.token || function != other.function) {
-            return false;
-        }
-        if (functionType == other.functionType) {
-            return true;
-        }
-        return functionType != nullptr && other.functionType != nullptr &&
-               *functionType == *other.functionType;
-    }
-
-    template <class Pointer> void SetFunction(Pointer pointer) noexcept {
-        static_assert(sizeof(Pointer) <= sizeof(function), "function pointer too large for a delegate key");
-        functionType = &typeid(Pointer);
-        std::memcpy(function.data(), &pointer, sizeof(Pointer));
-    }
-};
-
 template <class T> struct IsStdFunction : std::false_type {};
 template <class S> struct IsStdFunction<std::function<S>> : std::true_type {};
 
@@ -93,7 +69,7 @@ public:
         if (function == nullptr) {
             return;
         }
-        m_Identity.SetFunction(function);
+        SetFunction(function);
         m_Thunk = &CallFree<FR (*)(FArgs...)>;
     }
 
@@ -108,8 +84,8 @@ public:
         if (method == nullptr) {
             return;
         }
-        m_Identity.receiver = detail::ReceiverAddress(receiver);
-        m_Identity.SetFunction(method);
+        m_Receiver = detail::ReceiverAddress(receiver);
+        SetFunction(method);
         TrackReceiver(*receiver);
         m_Target = const_cast<void*>(static_cast<const void*>(receiver));
         m_Thunk = &CallMember<T, Method>;
@@ -121,7 +97,9 @@ public:
 
     // Any other callable (lambda, functor, std::function). Each such delegate gets its own identity;
     // keep the delegate (or a copy) to remove it later. Copies share the one callable object, as
-    // closures are shared. An empty std::function gives a null delegate.
+    // closures are shared; a small trivially copyable callable called as const (a lambda capturing
+    // references or pointers) is kept inside the delegate instead, where a copy cannot be told apart
+    // from sharing. An empty std::function gives a null delegate.
     template <class F>
     requires(!std::is_same_v<std::remove_cvref_t<F>, Delegate> &&
              !std::is_pointer_v<std::remove_cvref_t<F>> &&
@@ -133,9 +111,16 @@ public:
                 return;
             }
         }
-        m_Callable = std::make_shared<Callable>(std::forward<F>(callable));
-        m_Identity.token = detail::NextDelegateToken();
-        m_Thunk = &CallCallable<Callable>;
+        if constexpr (KeptInPlace<Callable>()) {
+            ::new (static_cast<void*>(m_Function)) Callable(std::forward<F>(callable));
+            m_Thunk = &CallInPlace<Callable>;
+        } else {
+            auto shared = std::make_shared<Callable>(std::forward<F>(callable));
+            m_Target = shared.get();
+            m_Callable = std::move(shared);
+            m_Thunk = &CallCallable<Callable>;
+        }
+        m_Token = detail::NextDelegateToken();
     }
 
     // A callable bound to a receiver object: it has its own identity like any callable, and it is
@@ -145,7 +130,7 @@ public:
     &, Args... > static Delegate Bound(const T& receiver, F&& callable) {
         Delegate delegate(std::forward<F>(callable));
         if (!delegate.IsNull()) {
-            delegate.m_Identity.receiver = detail::ReceiverAddress(&receiver);
+            delegate.m_Receiver = detail::ReceiverAddress(&receiver);
             delegate.TrackReceiver(receiver);
         }
         return delegate;
@@ -163,14 +148,25 @@ public:
     explicit operator bool() const noexcept { return m_Thunk != nullptr; }
 
     // The receiver's address (most-derived object), or null for free functions and unbound callables.
-    const void* receiver() const noexcept { return m_Identity.receiver; }
+    const void* receiver() const noexcept { return m_Receiver; }
     bool tracksReceiver() const noexcept { return m_Tracked; }
 
     // False once the receiver's life token has expired; always true when the receiver has none.
     bool IsReceiverAlive() const noexcept { return !m_Tracked || !m_Life.expired(); }
 
     friend bool operator==(const Delegate& a, const Delegate& b) noexcept {
-        return a.m_Identity == b.m_Identity;
+        if (a.m_Receiver != b.m_Receiver || a.m_Token != b.m_Token) {
+            return false;
+        }
+        if (a.m_Token != 0) {
+            return true; // a callable: the token alone names it
+        }
+        if (std::memcmp(a.m_Function, b.m_Function, sizeof(m_Function)) != 0) {
+            return false;
+        }
+        return a.m_FunctionType == b.m_FunctionType ||
+               (a.m_FunctionType != nullptr && b.m_FunctionType != nullptr &&
+                *a.m_FunctionType == *b.m_FunctionType);
     }
     friend bool operator==(const Delegate& a, std::nullptr_t) noexcept { return a.IsNull(); }
 
@@ -182,13 +178,24 @@ private:
         }
     }
 
-    // Member and free functions are called straight from the identity's function bytes, so they need
-    // no allocation and no extra indirection; other callables live in m_Callable.
+    // Member and free functions are called straight from their stored pointer bytes, so they need no
+    // allocation and no extra indirection; so are callables kept in place. Others live in m_Callable.
     using Thunk = R (*)(const Delegate&, Args...);
+    static constexpr std::size_t k_InPlaceSize = 16;
 
+    template <class C> static constexpr bool KeptInPlace() {
+        return sizeof(C) <= k_InPlaceSize && alignof(C) <= alignof(void*) &&
+               std::is_trivially_copyable_v<C> && std::is_invocable_r_v<R, const C&, Args...>;
+    }
+
+    template <class Pointer> void SetFunction(Pointer pointer) noexcept {
+        static_assert(sizeof(Pointer) <= k_InPlaceSize, "function pointer too large for a delegate");
+        m_FunctionType = &typeid(Pointer);
+        std::memcpy(m_Function, &pointer, sizeof(Pointer));
+    }
     template <class Pointer> Pointer StoredFunction() const noexcept {
         Pointer pointer;
-        std::memcpy(&pointer, m_Identity.function.data(), sizeof(Pointer));
+        std::memcpy(&pointer, m_Function, sizeof(Pointer));
         return pointer;
     }
     template <class Pointer> static R CallFree(const Delegate& self, Args... args) {
@@ -198,17 +205,26 @@ private:
         return detail::InvokeAs<R>(self.StoredFunction<Method>(), static_cast<T*>(self.m_Target),
                                    std::forward<Args>(args)...);
     }
+    template <class Callable> static R CallInPlace(const Delegate& self, Args... args) {
+        // Trivially copyable, so the bytes copied along with the delegate are the callable itself.
+        const auto* callable = std::launder(reinterpret_cast<const Callable*>(self.m_Function));
+        return detail::InvokeAs<R>(*callable, std::forward<Args>(args)...);
+    }
     template <class Callable> static R CallCallable(const Delegate& self, Args... args) {
-        return detail::InvokeAs<R>(*static_cast<Callable*>(self.m_Callable.get()),
-                                   std::forward<Args>(args)...);
+        return detail::InvokeAs<R>(*static_cast<Callable*>(self.m_Target), std::forward<Args>(args)...);
     }
 
+    // What a call reads comes first, in one cache line with room to spare.
     Thunk m_Thunk = nullptr;
-    void* m_Target = nullptr;
-    std::shared_ptr<void> m_Callable;
-    detail::DelegateIdentity m_Identity;
-    std::weak_ptr<const void> m_Life;
+    void* m_Target = nullptr; // the member function's receiver, or the shared callable
+    alignas(void*) unsigned char m_Function[k_InPlaceSize] = {}; // function pointer bytes or a callable
     bool m_Tracked = false;
+    // Identity and lifetime.
+    const void* m_Receiver = nullptr;               // most-derived receiver address
+    const std::type_info* m_FunctionType = nullptr; // the pointer type in m_Function, for equality
+    std::uint64_t m_Token = 0;                      // a callable's identity; 0 for functions
+    std::shared_ptr<void> m_Callable;
+    std::weak_ptr<const void> m_Life;
 };
 
 } // namespace engine

@@ -43,6 +43,7 @@ const char* ToString(LogLevel level) {
     case LogLevel::Info: return "Info";
     case LogLevel::Warning: return "Warning";
     case LogLevel::Error: return "Error";
+    case LogLevel::Assert: return "Assert";
     case LogLevel::Exception: return "Exception";
     }
     return "Unknown";

@@ -7,7 +7,9 @@
 
 namespace engine {
 
-enum class LogLevel { Info = 0, Warning = 1, Error = 2, Exception = 3 };
+// Ordered by severity for the console filter. Assert is a failed check: reported like an error, and
+// kept apart so the file log can name it.
+enum class LogLevel { Info = 0, Warning = 1, Error = 2, Assert = 3, Exception = 4 };
 
 const char* ToString(LogLevel level);
 
@@ -23,6 +25,8 @@ public:
     static void Info(std::string_view text) { Write(LogLevel::Info, text); }
     static void Warning(std::string_view text) { Write(LogLevel::Warning, text); }
     static void Error(std::string_view text) { Write(LogLevel::Error, text); }
+    // A failed check: an Assert entry.
+    static void Assert(std::string_view text) { Write(LogLevel::Assert, text); }
     // An exception entry: "<kind>: <message>".
     static void Exception(const std::exception& e);
     static void Exception(const std::exception_ptr& e);

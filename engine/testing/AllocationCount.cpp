@@ -63,10 +63,25 @@ void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace engine::testing {
 
+namespace {
+// Where the probe's pointer escapes to: a volatile store must happen, so the allocation must too.
+void* volatile g_ProbeSink = nullptr;
+} // namespace
+
+void AllocationCount::Probe() {
+    // A direct call of the allocation function, not a new-expression: only the latter may be elided.
+    g_ProbeSink = ::operator new(sizeof(int));
+    ::operator delete(g_ProbeSink);
+    g_ProbeSink = nullptr;
+}
+
 AllocationCount::AllocationCount() {
     StartCounting();
     g_Allocations = 0;
     g_Counting = true;
+    Probe();
+    const long seen = g_Allocations.exchange(0);
+    EXPECT_GE(seen, 1) << "the allocation counter did not see its probe allocation";
 }
 
 AllocationCount::~AllocationCount() { g_Counting = false; }

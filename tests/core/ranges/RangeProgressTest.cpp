@@ -337,3 +337,36 @@ TEST_F(RangeAssetTest, PersistentIntProgressWithoutStoredValueStartsAtTheInitial
 }
 
 } // namespace
+
+namespace {
+
+// A progress that measures its position on a squared scale.
+class SquaredProgress : public RangeProgress<float> {
+public:
+    using RangeProgress<float>::RangeProgress;
+    float CalcInverseLerpValue(float v) const override {
+        const float linear = RangeProgress<float>::CalcInverseLerpValue(v);
+        return linear * linear;
+    }
+};
+
+} // namespace
+
+TEST(RangeProgress, MadeProgressUsesTheSubclassCalculationFromTheStart) {
+    struct Case {
+        float value;
+        float position;
+    };
+    const Case cases[] = {{50, 0.25f}, {10, 0.01f}, {100, 1.0f}, {0, 0.0f}};
+    for (const Case& c : cases) {
+        const auto range = FloatRange(0, 100);
+        const std::shared_ptr<SquaredProgress> progress = RangeProgress<float>::Make<SquaredProgress>(range, c.value);
+        EXPECT_FLOAT_EQ(progress->inverseLerpValue(), c.position) << c.value;
+        range->maxValue(200); // the first position stays until a set or a recalculation
+        EXPECT_FLOAT_EQ(progress->inverseLerpValue(), c.position) << c.value;
+        progress->value(c.value);
+        EXPECT_FLOAT_EQ(progress->inverseLerpValue(), (c.value / 200) * (c.value / 200)) << c.value;
+    }
+    const std::shared_ptr<RangeProgress<float>> plain = RangeProgress<float>::Make(FloatRange(0, 100), 50.0f);
+    EXPECT_FLOAT_EQ(plain->inverseLerpValue(), 0.5f);
+}

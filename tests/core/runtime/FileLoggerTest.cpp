@@ -178,3 +178,51 @@ TEST_F(FileLoggerTest, ThreadsLoggingWhileQuitClosesTheFileWriteOnlyWholeLines) 
     EXPECT_GE(count, kThreads * kMessages / 3);
     EXPECT_LE(count, kThreads * kMessages);
 }
+
+// The stream holds what fits in the configured buffer until a flush, and writes through what does not.
+TEST(FileLoggerBuffer, TheStreamBufferHasTheConfiguredSize) {
+    struct Case {
+        int bufferSize;
+        std::size_t messageSize;
+        bool onDiskBeforeFlush;
+    };
+    const Case cases[] = {
+        {16384, 10000, false}, // more than the C library's own 4 KiB buffer
+        {1024, 2000, true},    // less than it
+        {1024, 900, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.bufferSize) + " bytes, message of " + std::to_string(c.messageSize));
+        engine::testing::World world;
+        RegisterCoreFormattingTypes();
+        RegisterServicesTypes();
+        CoreTest::ContentFolder content{world};
+        content.Write("resources/Corvane/GlobalGameConfig.asset.json", CoreTest::GameConfig(true));
+        content.Write("resources/Corvane/GlobalLogConfig.asset.json",
+                      std::string(R"({"type": "Corvane::Logging::GlobalLogConfigSO", "fields": )") +
+                          R"({"m_SaveLogToFile": true, "m_MaxBufferSize": )" + std::to_string(c.bufferSize) +
+                          "}}");
+        content.Boot(world);
+        ASSERT_TRUE(FileLogger::isOpen());
+        const std::filesystem::path path = *FileLogger::filePath();
+        const auto sizeBefore = std::filesystem::file_size(path);
+        engine::Log::Info(std::string(c.messageSize, 'm'));
+        EXPECT_EQ(std::filesystem::file_size(path) > sizeBefore, c.onDiskBeforeFlush);
+        GameEventHandler::Invoke(ApplicationLifecycleEventCode::OnApplicationPause, {engine::Boxed(true)});
+        EXPECT_GT(std::filesystem::file_size(path), sizeBefore + c.messageSize);
+        GameEventHandler::Invoke(ApplicationLifecycleEventCode::OnApplicationQuit);
+    }
+}
+
+TEST_F(FileLoggerTest, AssertEntriesAreNamedAndKeepTheirTraceWhenConfigured) {
+    content.Write("resources/Corvane/GlobalGameConfig.asset.json", CoreTest::GameConfig(true));
+    content.Write("resources/Corvane/GlobalLogConfig.asset.json",
+                  R"({"type": "Corvane::Logging::GlobalLogConfigSO", "fields": {"m_SaveLogToFile": true, )"
+                  R"("m_SaveStackTraceLogType": 2}})");
+    content.Boot(world);
+    engine::Log::Write(engine::LogLevel::Assert, "a", "at Check()\n");
+    engine::Log::Write(engine::LogLevel::Error, "e", "at Fail()\n");
+    Quit();
+    EXPECT_EQ(Read(ExpectedPath()),
+              kStamp + " - Assert: a\nStackTrace:\nat Check()\n" + kStamp + " - Error: e\n");
+}

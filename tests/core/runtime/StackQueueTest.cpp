@@ -1,9 +1,11 @@
 #include "core/runtime/Queue.h"
 #include "core/runtime/Stack.h"
 #include "engine/log/LogCapture.h"
+#include "engine/math/Vector3.h"
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -97,4 +99,36 @@ TEST(StackQueue, CopyToChecksBoundsLikeAListCopy) {
     EXPECT_THROW(stack.CopyTo(target, 4), engine::ArgumentOutOfRangeError);
     stack.Clear();
     EXPECT_EQ(stack.Count(), 0);
+}
+
+// Contains uses the default equality of the variables, not the type's own ==.
+TEST(StackQueue, ContainsUsesTheDefaultEquality) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    struct FloatCase {
+        float stored;
+        float sought;
+        bool found;
+    };
+    const FloatCase floats[] = {
+        {nan, nan, true}, {0.0f, -0.0f, true}, {1.0f, nan, false}, {1.0f, 1.0000001f, false}};
+    for (const FloatCase& c : floats) {
+        Stack<float> stack;
+        stack.Push(c.stored);
+        EXPECT_EQ(stack.Contains(c.sought), c.found) << c.stored << " / " << c.sought;
+    }
+    struct VectorCase {
+        engine::Vector3 stored;
+        engine::Vector3 sought;
+        bool found;
+    };
+    const VectorCase vectors[] = {
+        {{1, 2, 3}, {1, 2, 3}, true},
+        {{nan, 2, 3}, {nan, 2, 3}, false}, // a NaN component never matches (Vector3's own == says equal)
+        {{1, 2, 3}, {1, 2, 3.000001f}, false},
+    };
+    for (const VectorCase& c : vectors) {
+        Queue<engine::Vector3> queue;
+        queue.Enqueue(c.stored);
+        EXPECT_EQ(queue.Contains(c.sought), c.found) << c.stored.ToString() << " / " << c.sought.ToString();
+    }
 }

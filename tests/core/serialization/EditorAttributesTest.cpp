@@ -1,6 +1,8 @@
 #include "core/serialization/EditorAttributes.h"
+#include "core/runtime/GlobalLogConfigSO.h"
 #include "core/serialization/Const.h"
 #include "engine/assets/TypeBuilder.h"
+#include "services/GlobalGameConfigSO.h"
 
 #include <gtest/gtest.h>
 
@@ -78,4 +80,29 @@ TEST(StringSelectorAttribute, StoresItsValues) {
     EXPECT_EQ(attribute.classType(), std::type_index(typeid(Configured)));
     attribute.optionsGetterMethodName("Other");
     EXPECT_EQ(attribute.optionsGetterMethodName(), "Other");
+}
+
+// The global configuration assets each have a menu item under "GlobalConfig", kept in the resources.
+TEST(EditorAttributes, GlobalConfigAssetsHaveTheirMenuItem) {
+    struct Case {
+        const engine::TypeInfo& info;
+        const char* menuName;
+    };
+    const Case cases[] = {
+        {engine::TypeOf<Corvane::Logging::GlobalLogConfigSO>(), "Logging"},
+        {engine::TypeOf<Corvane::GameManagement::GlobalGameConfigSO>(), "GameConfig"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.info.name());
+        const auto* menu = c.info.attributes().Get<WindowMenuItemAttribute>();
+        ASSERT_NE(menu, nullptr);
+        EXPECT_EQ(menu->menuItemPath(), "GlobalConfig");
+        EXPECT_EQ(menu->menuName(), c.menuName);
+        EXPECT_EQ(menu->assetFolderPath(), "Assets/Resources");
+        EXPECT_EQ(menu->mode(), WindowMenuItemAttribute::Mode::Single);
+        EXPECT_TRUE(menu->includeSubDirectories());
+        EXPECT_FALSE(menu->flattenSubDirectories());
+        EXPECT_FALSE(menu->sortByName());
+        EXPECT_EQ(menu->order(), 0);
+    }
 }
