@@ -79,6 +79,6 @@ private:
     bool m_ReportedUnbindable = false;
 };
 
-} // namespace Tessarine::GUI
+ZR_ENUM(TextAdapter::TextType, "Tessarine::GUI::TextAdapter::TextType", None, BuildIn, RichText)
 
-ZR_ENUM(Tessarine::GUI::TextAdapter::TextType, "Tessarine::GUI::TextAdapter::TextType", None, BuildIn, RichText)
+} // namespace Tessarine::GUI
