@@ -152,6 +152,29 @@ TEST(ValueTextUI, FitsALabelThatSizesItselfToItsTextInTheSameFrame) {
     EXPECT_FLOAT_EQ(rect->rect().width(), 25.0f);
 }
 
+// Records what the value text is told.
+class RecordingValueText : public ValueTextUI<std::int32_t> {
+public:
+    std::vector<std::pair<int, int>> changes;
+
+protected:
+    void OnValueChanged(Changed data) override { changes.emplace_back(data.oldValue(), data.newValue()); }
+};
+
+TEST(ValueTextUI, EnablingReportsTheInitialValueAsTheOldOneAndTheCurrentAsTheNew) {
+    engine::testing::World world;
+    IntVariable& variable = engine::CreateAsset<IntVariable>();
+    variable.OnAfterDeserialize();  // runtime value := initial value (0)
+    variable.value(9);
+    Label<RecordingValueText> label = MakeLabel<RecordingValueText>("{value}", variable);
+    label.object->SetActive(true);
+    variable.value(11);
+    label.object->SetActive(false);
+    label.object->SetActive(true);
+    const std::vector<std::pair<int, int>> expected = {{0, 9}, {9, 11}, {0, 11}};
+    EXPECT_EQ(label.ui->changes, expected);
+}
+
 TEST(ValueTextUI, AMissingVariableIsReportedWhenEnabled) {
     engine::testing::World world;
     engine::SceneObject& object = engine::SceneObject::Create("Label");
