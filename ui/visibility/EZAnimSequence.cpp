@@ -34,11 +34,11 @@ void EZAnimSequence::SetToEnd() {
     });
 }
 
-void EZAnimSequence::Play(Callback onComplete) { Start(CR_Play(std::move(onComplete))); }
+void EZAnimSequence::Play(Callback onComplete) { StartPlay(CR_Play(std::move(onComplete))); }
 
-void EZAnimSequence::InversePlay(Callback onComplete) { Start(CR_InversePlay(std::move(onComplete))); }
+void EZAnimSequence::InversePlay(Callback onComplete) { StartPlay(CR_InversePlay(std::move(onComplete))); }
 
-void EZAnimSequence::Start(engine::Routine routine) {
+void EZAnimSequence::StartPlay(engine::Routine routine) {
     const unsigned play = ++m_PlayCount;
     if (m_Routine) {
         StopRoutine(m_Routine);

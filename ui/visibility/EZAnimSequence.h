@@ -41,7 +41,7 @@ protected:
     virtual engine::Routine CR_InversePlay(Callback onComplete);
 
 private:
-    void Start(engine::Routine routine);
+    void StartPlay(engine::Routine routine);
     engine::Routine Wait(float seconds) const;
 
     float m_Delay = 0.0f;
