@@ -1,16 +1,106 @@
 #include "ui/UiToolkitTypes.h"
 
+#include "core/CoreTypes.h"
+#include "engine/assets/TypeBuilder.h"
 #include "ui/GridLayoutGroup3D.h"
 #include "ui/LazyTransform.h"
 #include "ui/RectTransformData.h"
 #include "ui/TransformData.h"
 #include "ui/VideoRecordingFingerController.h"
+#include "ui/text/FloatValueTextUI.h"
+#include "ui/text/IntValueTextUI.h"
+#include "ui/text/StringValueTextUI.h"
+#include "ui/text/TextAdapter.h"
+#include "ui/visibility/AnimationConfigSO.h"
+#include "ui/visibility/CanvasGroupVisibility.h"
+#include "ui/visibility/ComposeCanvasElementVisibilityController.h"
+#include "ui/visibility/CustomCanvasGroupVisibility.h"
+#include "ui/visibility/EZAnimColor.h"
+#include "ui/visibility/EZAnimFloat.h"
+#include "ui/visibility/EZAnimSequence.h"
+#include "ui/visibility/EZAnimTextCount.h"
+#include "ui/visibility/EZAnimVector2.h"
+#include "ui/visibility/EZAnimVector3.h"
+#include "ui/visibility/EZAnimVisibility.h"
+#include "ui/visibility/RectTransformTween.h"
+#include "ui/visibility/ScaleTweeningVisibilityAnimation.h"
+#include "ui/visibility/ScaleUpVisibility.h"
+#include "ui/visibility/SetActiveVisibilityAnimation.h"
+#include "ui/visibility/TranslateTweeningVisibilityAnimation.h"
+#include "ui/visibility/TweeningAnimationVisibility.h"
+#include "ui/visibility/ZoomingVisibility.h"
 
-void RegisterUiToolkitTypes() {
+#include <cstdint>
+#include <string>
+
+namespace {
+
+void RegisterVisibilityTypes() {
+    engine::Register<Corvane::CanvasGroupVisibility>();
+    engine::Register<Corvane::ComposeCanvasElementVisibilityController>();
+    engine::Register<Corvane::RectTransformTween>();
+    engine::Register<EZAnimVisibility>();
+    engine::Register<TweeningAnimationVisibility>();
+    engine::Register<ZoomingVisibility>();
+    engine::Register<ScaleUpVisibility>();
+    engine::Register<CustomCanvasGroupVisibility>();
+
+    engine::Register<VisibilityState>();
+    engine::Register<AbstractTweeningVisibilityAnimation::AnimationConfigPair>();
+    engine::Register<TranslateTweeningVisibilityAnimation::PositionProperty>();
+    engine::Register<AbstractTweeningVisibilityAnimation>();
+    engine::Register<ScaleTweeningVisibilityAnimation>();
+    engine::Register<TranslateTweeningVisibilityAnimation>();
+    engine::Register<SetActiveVisibilityAnimation>();
+    engine::Register<AnimationConfig>();
+    engine::Register<AnimationConfigSO>();
+}
+
+void RegisterValueAnimationTypes() {
+    engine::Register<EZAnimBase>();
+    engine::Register<Corvane::EZAnim<engine::Color>>("Corvane::EZAnim<Color>");
+    engine::Register<Corvane::EZAnim<float>>("Corvane::EZAnim<float>");
+    engine::Register<Corvane::EZAnim<engine::Vector2>>("Corvane::EZAnim<Vector2>");
+    engine::Register<Corvane::EZAnim<engine::Vector3>>("Corvane::EZAnim<Vector3>");
+    engine::Register<Corvane::EZAnimEvent<float>>("Corvane::EZAnimEvent<float>");
+    engine::Register<Corvane::EZAnimEvent<engine::Vector2>>("Corvane::EZAnimEvent<Vector2>");
+    engine::Register<Corvane::EZAnimEvent<engine::Vector3>>("Corvane::EZAnimEvent<Vector3>");
+    engine::Register<Corvane::EZAnimColor>();
+    engine::Register<Corvane::EZAnimFloat>();
+    engine::Register<Corvane::EZAnimVector2>();
+    engine::Register<Corvane::EZAnimVector3>();
+    engine::Register<Corvane::EZAnimTextCount>();
+    engine::Register<Corvane::EZAnimSequence::EZAnimInfo>();
+    engine::Register<Corvane::EZAnimSequence>();
+}
+
+void RegisterTextTypes() {
+    engine::Register<Tessarine::GUI::TextAdapter::TextType>();
+    engine::Register<Tessarine::GUI::TextAdapter>();
+    engine::Register<ValueTextUI<std::int32_t>>("ValueTextUI<int>");
+    engine::Register<ValueTextUI<float>>("ValueTextUI<float>");
+    engine::Register<ValueTextUI<std::string>>("ValueTextUI<string>");
+    engine::Register<IntValueTextUI>();
+    engine::Register<FloatValueTextUI>();
+    engine::Register<StringValueTextUI>();
+}
+
+void RegisterLayoutTypes() {
     engine::Register<TransformData>();
     engine::Register<RectTransformData>();
     engine::Register<GridLayoutGroup3D>();
     engine::Register<LazyTransform::UpdateMode>();
     engine::Register<LazyTransform>();
     engine::Register<VideoRecordingFingerController>();
+}
+
+} // namespace
+
+void RegisterUiToolkitTypes() {
+    // Registration is idempotent: the variables, ranges and format configs come from core.
+    RegisterCoreTypes();
+    RegisterVisibilityTypes();
+    RegisterValueAnimationTypes();
+    RegisterTextTypes();
+    RegisterLayoutTypes();
 }

@@ -1,5 +1,4 @@
 #pragma once
 
-// Registers the content types of the UI toolkit (grid layout, transform records, lazy transforms).
-// Called once by the executable and by tests.
+// Registers every content type of the UI toolkit (and the core types it builds on).
 void RegisterUiToolkitTypes();

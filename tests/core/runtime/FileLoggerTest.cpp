@@ -194,7 +194,7 @@ TEST(FileLoggerBuffer, TheStreamBufferHasTheConfiguredSize) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.bufferSize) + " bytes, message of " + std::to_string(c.messageSize));
         engine::testing::World world;
-        RegisterCoreFormattingTypes();
+        RegisterCoreTypes();
         RegisterServicesTypes();
         CoreTest::ContentFolder content{world};
         content.Write("resources/Corvane/GlobalGameConfig.asset.json", CoreTest::GameConfig(true));

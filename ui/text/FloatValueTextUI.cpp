@@ -1,0 +1,13 @@
+#include "ui/text/FloatValueTextUI.h"
+
+#include "engine/base/Format.h"
+
+void FloatValueTextUI::OnValueChanged(Changed data) {
+    CultureTextFormatConfig* config = textFormatConfig();
+    ShowValueText(config != nullptr ? config->Format(data.newValue()) : engine::Format("{0}", data.newValue()));
+}
+
+void FloatValueTextUI::Reflect(engine::TypeBuilder<FloatValueTextUI>& t) {
+    t.Name("FloatValueTextUI");
+    t.Base<ValueTextUI<float>>();
+}

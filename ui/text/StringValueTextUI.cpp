@@ -1,0 +1,8 @@
+#include "ui/text/StringValueTextUI.h"
+
+void StringValueTextUI::OnValueChanged(Changed data) { ShowValueText(data.newValue()); }
+
+void StringValueTextUI::Reflect(engine::TypeBuilder<StringValueTextUI>& t) {
+    t.Name("StringValueTextUI");
+    t.Base<ValueTextUI<std::string>>();
+}

@@ -1,0 +1,9 @@
+#include "ui/visibility/AnimationConfigSO.h"
+
+#include "engine/assets/TypeBuilder.h"
+
+void AnimationConfigSO::Reflect(engine::TypeBuilder<AnimationConfigSO>& t) {
+    t.Name("AnimationConfigSO");
+    t.Base<engine::DataAsset>();
+    t.Field("m_AnimationConfig", &AnimationConfigSO::m_AnimationConfig).Private();
+}
