@@ -18,6 +18,7 @@
 #include "engine/runtime/Application.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/UiTweenShortcuts.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 

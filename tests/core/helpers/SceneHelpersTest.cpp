@@ -29,7 +29,7 @@
 #include "engine/assets/ContentLayer.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/PresentationTypes.h"
+#include "game/GameTypes.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 
@@ -59,7 +59,7 @@ class SceneHelpersTest : public ::testing::Test {
 protected:
     SceneHelpersTest() {
         RegisterCoreTypes();
-        engine::RegisterPresentationTypes();
+        RegisterGameTypes(); // the presentation layers and every module
     }
     engine::testing::World m_World;
 };

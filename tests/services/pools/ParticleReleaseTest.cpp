@@ -2,7 +2,7 @@
 
 #include "engine/object/Destroy.h"
 #include "engine/render/ParticleSystem.h"
-#include "engine/ui/PresentationTypes.h"
+#include "game/GameTypes.h"
 #include "services/pools/ParticleSystemExtensions.h"
 #include "services/pools/PoolManager.h"
 
@@ -15,7 +15,7 @@ namespace {
 class ParticleReleaseTest : public pooltest::PoolFixture {
 protected:
     ParticleReleaseTest() {
-        engine::RegisterPresentationTypes();
+        RegisterGameTypes(); // the presentation layers and every module
         m_Manager = engine::SceneObject::Create("PoolManager").AddComponent<PoolManager>();
         m_Effect = engine::SceneObject::Create("Hit").AddComponent<ParticleSystem>();
         m_Effect->main.duration = 1.5f;
