@@ -6,8 +6,10 @@
 
 #include "core/events/GameEventHandler.h"
 
+#include "engine/object/Behaviour.h"
 #include "engine/object/SceneObject.h"
 #include "engine/runtime/SceneManager.h"
+#include "engine/runtime/Time.h"
 #include "engine/testing/World.h"
 
 #include <gtest/gtest.h>
@@ -225,6 +227,40 @@ TEST_F(SceneManagerTest, RefusedLoadsChangeNothingAndTheNextLoadWorks) {
         ASSERT_EQ(responses.size(), 1u) << c.what;
         EXPECT_EQ(responses[0].status, Status::Succeeded) << c.what;
     }
+}
+
+namespace scenetest {
+
+// Asks for a synchronous load from its first frame, as a game screen would.
+class Asker : public engine::Behaviour {
+public:
+    int askedAt = -1;
+    int answeredAt = -1;
+    std::string sceneAtAnswer;
+
+protected:
+    void Update() override {
+        if (askedAt >= 0) {
+            return;
+        }
+        askedAt = engine::Time::frameCount();
+        SceneManager::LoadScene("Overlay", Mode::Additive, false, true, [this](const Response&) {
+            answeredAt = engine::Time::frameCount();
+            sceneAtAnswer = engine::SceneManager::GetActiveScene().name();
+        });
+    }
+};
+
+} // namespace scenetest
+
+TEST_F(SceneManagerTest, ASynchronousLoadAskedDuringAFrameCompletesInTheNext) {
+    engine::SceneObject& holder = engine::SceneObject::Create("Holder");
+    engine::MarkKeepAlive(holder);
+    auto* asker = holder.AddComponent<scenetest::Asker>();
+    world.Step(3);
+    ASSERT_GT(asker->askedAt, 0);
+    EXPECT_EQ(asker->answeredAt, asker->askedAt + 1);
+    EXPECT_EQ(asker->sceneAtAnswer, "Overlay");
 }
 
 TEST_F(SceneManagerTest, ASynchronousLoadNeedsAnActiveManager) {
