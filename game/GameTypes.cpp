@@ -23,4 +23,6 @@ void RegisterGameTypes() {
     RegisterUiToolkitTypes();
     RegisterServicesTypes();
     RegisterItemsTypes();
+    // The managers are spawned before the first scene.
+    AddServicesStartupHooks();
 }

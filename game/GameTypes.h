@@ -1,6 +1,6 @@
 #pragma once
 
 // Registers the content types of the engine's presentation layers (tweens, UI, input, render,
-// animation, audio) and of every game module with the engine's registries. Idempotent; called by the
-// game at boot and by tests that load game content.
+// animation, audio) and of every game module with the engine's registries, and the start-up hooks that
+// spawn the game's managers. Idempotent; called by the game at boot and by tests that boot game content.
 void RegisterGameTypes();

@@ -329,7 +329,12 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex, Loa
 }
 
 std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(std::string_view name) {
-    return UnloadSceneAsync(GetSceneByName(name));
+    const Scene scene = GetSceneByName(name);
+    if (!scene.IsValid()) {
+        Log::Error("Cannot unload scene \"" + std::string(name) + "\": it is not loaded");
+        return nullptr;
+    }
+    return UnloadSceneAsync(scene);
 }
 
 std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(Scene scene) {
@@ -434,16 +439,17 @@ void MarkKeepAlive(Object& target) {
         return;
     }
     SceneObject& root = object->transform().root().sceneObject();
+    SceneState& state = State();
+    // A child of an object already kept alive (a manager under its container) asks for nothing new.
+    if (state.keepAlive != 0 && root.scene().handle() == state.keepAlive) {
+        return;
+    }
     if (&root != object) {
         Log::Warning("\"" + object->name() + "\" is not a root object; its root \"" + root.name() +
                      "\" is kept alive with it");
     }
-    SceneState& state = State();
     if (state.keepAlive == 0) {
         state.keepAlive = NewScene(state, "KeepAlive", -1, true);
-    }
-    if (root.scene().handle() == state.keepAlive) {
-        return;
     }
     detail::SceneRegistry::RemoveRoot(root);
     detail::SceneRegistry::AddRoot(state.keepAlive, root);

@@ -97,5 +97,6 @@ protected:
     void OnEnable() override { Apply(); }
     void Update() override { Apply(); }
 };
+ZR_ENUM(CanvasScaler::ScaleMode, "engine::CanvasScaler::ScaleMode", ConstantPixelSize, ScaleWithScreenSize)
 
 }  // namespace engine
