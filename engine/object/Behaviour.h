@@ -9,7 +9,11 @@
 
 namespace engine {
 
+class Collider;
+class Collision;
+
 namespace detail {
+struct ContactAccess;
 struct HookDetector;
 struct RoutineRecord;
 struct RoutineScheduler;
@@ -54,9 +58,17 @@ protected:
     virtual void OnApplicationQuit() {}
     // Editor-time validation; never called at run time.
     virtual void OnValidate() {}
+    // Contact hooks of the physics layer (engine/physics), called inside the physics step.
+    virtual void OnTriggerEnter(Collider& /*other*/) {}
+    virtual void OnTriggerStay(Collider& /*other*/) {}
+    virtual void OnTriggerExit(Collider& /*other*/) {}
+    virtual void OnCollisionEnter(const Collision& /*collision*/) {}
+    virtual void OnCollisionStay(const Collision& /*collision*/) {}
+    virtual void OnCollisionExit(const Collision& /*collision*/) {}
 
 private:
     friend struct detail::LifecycleAccess;
+    friend struct detail::ContactAccess;
     friend struct detail::HookDetector;
     friend struct detail::RoutineScheduler;
 
