@@ -202,7 +202,27 @@ void PhysicsWorld::RemoveCollider(Collider& collider) {
     colliders.erase(std::remove(colliders.begin(), colliders.end(), &collider), colliders.end());
 }
 
-void PhysicsWorld::ForgetCollider(Collider& collider) { RemoveCollider(collider); }
+void PhysicsWorld::ForgetCollider(Collider& collider) {
+    ColliderNative& n = *collider.m_Native;
+    if (n.inWorld && n.object) world.removeCollisionObject(n.object.get());
+    n.inWorld = false;
+    if (Rigidbody* body = n.body) {
+        BodyNative& b = *body->m_Native;
+        const auto solid = std::find(b.solids.begin(), b.solids.end(), &collider);
+        if (solid != b.solids.end()) {
+            b.solids.erase(solid);
+            // The shape may point at this collider's: drop it now, rebuild from the others later.
+            if (b.inWorld) world.removeRigidBody(b.body.get());
+            b.body->setCollisionShape(b.empty.get());
+            b.compound.reset();
+            b.shapeDirty = true;
+            if (b.inWorld) AddBodyToWorld(*body);
+        }
+        b.triggers.erase(std::remove(b.triggers.begin(), b.triggers.end(), &collider), b.triggers.end());
+        n.body = nullptr;
+    }
+    colliders.erase(std::remove(colliders.begin(), colliders.end(), &collider), colliders.end());
+}
 
 void PhysicsWorld::ColliderTriggerChanged(Collider& collider) {
     if (std::find(colliders.begin(), colliders.end(), &collider) == colliders.end()) return;
@@ -430,6 +450,10 @@ ColliderShape PhysicsWorld::PlacedShape(const Collider& collider) {
 
 void PhysicsWorld::SyncBody(Rigidbody& body) {
     BodyNative& n = *body.m_Native;
+    if (n.shapeDirty) {
+        n.shapeDirty = false;
+        RebuildBodyShape(body);
+    }
     const Transform& t = body.transform();
     const Vector3 position = t.position();
     const Quaternion rotation = t.rotation();

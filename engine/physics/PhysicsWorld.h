@@ -39,6 +39,7 @@ struct BodyNative {
     std::vector<Collider*> solids;    // the body's shape, child index order
     std::vector<Collider*> triggers;  // triggers riding on it
     bool inWorld = false;
+    bool shapeDirty = false;          // a collider went away without hooks: rebuilt at the next sync
     bool written = false;             // pose below is what the last step wrote to the transform
     Vector3 writtenPosition;
     Quaternion writtenRotation;
