@@ -1,6 +1,8 @@
 #include "engine/physics/PhysicsTypes.h"
 
 #include "engine/assets/TypeBuilder.h"
+#include "engine/physics/CharacterJoint.h"
+#include "engine/physics/ParentConstraint.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PrimitiveColliders.h"
 #include "engine/physics/Rigidbody.h"
@@ -13,6 +15,9 @@ void RegisterPhysicsTypes() {
     Register<SphereCollider>();
     Register<CapsuleCollider>();
     Register<Rigidbody>();
+    Register<CharacterJoint>();
+    Register<ConstraintSource>();
+    Register<ParentConstraint>();
     Register<ForceMode>();
     Register<RigidbodyInterpolation>();
     Register<QueryTriggerInteraction>();

@@ -48,6 +48,7 @@ PhysicsWorld::PhysicsWorld() {
 }
 
 PhysicsWorld::~PhysicsWorld() {
+    for (CharacterJoint* j : std::vector<CharacterJoint*>(joints)) j->Detach();
     // Components outlive a reset world only in the destructor paths, which forget themselves first.
     for (Collider* c : std::vector<Collider*>(colliders)) ForgetCollider(*c);
     for (Rigidbody* b : std::vector<Rigidbody*>(bodies)) ForgetBody(*b);
@@ -257,7 +258,26 @@ void PhysicsWorld::AddBody(Rigidbody& body) {
     }
 }
 
+void PhysicsWorld::AddJoint(CharacterJoint& joint) {
+    world.addConstraint(joint.m_Constraint.get(), true);
+    joints.push_back(&joint);
+}
+
+void PhysicsWorld::RemoveJoint(CharacterJoint& joint) {
+    const auto at = std::find(joints.begin(), joints.end(), &joint);
+    if (at == joints.end()) return;
+    joints.erase(at);
+    world.removeConstraint(joint.m_Constraint.get());
+}
+
+void PhysicsWorld::DetachJointsOf(const Rigidbody& body) {
+    for (CharacterJoint* joint : std::vector<CharacterJoint*>(joints)) {
+        if (joint->m_Body == &body || joint->m_Connected == &body) joint->Detach();
+    }
+}
+
 void PhysicsWorld::RemoveBody(Rigidbody& body) {
+    DetachJointsOf(body);
     BodyNative& n = *body.m_Native;
     if (n.inWorld) world.removeRigidBody(n.body.get());
     n.inWorld = false;
@@ -277,6 +297,7 @@ void PhysicsWorld::RemoveBody(Rigidbody& body) {
 }
 
 void PhysicsWorld::ForgetBody(Rigidbody& body) {
+    DetachJointsOf(body);
     BodyNative& n = *body.m_Native;
     if (n.inWorld) world.removeRigidBody(n.body.get());
     n.inWorld = false;

@@ -3,6 +3,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/CharacterJoint.h"
 #include "engine/physics/Rigidbody.h"
 
 #include <btBulletDynamicsCommon.h>
@@ -92,6 +93,12 @@ struct PhysicsWorld {
     void SyncTransforms();
     void Step(float dt);
 
+    // Joints: in the simulation while both their bodies are.
+    void AddJoint(CharacterJoint& joint);
+    void RemoveJoint(CharacterJoint& joint);
+    static bool Simulated(const Rigidbody& body) { return body.m_Native->inWorld; }
+    static btRigidBody& NativeOf(Rigidbody& body) { return *body.m_Native->body; }
+
     // Owners of Bullet objects.
     static Collider* ColliderOf(const btCollisionObject* object, int childIndex);
     static Rigidbody* BodyOf(const btCollisionObject* object);
@@ -110,6 +117,7 @@ struct PhysicsWorld {
 
     std::vector<Collider*> colliders;
     std::vector<Rigidbody*> bodies;
+    std::vector<CharacterJoint*> joints;
     Vector3 gravity{0.0f, -9.81f, 0.0f};
     bool queriesHitTriggers = true;
     SimulationMode mode = SimulationMode::FixedUpdate;
@@ -133,6 +141,7 @@ private:
     void SyncCollider(Collider& collider);
     void SyncBody(Rigidbody& body);
     void WriteBack(Rigidbody& body);
+    void DetachJointsOf(const Rigidbody& body);
     void GatherContacts(std::map<PairKey, PairRecord>& out);
     void GatherSweptTriggers(std::map<PairKey, PairRecord>& out);
     void AddPair(std::map<PairKey, PairRecord>& out, Collider& a, Collider& b, bool trigger);
