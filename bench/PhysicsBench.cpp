@@ -143,13 +143,21 @@ void BM_SplineEvaluate(benchmark::State& state) {
 }
 BENCHMARK(BM_SplineEvaluate);
 
-// One cubic Bezier evaluated at its own parameter (no arc length), the curve's first piece.
+// The same two curves evaluated directly at their own parameter (curve = floor(2t), no arc length):
+// the control points read from memory as the spline reads its own.
 void BM_DirectBezier(benchmark::State& state) {
-    const Vector3 p0(0, 0, 0), p1(0, 0, 1), p2(4, 0, 4), p3(4, 0, 6);
+    std::vector<std::array<Vector3, 4>> curves = {
+        {Vector3(0, 0, 0), Vector3(0, 0, 1), Vector3(4, 0, 4), Vector3(4, 0, 6)},
+        {Vector3(4, 0, 6), Vector3(4, 0, 8), Vector3(8, 0, 3), Vector3(8, 0, 4)}};
+    benchmark::DoNotOptimize(curves.data());
     float t = 0.0f;
     for (auto _ : state) {
-        const float u = 1.0f - t;
-        benchmark::DoNotOptimize(p0 * (u * u * u) + p1 * (3 * u * u * t) + p2 * (3 * u * t * t) + p3 * (t * t * t));
+        const float g = t * 2.0f;
+        const std::size_t c = std::min<std::size_t>(static_cast<std::size_t>(g), 1);
+        const float u = g - static_cast<float>(c);
+        const float v = 1.0f - u;
+        const auto& p = curves[c];
+        benchmark::DoNotOptimize(p[0] * (v * v * v) + p[1] * (3 * v * v * u) + p[2] * (3 * v * u * u) + p[3] * (u * u * u));
         t += 0.001f;
         if (t > 1.0f) t = 0.0f;
     }

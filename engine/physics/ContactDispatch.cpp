@@ -35,6 +35,21 @@ void ContactAccess::SendTo(ContactPhase phase, bool trigger, const PairRecord& p
     Collider* self = (firstSide ? pair.a : pair.b).get();
     Collider* other = (firstSide ? pair.b : pair.a).get();
     if (self == nullptr || other == nullptr) return;
+    SceneObject* receivers[2] = {&self->sceneObject(), nullptr};
+    if (Rigidbody* body = self->m_Native->body; body != nullptr && &body->sceneObject() != receivers[0]) {
+        receivers[1] = &body->sceneObject();
+    }
+    // Only behaviours whose class has a contact hook are told; most components have none.
+    std::vector<Ref<Behaviour>> listeners;
+    for (SceneObject* object : receivers) {
+        if (object == nullptr || !object->activeInHierarchy()) continue;
+        for (int i = 0; i < object->componentCount(); ++i) {
+            if (auto* b = dynamic_cast<Behaviour*>(&object->GetComponentAt(i)); b != nullptr && b->m_ContactHooks) {
+                listeners.emplace_back(b);
+            }
+        }
+    }
+    if (listeners.empty()) return;
     std::optional<Collision> collision;
     if (!trigger) {
         std::vector<ContactPoint> contacts = pair.contacts;
@@ -45,25 +60,13 @@ void ContactAccess::SendTo(ContactPhase phase, bool trigger, const PairRecord& p
         const Vector3 theirs = firstSide ? pair.velocityB : pair.velocityA;
         collision.emplace(*self, *other, mine - theirs, std::move(contacts));
     }
-    std::vector<Ref<SceneObject>> receivers{Ref<SceneObject>(&self->sceneObject())};
-    if (Rigidbody* body = self->m_Native->body; body != nullptr && &body->sceneObject() != &self->sceneObject()) {
-        receivers.emplace_back(&body->sceneObject());
-    }
     const Ref<Collider> selfRef(self);
     const Ref<Collider> otherRef(other);
-    for (const Ref<SceneObject>& receiver : receivers) {
-        SceneObject* object = receiver.get();
-        if (object == nullptr || !object->activeInHierarchy()) continue;
-        std::vector<Ref<Behaviour>> behaviours;
-        for (int i = 0; i < object->componentCount(); ++i) {
-            if (auto* b = dynamic_cast<Behaviour*>(&object->GetComponentAt(i))) behaviours.emplace_back(b);
-        }
-        for (const Ref<Behaviour>& ref : behaviours) {
-            Behaviour* b = ref.get();
-            if (!selfRef || !otherRef) return;  // destroyed by an earlier callback
-            if (b == nullptr || !b->m_Awoken || !object->activeInHierarchy()) continue;
-            Call(*b, phase, trigger, *other, collision ? &*collision : nullptr);
-        }
+    for (const Ref<Behaviour>& ref : listeners) {
+        if (!selfRef || !otherRef) return;  // destroyed by an earlier callback
+        Behaviour* b = ref.get();
+        if (b == nullptr || !b->m_Awoken || !b->sceneObject().activeInHierarchy()) continue;
+        Call(*b, phase, trigger, *other, collision ? &*collision : nullptr);
     }
 }
 

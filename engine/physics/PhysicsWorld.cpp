@@ -166,7 +166,14 @@ void PhysicsWorld::PlaceCollider(Collider& collider) {
         RebuildBodyShape(*n.body);
         return;
     }
-    if (n.body != nullptr) n.body->m_Native->triggers.push_back(&collider);
+    if (n.body != nullptr) {
+        n.body->m_Native->triggers.push_back(&collider);
+        btVector3 min, max;
+        n.shape->getAabb(btTransform::getIdentity(), min, max);
+        const btVector3 half = (max - min) * 0.5f;
+        float& smallest = n.body->m_Native->smallestExtent;
+        smallest = std::min({smallest, half.x(), half.y(), half.z()});
+    }
     if (!n.object) n.object = std::make_unique<btCollisionObject>();
     n.object->setUserPointer(&collider);
     n.object->setUserIndex(static_cast<int>(OwnerKind::Collider));
@@ -368,6 +375,17 @@ void PhysicsWorld::ApplyBodySettings(Rigidbody& body) {
     } else {
         rb.setCcdMotionThreshold(0.0f);
     }
+    // The smallest half extent of any of its colliders, for the swept trigger test.
+    float smallestExtent = 1e30f;
+    auto consider = [&](Collider* c) {
+        btVector3 min, max;
+        c->m_Native->shape->getAabb(btTransform::getIdentity(), min, max);
+        const btVector3 half = (max - min) * 0.5f;
+        smallestExtent = std::min({smallestExtent, half.x(), half.y(), half.z()});
+    };
+    for (Collider* c : body.m_Native->solids) consider(c);
+    for (Collider* c : body.m_Native->triggers) consider(c);
+    body.m_Native->smallestExtent = smallestExtent;
 }
 
 void PhysicsWorld::AddBodyToWorld(Rigidbody& body) {
@@ -526,7 +544,7 @@ void PhysicsWorld::Step(float dt) {
     Deliver(now);
 }
 
-void PhysicsWorld::AddPair(std::map<PairKey, PairRecord>& out, Collider& a, Collider& b, bool trigger) {
+PairRecord& PhysicsWorld::AddPair(std::map<PairKey, PairRecord>& out, Collider& a, Collider& b, bool trigger) {
     Collider* first = &a;
     Collider* second = &b;
     if (second->GetInstanceID() < first->GetInstanceID()) std::swap(first, second);
@@ -540,6 +558,7 @@ void PhysicsWorld::AddPair(std::map<PairKey, PairRecord>& out, Collider& a, Coll
         at->second.velocityA = ba ? FromBt(ba->m_Native->velocityBefore) : Vector3::zero();
         at->second.velocityB = bb ? FromBt(bb->m_Native->velocityBefore) : Vector3::zero();
     }
+    return at->second;
 }
 
 void PhysicsWorld::GatherContacts(std::map<PairKey, PairRecord>& out) {
@@ -557,10 +576,8 @@ void PhysicsWorld::GatherContacts(std::map<PairKey, PairRecord>& out) {
             const bool trigger = a->isTrigger() || b->isTrigger();
             if (point.getDistance() > (trigger ? 0.0f : kCollisionSlop)) continue;
             if (!trigger && !IsDynamic(a->m_Native->body) && !IsDynamic(b->m_Native->body)) continue;
-            AddPair(out, *a, *b, trigger);
+            PairRecord& record = AddPair(out, *a, *b, trigger);
             if (trigger) continue;
-            PairRecord& record = out[PairKey{std::min(a->GetInstanceID(), b->GetInstanceID()),
-                                             std::max(a->GetInstanceID(), b->GetInstanceID()), false}];
             const bool aFirst = record.a.get() == a;
             const btVector3 normalOnB = point.m_normalWorldOnB;  // points from B towards A
             ContactPoint contact;
@@ -598,7 +615,7 @@ void PhysicsWorld::GatherSweptTriggers(std::map<PairKey, PairRecord>& out) {
         if (body->isKinematic() || !n.inWorld) continue;
         const btTransform& after = n.body->getWorldTransform();
         const float moved = (after.getOrigin() - n.before.getOrigin()).length();
-        if (moved <= 0.0f) continue;
+        if (moved <= n.smallestExtent) continue;  // the discrete test sees everything it passes
         auto sweep = [&](Collider& c, const btTransform& from, const btTransform& to, const btCollisionObject* self) {
             auto* convex = dynamic_cast<btConvexShape*>(c.m_Native->shape.get());
             if (convex == nullptr) return;
@@ -630,9 +647,8 @@ void PhysicsWorld::GatherSweptTriggers(std::map<PairKey, PairRecord>& out) {
     }
 }
 
-void PhysicsWorld::Deliver(const std::map<PairKey, PairRecord>& now) {
+void PhysicsWorld::Deliver(std::map<PairKey, PairRecord>& now) {
     std::map<PairKey, PairRecord> before = std::move(pairs);
-    pairs = now;
     auto old = before.begin();
     auto fresh = now.begin();
     while (old != before.end() || fresh != now.end()) {
@@ -648,6 +664,7 @@ void PhysicsWorld::Deliver(const std::map<PairKey, PairRecord>& now) {
             ++fresh;
         }
     }
+    pairs = std::move(now);
 }
 
 } // namespace engine::detail

@@ -44,6 +44,7 @@ struct BodyNative {
     bool written = false;             // pose below is what the last step wrote to the transform
     Vector3 writtenPosition;
     Quaternion writtenRotation;
+    float smallestExtent = 1e30f;     // smallest half extent of its colliders
     btTransform before;               // pose at the start of the current step
     btVector3 velocityBefore;
 };
@@ -144,8 +145,8 @@ private:
     void DetachJointsOf(const Rigidbody& body);
     void GatherContacts(std::map<PairKey, PairRecord>& out);
     void GatherSweptTriggers(std::map<PairKey, PairRecord>& out);
-    void AddPair(std::map<PairKey, PairRecord>& out, Collider& a, Collider& b, bool trigger);
-    void Deliver(const std::map<PairKey, PairRecord>& now);
+    PairRecord& AddPair(std::map<PairKey, PairRecord>& out, Collider& a, Collider& b, bool trigger);
+    void Deliver(std::map<PairKey, PairRecord>& now);
 };
 
 // Conversions between the engine's math and Bullet's.

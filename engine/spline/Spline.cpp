@@ -108,6 +108,7 @@ void Spline::Build() const {
     m_Segments.clear();
     m_Lookup.clear();
     m_Starts.clear();
+    m_Buckets.clear();
     m_Length = 0.0f;
     const int curves = CurveCount();
     if (curves == 0) return;
@@ -141,25 +142,42 @@ void Spline::Build() const {
         }
     }
     m_Starts.push_back(m_Length);
+    m_InverseSpans.clear();
+    for (int c = 0; c < curves; ++c) {
+        const float span = m_Starts[static_cast<std::size_t>(c) + 1] - m_Starts[static_cast<std::size_t>(c)];
+        m_InverseSpans.push_back(span > 0.0f ? 1.0f / span : 0.0f);
+    }
+    m_Buckets.assign(static_cast<std::size_t>(curves) * 4 + 1, 0);
+    std::size_t curve = 0;
+    for (std::size_t b = 0; b < m_Buckets.size(); ++b) {
+        const float distance = m_Length * static_cast<float>(b) / static_cast<float>(m_Buckets.size() - 1);
+        while (curve + 1 < static_cast<std::size_t>(curves) && distance >= m_Starts[curve + 1]) ++curve;
+        m_Buckets[b] = static_cast<std::uint32_t>(curve);
+    }
+}
+
+void Spline::Locate(float t, std::size_t& curve, float& local) const {
+    const float fraction = t < 0.0f ? 0.0f : (t > 1.0f ? 1.0f : t);
+    const float distance = fraction * m_Length;
+    // The curve: the one a bucket of the length starts in, or a later one when a knot lies inside it.
+    const std::size_t bucket = static_cast<std::size_t>(fraction * static_cast<float>(m_Buckets.size() - 1));
+    std::size_t c = m_Buckets[bucket];
+    while (c + 1 < m_Segments.size() && distance >= m_Starts[c + 1]) ++c;
+    float f = (distance - m_Starts[c]) * m_InverseSpans[c];
+    f = (f < 0.0f ? 0.0f : (f > 1.0f ? 1.0f : f)) * kSamplesPerCurve;
+    const int i = std::min(static_cast<int>(f), kSamplesPerCurve - 1);
+    const float* table = m_Lookup.data() + c * (kSamplesPerCurve + 1);
+    curve = c;
+    local = table[i] + (table[i + 1] - table[i]) * (f - static_cast<float>(i));
 }
 
 float Spline::CurveParameter(float t) const {
     if (m_Dirty) Build();
     if (m_Segments.empty()) return 0.0f;
-    const int curves = static_cast<int>(m_Segments.size());
-    const float distance = std::clamp(t, 0.0f, 1.0f) * m_Length;
-    int curve = 0;
-    if (curves > 1) {
-        const auto at = std::upper_bound(m_Starts.begin(), m_Starts.begin() + curves, distance);
-        curve = std::clamp(static_cast<int>(at - m_Starts.begin()) - 1, 0, curves - 1);
-    }
-    const float start = m_Starts[static_cast<std::size_t>(curve)];
-    const float span = m_Starts[static_cast<std::size_t>(curve) + 1] - start;
-    const float f = (span > 0.0f ? std::clamp((distance - start) / span, 0.0f, 1.0f) : 0.0f) * kSamplesPerCurve;
-    const int i = std::min(static_cast<int>(f), kSamplesPerCurve - 1);
-    const float* table = m_Lookup.data() + static_cast<std::size_t>(curve) * (kSamplesPerCurve + 1);
-    const float u = table[i] + (table[i + 1] - table[i]) * (f - static_cast<float>(i));
-    return static_cast<float>(curve) + u;
+    std::size_t curve = 0;
+    float local = 0.0f;
+    Locate(t, curve, local);
+    return static_cast<float>(curve) + local;
 }
 
 void Spline::Evaluate(float t, Vector3& position, Vector3& tangent) const {
@@ -169,18 +187,22 @@ void Spline::Evaluate(float t, Vector3& position, Vector3& tangent) const {
         tangent = Vector3::zero();
         return;
     }
-    const float u = CurveParameter(t);
-    const int curve = std::min(static_cast<int>(u), static_cast<int>(m_Segments.size()) - 1);
-    const float local = std::min(u - static_cast<float>(curve), 1.0f);
-    const Segment& g = m_Segments[static_cast<std::size_t>(curve)];
+    std::size_t curve = 0;
+    float local = 0.0f;
+    Locate(t, curve, local);
+    const Segment& g = m_Segments[curve];
     position = BezierPoint(g.p0, g.p1, g.p2, g.p3, local);
     tangent = BezierDerivative(g.p0, g.p1, g.p2, g.p3, local);
 }
 
 Vector3 Spline::EvaluatePosition(float t) const {
-    Vector3 position, tangent;
-    Evaluate(t, position, tangent);
-    return position;
+    if (m_Dirty) Build();
+    if (m_Segments.empty()) return m_Knots.empty() ? Vector3::zero() : m_Knots.front().position;
+    std::size_t curve = 0;
+    float local = 0.0f;
+    Locate(t, curve, local);
+    const Segment& g = m_Segments[curve];
+    return BezierPoint(g.p0, g.p1, g.p2, g.p3, local);
 }
 
 Vector3 Spline::EvaluateTangent(float t) const {

@@ -4,6 +4,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace engine {
@@ -69,6 +70,8 @@ private:
     int CurveCount() const noexcept;
     Segment SegmentAt(int curve) const;
     void Build() const;
+    // The curve and its own parameter at the length fraction t (the tables built).
+    void Locate(float t, std::size_t& curve, float& local) const;
 
     std::vector<BezierKnot> m_Knots;
     bool m_Closed = false;
@@ -79,6 +82,8 @@ private:
     mutable bool m_Dirty = true;
     mutable std::vector<Segment> m_Segments;
     mutable std::vector<float> m_Starts;
+    mutable std::vector<float> m_InverseSpans;
+    mutable std::vector<std::uint32_t> m_Buckets;  // the curve each quarter-curve stretch of length starts in
     mutable std::vector<float> m_Lookup;
     mutable float m_Length = 0.0f;
 };
