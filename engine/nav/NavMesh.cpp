@@ -33,8 +33,8 @@ template <class T>
 using Owned = std::unique_ptr<T, MeshDeleter>;
 
 struct NavState {
-    Owned<dtNavMeshQuery> query;  // declared first so it goes after... the mesh it reads: see Clear
     Owned<dtNavMesh> mesh;
+    Owned<dtNavMeshQuery> query;  // reads the mesh: declared after it, so it goes first
     NavMeshBuildSettings settings;
     dtQueryFilter filter;
 };
@@ -180,8 +180,9 @@ bool Build(const std::vector<float>& verts, const std::vector<int>& tris, const 
 bool Nearest(const Vector3& p, const float* extents, dtPolyRef& ref, Vector3& nearest) {
     NavState& s = State();
     if (!s.query) return false;
+    const float center[3] = {p.x, p.y, p.z};
     float point[3];
-    if (dtStatusFailed(s.query->findNearestPoly(&p.x, extents, &s.filter, &ref, point)) || ref == 0) return false;
+    if (dtStatusFailed(s.query->findNearestPoly(center, extents, &s.filter, &ref, point)) || ref == 0) return false;
     nearest = Vector3(point[0], point[1], point[2]);
     return true;
 }
@@ -248,16 +249,20 @@ bool NavMesh::CalculatePath(const Vector3& source, const Vector3& target, NavMes
     constexpr int kMaxPolys = 256;
     dtPolyRef polys[kMaxPolys];
     int count = 0;
-    if (dtStatusFailed(s.query->findPath(startRef, endRef, &start.x, &end.x, &s.filter, polys, &count, kMaxPolys)) ||
+    const float startPoint[3] = {start.x, start.y, start.z};
+    const float endPoint[3] = {end.x, end.y, end.z};
+    if (dtStatusFailed(s.query->findPath(startRef, endRef, startPoint, endPoint, &s.filter, polys, &count, kMaxPolys)) ||
         count == 0) {
         return false;
     }
-    Vector3 goal = end;
+    const float from[3] = {start.x, start.y, start.z};
+    const float wanted[3] = {end.x, end.y, end.z};
+    float goal[3] = {end.x, end.y, end.z};
     const bool complete = polys[count - 1] == endRef;
-    if (!complete) s.query->closestPointOnPoly(polys[count - 1], &end.x, &goal.x, nullptr);
+    if (!complete) s.query->closestPointOnPoly(polys[count - 1], wanted, goal, nullptr);
     float straight[kMaxPolys * 3];
     int corners = 0;
-    s.query->findStraightPath(&start.x, &goal.x, polys, count, straight, nullptr, nullptr, &corners, kMaxPolys);
+    s.query->findStraightPath(from, goal, polys, count, straight, nullptr, nullptr, &corners, kMaxPolys);
     for (int i = 0; i < corners; ++i) path.m_Corners.emplace_back(straight[i * 3], straight[i * 3 + 1], straight[i * 3 + 2]);
     path.m_Status = complete ? NavMeshPathStatus::PathComplete : NavMeshPathStatus::PathPartial;
     return corners > 0;

@@ -94,6 +94,24 @@ TEST_F(ContactTest, TriggerEntersStaysAndExitsOverSteps) {
     }
 }
 
+class NoContactHooks : public Behaviour {
+protected:
+    void Update() override {}
+};
+
+class OneContactHook : public Behaviour {
+protected:
+    void OnCollisionExit(const Collision&) override {}
+};
+
+TEST(ContactHooks, OnlyClassesWithAContactHookAreTold) {
+    EXPECT_FALSE(detail::HookDetector::HasContactHooks<NoContactHooks>());
+    EXPECT_FALSE(detail::HookDetector::HasContactHooks<BoxCollider>());
+    EXPECT_FALSE(detail::HookDetector::HasContactHooks<Rigidbody>());
+    EXPECT_TRUE(detail::HookDetector::HasContactHooks<OneContactHook>());
+    EXPECT_TRUE(detail::HookDetector::HasContactHooks<Recorder>());
+}
+
 TEST_F(ContactTest, StaticCollidersAloneMakeNoContacts) {
     Box("a", {0, 0, 0}, {1, 1, 1}).sceneObject().AddComponent<Recorder>();
     Box("b", {0.5f, 0, 0}, {1, 1, 1}, 0, true).sceneObject().AddComponent<Recorder>();
