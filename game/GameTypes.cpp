@@ -3,8 +3,12 @@
 #include "core/CoreTypes.h"
 #include "engine/anim/AnimTypes.h"
 #include "engine/audio/AudioTypes.h"
+#include "engine/camera/CameraTypes.h"
 #include "engine/input/InputTypes.h"
+#include "engine/nav/NavTypes.h"
+#include "engine/physics/PhysicsTypes.h"
 #include "engine/render/RenderTypes.h"
+#include "engine/spline/SplineTypes.h"
 #include "engine/tween/TweenTypes.h"
 #include "engine/ui/UiTypes.h"
 #include "items/ItemsTypes.h"
@@ -19,6 +23,10 @@ void RegisterGameTypes() {
     engine::RegisterRenderTypes();
     engine::RegisterAnimTypes();
     engine::RegisterAudioTypes();
+    engine::RegisterPhysicsTypes();
+    engine::RegisterNavTypes();
+    engine::RegisterSplineTypes();
+    engine::RegisterCameraTypes();
     RegisterCoreTypes();
     RegisterUiToolkitTypes();
     RegisterServicesTypes();

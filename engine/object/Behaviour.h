@@ -10,7 +10,11 @@
 
 namespace engine {
 
+class Collider;
+class Collision;
+
 namespace detail {
+struct ContactAccess;
 struct HookDetector;
 struct RoutineRecord;
 struct RoutineScheduler;
@@ -55,13 +59,22 @@ protected:
     virtual void OnApplicationQuit() {}
     // Editor-time validation; never called at run time.
     virtual void OnValidate() {}
+    // Contact hooks of the physics layer (engine/physics), called inside the physics step.
+    virtual void OnTriggerEnter(Collider& /*other*/) {}
+    virtual void OnTriggerStay(Collider& /*other*/) {}
+    virtual void OnTriggerExit(Collider& /*other*/) {}
+    virtual void OnCollisionEnter(const Collision& /*collision*/) {}
+    virtual void OnCollisionStay(const Collision& /*collision*/) {}
+    virtual void OnCollisionExit(const Collision& /*collision*/) {}
 
 private:
     friend struct detail::LifecycleAccess;
+    friend struct detail::ContactAccess;
     friend struct detail::HookDetector;
     friend struct detail::RoutineScheduler;
 
     std::uint8_t m_FrameHooks = detail::kAllFrameHooks;
+    bool m_ContactHooks = true;  // the class overrides a contact hook (or was not made by AddComponent)
     bool m_Enabled = true;
     bool m_Awoken = false;
     bool m_Started = false;
@@ -101,9 +114,34 @@ struct HookDetector {
         return mask;
     }
 
+    // Whether the class overrides any contact hook; the physics layer skips those that do not.
+    template <class T>
+    static constexpr bool HasContactHooks() {
+        if constexpr (requires {
+                          &T::OnTriggerEnter;
+                          &T::OnTriggerStay;
+                          &T::OnTriggerExit;
+                          &T::OnCollisionEnter;
+                          &T::OnCollisionStay;
+                          &T::OnCollisionExit;
+                      }) {
+            using Trigger = void (Behaviour::*)(Collider&);
+            using Contact = void (Behaviour::*)(const Collision&);
+            return !std::is_same_v<decltype(&T::OnTriggerEnter), Trigger> ||
+                   !std::is_same_v<decltype(&T::OnTriggerStay), Trigger> ||
+                   !std::is_same_v<decltype(&T::OnTriggerExit), Trigger> ||
+                   !std::is_same_v<decltype(&T::OnCollisionEnter), Contact> ||
+                   !std::is_same_v<decltype(&T::OnCollisionStay), Contact> ||
+                   !std::is_same_v<decltype(&T::OnCollisionExit), Contact>;
+        } else {
+            return true;
+        }
+    }
+
     template <class T>
     static void Stamp(T& behaviour) {
         static_cast<Behaviour&>(behaviour).m_FrameHooks = MaskOf<T>();
+        static_cast<Behaviour&>(behaviour).m_ContactHooks = HasContactHooks<T>();
     }
 };
 

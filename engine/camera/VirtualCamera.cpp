@@ -1,0 +1,27 @@
+#include "engine/camera/VirtualCamera.h"
+
+#include "engine/assets/TypeBuilder.h"
+#include "engine/camera/CameraBrain.h"
+#include "engine/camera/ImpulseSource.h"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+long long g_Activation = 0;  // enable order only needs to grow; it is never reset mid-run
+}
+
+void VirtualCamera::OnEnable() {
+    EnsureCameraSystem();
+    m_ActivationOrder = ++g_Activation;
+}
+
+void VirtualCamera::Reflect(TypeBuilder<VirtualCamera>& t) {
+    t.Name("engine::VirtualCamera");
+    t.Base<Behaviour>();
+    t.Field("m_Priority", &VirtualCamera::m_Priority);
+    t.Field("m_FieldOfView", &VirtualCamera::m_FieldOfView);
+}
+
+} // namespace engine

@@ -1,0 +1,89 @@
+#include "engine/physics/ContactDispatch.h"
+
+#include "engine/object/Lifecycle.h"
+#include "engine/physics/Collision.h"
+
+#include <optional>
+#include <vector>
+
+namespace engine::detail {
+namespace {
+
+const char* HookName(ContactPhase phase, bool trigger) {
+    static const char* const kNames[2][3] = {{"OnCollisionEnter", "OnCollisionStay", "OnCollisionExit"},
+                                             {"OnTriggerEnter", "OnTriggerStay", "OnTriggerExit"}};
+    return kNames[trigger ? 1 : 0][static_cast<int>(phase)];
+}
+
+} // namespace
+
+bool ContactAccess::Joined(const Collider& c) {
+    return c.IsAlive() && (c.m_Native->inWorld || c.m_Native->body != nullptr);
+}
+
+void ContactAccess::Send(ContactPhase phase, bool trigger, const PairRecord& pair) {
+    Collider* a = pair.a.get();
+    Collider* b = pair.b.get();
+    // A destroyed collider cannot be handed to anyone, so its pairs end without an exit.
+    if (a == nullptr || b == nullptr) return;
+    if (phase != ContactPhase::Exit && (!Joined(*a) || !Joined(*b))) return;
+    SendTo(phase, trigger, pair, true);
+    SendTo(phase, trigger, pair, false);
+}
+
+void ContactAccess::SendTo(ContactPhase phase, bool trigger, const PairRecord& pair, bool firstSide) {
+    Collider* self = (firstSide ? pair.a : pair.b).get();
+    Collider* other = (firstSide ? pair.b : pair.a).get();
+    if (self == nullptr || other == nullptr) return;
+    SceneObject* receivers[2] = {&self->sceneObject(), nullptr};
+    if (Rigidbody* body = self->m_Native->body; body != nullptr && &body->sceneObject() != receivers[0]) {
+        receivers[1] = &body->sceneObject();
+    }
+    // Only behaviours whose class has a contact hook are told; most components have none.
+    std::vector<Ref<Behaviour>> listeners;
+    for (SceneObject* object : receivers) {
+        if (object == nullptr || !object->activeInHierarchy()) continue;
+        for (int i = 0; i < object->componentCount(); ++i) {
+            if (auto* b = dynamic_cast<Behaviour*>(&object->GetComponentAt(i)); b != nullptr && b->m_ContactHooks) {
+                listeners.emplace_back(b);
+            }
+        }
+    }
+    if (listeners.empty()) return;
+    std::optional<Collision> collision;
+    if (!trigger) {
+        std::vector<ContactPoint> contacts = pair.contacts;
+        if (!firstSide) {
+            for (ContactPoint& c : contacts) c.normal = -c.normal;
+        }
+        const Vector3 mine = firstSide ? pair.velocityA : pair.velocityB;
+        const Vector3 theirs = firstSide ? pair.velocityB : pair.velocityA;
+        collision.emplace(*self, *other, mine - theirs, std::move(contacts));
+    }
+    const Ref<Collider> selfRef(self);
+    const Ref<Collider> otherRef(other);
+    for (const Ref<Behaviour>& ref : listeners) {
+        if (!selfRef || !otherRef) return;  // destroyed by an earlier callback
+        Behaviour* b = ref.get();
+        if (b == nullptr || !b->m_Awoken || !b->sceneObject().activeInHierarchy()) continue;
+        Call(*b, phase, trigger, *other, collision ? &*collision : nullptr);
+    }
+}
+
+void ContactAccess::Call(Behaviour& b, ContactPhase phase, bool trigger, Collider& other, const Collision* collision) {
+    try {
+        if (trigger) {
+            if (phase == ContactPhase::Enter) b.OnTriggerEnter(other);
+            else if (phase == ContactPhase::Stay) b.OnTriggerStay(other);
+            else b.OnTriggerExit(other);
+        } else {
+            if (phase == ContactPhase::Enter) b.OnCollisionEnter(*collision);
+            else if (phase == ContactPhase::Stay) b.OnCollisionStay(*collision);
+            else b.OnCollisionExit(*collision);
+        }
+    } catch (...) {
+        LifecycleAccess::ReportException(b, HookName(phase, trigger), std::current_exception());
+    }
+}
+
+} // namespace engine::detail

@@ -1,0 +1,670 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include "engine/object/SceneObject.h"
+#include "engine/object/Transform.h"
+#include "engine/physics/ContactDispatch.h"
+#include "engine/physics/ShapeFactory.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine::detail {
+namespace {
+
+constexpr float kCollisionSlop = 0.01f;  // a solid contact counts while the gap is at most this
+
+struct WorldHolder {
+    std::unique_ptr<PhysicsWorld> world;
+    ~WorldHolder();
+};
+
+constinit bool g_WorldGone = false;
+
+WorldHolder::~WorldHolder() {
+    world.reset();
+    g_WorldGone = true;
+}
+
+WorldHolder& Holder() {
+    static WorldHolder holder;
+    return holder;
+}
+
+bool IsDynamic(const Rigidbody* body) { return body != nullptr && !body->isKinematic(); }
+
+int LayerBit(int layer) { return static_cast<int>(1u << (static_cast<unsigned>(layer) & 31u)); }
+
+} // namespace
+
+bool FilteringDispatcher::needsCollision(const btCollisionObject* a, const btCollisionObject* b) {
+    if (!btCollisionDispatcher::needsCollision(a, b)) return false;
+    PhysicsWorld* world = PhysicsWorld::Current();
+    return world != nullptr && world->MayTouch(a, b);
+}
+
+PhysicsWorld::PhysicsWorld() {
+    world.setGravity(ToBt(gravity));
+    world.setForceUpdateAllAabbs(false);
+}
+
+PhysicsWorld::~PhysicsWorld() {
+    for (CharacterJoint* j : std::vector<CharacterJoint*>(joints)) j->Detach();
+    // Components outlive a reset world only in the destructor paths, which forget themselves first.
+    for (Collider* c : std::vector<Collider*>(colliders)) ForgetCollider(*c);
+    for (Rigidbody* b : std::vector<Rigidbody*>(bodies)) ForgetBody(*b);
+}
+
+PhysicsWorld* PhysicsWorld::Current() {
+    if (g_WorldGone) return nullptr;
+    return Holder().world.get();
+}
+
+PhysicsWorld& PhysicsWorld::Get() {
+    WorldHolder& holder = Holder();
+    if (!holder.world) holder.world = std::make_unique<PhysicsWorld>();
+    return *holder.world;
+}
+
+void PhysicsWorld::Reset() {
+    if (!g_WorldGone) Holder().world.reset();
+}
+
+// ---- owners and filters ---------------------------------------------------------------------
+
+Collider* PhysicsWorld::ColliderOf(const btCollisionObject* object, int childIndex) {
+    const auto kind = static_cast<OwnerKind>(object->getUserIndex());
+    if (kind == OwnerKind::Collider) return static_cast<Collider*>(object->getUserPointer());
+    if (kind == OwnerKind::Body) {
+        const auto& solids = static_cast<Rigidbody*>(object->getUserPointer())->m_Native->solids;
+        const std::size_t index = childIndex < 0 ? 0 : static_cast<std::size_t>(childIndex);
+        return index < solids.size() ? solids[index] : nullptr;
+    }
+    return nullptr;
+}
+
+Rigidbody* PhysicsWorld::BodyOf(const btCollisionObject* object) {
+    const auto kind = static_cast<OwnerKind>(object->getUserIndex());
+    if (kind == OwnerKind::Body) return static_cast<Rigidbody*>(object->getUserPointer());
+    if (kind == OwnerKind::Collider) return static_cast<Collider*>(object->getUserPointer())->m_Native->body;
+    return nullptr;
+}
+
+bool PhysicsWorld::LayersMayTouch(int layerA, int excludeA, int layerB, int excludeB) const {
+    if ((ignored[static_cast<std::size_t>(layerA)] >> layerB) & 1u) return false;
+    return (excludeA & LayerBit(layerB)) == 0 && (excludeB & LayerBit(layerA)) == 0;
+}
+
+void PhysicsWorld::LayerAndExclude(const btCollisionObject* object, int& layer, int& exclude) {
+    const auto kind = static_cast<OwnerKind>(object->getUserIndex());
+    if (kind == OwnerKind::Collider) {
+        const auto* c = static_cast<const Collider*>(object->getUserPointer());
+        layer = c->sceneObject().layer();
+        exclude = c->excludeLayers();
+        if (const Rigidbody* b = PhysicsWorld::BodyOf(object)) exclude |= b->excludeLayers();
+    } else {
+        const auto* b = static_cast<const Rigidbody*>(object->getUserPointer());
+        layer = b->sceneObject().layer();
+        exclude = b->excludeLayers();
+        for (const Collider* c : b->m_Native->solids) exclude |= c->excludeLayers();
+    }
+}
+
+bool PhysicsWorld::MayTouch(const btCollisionObject* a, const btCollisionObject* b) const {
+    Rigidbody* bodyA = BodyOf(a);
+    Rigidbody* bodyB = BodyOf(b);
+    if (bodyA == nullptr && bodyB == nullptr) return false;
+    if (bodyA == bodyB) return false;
+    int layerA = 0, excludeA = 0, layerB = 0, excludeB = 0;
+    LayerAndExclude(a, layerA, excludeA);
+    LayerAndExclude(b, layerB, excludeB);
+    return LayersMayTouch(layerA, excludeA, layerB, excludeB);
+}
+
+bool PhysicsWorld::AcceptsForQuery(const Collider& collider, int layerMask, QueryTriggerInteraction triggers) const {
+    if (!collider.m_Native->inWorld && collider.m_Native->body == nullptr) return false;
+    if ((layerMask & LayerBit(collider.sceneObject().layer())) == 0) return false;
+    if (collider.isTrigger()) {
+        const bool hit = triggers == QueryTriggerInteraction::UseGlobal ? queriesHitTriggers
+                                                                        : triggers == QueryTriggerInteraction::Collide;
+        if (!hit) return false;
+    }
+    return true;
+}
+
+// ---- membership -----------------------------------------------------------------------------
+
+Rigidbody* PhysicsWorld::NearestBody(const Collider& collider) const {
+    for (Transform* t = &collider.transform(); t != nullptr; t = t->parent()) {
+        SceneObject& object = t->sceneObject();
+        for (int i = 0; i < object.componentCount(); ++i) {
+            if (auto* body = dynamic_cast<Rigidbody*>(&object.GetComponentAt(i))) {
+                if (body->isActiveAndEnabled() && body->m_Native->inWorld) return body;
+            }
+        }
+    }
+    return nullptr;
+}
+
+void PhysicsWorld::AddCollider(Collider& collider) {
+    ColliderNative& n = *collider.m_Native;
+    if (std::find(colliders.begin(), colliders.end(), &collider) == colliders.end()) colliders.push_back(&collider);
+    n.parent = collider.transform().parent();
+    n.position = collider.transform().position();
+    n.rotation = collider.transform().rotation();
+    n.scale = collider.transform().lossyScale();
+    n.body = NearestBody(collider);
+    PlaceCollider(collider);
+}
+
+void PhysicsWorld::PlaceCollider(Collider& collider) {
+    ColliderNative& n = *collider.m_Native;
+    n.world = collider.ShapeAt(n.position, n.rotation, n.scale);
+    n.shape = MakeShape(n.world);
+    n.shapeDirty = false;
+    if (n.body != nullptr && !collider.isTrigger()) {
+        n.body->m_Native->solids.push_back(&collider);
+        RebuildBodyShape(*n.body);
+        return;
+    }
+    if (n.body != nullptr) {
+        n.body->m_Native->triggers.push_back(&collider);
+        btVector3 min, max;
+        n.shape->getAabb(btTransform::getIdentity(), min, max);
+        const btVector3 half = (max - min) * 0.5f;
+        float& smallest = n.body->m_Native->smallestExtent;
+        smallest = std::min({smallest, half.x(), half.y(), half.z()});
+    }
+    if (!n.object) n.object = std::make_unique<btCollisionObject>();
+    n.object->setUserPointer(&collider);
+    n.object->setUserIndex(static_cast<int>(OwnerKind::Collider));
+    n.object->setCollisionShape(n.shape.get());
+    n.object->setWorldTransform(ToBt(n.world.center, n.world.rotation));
+    int flags = btCollisionObject::CF_STATIC_OBJECT;
+    if (collider.isTrigger()) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    n.object->setCollisionFlags(flags);
+    n.object->setFriction(0.6f);
+    const bool riding = n.body != nullptr;
+    const int group = riding ? btBroadphaseProxy::DefaultFilter : btBroadphaseProxy::StaticFilter;
+    const int mask = riding ? btBroadphaseProxy::AllFilter : (btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
+    world.addCollisionObject(n.object.get(), group, mask);
+    n.inWorld = true;
+}
+
+void PhysicsWorld::UnplaceCollider(Collider& collider) {
+    ColliderNative& n = *collider.m_Native;
+    if (n.inWorld && n.object) world.removeCollisionObject(n.object.get());
+    n.inWorld = false;
+    if (Rigidbody* body = n.body) {
+        auto& solids = body->m_Native->solids;
+        auto& triggers = body->m_Native->triggers;
+        const bool wasSolid = std::find(solids.begin(), solids.end(), &collider) != solids.end();
+        solids.erase(std::remove(solids.begin(), solids.end(), &collider), solids.end());
+        triggers.erase(std::remove(triggers.begin(), triggers.end(), &collider), triggers.end());
+        n.body = nullptr;
+        if (wasSolid) RebuildBodyShape(*body);
+    }
+}
+
+void PhysicsWorld::RemoveCollider(Collider& collider) {
+    UnplaceCollider(collider);
+    colliders.erase(std::remove(colliders.begin(), colliders.end(), &collider), colliders.end());
+}
+
+void PhysicsWorld::ForgetCollider(Collider& collider) {
+    ColliderNative& n = *collider.m_Native;
+    if (n.inWorld && n.object) world.removeCollisionObject(n.object.get());
+    n.inWorld = false;
+    if (Rigidbody* body = n.body) {
+        BodyNative& b = *body->m_Native;
+        const auto solid = std::find(b.solids.begin(), b.solids.end(), &collider);
+        if (solid != b.solids.end()) {
+            b.solids.erase(solid);
+            // The shape may point at this collider's: drop it now, rebuild from the others later.
+            if (b.inWorld) world.removeRigidBody(b.body.get());
+            b.body->setCollisionShape(b.empty.get());
+            b.compound.reset();
+            b.shapeDirty = true;
+            if (b.inWorld) AddBodyToWorld(*body);
+        }
+        b.triggers.erase(std::remove(b.triggers.begin(), b.triggers.end(), &collider), b.triggers.end());
+        n.body = nullptr;
+    }
+    colliders.erase(std::remove(colliders.begin(), colliders.end(), &collider), colliders.end());
+}
+
+void PhysicsWorld::ColliderTriggerChanged(Collider& collider) {
+    if (std::find(colliders.begin(), colliders.end(), &collider) == colliders.end()) return;
+    UnplaceCollider(collider);
+    collider.m_Native->body = NearestBody(collider);
+    PlaceCollider(collider);
+}
+
+void PhysicsWorld::RefreshCollider(Collider& collider) {
+    if (std::find(colliders.begin(), colliders.end(), &collider) == colliders.end()) return;
+    SyncCollider(collider);
+}
+
+void PhysicsWorld::AddBody(Rigidbody& body) {
+    BodyNative& n = *body.m_Native;
+    if (std::find(bodies.begin(), bodies.end(), &body) == bodies.end()) bodies.push_back(&body);
+    Transform& t = body.transform();
+    n.body->setWorldTransform(ToBt(t.position(), t.rotation()));
+    n.body->setInterpolationWorldTransform(n.body->getWorldTransform());
+    n.writtenPosition = t.position();
+    n.writtenRotation = t.rotation();
+    n.written = true;
+    n.inWorld = true;
+    RebuildBodyShape(body);
+    // Colliders at and below the body that had another (or no) body now ride on this one.
+    for (Collider* c : std::vector<Collider*>(colliders)) {
+        if (c->transform().IsChildOf(t) && NearestBody(*c) == &body && c->m_Native->body != &body) {
+            UnplaceCollider(*c);
+            c->m_Native->body = &body;
+            PlaceCollider(*c);
+        }
+    }
+}
+
+void PhysicsWorld::AddJoint(CharacterJoint& joint) {
+    world.addConstraint(joint.m_Constraint.get(), true);
+    joints.push_back(&joint);
+}
+
+void PhysicsWorld::RemoveJoint(CharacterJoint& joint) {
+    const auto at = std::find(joints.begin(), joints.end(), &joint);
+    if (at == joints.end()) return;
+    joints.erase(at);
+    world.removeConstraint(joint.m_Constraint.get());
+}
+
+void PhysicsWorld::DetachJointsOf(const Rigidbody& body) {
+    for (CharacterJoint* joint : std::vector<CharacterJoint*>(joints)) {
+        if (joint->m_Body == &body || joint->m_Connected == &body) joint->Detach();
+    }
+}
+
+void PhysicsWorld::RemoveBody(Rigidbody& body) {
+    DetachJointsOf(body);
+    BodyNative& n = *body.m_Native;
+    if (n.inWorld) world.removeRigidBody(n.body.get());
+    n.inWorld = false;
+    bodies.erase(std::remove(bodies.begin(), bodies.end(), &body), bodies.end());
+    std::vector<Collider*> riders = n.solids;
+    riders.insert(riders.end(), n.triggers.begin(), n.triggers.end());
+    n.solids.clear();
+    n.triggers.clear();
+    RebuildBodyShape(body);
+    for (Collider* c : riders) {
+        ColliderNative& cn = *c->m_Native;
+        if (cn.inWorld && cn.object) world.removeCollisionObject(cn.object.get());
+        cn.inWorld = false;
+        cn.body = NearestBody(*c);
+        PlaceCollider(*c);
+    }
+}
+
+void PhysicsWorld::ForgetBody(Rigidbody& body) {
+    DetachJointsOf(body);
+    BodyNative& n = *body.m_Native;
+    if (n.inWorld) world.removeRigidBody(n.body.get());
+    n.inWorld = false;
+    bodies.erase(std::remove(bodies.begin(), bodies.end(), &body), bodies.end());
+    for (Collider* c : n.solids) c->m_Native->body = nullptr;
+    for (Collider* c : n.triggers) c->m_Native->body = nullptr;
+    n.solids.clear();
+    n.triggers.clear();
+    n.body->setCollisionShape(n.empty.get());
+    n.compound.reset();
+}
+
+void PhysicsWorld::RebuildBodyShape(Rigidbody& body) {
+    BodyNative& n = *body.m_Native;
+    const bool wasIn = n.inWorld;
+    if (wasIn) world.removeRigidBody(n.body.get());
+    n.compound.reset();
+    btCollisionShape* shape = n.empty.get();
+    const Transform& bt = body.transform();
+    const btTransform bodyPose = ToBt(bt.position(), bt.rotation());
+    if (n.solids.size() == 1 && &n.solids[0]->sceneObject() == &body.sceneObject() &&
+        n.solids[0]->center() == Vector3::zero()) {
+        // The common case: one collider on the body's own object, used as it is.
+        shape = n.solids[0]->m_Native->shape.get();
+    } else if (!n.solids.empty()) {
+        n.compound = std::make_unique<btCompoundShape>(false, static_cast<int>(n.solids.size()));
+        for (Collider* c : n.solids) {
+            const ColliderShape& w = c->m_Native->world;
+            n.compound->addChildShape(bodyPose.inverse() * ToBt(w.center, w.rotation), c->m_Native->shape.get());
+        }
+        shape = n.compound.get();
+    }
+    n.body->setCollisionShape(shape);
+    ApplyBodySettings(body);
+    if (wasIn) AddBodyToWorld(body);
+}
+
+void PhysicsWorld::ApplyBodySettings(Rigidbody& body) {
+    btRigidBody& rb = *body.m_Native->body;
+    const bool hasShape = !body.m_Native->solids.empty();
+    if (body.isKinematic()) {
+        rb.setCollisionFlags(btCollisionObject::CF_KINEMATIC_OBJECT);
+        rb.setMassProps(0.0f, btVector3(0, 0, 0));
+        rb.setActivationState(DISABLE_DEACTIVATION);
+    } else {
+        rb.setCollisionFlags(0);
+        btVector3 inertia(0, 0, 0);
+        if (hasShape) rb.getCollisionShape()->calculateLocalInertia(body.mass(), inertia);
+        rb.setMassProps(body.mass(), inertia);
+        if (rb.getActivationState() == DISABLE_DEACTIVATION) rb.forceActivationState(ACTIVE_TAG);
+        rb.activate(true);
+    }
+    rb.updateInertiaTensor();
+    rb.setFlags(rb.getFlags() | BT_DISABLE_WORLD_GRAVITY);
+    rb.setGravity(body.useGravity() ? ToBt(gravity) : btVector3(0, 0, 0));
+    rb.setDamping(std::clamp(body.drag(), 0.0f, 1.0f), std::clamp(body.angularDrag(), 0.0f, 1.0f));
+    rb.setFriction(0.6f);
+    rb.setRestitution(0.0f);
+    // Swept motion for fast bodies: a body that moves more than half its smallest extent in a step is
+    // stopped where its sweep first touches.
+    if (hasShape && !body.isKinematic()) {
+        btVector3 min, max;
+        rb.getCollisionShape()->getAabb(btTransform::getIdentity(), min, max);
+        const btVector3 half = (max - min) * 0.5f;
+        const float smallest = std::max(1e-3f, std::min({half.x(), half.y(), half.z()}));
+        rb.setCcdMotionThreshold(smallest);
+        rb.setCcdSweptSphereRadius(smallest * 0.8f);
+    } else {
+        rb.setCcdMotionThreshold(0.0f);
+    }
+    // The smallest half extent of any of its colliders, for the swept trigger test.
+    float smallestExtent = 1e30f;
+    auto consider = [&](Collider* c) {
+        btVector3 min, max;
+        c->m_Native->shape->getAabb(btTransform::getIdentity(), min, max);
+        const btVector3 half = (max - min) * 0.5f;
+        smallestExtent = std::min({smallestExtent, half.x(), half.y(), half.z()});
+    };
+    for (Collider* c : body.m_Native->solids) consider(c);
+    for (Collider* c : body.m_Native->triggers) consider(c);
+    body.m_Native->smallestExtent = smallestExtent;
+}
+
+void PhysicsWorld::AddBodyToWorld(Rigidbody& body) {
+    btRigidBody& rb = *body.m_Native->body;
+    const bool hasShape = !body.m_Native->solids.empty();
+    const int group = hasShape ? btBroadphaseProxy::DefaultFilter : 0;
+    const int mask = hasShape ? btBroadphaseProxy::AllFilter : 0;
+    world.addRigidBody(&rb, group, mask);
+    rb.setGravity(body.useGravity() ? ToBt(gravity) : btVector3(0, 0, 0));
+}
+
+void PhysicsWorld::BodySettingsChanged(Rigidbody& body) {
+    if (!body.m_Native->inWorld) return;
+    world.removeRigidBody(body.m_Native->body.get());
+    ApplyBodySettings(body);
+    AddBodyToWorld(body);
+}
+
+// ---- transforms -----------------------------------------------------------------------------
+
+void PhysicsWorld::SyncCollider(Collider& collider) {
+    ColliderNative& n = *collider.m_Native;
+    const Transform& t = collider.transform();
+    if (t.parent() != n.parent) {
+        n.parent = t.parent();
+        Rigidbody* nearest = NearestBody(collider);
+        if (nearest != n.body) {
+            UnplaceCollider(collider);
+            n.body = nearest;
+            n.position = t.position();
+            n.rotation = t.rotation();
+            n.scale = t.lossyScale();
+            PlaceCollider(collider);
+            return;
+        }
+    }
+    const bool solid = n.body != nullptr && !collider.isTrigger();
+    const Vector3 scale = t.lossyScale();
+    if (solid) {
+        // Part of its body's shape: only a change of size or of place relative to the body matters.
+        Vector3 relPosition;
+        Quaternion relRotation = Quaternion::identity();
+        const Transform& bodyTransform = n.body->transform();
+        if (&bodyTransform != &t) {
+            const Quaternion inverse = Quaternion::Inverse(bodyTransform.rotation());
+            relPosition = inverse * (t.position() - bodyTransform.position());
+            relRotation = inverse * t.rotation();
+        }
+        if (!n.shapeDirty && scale == n.scale && relPosition == n.relPosition && relRotation == n.relRotation) return;
+        const bool rebuild = n.shapeDirty || !(scale == n.scale);
+        n.relPosition = relPosition;
+        n.relRotation = relRotation;
+        n.position = t.position();
+        n.rotation = t.rotation();
+        n.scale = scale;
+        n.world = collider.ShapeAt(n.position, n.rotation, scale);
+        if (rebuild) n.shape = MakeShape(n.world);
+        n.shapeDirty = false;
+        RebuildBodyShape(*n.body);
+        return;
+    }
+    const Vector3 position = t.position();
+    const Quaternion rotation = t.rotation();
+    if (!n.shapeDirty && position == n.position && rotation == n.rotation && scale == n.scale) return;
+    const bool rebuild = n.shapeDirty || !(scale == n.scale);
+    n.position = position;
+    n.rotation = rotation;
+    n.scale = scale;
+    n.world = collider.ShapeAt(position, rotation, scale);
+    if (rebuild) {
+        n.shape = MakeShape(n.world);
+        n.object->setCollisionShape(n.shape.get());
+        n.shapeDirty = false;
+    }
+    n.object->setWorldTransform(ToBt(n.world.center, n.world.rotation));
+    if (n.inWorld) world.updateSingleAabb(n.object.get());
+}
+
+btTransform PhysicsWorld::PoseOf(const Collider& collider) {
+    const ColliderNative& n = *collider.m_Native;
+    if (n.object && n.inWorld) return n.object->getWorldTransform();
+    if (n.body != nullptr) {
+        const BodyNative& b = *n.body->m_Native;
+        const btTransform& pose = b.body->getWorldTransform();
+        if (b.compound) {
+            const auto at = std::find(b.solids.begin(), b.solids.end(), &collider);
+            if (at != b.solids.end()) return pose * b.compound->getChildTransform(static_cast<int>(at - b.solids.begin()));
+        }
+        return pose;
+    }
+    return ToBt(n.world.center, n.world.rotation);
+}
+
+ColliderShape PhysicsWorld::PlacedShape(const Collider& collider) {
+    ColliderShape shape = collider.m_Native->world;
+    const btTransform pose = PoseOf(collider);
+    shape.center = FromBt(pose.getOrigin());
+    shape.rotation = FromBt(pose.getRotation());
+    return shape;
+}
+
+void PhysicsWorld::SyncBody(Rigidbody& body) {
+    BodyNative& n = *body.m_Native;
+    if (n.shapeDirty) {
+        n.shapeDirty = false;
+        RebuildBodyShape(body);
+    }
+    const Transform& t = body.transform();
+    const Vector3 position = t.position();
+    const Quaternion rotation = t.rotation();
+    if (n.written && position == n.writtenPosition && rotation == n.writtenRotation) return;
+    btRigidBody& rb = *n.body;
+    rb.setWorldTransform(ToBt(position, rotation));
+    if (!body.isKinematic()) {
+        rb.setInterpolationWorldTransform(rb.getWorldTransform());
+        rb.activate(true);
+    }
+    if (n.inWorld) world.updateSingleAabb(&rb);
+    n.writtenPosition = position;
+    n.writtenRotation = rotation;
+    n.written = true;
+}
+
+void PhysicsWorld::SyncTransforms() {
+    for (Rigidbody* body : std::vector<Rigidbody*>(bodies)) SyncBody(*body);
+    for (Collider* collider : std::vector<Collider*>(colliders)) SyncCollider(*collider);
+}
+
+void PhysicsWorld::WriteBack(Rigidbody& body) {
+    BodyNative& n = *body.m_Native;
+    if (body.isKinematic() || !n.inWorld || !n.body->isActive()) return;
+    const btTransform& pose = n.body->getWorldTransform();
+    Transform& t = body.transform();
+    t.SetPositionAndRotation(FromBt(pose.getOrigin()), FromBt(pose.getRotation()));
+    n.writtenPosition = t.position();
+    n.writtenRotation = t.rotation();
+    n.written = true;
+}
+
+// ---- the step -------------------------------------------------------------------------------
+
+void PhysicsWorld::Step(float dt) {
+    if (stepping || dt <= 0.0f) return;
+    stepping = true;
+    SyncTransforms();
+    for (Rigidbody* body : bodies) {
+        body->m_Native->before = body->m_Native->body->getWorldTransform();
+        body->m_Native->velocityBefore = body->m_Native->body->getLinearVelocity();
+    }
+    world.stepSimulation(dt, 0, dt);
+    for (Rigidbody* body : std::vector<Rigidbody*>(bodies)) WriteBack(*body);
+    std::map<PairKey, PairRecord> now;
+    GatherContacts(now);
+    GatherSweptTriggers(now);
+    stepping = false;
+    Deliver(now);
+}
+
+PairRecord& PhysicsWorld::AddPair(std::map<PairKey, PairRecord>& out, Collider& a, Collider& b, bool trigger) {
+    Collider* first = &a;
+    Collider* second = &b;
+    if (second->GetInstanceID() < first->GetInstanceID()) std::swap(first, second);
+    PairKey key{first->GetInstanceID(), second->GetInstanceID(), trigger};
+    auto [at, added] = out.try_emplace(key);
+    if (added) {
+        at->second.a = Ref<Collider>(first);
+        at->second.b = Ref<Collider>(second);
+        const Rigidbody* ba = first->m_Native->body;
+        const Rigidbody* bb = second->m_Native->body;
+        at->second.velocityA = ba ? FromBt(ba->m_Native->velocityBefore) : Vector3::zero();
+        at->second.velocityB = bb ? FromBt(bb->m_Native->velocityBefore) : Vector3::zero();
+    }
+    return at->second;
+}
+
+void PhysicsWorld::GatherContacts(std::map<PairKey, PairRecord>& out) {
+    const int count = dispatcher.getNumManifolds();
+    for (int m = 0; m < count; ++m) {
+        const btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(m);
+        const btCollisionObject* objectA = manifold->getBody0();
+        const btCollisionObject* objectB = manifold->getBody1();
+        if (!MayTouch(objectA, objectB)) continue;
+        for (int p = 0; p < manifold->getNumContacts(); ++p) {
+            const btManifoldPoint& point = manifold->getContactPoint(p);
+            Collider* a = ColliderOf(objectA, point.m_index0);
+            Collider* b = ColliderOf(objectB, point.m_index1);
+            if (a == nullptr || b == nullptr) continue;
+            const bool trigger = a->isTrigger() || b->isTrigger();
+            if (point.getDistance() > (trigger ? 0.0f : kCollisionSlop)) continue;
+            if (!trigger && !IsDynamic(a->m_Native->body) && !IsDynamic(b->m_Native->body)) continue;
+            PairRecord& record = AddPair(out, *a, *b, trigger);
+            if (trigger) continue;
+            const bool aFirst = record.a.get() == a;
+            const btVector3 normalOnB = point.m_normalWorldOnB;  // points from B towards A
+            ContactPoint contact;
+            contact.point = FromBt((point.getPositionWorldOnA() + point.getPositionWorldOnB()) * 0.5f);
+            contact.normal = FromBt(aFirst ? normalOnB : -normalOnB);
+            contact.separation = point.getDistance();
+            record.contacts.push_back(contact);
+        }
+    }
+}
+
+namespace {
+
+// Every collider a convex sweep passes through, for triggers that fast bodies would skip over.
+struct SweepCollector : btCollisionWorld::ConvexResultCallback {
+    const btCollisionObject* self = nullptr;
+    std::vector<std::pair<const btCollisionObject*, int>> hits;
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        return object != self && proxy->m_collisionFilterMask != 0;
+    }
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool) override {
+        const int child = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1;
+        hits.emplace_back(result.m_hitCollisionObject, child);
+        return m_closestHitFraction;
+    }
+};
+
+} // namespace
+
+void PhysicsWorld::GatherSweptTriggers(std::map<PairKey, PairRecord>& out) {
+    for (Rigidbody* body : bodies) {
+        BodyNative& n = *body->m_Native;
+        if (body->isKinematic() || !n.inWorld) continue;
+        const btTransform& after = n.body->getWorldTransform();
+        const float moved = (after.getOrigin() - n.before.getOrigin()).length();
+        if (moved <= n.smallestExtent) continue;  // the discrete test sees everything it passes
+        auto sweep = [&](Collider& c, const btTransform& from, const btTransform& to, const btCollisionObject* self) {
+            auto* convex = dynamic_cast<btConvexShape*>(c.m_Native->shape.get());
+            if (convex == nullptr) return;
+            btVector3 min, max;
+            convex->getAabb(btTransform::getIdentity(), min, max);
+            const btVector3 half = (max - min) * 0.5f;
+            if (moved <= std::min({half.x(), half.y(), half.z()})) return;  // the discrete test sees it
+            SweepCollector collector;
+            collector.self = self;
+            world.convexSweepTest(convex, from, to, collector, 0.0f);
+            for (const auto& [object, child] : collector.hits) {
+                Collider* other = ColliderOf(object, child);
+                if (other == nullptr || other == &c || BodyOf(object) == body) continue;
+                if (!c.isTrigger() && !other->isTrigger()) continue;
+                const btCollisionObject* mine = c.isTrigger() ? c.m_Native->object.get() : n.body.get();
+                if (!MayTouch(mine, object)) continue;
+                AddPair(out, c, *other, true);
+            }
+        };
+        for (Collider* c : n.solids) {
+            const btTransform local = after.inverse() * PoseOf(*c);
+            sweep(*c, n.before * local, after * local, n.body.get());
+        }
+        for (Collider* c : n.triggers) {
+            const btTransform start = c->m_Native->object->getWorldTransform();
+            const btTransform local = n.before.inverse() * start;
+            sweep(*c, start, after * local, c->m_Native->object.get());
+        }
+    }
+}
+
+void PhysicsWorld::Deliver(std::map<PairKey, PairRecord>& now) {
+    std::map<PairKey, PairRecord> before = std::move(pairs);
+    auto old = before.begin();
+    auto fresh = now.begin();
+    while (old != before.end() || fresh != now.end()) {
+        if (fresh == now.end() || (old != before.end() && old->first < fresh->first)) {
+            ContactAccess::Send(ContactPhase::Exit, old->first.trigger, old->second);
+            ++old;
+        } else if (old == before.end() || fresh->first < old->first) {
+            ContactAccess::Send(ContactPhase::Enter, fresh->first.trigger, fresh->second);
+            ++fresh;
+        } else {
+            ContactAccess::Send(ContactPhase::Stay, fresh->first.trigger, fresh->second);
+            ++old;
+            ++fresh;
+        }
+    }
+    pairs = std::move(now);
+}
+
+} // namespace engine::detail

@@ -1,0 +1,36 @@
+#include "engine/physics/ShapeFactory.h"
+
+#include <algorithm>
+
+namespace engine::detail {
+namespace {
+
+constexpr float kSmallest = 1e-4f;
+constexpr float kBoxMargin = 0.04f;
+
+} // namespace
+
+std::unique_ptr<btCollisionShape> MakeShape(const ColliderShape& shape) {
+    switch (shape.kind) {
+    case ColliderShape::Kind::Box: {
+        const btVector3 half(std::max(shape.halfExtents.x, kSmallest), std::max(shape.halfExtents.y, kSmallest),
+                             std::max(shape.halfExtents.z, kSmallest));
+        auto box = std::make_unique<btBoxShape>(half);
+        // The margin sits inside the box; thin boxes get a thinner one so they keep their size.
+        box->setMargin(std::min(kBoxMargin, 0.25f * std::min({half.x(), half.y(), half.z()})));
+        return box;
+    }
+    case ColliderShape::Kind::Sphere:
+        return std::make_unique<btSphereShape>(std::max(shape.radius, kSmallest));
+    case ColliderShape::Kind::Capsule: {
+        const float radius = std::max(shape.radius, kSmallest);
+        const float height = 2.0f * shape.halfLength;
+        if (shape.axis == 0) return std::make_unique<btCapsuleShapeX>(radius, height);
+        if (shape.axis == 2) return std::make_unique<btCapsuleShapeZ>(radius, height);
+        return std::make_unique<btCapsuleShape>(radius, height);
+    }
+    }
+    return std::make_unique<btSphereShape>(kSmallest);
+}
+
+} // namespace engine::detail

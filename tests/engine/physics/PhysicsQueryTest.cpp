@@ -1,0 +1,248 @@
+#include "PhysicsFixture.h"
+
+#include "engine/object/Layers.h"
+#include "engine/testing/World.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <string>
+#include <vector>
+
+using namespace engine;
+using namespace physics_test;
+
+namespace {
+
+constexpr int kGround = 8;
+constexpr int kWall = 9;
+
+// A row of colliders along +x at distances 2, 4, 6 and 8, a trigger at 5, and one on Ignore Raycast
+// at 3; a ground slab below.
+class QueryScene : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Box("ground", {0, -1.1f, 0}, {100, 1, 100}, kGround);
+        Box("box2", {2, 0, 0}, {1, 1, 1});
+        Box("ignored3", {3, 0, 0}, {0.5f, 0.5f, 0.5f}, 2);
+        Ball("ball4", {4, 0, 0}, 0.5f);
+        Box("trigger5", {5, 0, 0}, {0.5f, 0.5f, 0.5f}, 0, true);
+        Box("wall6", {6, 0, 0}, {0.2f, 2, 2}, kWall);
+        Ball("ball8", {8, 0, 0}, 0.5f);
+    }
+
+    static std::vector<std::string> Names(const std::vector<RaycastHit>& hits) {
+        std::vector<std::string> out;
+        for (const RaycastHit& h : hits) out.push_back(h.collider->name());
+        return out;
+    }
+    static std::vector<std::string> Names(const std::vector<Collider*>& hits) {
+        std::vector<std::string> out;
+        for (const Collider* c : hits) out.push_back(c->name());
+        return out;
+    }
+
+    engine::testing::World world;
+};
+
+struct RayCase {
+    const char* name;
+    int mask;
+    QueryTriggerInteraction triggers;
+    float maxDistance;
+    std::vector<std::string> expected;
+};
+
+TEST_F(QueryScene, RaycastAllReportsHitsNearestFirstWithMasksAndTriggers) {
+    const std::vector<RayCase> cases = {
+        {"default layers with triggers", Physics::kDefaultRaycastLayers, QueryTriggerInteraction::UseGlobal,
+         Physics::kInfinity, {"box2", "ball4", "trigger5", "wall6", "ball8"}},
+        {"every layer", Physics::kAllLayers, QueryTriggerInteraction::UseGlobal, Physics::kInfinity,
+         {"box2", "ignored3", "ball4", "trigger5", "wall6", "ball8"}},
+        {"triggers ignored", Physics::kDefaultRaycastLayers, QueryTriggerInteraction::Ignore, Physics::kInfinity,
+         {"box2", "ball4", "wall6", "ball8"}},
+        {"wall layer only", 1 << kWall, QueryTriggerInteraction::UseGlobal, Physics::kInfinity, {"wall6"}},
+        {"short ray", Physics::kDefaultRaycastLayers, QueryTriggerInteraction::UseGlobal, 4.0f, {"box2", "ball4"}},
+    };
+    for (const RayCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto hits = Physics::RaycastAll({0, 0, 0}, {1, 0, 0}, c.maxDistance, c.mask, c.triggers);
+        EXPECT_EQ(Names(hits), c.expected);
+    }
+}
+
+TEST_F(QueryScene, RaycastGivesTheNearestHitWithPointNormalAndDistance) {
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {1, 0, 0}, hit));
+    EXPECT_EQ(hit.collider->name(), "box2");
+    EXPECT_NEAR(hit.distance, 1.5f, 1e-3f);
+    EXPECT_NEAR(hit.point.x, 1.5f, 1e-3f);
+    EXPECT_NEAR(hit.normal.x, -1.0f, 1e-3f);
+
+    ASSERT_TRUE(Physics::Raycast({4, 10, 0}, {0, -1, 0}, hit, Physics::kInfinity, 1 << kGround));
+    EXPECT_EQ(hit.collider->name(), "ground");
+    EXPECT_NEAR(hit.point.y, -0.6f, 1e-3f);
+
+    EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {-1, 0, 0}, hit)) << "nothing behind the origin";
+    EXPECT_FALSE(Physics::Raycast({2, 0, 0}, {0, 1, 0}, hit)) << "a ray starting inside a box does not hit it";
+}
+
+TEST_F(QueryScene, GlobalTriggerSwitchAppliesToUseGlobalOnly) {
+    Physics::queriesHitTriggers(false);
+    EXPECT_EQ(Names(Physics::RaycastAll({0, 0, 0}, {1, 0, 0})),
+              (std::vector<std::string>{"box2", "ball4", "wall6", "ball8"}));
+    EXPECT_EQ(Names(Physics::RaycastAll({0, 0, 0}, {1, 0, 0}, Physics::kInfinity, Physics::kDefaultRaycastLayers,
+                                        QueryTriggerInteraction::Collide)),
+              (std::vector<std::string>{"box2", "ball4", "trigger5", "wall6", "ball8"}));
+}
+
+TEST_F(QueryScene, NonAllocFormsKeepTheNearestThatFit) {
+    std::array<RaycastHit, 2> hits;
+    EXPECT_EQ(Physics::RaycastNonAlloc({0, 0, 0}, {1, 0, 0}, hits), 2);
+    EXPECT_EQ(hits[0].collider->name(), "box2");
+    EXPECT_EQ(hits[1].collider->name(), "ball4");
+
+    std::array<Collider*, 3> found{};
+    EXPECT_EQ(Physics::OverlapSphereNonAlloc({5, 0, 0}, 3.2f, found, Physics::kAllLayers), 3);
+    EXPECT_EQ(found[0]->name(), "trigger5");
+}
+
+struct OverlapCase {
+    const char* name;
+    Vector3 center;
+    float radius;
+    int mask;
+    QueryTriggerInteraction triggers;
+    std::vector<std::string> expected;
+};
+
+TEST_F(QueryScene, OverlapSphereFindsTouchingCollidersByDistanceThenId) {
+    const std::vector<OverlapCase> cases = {
+        {"around the trigger", {5, 0, 0}, 1.1f, Physics::kAllLayers, QueryTriggerInteraction::UseGlobal,
+         {"trigger5", "ball4", "ground", "wall6"}},
+        {"no triggers", {5, 0, 0}, 1.1f, Physics::kAllLayers, QueryTriggerInteraction::Ignore,
+         {"ball4", "ground", "wall6"}},
+        {"ignore raycast counts for overlaps", {3, 0, 0}, 0.3f, Physics::kAllLayers,
+         QueryTriggerInteraction::UseGlobal, {"ignored3"}},
+        {"reaching the ground", {20, -0.1f, 0}, 0.51f, Physics::kAllLayers, QueryTriggerInteraction::UseGlobal,
+         {"ground"}},
+        {"just short of the ground", {20, -0.1f, 0}, 0.49f, Physics::kAllLayers, QueryTriggerInteraction::UseGlobal,
+         {}},
+        {"mask", {5, 0, 0}, 1.1f, 1 << kWall, QueryTriggerInteraction::UseGlobal, {"wall6"}},
+    };
+    for (const OverlapCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Names(Physics::OverlapSphere(c.center, c.radius, c.mask, c.triggers)), c.expected);
+    }
+}
+
+TEST_F(QueryScene, EqualDistancesComeInInstanceIdOrder) {
+    Collider& left = Ball("left", {0, 5, -1}, 0.5f);
+    Collider& right = Ball("right", {0, 5, 1}, 0.5f);
+    const auto found = Physics::OverlapSphere({0, 5, 0}, 0.6f);
+    ASSERT_EQ(found.size(), 2u);
+    EXPECT_EQ(found[0], left.GetInstanceID() < right.GetInstanceID() ? &left : &right);
+}
+
+TEST_F(QueryScene, OverlapBoxHonoursOrientation) {
+    // A thin box across x; turned 90 degrees about z it stands up and reaches the post above it.
+    Box("post", {10, 3, 0}, {0.2f, 0.2f, 0.2f});
+    const Vector3 half(1.6f, 0.1f, 0.1f);
+    EXPECT_EQ(Names(Physics::OverlapBox({10, 3, 0}, half)), (std::vector<std::string>{"post"}));
+    EXPECT_EQ(Names(Physics::OverlapBox({10, 1.5f, 0}, half, Quaternion::Euler(0, 0, 90))),
+              (std::vector<std::string>{"post"}));
+    EXPECT_TRUE(Physics::OverlapBox({10, 1.5f, 0}, half).empty());
+    // Between the wall and the last ball: both touched, the nearer (to the centre) first.
+    EXPECT_EQ(Names(Physics::OverlapBox({7, 0, 0}, {1.1f, 0.2f, 0.2f})),
+              (std::vector<std::string>{"ball8", "wall6"}));
+}
+
+TEST_F(QueryScene, SphereCastSweepsAlongTheDirection) {
+    const auto hits = Physics::SphereCastAll({0, 20, 0}, 0.3f, {0, -1, 0}, 40.0f);
+    ASSERT_EQ(Names(hits), (std::vector<std::string>{"ground"}));
+    EXPECT_NEAR(hits[0].distance, 20.0f - (-0.6f + 0.3f), 1e-2f);  // stops with its bottom on the top face
+    // Down onto the row: every collider on the way, the box at x = 2 first, then the ground.
+    const auto onBox = Physics::SphereCastAll({2, 20, 0}, 0.3f, {0, -1, 0}, 40.0f);
+    EXPECT_EQ(Names(onBox), (std::vector<std::string>{"box2", "ground"}));
+    // The Ignore Raycast box sits in the path of a cast with the default mask and is not reported.
+    EXPECT_EQ(Names(Physics::SphereCastAll({3, 20, 0}, 0.1f, {0, -1, 0}, 40.0f)),
+              (std::vector<std::string>{"ground"}));
+    // A sphere that starts inside a collider hits it at distance 0.
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::SphereCast({2, 0, 0}, 0.1f, {0, 1, 0}, hit, 10.0f));
+    EXPECT_EQ(hit.collider->name(), "box2");
+    EXPECT_EQ(hit.distance, 0.0f);
+}
+
+TEST_F(QueryScene, DisabledAndInactiveCollidersAreNotFound) {
+    Collider& box = *SceneObject::Find("box2")->GetComponent<Collider>();
+    box.enabled(false);
+    SceneObject::Find("ball4")->SetActive(false);
+    EXPECT_EQ(Names(Physics::RaycastAll({0, 0, 0}, {1, 0, 0}, Physics::kInfinity, Physics::kDefaultRaycastLayers,
+                                        QueryTriggerInteraction::Ignore)),
+              (std::vector<std::string>{"wall6", "ball8"}));
+    box.enabled(true);
+    EXPECT_EQ(Physics::RaycastAll({0, 0, 0}, {1, 0, 0})[0].collider, &box);
+}
+
+TEST_F(QueryScene, MovedCollidersAreSeenAfterTheNextStep) {
+    Transform& t = SceneObject::Find("box2")->transform();
+    t.position({2, 10, 0});
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {1, 0, 0}, hit));
+    EXPECT_EQ(hit.collider->name(), "box2") << "queries see the last synced pose";
+    Physics::SyncTransforms();
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {1, 0, 0}, hit));
+    EXPECT_EQ(hit.collider->name(), "ball4");
+}
+
+struct ClosestCase {
+    const char* name;
+    Vector3 point;
+    Vector3 expected;
+};
+
+TEST(ColliderGeometry, ClosestPointAndBoundsFollowScaleAndRotation) {
+    engine::testing::World world;
+    BoxCollider& box = Box("box", {1, 0, 0}, {2, 2, 2});
+    box.transform().localScale({1, 0.5f, 1});
+    box.transform().rotation(Quaternion::Euler(0, 90, 0));
+    SphereCollider& ball = Ball("ball", {0, 5, 0}, 0.5f);
+    ball.transform().localScale({2, 1, 3});
+    const std::vector<ClosestCase> cases = {
+        {"box outside", {5, 0, 0}, {2, 0, 0}},
+        {"box above, scaled y", {1, 3, 0}, {1, 0.5f, 0}},
+        {"box inside", {1.2f, 0.1f, 0.3f}, {1.2f, 0.1f, 0.3f}},
+        {"ball scaled by its largest axis", {0, 5, 4}, {0, 5, 1.5f}},
+    };
+    for (const ClosestCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Collider& collider = std::string(c.name).rfind("box", 0) == 0 ? static_cast<Collider&>(box) : ball;
+        const Vector3 p = collider.ClosestPoint(c.point);
+        EXPECT_NEAR(p.x, c.expected.x, 1e-4f);
+        EXPECT_NEAR(p.y, c.expected.y, 1e-4f);
+        EXPECT_NEAR(p.z, c.expected.z, 1e-4f);
+    }
+    EXPECT_NEAR(box.bounds().extents().y, 0.5f, 1e-4f);
+    EXPECT_NEAR(box.bounds().center().x, 1.0f, 1e-4f);
+    box.center({0, 0, 1});  // along the turned z axis, which now points along +x
+    EXPECT_NEAR(box.bounds().center().x, 2.0f, 1e-4f);
+}
+
+TEST(ColliderGeometry, CapsuleClosestPointUsesItsAxis) {
+    engine::testing::World world;
+    SceneObject& object = SceneObject::Create("capsule");
+    auto* capsule = object.AddComponent<CapsuleCollider>();
+    capsule->radius(0.5f);
+    capsule->height(3.0f);
+    capsule->direction(0);
+    const Vector3 p = capsule->ClosestPoint({5, 2, 0});
+    EXPECT_NEAR(p.x, 1.0f + 0.5f * (4.0f / std::sqrt(4.0f * 4.0f + 2.0f * 2.0f)), 1e-4f);
+    EXPECT_NEAR(capsule->ClosestPoint({0, 3, 0}).y, 0.5f, 1e-4f);
+    const auto hits = Physics::RaycastAll({5, 0, 0}, {-1, 0, 0});
+    ASSERT_EQ(hits.size(), 1u);
+    EXPECT_NEAR(hits[0].distance, 3.5f, 1e-3f);
+}
+
+} // namespace
