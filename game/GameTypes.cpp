@@ -8,6 +8,7 @@
 #include "engine/tween/TweenTypes.h"
 #include "engine/ui/UiTypes.h"
 #include "items/ItemsTypes.h"
+#include "rpg/RpgTypes.h"
 #include "services/ServicesTypes.h"
 #include "ui/UiToolkitTypes.h"
 
@@ -23,4 +24,5 @@ void RegisterGameTypes() {
     RegisterUiToolkitTypes();
     RegisterServicesTypes();
     RegisterItemsTypes();
+    RegisterRpgTypes();
 }
