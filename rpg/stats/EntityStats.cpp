@@ -3,6 +3,8 @@
 #include "engine/base/Error.h"
 #include "engine/object/Object.h"
 
+#include <exception>
+
 namespace Corvane::RPG {
 
 EntityStats::Pool EntityStats::s_EntityStatsPool([] { return std::make_shared<EntityStats>(); }, {}, {}, {}, true,
@@ -46,12 +48,22 @@ void EntityStats::Release(const std::shared_ptr<EntityStats>& entityStats, bool 
                           bool releaseModifiers) {
     if (!entityStats)
         return;
+    // As for a stat: a refused give-back is reported once everything else is back in its pool.
+    std::exception_ptr refused;
     if (releaseRuntimeStats) {
-        for (const auto& [type, stat] : entityStats->m_RuntimeStats)
-            RuntimeStat::Release(stat, releaseModifiers);
+        for (const auto& [type, stat] : entityStats->m_RuntimeStats) {
+            try {
+                RuntimeStat::Release(stat, releaseModifiers);
+            } catch (...) {
+                if (!refused)
+                    refused = std::current_exception();
+            }
+        }
     }
     entityStats->m_RuntimeStats.Clear();
     s_EntityStatsPool.Release(entityStats);
+    if (refused)
+        std::rethrow_exception(refused);
 }
 
 void EntityStats::NotifyStatChangedEvent(StatType statType) {

@@ -254,3 +254,17 @@ TEST(EntityStatsPool, ReleaseWithoutStatsLeavesThemToTheirHolder) {
     RuntimeStat::Release(stat, true); // the first give-back of each
     EXPECT_THROW(StatModifier::Release(modifier), engine::InvalidOperationError);
 }
+
+TEST(EntityStatsPool, AStatGivenBackEarlierDoesNotKeepTheTableOut) {
+    const auto stats = EntityStats::Create({});
+    stats->AddStat(StatType::MaxHealth, 1.0f);
+    const auto early = stats->AddStat(StatType::Defense, 2.0f);
+    stats->AddStat(StatType::FireRate, 3.0f);
+    RuntimeStat::Release(early, false); // its holder gave it back already
+    const int freeTables = EntityStats::pool().countInactive();
+    const int freeStats = RuntimeStat::pool().countInactive();
+    EXPECT_THROW(EntityStats::Release(stats, true, true), engine::InvalidOperationError);
+    EXPECT_EQ(EntityStats::pool().countInactive(), freeTables + 1);
+    EXPECT_EQ(RuntimeStat::pool().countInactive(), freeStats + 2);
+    EXPECT_EQ(stats->runtimeStats().size(), 0u);
+}
