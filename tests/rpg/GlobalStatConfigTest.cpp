@@ -1,6 +1,8 @@
 #include "engine/assets/AssetDatabase.h"
+#include "engine/assets/ContentLayer.h"
 #include "engine/base/Enum.h"
 #include "engine/testing/World.h"
+#include "game/GameTypes.h"
 #include "rpg/RpgTypes.h"
 #include "rpg/stats/GlobalStatConfigSO.h"
 #include "rpg/stats/StatModifier.h"
@@ -194,4 +196,18 @@ TEST(StatIds, AreTheEnumValueNames) {
     EXPECT_EQ(StatSystemExtensions::ToId(StatType::MoreAttackOnKillPercentage), "MoreAttackOnKillPercentage");
     EXPECT_EQ(static_cast<int>(StatType::TileAmountAtBegin), 23);
     EXPECT_EQ(static_cast<int>(StatType::Defense), 24);
+}
+
+TEST(StatTableBoot, TheGameFindsTheShippedTableAtItsFixedPathAfterBoot) {
+    engine::testing::World world;
+    engine::InstallContent(kAssets);
+    RegisterGameTypes();
+    world.Boot();
+    for (const std::string& error : world.log().Texts(engine::LogLevel::Error))
+        EXPECT_EQ(error.find(kConfigFile), std::string::npos) << error;
+    const GlobalStatConfigSO* config = GlobalStatConfigSO::Instance();
+    ASSERT_NE(config, nullptr);
+    EXPECT_EQ(config->assetPath(), "resources/Corvane/GlobalStatConfig");
+    EXPECT_EQ(config->statDefinitions().size(), 29u);
+    EXPECT_EQ(StatModifier::Create(StatType::TileOnEnemyDie, StatModifierType::Flat, 1.0f)->description(), "+1 Tile/Kill");
 }
