@@ -7,8 +7,8 @@
 
 namespace Corvane::RPG {
 
-EntityStats::Pool EntityStats::s_EntityStatsPool([] { return std::make_shared<EntityStats>(); }, {}, {}, {}, true,
-                                                 10, 10000);
+EntityStats::Pool EntityStats::s_EntityStatsPool([] { return std::make_shared<EntityStats>(); }, {}, {}, {},
+                                                 true, 10, 10000);
 
 namespace {
 

@@ -32,7 +32,8 @@ public:
 
     // A pooled table with fresh events, initialised from the contributors.
     static std::shared_ptr<EntityStats> Create(Contributors statContributors);
-    static std::shared_ptr<EntityStats> Create(std::initializer_list<const IStatContributor*> statContributors) {
+    static std::shared_ptr<EntityStats>
+    Create(std::initializer_list<const IStatContributor*> statContributors) {
         return Create(Contributors(statContributors.begin(), statContributors.size()));
     }
     // Gives the table back, with its stats (and their pooled modifiers) on request.
@@ -49,7 +50,8 @@ public:
     virtual float GetStatValue(StatType statType, float defaultValue) const;
     // A type already present is ArgumentError.
     virtual void AddStat(const std::shared_ptr<RuntimeStat>& stat);
-    virtual std::shared_ptr<RuntimeStat> AddStat(StatType statType, float baseValue, Modifiers modifiers = {});
+    virtual std::shared_ptr<RuntimeStat> AddStat(StatType statType, float baseValue,
+                                                 Modifiers modifiers = {});
     // False when absent; the stat goes back to its pool only when releaseRuntimeStats.
     virtual bool RemoveStat(StatType statType, bool releaseRuntimeStats, bool releaseModifiers);
     // Adds the modifier's stat with base 0 when the table lacks it.
@@ -61,8 +63,7 @@ public:
     // Every stat loses that source's modifiers and reports a change, whether it held any or not.
     virtual void RemoveAllModifiersFromSource(const void* source);
     template <class S>
-        requires(!std::is_void_v<S>)
-    void RemoveAllModifiersFromSource(const S* source) {
+    requires(!std::is_void_v<S>) void RemoveAllModifiersFromSource(const S* source) {
         RemoveAllModifiersFromSource(StatModifier::SourceOf(source));
     }
     // Drops every stat (not given back) and adds the contributors.

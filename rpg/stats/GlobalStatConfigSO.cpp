@@ -25,7 +25,8 @@ std::vector<StatDefinition> GlobalStatConfigSO::DefaultStatDefinitions() {
         {"MaxAttackTargets", "Max Attack Targets", "Max Atk Targets",
          "Maximum number of targets that can be attacked per attack."},
         {"CriticalHitChance", "Critical Hit Chance", "Crit %", "Chance to deal critical damage."},
-        {"CriticalDamageMultiplier", "Critical Damage Multiplier", "Crit Dmg", "Multiplier for critical hit damage."},
+        {"CriticalDamageMultiplier", "Critical Damage Multiplier", "Crit Dmg",
+         "Multiplier for critical hit damage."},
         {"ProjectileSpeed", "Projectile Speed", "Proj Spd", "How fast projectiles travel."},
         {"ProjectileCapacity", "Projectile Capacity", "Proj Cap", "Maximum number of projectiles."},
         {"RicochetCapacity", "Ricochet Capacity", "Ricochet", "Number of times projectiles can bounce."},
@@ -35,10 +36,12 @@ std::vector<StatDefinition> GlobalStatConfigSO::DefaultStatDefinitions() {
         {"DamageReflectionPercentage", "Damage Reflection Percentage", "Reflect %",
          "Percentage of damage reflected back."},
         {"DamageReflectionChance", "Damage Reflection Chance", "Reflect %", "Chance to reflect damage back."},
-        {"DamageReductionPercentage", "Damage Reduction Percentage", "Dmg Red %", "Percentage of damage reduced."},
+        {"DamageReductionPercentage", "Damage Reduction Percentage", "Dmg Red %",
+         "Percentage of damage reduced."},
         {"DamageAreaRadius", "Damage Area Radius", "Area Radius", "Size of the damage area effect."},
         {"DamageAreaAngle", "Damage Area Angle", "Area Angle", "Angle of the damage area effect."},
-        {"LifeStealPercentage", "Life Steal Percentage", "Life Steal %", "Health recovered from dealing damage."},
+        {"LifeStealPercentage", "Life Steal Percentage", "Life Steal %",
+         "Health recovered from dealing damage."},
     };
 }
 

@@ -46,7 +46,8 @@ public:
 
 private:
     // Where the tooling keeps the StatType source; the game never reads it.
-    std::string m_StatTypeEnumSavePath = "Assets/_AshgroveLibrary/_InternalPackage/RPG/StatSystem/GameConfigs";
+    std::string m_StatTypeEnumSavePath =
+        "Assets/_AshgroveLibrary/_InternalPackage/RPG/StatSystem/GameConfigs";
     std::vector<StatDefinition> m_StatDefinitions = DefaultStatDefinitions();
 };
 

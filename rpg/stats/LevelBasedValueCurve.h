@@ -16,7 +16,9 @@ public:
     const engine::AnimationCurve& curve() const noexcept { return m_Curve; }
     void curve(engine::AnimationCurve value) { m_Curve = std::move(value); }
 
-    float GetValueByLevel(int32_t level) const override { return m_Curve.Evaluate(static_cast<float>(level)); }
+    float GetValueByLevel(int32_t level) const override {
+        return m_Curve.Evaluate(static_cast<float>(level));
+    }
 
     static void Reflect(engine::TypeBuilder<LevelBasedValueCurve>& t) {
         t.Base<LevelBasedValueProvider>();

@@ -5,8 +5,8 @@
 
 namespace Corvane::RPG {
 
-RuntimeStat::Pool RuntimeStat::s_RuntimeStatPool([] { return std::make_shared<RuntimeStat>(); }, {}, {}, {}, true,
-                                                 10, 10000);
+RuntimeStat::Pool RuntimeStat::s_RuntimeStatPool([] { return std::make_shared<RuntimeStat>(); }, {}, {}, {},
+                                                 true, 10, 10000);
 
 namespace {
 
@@ -18,8 +18,9 @@ const engine::Event<RuntimeStat::Changed>& EmptyChanged() {
 
 } // namespace
 
-std::shared_ptr<RuntimeStat> RuntimeStat::Create(StatType statType, float baseValue,
-                                                 std::span<const std::shared_ptr<StatModifier>> statModifiers) {
+std::shared_ptr<RuntimeStat>
+RuntimeStat::Create(StatType statType, float baseValue,
+                    std::span<const std::shared_ptr<StatModifier>> statModifiers) {
     std::shared_ptr<RuntimeStat> stat = s_RuntimeStatPool.Get();
     stat->onValueChanged = EmptyChanged();
     stat->m_StatType = statType;

@@ -28,8 +28,9 @@ public:
 
     // A pooled stat with fresh handlers (one that does nothing), the type, the base and the given
     // modifiers, without notification.
-    static std::shared_ptr<RuntimeStat> Create(StatType statType, float baseValue,
-                                               std::span<const std::shared_ptr<StatModifier>> statModifiers = {});
+    static std::shared_ptr<RuntimeStat>
+    Create(StatType statType, float baseValue,
+           std::span<const std::shared_ptr<StatModifier>> statModifiers = {});
     // Gives the stat back to the pool, with its pooled modifiers when releaseModifiers. Its handlers stay
     // until the next Create. A second release is refused by the pool (InvalidOperationError).
     static void Release(const std::shared_ptr<RuntimeStat>& stat, bool releaseModifiers);
@@ -48,8 +49,7 @@ public:
     // Nothing goes back to the pool.
     void RemoveAllModifiersFromSource(const void* source);
     template <class S>
-        requires(!std::is_void_v<S>)
-    void RemoveAllModifiersFromSource(const S* source) {
+    requires(!std::is_void_v<S>) void RemoveAllModifiersFromSource(const S* source) {
         RemoveAllModifiersFromSource(StatModifier::SourceOf(source));
     }
     // Empties the list without giving anything back; notifies once.

@@ -6,7 +6,8 @@
 
 namespace Corvane::RPG {
 
-StatDefinition::StatDefinition(std::string id, std::string fullName, std::string aliasName, std::string description)
+StatDefinition::StatDefinition(std::string id, std::string fullName, std::string aliasName,
+                               std::string description)
     : m_Id(std::move(id)), m_FullName(std::move(fullName)), m_AliasName(std::move(aliasName)),
       m_Description(std::move(description)) {}
 

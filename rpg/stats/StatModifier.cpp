@@ -18,8 +18,8 @@ StatModifier::Pool StatModifier::s_ModifierPool(
 
 std::string StatModifier::s_StringBuilder;
 
-std::shared_ptr<StatModifier> StatModifier::Create(StatType statType, StatModifierType modifierType, float value,
-                                                   const void* source) {
+std::shared_ptr<StatModifier> StatModifier::Create(StatType statType, StatModifierType modifierType,
+                                                   float value, const void* source) {
     std::shared_ptr<StatModifier> modifier = s_ModifierPool.Get();
     modifier->m_StatType = statType;
     modifier->m_ModifierType = modifierType;

@@ -24,9 +24,9 @@ public:
     // A source is compared by identity only; a polymorphic source is reduced to its whole object, so a
     // removal through another base of the same object still finds it.
     template <class S>
-        requires(!std::is_void_v<S>)
-    static std::shared_ptr<StatModifier> Create(StatType statType, StatModifierType modifierType, float value,
-                                                const S* source) {
+    requires(!std::is_void_v<S>) static std::shared_ptr<StatModifier> Create(StatType statType,
+                                                                             StatModifierType modifierType,
+                                                                             float value, const S* source) {
         return Create(statType, modifierType, value, SourceOf(source));
     }
     // A pooled copy of the four fields.
@@ -44,10 +44,7 @@ public:
     const void* source() const noexcept { return m_Source; }
     void source(const void* value) noexcept { m_Source = value; }
     template <class S>
-        requires(!std::is_void_v<S>)
-    void source(const S* value) noexcept {
-        m_Source = SourceOf(value);
-    }
+    requires(!std::is_void_v<S>) void source(const S* value) noexcept { m_Source = SourceOf(value); }
     bool isFromPool() const noexcept { return m_IsFromPool; }
 
     // "+5", "-25%", "x1.5": the amount in the general number format.

@@ -38,9 +38,9 @@ enum class StatType {
 };
 ZR_ENUM(StatType, "Corvane::RPG::StatType", MaxHealth, MovementSpeed, RotationSpeed, FireRate, AttackDamage,
         AttackRange, AttackAngle, AttackSpeed, MaxAttackTargets, CriticalHitChance, CriticalDamageMultiplier,
-        ProjectileSpeed, ProjectileCapacity, RicochetCapacity, DodgeChance, KnockbackStrength, InstantKillChance,
-        DamageReflectionPercentage, DamageReflectionChance, DamageReductionPercentage, DamageAreaRadius,
-        DamageAreaAngle, LifeStealPercentage, TileAmountAtBegin, Defense, TileOnHitEnemyPercentage,
-        TileOnEnemyDie, DoubleAttackPercentage, MoreAttackOnKillPercentage)
+        ProjectileSpeed, ProjectileCapacity, RicochetCapacity, DodgeChance, KnockbackStrength,
+        InstantKillChance, DamageReflectionPercentage, DamageReflectionChance, DamageReductionPercentage,
+        DamageAreaRadius, DamageAreaAngle, LifeStealPercentage, TileAmountAtBegin, Defense,
+        TileOnHitEnemyPercentage, TileOnEnemyDie, DoubleAttackPercentage, MoreAttackOnKillPercentage)
 
 } // namespace Corvane::RPG

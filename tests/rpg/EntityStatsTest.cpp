@@ -1,6 +1,6 @@
+#include "rpg/stats/EntityStats.h"
 #include "engine/base/Enum.h"
 #include "engine/base/NumberText.h"
-#include "rpg/stats/EntityStats.h"
 #include "rpg/stats/IStatContributor.h"
 #include "rpg/stats/RuntimeStat.h"
 #include "rpg/stats/StatModifier.h"
@@ -51,14 +51,17 @@ public:
             const auto stat = stats.GetStat(type);
             if (stat && m_Followed.insert(stat.get()).second) {
                 stat->onValueChanged.Add([this](RuntimeStat::Changed c) {
-                    lines.push_back("value " + engine::ToText(c.oldValue()) + "->" + engine::ToText(c.newValue()));
+                    lines.push_back("value " + engine::ToText(c.oldValue()) + "->" +
+                                    engine::ToText(c.newValue()));
                 });
             }
         });
-        stats.onModifierAdded.Add(
-            [this](const std::shared_ptr<StatModifier>& m) { lines.push_back("added " + engine::ToText(m->value())); });
-        stats.onModifierRemoved.Add(
-            [this](const std::shared_ptr<StatModifier>& m) { lines.push_back("removed " + engine::ToText(m->value())); });
+        stats.onModifierAdded.Add([this](const std::shared_ptr<StatModifier>& m) {
+            lines.push_back("added " + engine::ToText(m->value()));
+        });
+        stats.onModifierRemoved.Add([this](const std::shared_ptr<StatModifier>& m) {
+            lines.push_back("removed " + engine::ToText(m->value()));
+        });
     }
 
 private:
@@ -87,21 +90,29 @@ TEST(EntityStatsNotification, OperationsRaiseWhatTheyPromise) {
         std::vector<std::string> expected;
     };
     const std::vector<Case> cases = {
-        {"add with notify", [](EntityStats& s, const auto&) { s.AddModifier(Flat(StatType::MaxHealth, 2.0f), true); },
+        {"add with notify",
+         [](EntityStats& s, const auto&) { s.AddModifier(Flat(StatType::MaxHealth, 2.0f), true); },
          {"value 15->17", "added 2", "stat MaxHealth"}},
-        {"add without notify", [](EntityStats& s, const auto&) { s.AddModifier(Flat(StatType::MaxHealth, 2.0f), false); },
+        {"add without notify",
+         [](EntityStats& s, const auto&) { s.AddModifier(Flat(StatType::MaxHealth, 2.0f), false); },
          {"value 15->17"}},
-        {"remove with notify", [](EntityStats& s, const auto& held) { s.RemoveModifier(held, true); },
+        {"remove with notify",
+         [](EntityStats& s, const auto& held) { s.RemoveModifier(held, true); },
          {"value 15->10", "removed 5", "stat MaxHealth"}},
-        {"remove without notify", [](EntityStats& s, const auto& held) { s.RemoveModifier(held, false); },
+        {"remove without notify",
+         [](EntityStats& s, const auto& held) { s.RemoveModifier(held, false); },
          {"value 15->10"}},
-        {"remove of a stat the table lacks", [](EntityStats& s, const auto&) { s.RemoveModifier(Flat(StatType::FireRate, 1.0f), true); },
+        {"remove of a stat the table lacks",
+         [](EntityStats& s, const auto&) { s.RemoveModifier(Flat(StatType::FireRate, 1.0f), true); },
          {}},
-        {"remove by a source that added nothing", [](EntityStats& s, const auto&) { s.RemoveAllModifiersFromSource(&s); },
+        {"remove by a source that added nothing",
+         [](EntityStats& s, const auto&) { s.RemoveAllModifiersFromSource(&s); },
          {"value 15->15", "stat MaxHealth", "value 1->1", "stat AttackRange"}},
-        {"remove stat", [](EntityStats& s, const auto&) { s.RemoveStat(StatType::AttackRange, true, true); },
+        {"remove stat",
+         [](EntityStats& s, const auto&) { s.RemoveStat(StatType::AttackRange, true, true); },
          {"stat AttackRange"}},
-        {"remove an absent stat", [](EntityStats& s, const auto&) { EXPECT_FALSE(s.RemoveStat(StatType::Defense, true, true)); },
+        {"remove an absent stat",
+         [](EntityStats& s, const auto&) { EXPECT_FALSE(s.RemoveStat(StatType::Defense, true, true)); },
          {}},
     };
     for (const Case& c : cases) {
@@ -132,7 +143,7 @@ TEST(EntityStatsNotification, ContributorBasesAlwaysNotifyModifiersFollowTheFlag
         Journal journal;
         journal.Attach(*stats);
         stats->AddStatContributor(&contributor, notify);
-        std::vector<std::string> expected = {"stat MaxHealth", "value 0->100", "stat MaxHealth",
+        std::vector<std::string> expected = {"stat MaxHealth", "value 0->100",   "stat MaxHealth",
                                              "value 100->120", "stat MaxHealth", "value 120->121"};
         if (notify) {
             expected.push_back("added 1");
@@ -153,7 +164,8 @@ TEST(EntityStats, ReadsNeverAddAStat) {
 TEST(EntityStats, AModifierCreatesItsMissingStatWithBaseZero) {
     const auto stats = EntityStats::Create({});
     stats->AddModifier(Flat(StatType::Defense, 3.0f), true);
-    stats->AddModifier(StatModifier::Create(StatType::DodgeChance, StatModifierType::PercentageAdditive, 0.5f), true);
+    stats->AddModifier(
+        StatModifier::Create(StatType::DodgeChance, StatModifierType::PercentageAdditive, 0.5f), true);
     EXPECT_EQ(stats->GetStatValue(StatType::Defense, -1.0f), 3.0f);
     EXPECT_EQ(stats->GetStatValue(StatType::DodgeChance, -1.0f), 0.0f);
     EXPECT_EQ(stats->GetStat(StatType::Defense)->baseValue(), 0.0f);

@@ -98,7 +98,8 @@ TEST_F(StatTable, LookupByStatFindsTheRowByIdWhateverItsPlace) {
     EXPECT_EQ(config.GetStatDefinition("defense"), nullptr); // ordinal
     EXPECT_EQ(config.GetStatDefinition(StatType::MaxHealth), nullptr);
     EXPECT_TRUE(config.IsAnyDuplicateStatId());
-    EXPECT_EQ(config.GetAllStatIds(), (std::vector<std::string>{"Defense", "DamageReflectionChance", "Defense"}));
+    EXPECT_EQ(config.GetAllStatIds(),
+              (std::vector<std::string>{"Defense", "DamageReflectionChance", "Defense"}));
     EXPECT_EQ(config.GetIndexOf(config.statDefinitions()[2]), 2);
     const StatDefinition copy = config.statDefinitions()[2];
     EXPECT_EQ(config.GetIndexOf(copy), -1); // by identity
@@ -209,5 +210,6 @@ TEST(StatTableBoot, TheGameFindsTheShippedTableAtItsFixedPathAfterBoot) {
     ASSERT_NE(config, nullptr);
     EXPECT_EQ(config->assetPath(), "resources/Corvane/GlobalStatConfig");
     EXPECT_EQ(config->statDefinitions().size(), 29u);
-    EXPECT_EQ(StatModifier::Create(StatType::TileOnEnemyDie, StatModifierType::Flat, 1.0f)->description(), "+1 Tile/Kill");
+    EXPECT_EQ(StatModifier::Create(StatType::TileOnEnemyDie, StatModifierType::Flat, 1.0f)->description(),
+              "+1 Tile/Kill");
 }

@@ -84,7 +84,8 @@ TEST_P(Formula, GivesTheSinglePrecisionValue) {
     formula.baseValue(c.base);
     formula.multiplier(c.multiplier);
     const float value = formula.GetValueByLevel(c.level);
-    EXPECT_EQ(std::bit_cast<uint32_t>(value), std::bit_cast<uint32_t>(c.expected)) << value << " expected " << c.expected;
+    EXPECT_EQ(std::bit_cast<uint32_t>(value), std::bit_cast<uint32_t>(c.expected))
+        << value << " expected " << c.expected;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Formula, ::testing::ValuesIn(kFormulaCases),
@@ -111,9 +112,9 @@ TEST(Formula, PowerAndGrowthTakePart) {
 
 TEST(Table, ReadsTheLevelsEntryClampedToTheEnds) {
     const LevelBasedValueTable table({5.0f, 7.0f, 9.0f});
-    const std::vector<std::pair<int32_t, float>> cases = {{kMinLevel, 5.0f}, {-1, 5.0f}, {0, 5.0f}, {1, 5.0f},
-                                                          {2, 7.0f},         {3, 9.0f},  {4, 9.0f}, {100, 9.0f},
-                                                          {kMaxLevel, 9.0f}};
+    const std::vector<std::pair<int32_t, float>> cases = {{kMinLevel, 5.0f}, {-1, 5.0f},  {0, 5.0f},
+                                                          {1, 5.0f},         {2, 7.0f},   {3, 9.0f},
+                                                          {4, 9.0f},         {100, 9.0f}, {kMaxLevel, 9.0f}};
     for (const auto& [level, expected] : cases) {
         SCOPED_TRACE(level);
         EXPECT_EQ(table.GetValueByLevel(level), expected);
@@ -128,8 +129,8 @@ TEST(Table, EmptyReadsMinusOne) {
 
 TEST(Curve, ReadsTheCurveAtTheLevelWithItsWrapModes) {
     LevelBasedValueCurve curve(engine::AnimationCurve::Linear(1.0f, 10.0f, 11.0f, 110.0f));
-    const std::vector<std::pair<int32_t, float>> clamped = {{0, 10.0f}, {1, 10.0f}, {2, 20.0f}, {11, 110.0f},
-                                                            {kMaxLevel, 110.0f}};
+    const std::vector<std::pair<int32_t, float>> clamped = {
+        {0, 10.0f}, {1, 10.0f}, {2, 20.0f}, {11, 110.0f}, {kMaxLevel, 110.0f}};
     for (const auto& [level, expected] : clamped) {
         SCOPED_TRACE(level);
         EXPECT_FLOAT_EQ(curve.GetValueByLevel(level), expected);
@@ -142,7 +143,8 @@ TEST(Curve, ReadsTheCurveAtTheLevelWithItsWrapModes) {
 
 TEST(Providers, ReadFromContentByTheirConcreteType) {
     RegisterRpgTypes();
-    const auto formula = engine::JsonUtility::FromJson<std::shared_ptr<Corvane::RPG::LevelBasedValueProvider>>(
+    const auto formula = engine::JsonUtility::FromJson<
+        std::shared_ptr<Corvane::RPG::LevelBasedValueProvider>>(
         R"({"$type": "Corvane::RPG::LevelBasedValueFormula", "m_FormulaType": "Exponential", "m_BaseValue": 10, "m_Multiplier": 2})");
     ASSERT_NE(formula, nullptr);
     EXPECT_EQ(formula->GetValueByLevel(3), 80.0f);

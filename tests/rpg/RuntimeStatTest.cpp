@@ -1,5 +1,5 @@
-#include "rpg/RpgTypes.h"
 #include "rpg/stats/RuntimeStat.h"
+#include "rpg/RpgTypes.h"
 #include "rpg/stats/StatModifier.h"
 
 #include <gtest/gtest.h>
@@ -52,36 +52,80 @@ std::vector<Op> AddAll(int count) {
 
 // The modifiers 1.3, 0.35 and 0.3 as percentages give different float sums forwards and backwards,
 // and an evaluation in double, or with the factors taken into (1 + P) first, gives yet other values.
-const std::vector<Mod> kOrdered = {{kPercent, 1.3f}, {kPercent, 0.35f}, {kFlat, 1.3f}, {kPercent, 0.3f},
+const std::vector<Mod> kOrdered = {{kPercent, 1.3f}, {kPercent, 0.35f}, {kFlat, 1.3f},    {kPercent, 0.3f},
                                    {kFactor, 0.6f},  {kFactor, 1.2f},   {kPercent, 0.5f}, {kFactor, 0.0f}};
 
 const std::vector<FormulaCase> kFormulaCases = {
     {"NoModifiersGiveTheBase", 7.25f, {}, {}, 7.25f},
-    {"FlatPercentagesAndFactor", 10.0f, {{kFlat, 5.0f}, {kPercent, 0.5f}, {kPercent, -0.2f}, {kFactor, 2.0f}},
-     AddAll(4), 39.0f},
-    {"SameModifiersFactorFirst", 10.0f, {{kFactor, 2.0f}, {kPercent, -0.2f}, {kFlat, 5.0f}, {kPercent, 0.5f}},
-     AddAll(4), 39.0f},
+    {"FlatPercentagesAndFactor",
+     10.0f,
+     {{kFlat, 5.0f}, {kPercent, 0.5f}, {kPercent, -0.2f}, {kFactor, 2.0f}},
+     AddAll(4),
+     39.0f},
+    {"SameModifiersFactorFirst",
+     10.0f,
+     {{kFactor, 2.0f}, {kPercent, -0.2f}, {kFlat, 5.0f}, {kPercent, 0.5f}},
+     AddAll(4),
+     39.0f},
     {"PercentagesAddBeforeScaling", 100.0f, {{kPercent, 0.1f}, {kPercent, 0.1f}}, AddAll(2), 0x1.e00002p+6f},
-    {"FactorsCompound", 100.0f, {{kFactor, 1.1f}, {kFactor, 1.1f}, {kFactor, 1.1f}}, AddAll(3), 0x1.0a3334p+7f},
+    {"FactorsCompound",
+     100.0f,
+     {{kFactor, 1.1f}, {kFactor, 1.1f}, {kFactor, 1.1f}},
+     AddAll(3),
+     0x1.0a3334p+7f},
     {"FlatAloneOnZeroBase", 0.0f, {{kFlat, 3.0f}}, AddAll(1), 3.0f},
     {"PercentageAloneOnZeroBase", 0.0f, {{kPercent, 0.5f}}, AddAll(1), 0.0f},
     {"ZeroFactorWins", 10.0f, {{kFlat, 5.0f}, {kFactor, 0.0f}, {kPercent, 0.5f}}, AddAll(3), 0.0f},
-    {"RemovingTheZeroFactorRestores", 10.0f, {{kFlat, 5.0f}, {kFactor, 0.0f}, {kPercent, 0.5f}},
-     {{true, 0}, {true, 1}, {true, 2}, {false, 1}}, 22.5f},
+    {"RemovingTheZeroFactorRestores",
+     10.0f,
+     {{kFlat, 5.0f}, {kFactor, 0.0f}, {kPercent, 0.5f}},
+     {{true, 0}, {true, 1}, {true, 2}, {false, 1}},
+     22.5f},
     // Single precision: 1e8 + 1 is 1e8 again, so the 1 is lost only when it comes before the -1e8.
     {"FlatsSumInFloatInListOrder", 0.0f, {{kFlat, 1e8f}, {kFlat, 1.0f}, {kFlat, -1e8f}}, AddAll(3), 0.0f},
-    {"FlatsInAnotherOrder", 0.0f, {{kFlat, 1e8f}, {kFlat, 1.0f}, {kFlat, -1e8f}},
-     {{true, 0}, {true, 2}, {true, 1}}, 1.0f},
-    {"PercentagesForwards", 6.0f, kOrdered, {{true, 0}, {true, 1}, {true, 2}, {true, 3}, {true, 4}, {true, 5}},
+    {"FlatsInAnotherOrder",
+     0.0f,
+     {{kFlat, 1e8f}, {kFlat, 1.0f}, {kFlat, -1e8f}},
+     {{true, 0}, {true, 2}, {true, 1}},
+     1.0f},
+    {"PercentagesForwards",
+     6.0f,
+     kOrdered,
+     {{true, 0}, {true, 1}, {true, 2}, {true, 3}, {true, 4}, {true, 5}},
      0x1.f02a9ep+3f},
-    {"PercentagesBackwards", 6.0f, kOrdered, {{true, 3}, {true, 1}, {true, 0}, {true, 2}, {true, 4}, {true, 5}},
+    {"PercentagesBackwards",
+     6.0f,
+     kOrdered,
+     {{true, 3}, {true, 1}, {true, 0}, {true, 2}, {true, 4}, {true, 5}},
      0x1.f02a9ap+3f},
     // Removals keep the order of the rest.
-    {"RemovalsKeepTheOrderOfTheRest", 6.0f, kOrdered,
-     {{true, 6}, {true, 0}, {true, 7}, {true, 1}, {true, 2}, {true, 3}, {false, 6}, {true, 4}, {false, 7}, {true, 5}},
+    {"RemovalsKeepTheOrderOfTheRest",
+     6.0f,
+     kOrdered,
+     {{true, 6},
+      {true, 0},
+      {true, 7},
+      {true, 1},
+      {true, 2},
+      {true, 3},
+      {false, 6},
+      {true, 4},
+      {false, 7},
+      {true, 5}},
      0x1.f02a9ep+3f},
-    {"RemovalsThenBackwards", 6.0f, kOrdered,
-     {{true, 0}, {true, 6}, {true, 3}, {false, 0}, {true, 1}, {true, 0}, {false, 6}, {true, 2}, {true, 4}, {true, 5}},
+    {"RemovalsThenBackwards",
+     6.0f,
+     kOrdered,
+     {{true, 0},
+      {true, 6},
+      {true, 3},
+      {false, 0},
+      {true, 1},
+      {true, 0},
+      {false, 6},
+      {true, 2},
+      {true, 4},
+      {true, 5}},
      0x1.f02a9ap+3f},
 };
 
@@ -121,8 +165,9 @@ TEST(RuntimeStat, ModifierOfAnUnknownKindIsIgnored) {
 }
 
 TEST(RuntimeStat, CreateTakesTheGivenModifiersWithoutNotifying) {
-    const std::vector<std::shared_ptr<StatModifier>> given = {StatModifier::Create(StatType::MaxHealth, kFlat, 5.0f),
-                                                              StatModifier::Create(StatType::MaxHealth, kFactor, 2.0f)};
+    const std::vector<std::shared_ptr<StatModifier>> given = {
+        StatModifier::Create(StatType::MaxHealth, kFlat, 5.0f),
+        StatModifier::Create(StatType::MaxHealth, kFactor, 2.0f)};
     const auto stat = RuntimeStat::Create(StatType::MaxHealth, 10.0f, given);
     EXPECT_EQ(stat->statType(), StatType::MaxHealth);
     EXPECT_EQ(stat->baseValue(), 10.0f);
@@ -161,9 +206,12 @@ TEST(RuntimeStatNotification, EveryChangingOperationNotifiesOnceEvenWithoutChang
         std::pair<float, float> expected;
     };
     const std::vector<Case> cases = {
-        {"remove absent", [](RuntimeStat& s, const auto& absent) { s.RemoveModifier(absent); }, {12.0f, 12.0f}},
+        {"remove absent",
+         [](RuntimeStat& s, const auto& absent) { s.RemoveModifier(absent); },
+         {12.0f, 12.0f}},
         {"remove all", [](RuntimeStat& s, const auto&) { s.RemoveAllModifiers(); }, {12.0f, 10.0f}},
-        {"remove by unknown source", [](RuntimeStat& s, const auto& absent) { s.RemoveAllModifiersFromSource(absent.get()); },
+        {"remove by unknown source",
+         [](RuntimeStat& s, const auto& absent) { s.RemoveAllModifiersFromSource(absent.get()); },
          {12.0f, 12.0f}},
         {"same base", [](RuntimeStat& s, const auto&) { s.baseValue(10.0f); }, {12.0f, 12.0f}},
         {"new base", [](RuntimeStat& s, const auto&) { s.baseValue(20.0f); }, {12.0f, 22.0f}},
@@ -212,9 +260,11 @@ TEST(RuntimeStat, RemovalBySourceTakesEveryModifierOfThatSourceOnly) {
     TwoBasedEffect effect;
     int otherSource = 0;
     const auto stat = RuntimeStat::Create(StatType::FireRate, 1.0f);
-    const auto a = StatModifier::Create(StatType::FireRate, kFlat, 1.0f, static_cast<const EffectBase*>(&effect));
+    const auto a =
+        StatModifier::Create(StatType::FireRate, kFlat, 1.0f, static_cast<const EffectBase*>(&effect));
     const auto other = StatModifier::Create(StatType::FireRate, kFlat, 10.0f, &otherSource);
-    const auto b = StatModifier::Create(StatType::FireRate, kFlat, 2.0f, static_cast<const Listener*>(&effect));
+    const auto b =
+        StatModifier::Create(StatType::FireRate, kFlat, 2.0f, static_cast<const Listener*>(&effect));
     const auto none = StatModifier::Create(StatType::FireRate, kFlat, 100.0f);
     for (const auto& m : {a, other, b, none})
         stat->AddModifier(m);

@@ -114,7 +114,8 @@ TEST_F(StatModules, ListModuleValuesEachStatAtTheItemsLevel) {
 TEST_F(StatModules, TwoEntriesOfOneStatGiveTwoPairsThatAddUpInTheTable) {
     auto module = std::make_shared<ListStatItemModule>();
     module->initialStats({InitialStat(StatType::AttackDamage, Linear(10.0f, 1.0f)),
-                          InitialStat(StatType::AttackDamage, std::make_shared<LevelBasedValueTable>(std::vector{3.0f, 5.0f}))});
+                          InitialStat(StatType::AttackDamage,
+                                      std::make_shared<LevelBasedValueTable>(std::vector{3.0f, 5.0f}))});
     const auto bound = OnItem(2, module);
     EXPECT_EQ(Collect(*bound), (Pairs{{StatType::AttackDamage, 12.0f}, {StatType::AttackDamage, 5.0f}}));
     const auto stats = EntityStats::Create({bound.get()});
@@ -123,7 +124,8 @@ TEST_F(StatModules, TwoEntriesOfOneStatGiveTwoPairsThatAddUpInTheTable) {
     EXPECT_EQ(bound->GetInitialStatValueByLevel(StatType::AttackDamage, 1, 0.0f), 11.0f);
     EXPECT_EQ(bound->GetInitialStatValue(StatType::Defense, -4.0f), -4.0f);
     EXPECT_EQ(bound->GetInitialStat(StatType::Defense), nullptr);
-    EXPECT_EQ(StatSystemExtensions::CalculateStatValue(StatType::AttackDamage, {bound.get(), bound.get()}), 24.0f);
+    EXPECT_EQ(StatSystemExtensions::CalculateStatValue(StatType::AttackDamage, {bound.get(), bound.get()}),
+              24.0f);
 }
 
 TEST_F(StatModules, PairsAreMadeAsTheyAreReadAtTheLevelOfThatMoment) {
@@ -167,7 +169,8 @@ TEST_F(StatModules, AStatWithoutProviderOrOverrideReadsZeroAndSaysSo) {
 
 namespace {
 
-std::shared_ptr<RarityBasedStatsItemModule> RarityModule(std::vector<std::pair<RarityType, int32_t>> entries) {
+std::shared_ptr<RarityBasedStatsItemModule>
+RarityModule(std::vector<std::pair<RarityType, int32_t>> entries) {
     auto module = std::make_shared<RarityBasedStatsItemModule>();
     for (const auto& [rarity, levelMax] : entries) {
         RarityBasedStatsItemModule::Data data;
@@ -225,7 +228,9 @@ TEST_F(StatModules, ModulesLoadFromContent) {
     const auto report = engine::AssetDatabase::LoadFiles(
         {{"items/Hero.asset.json", kHeroAsset},
          {"items/Minion.asset.json",
-          RarityAsset("minion-1", R"(, "m_StatByRarity": {"m_Keys": ["Rare"], "m_Values": [{"LevelMax": 7, "InitialStat": []}]})")}});
+          RarityAsset(
+              "minion-1",
+              R"(, "m_StatByRarity": {"m_Keys": ["Rare"], "m_Values": [{"LevelMax": 7, "InitialStat": []}]})")}});
     ASSERT_TRUE(report.ok()) << report.errors.front();
     const auto* hero = engine::AssetDatabase::Load<ItemSO>("items/Hero");
     ASSERT_NE(hero, nullptr);
@@ -242,10 +247,12 @@ TEST_F(StatModules, AnEmptyRarityMapIsRefusedWhenTheContentIsRead) {
     for (const char* map : {"", R"(, "m_StatByRarity": {"m_Keys": [], "m_Values": []})"}) {
         SCOPED_TRACE(map);
         engine::AssetDatabase::UnloadAll();
-        const auto report = engine::AssetDatabase::LoadFiles({{"items/Broken.asset.json", RarityAsset("broken-1", map)}});
+        const auto report =
+            engine::AssetDatabase::LoadFiles({{"items/Broken.asset.json", RarityAsset("broken-1", map)}});
         ASSERT_EQ(report.errors.size(), 1u);
         EXPECT_NE(report.errors[0].find("items/Broken.asset.json"), std::string::npos) << report.errors[0];
-        EXPECT_NE(report.errors[0].find("m_StatByRarity needs at least one rarity"), std::string::npos) << report.errors[0];
+        EXPECT_NE(report.errors[0].find("m_StatByRarity needs at least one rarity"), std::string::npos)
+            << report.errors[0];
         EXPECT_EQ(engine::AssetDatabase::Find("items/Broken"), nullptr);
     }
 }
