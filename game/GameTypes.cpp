@@ -12,6 +12,7 @@
 #include "engine/tween/TweenTypes.h"
 #include "engine/ui/UiTypes.h"
 #include "items/ItemsTypes.h"
+#include "rpg/RpgTypes.h"
 #include "services/ServicesTypes.h"
 #include "ui/UiToolkitTypes.h"
 
@@ -31,6 +32,7 @@ void RegisterGameTypes() {
     RegisterUiToolkitTypes();
     RegisterServicesTypes();
     RegisterItemsTypes();
+    RegisterRpgTypes();
     // The managers are spawned before the first scene.
     AddServicesStartupHooks();
 }

@@ -8,7 +8,9 @@ class ICombatEffectData {
 public:
     virtual ~ICombatEffectData() = default;
 
-    static void Reflect(engine::TypeBuilder<ICombatEffectData>& t) { t.Name("Corvane::RPG::ICombatEffectData"); }
+    static void Reflect(engine::TypeBuilder<ICombatEffectData>& t) {
+        t.Name("Corvane::RPG::ICombatEffectData");
+    }
 };
 
 } // namespace Corvane::RPG

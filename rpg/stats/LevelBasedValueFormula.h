@@ -1,0 +1,43 @@
+#pragma once
+#include "engine/assets/TypeBuilder.h"
+#include "rpg/stats/FormulaType.h"
+#include "rpg/stats/LevelBasedValueProvider.h"
+
+namespace Corvane::RPG {
+
+// A closed formula of the level L, in single precision, with b the base value and m the multiplier:
+// Linear b + mL, Exponential b m^L, Logarithmic b + ln(L) m, Power b + m L^p, Compound b (1 + g)^L,
+// Quadratic b + m L L, SquareRoot b + sqrt(L) m. Levels of 0 and below give b.
+class LevelBasedValueFormula : public LevelBasedValueProvider {
+public:
+    FormulaType formulaType() const noexcept { return m_FormulaType; }
+    void formulaType(FormulaType value) noexcept { m_FormulaType = value; }
+    float baseValue() const noexcept { return m_BaseValue; }
+    void baseValue(float value) noexcept { m_BaseValue = value; }
+    float multiplier() const noexcept { return m_Multiplier; }
+    void multiplier(float value) noexcept { m_Multiplier = value; }
+    float powerValue() const noexcept { return m_PowerValue; }
+    void powerValue(float value) noexcept { m_PowerValue = value; }
+    float growthRate() const noexcept { return m_GrowthRate; }
+    void growthRate(float value) noexcept { m_GrowthRate = value; }
+
+    float GetValueByLevel(int32_t level) const override;
+
+    static void Reflect(engine::TypeBuilder<LevelBasedValueFormula>& t) {
+        t.Base<LevelBasedValueProvider>();
+        t.Field("m_FormulaType", &LevelBasedValueFormula::m_FormulaType).Private();
+        t.Field("m_BaseValue", &LevelBasedValueFormula::m_BaseValue).Private();
+        t.Field("m_Multiplier", &LevelBasedValueFormula::m_Multiplier).Private();
+        t.Field("m_PowerValue", &LevelBasedValueFormula::m_PowerValue).Private();
+        t.Field("m_GrowthRate", &LevelBasedValueFormula::m_GrowthRate).Private();
+    }
+
+private:
+    FormulaType m_FormulaType = FormulaType::Linear;
+    float m_BaseValue = 10.0f;
+    float m_Multiplier = 1.0f;
+    float m_PowerValue = 2.0f;
+    float m_GrowthRate = 0.1f;
+};
+
+} // namespace Corvane::RPG

@@ -1,0 +1,23 @@
+#include "rpg/stats/ListStatItemModule.h"
+
+#include <cstddef>
+
+namespace Corvane::RPG {
+
+Generator<IStatContributor::BaseValueStat> ListStatItemModule::GetBaseValueStats() const {
+    // By index: the list may change between two pairs while the reader reacts to the first.
+    for (std::size_t i = 0; i < m_InitialStats.size(); ++i) {
+        const InitialStat& stat = m_InitialStats[i];
+        co_yield BaseValueStat(stat.statType(), stat.GetStatValueByLevel(CurrentLevel()));
+    }
+}
+
+const InitialStat* ListStatItemModule::GetInitialStat(StatType statType) const {
+    for (const InitialStat& stat : m_InitialStats) {
+        if (stat.statType() == statType)
+            return &stat;
+    }
+    return nullptr;
+}
+
+} // namespace Corvane::RPG
