@@ -3,6 +3,7 @@
 #include "engine/net/WebRequestSystem.h"
 
 #include "engine/base/Error.h"
+#include "engine/object/Behaviour.h"
 #include "engine/object/SceneObject.h"
 #include "engine/runtime/Routine.h"
 #include "engine/testing/AllocationCount.h"
