@@ -1,6 +1,7 @@
 #include "SoundTestSupport.h"
 
 #include "engine/object/Transform.h"
+#include "engine/runtime/Time.h"
 #include "services/audio/BGM.h"
 #include "services/audio/GeneralSFX.h"
 #include "services/audio/SFX.h"
@@ -60,6 +61,7 @@ TEST_F(SoundCalls, EachCallPlaysWhatTheSwitchesAndLibrariesGive) {
             ASSERT_EQ(shots.size(), shotsBefore + 1);
             EXPECT_EQ(shots.back().clip->name(), *c.heard);
             EXPECT_FLOAT_EQ(shots.back().volumeScale, c.scale);
+            EXPECT_FLOAT_EQ(shots.back().startTime, engine::Time::unscaledTime());
             EXPECT_GT(sfx.HeardVolume(), 0.0f);
         } else {
             EXPECT_EQ(shots.size(), shotsBefore);
@@ -120,8 +122,11 @@ TEST_F(SoundCalls, MusicComesFromTheGeneralLibraryThenTheScenes) {
     EXPECT_FLOAT_EQ(bgm.HeardVolume(), 0.3f);
     EXPECT_EQ(manager.CurrentPlayingBGM().first, engine::EnumKey(BGM::Gameplay));
 
+    m_World.StepSeconds(0.5);
     manager.PlayBGM(SFX::Fail); // the lose screen's music
     EXPECT_EQ(bgm.clip->name(), "Fail");
+    EXPECT_FLOAT_EQ(bgm.playStartTime(), engine::Time::unscaledTime());
+    EXPECT_GT(bgm.playStartTime(), 0.4f);
     EXPECT_EQ(bgm.playCount(), 2);
 
     manager.PlayBGM(SFX::Win);
