@@ -20,5 +20,5 @@ enum class GeneralSFX {
     Confetti = 14,
 };
 ZR_ENUM(GeneralSFX, "GeneralSFX", UIBonusAttribute, UIBoxShaking, UIDropBox, UIEquipAndUse, UIExitButton,
-        UIFillUpStandardCurrency, UIFillUpPremiumCurrency, UICardFlip, UIIAPPurchase, UIOpenBox, UITabTransition,
-        UITapButton, UITapPLAYButton, UIUpgrade, Confetti)
+        UIFillUpStandardCurrency, UIFillUpPremiumCurrency, UICardFlip, UIIAPPurchase, UIOpenBox,
+        UITabTransition, UITapButton, UITapPLAYButton, UIUpgrade, Confetti)

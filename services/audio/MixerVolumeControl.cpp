@@ -14,14 +14,18 @@ constexpr const char* k_BGMVolume = "_BGM_VOL";
 constexpr const char* k_FXVolume = "_FX_VOL";
 } // namespace
 
-bool MixerVolumeControl::IsBGMEnabled() const { return engine::Prefs::GetInt(Key(k_BGMOn), 1) != 0; }
+bool MixerVolumeControl::IsBGMEnabled() const {
+    return engine::Prefs::GetInt(Key(k_BGMOn), 1) != 0;
+}
 
 void MixerVolumeControl::IsBGMEnabled(bool value) {
     engine::Prefs::SetInt(Key(k_BGMOn), value ? 1 : 0);
     UpdateMixer();
 }
 
-bool MixerVolumeControl::IsFXEnabled() const { return engine::Prefs::GetInt(Key(k_FXOn), 1) != 0; }
+bool MixerVolumeControl::IsFXEnabled() const {
+    return engine::Prefs::GetInt(Key(k_FXOn), 1) != 0;
+}
 
 void MixerVolumeControl::IsFXEnabled(bool value) {
     engine::Prefs::SetInt(Key(k_FXOn), value ? 1 : 0);

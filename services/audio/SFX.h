@@ -19,5 +19,5 @@ enum class SFX {
     TransformTile = 13,
     Confetti = 14,
 };
-ZR_ENUM(SFX, "SFX", Fail, Win, BossDeath, BowImpact, BowSwoosh, CardAppear, EnemyDeath, Healing, Jump, MeleeImpact,
-        SelectCard, TileCollect, TileCurrency, TransformTile, Confetti)
+ZR_ENUM(SFX, "SFX", Fail, Win, BossDeath, BowImpact, BowSwoosh, CardAppear, EnemyDeath, Healing, Jump,
+        MeleeImpact, SelectCard, TileCollect, TileCurrency, TransformTile, Confetti)

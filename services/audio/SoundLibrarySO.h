@@ -11,7 +11,8 @@
 // A library of clips under sound keys: the enum's type name, a point and the value's name ("SFX.Win").
 class SoundLibrarySO : public engine::DataAsset {
 public:
-    using Dictionary = Tessarine::SerializedDataStructure::SerializedDictionary<std::string, engine::Ref<engine::AudioClip>>;
+    using Dictionary =
+        Tessarine::SerializedDataStructure::SerializedDictionary<std::string, engine::Ref<engine::AudioClip>>;
 
     Dictionary Library;
 

@@ -27,7 +27,8 @@ void StopIfPlaying(const engine::Ref<engine::AudioSource>& source) {
 }
 
 void RemoveFirst(SoundManager::LibraryList& list, const engine::Ref<SoundLibrarySO>& library) {
-    const auto found = std::find_if(list.begin(), list.end(), [&](const auto& l) { return l.get() == library.get(); });
+    const auto found =
+        std::find_if(list.begin(), list.end(), [&](const auto& l) { return l.get() == library.get(); });
     if (found != list.end()) {
         list.erase(found);
     }
@@ -39,9 +40,12 @@ void SoundManager::Awake() {
     if (!IsAlive()) {
         return;
     }
-    if (m_Sound_PPref) m_Sound_PPref->onValueChanged.Add(this, &SoundManager::OnMasterChanged);
-    if (m_SFXSound_PPref) m_SFXSound_PPref->onValueChanged.Add(this, &SoundManager::OnSFXChanged);
-    if (m_BGMSound_PPref) m_BGMSound_PPref->onValueChanged.Add(this, &SoundManager::OnBGMChanged);
+    if (m_Sound_PPref)
+        m_Sound_PPref->onValueChanged.Add(this, &SoundManager::OnMasterChanged);
+    if (m_SFXSound_PPref)
+        m_SFXSound_PPref->onValueChanged.Add(this, &SoundManager::OnSFXChanged);
+    if (m_BGMSound_PPref)
+        m_BGMSound_PPref->onValueChanged.Add(this, &SoundManager::OnBGMChanged);
     SetEnabled(m_BGMAudioSource, Master() && Switch(m_BGMSound_PPref));
     SetEnabled(m_SFXAudioSource, Master() && Switch(m_SFXSound_PPref));
 }
@@ -55,9 +59,12 @@ void SoundManager::Start() {
 }
 
 void SoundManager::OnDestroy() {
-    if (m_Sound_PPref) m_Sound_PPref->onValueChanged.Remove(this, &SoundManager::OnMasterChanged);
-    if (m_SFXSound_PPref) m_SFXSound_PPref->onValueChanged.Remove(this, &SoundManager::OnSFXChanged);
-    if (m_BGMSound_PPref) m_BGMSound_PPref->onValueChanged.Remove(this, &SoundManager::OnBGMChanged);
+    if (m_Sound_PPref)
+        m_Sound_PPref->onValueChanged.Remove(this, &SoundManager::OnMasterChanged);
+    if (m_SFXSound_PPref)
+        m_SFXSound_PPref->onValueChanged.Remove(this, &SoundManager::OnSFXChanged);
+    if (m_BGMSound_PPref)
+        m_BGMSound_PPref->onValueChanged.Remove(this, &SoundManager::OnBGMChanged);
 }
 
 bool SoundManager::Switch(const engine::Ref<PPrefBoolVariable>& variable) {
@@ -65,7 +72,9 @@ bool SoundManager::Switch(const engine::Ref<PPrefBoolVariable>& variable) {
     return !variable || variable->value();
 }
 
-bool SoundManager::Master() const { return Switch(m_Sound_PPref); }
+bool SoundManager::Master() const {
+    return Switch(m_Sound_PPref);
+}
 
 void SoundManager::OnMasterChanged(BoolChanged changed) {
     const bool on = changed.newValue();
@@ -86,20 +95,25 @@ void SoundManager::OnMasterChanged(BoolChanged changed) {
 }
 
 void SoundManager::OnSFXChanged(BoolChanged changed) {
-    if (m_MixerVolumeControl) m_MixerVolumeControl->IsFXEnabled(changed.newValue());
+    if (m_MixerVolumeControl)
+        m_MixerVolumeControl->IsFXEnabled(changed.newValue());
 }
 
 void SoundManager::OnBGMChanged(BoolChanged changed) {
-    if (m_MixerVolumeControl) m_MixerVolumeControl->IsBGMEnabled(changed.newValue());
+    if (m_MixerVolumeControl)
+        m_MixerVolumeControl->IsBGMEnabled(changed.newValue());
 }
 
 engine::Ref<engine::AudioClip> SoundManager::FindSFX(const std::string& key) const {
     if (m_GeneralSFXLibrarySO) {
-        if (auto clip = m_GeneralSFXLibrarySO->Find(key)) return clip;
+        if (auto clip = m_GeneralSFXLibrarySO->Find(key))
+            return clip;
     }
     for (const auto& library : m_SceneSFXLibrarySO) {
-        if (!library) continue;
-        if (auto clip = library->Find(key)) return clip;
+        if (!library)
+            continue;
+        if (auto clip = library->Find(key))
+            return clip;
     }
     return {};
 }
@@ -107,16 +121,21 @@ engine::Ref<engine::AudioClip> SoundManager::FindSFX(const std::string& key) con
 std::vector<engine::Ref<engine::AudioClip>> SoundManager::AllSFX(const std::string& key) const {
     std::vector<engine::Ref<engine::AudioClip>> clips;
     if (m_GeneralSFXLibrarySO) {
-        if (auto clip = m_GeneralSFXLibrarySO->Find(key)) clips.push_back(clip);
+        if (auto clip = m_GeneralSFXLibrarySO->Find(key))
+            clips.push_back(clip);
     }
     for (const auto& library : m_SceneSFXLibrarySO) {
-        if (!library) continue;
-        if (auto clip = library->Find(key)) clips.push_back(clip);
+        if (!library)
+            continue;
+        if (auto clip = library->Find(key))
+            clips.push_back(clip);
     }
     return clips;
 }
 
-bool SoundManager::SFXSourceEnabled() const { return m_SFXAudioSource && m_SFXAudioSource->enabled(); }
+bool SoundManager::SFXSourceEnabled() const {
+    return m_SFXAudioSource && m_SFXAudioSource->enabled();
+}
 
 void SoundManager::PlaySFX(const engine::Ref<engine::AudioClip>& clip) {
     if (clip && m_SFXAudioSource) {
@@ -127,7 +146,8 @@ void SoundManager::PlaySFX(const engine::Ref<engine::AudioClip>& clip) {
 void SoundManager::PlaySFX(const engine::EnumKey& SFXEnumKey, float volumn) {
     const std::string key = SoundLibrarySO::KeyOf(SFXEnumKey);
     if (auto clip = FindSFX(key)) {
-        if (m_SFXAudioSource) m_SFXAudioSource->PlayOneShot(clip, volumn);
+        if (m_SFXAudioSource)
+            m_SFXAudioSource->PlayOneShot(clip, volumn);
         return;
     }
     engine::Log::Warning(key + " not found");
@@ -139,8 +159,8 @@ void SoundManager::PurgeLoopSources() {
 
 SoundManager::LoopEntry* SoundManager::FindLoop(const engine::SceneObject* owner) {
     PurgeLoopSources();
-    const auto found =
-        std::find_if(m_LoopSource.begin(), m_LoopSource.end(), [owner](const LoopEntry& e) { return e.owner.get() == owner; });
+    const auto found = std::find_if(m_LoopSource.begin(), m_LoopSource.end(),
+                                    [owner](const LoopEntry& e) { return e.owner.get() == owner; });
     return found == m_LoopSource.end() ? nullptr : &*found;
 }
 
@@ -155,12 +175,14 @@ int SoundManager::loopSourceCount() {
 }
 
 engine::AudioSource& SoundManager::CreateLoopSource(engine::SceneObject& owner) {
-    engine::SceneObject& holder = engine::SceneObject::Create(owner.name() + "_AudioSource", &owner.transform());
+    engine::SceneObject& holder =
+        engine::SceneObject::Create(owner.name() + "_AudioSource", &owner.transform());
     holder.transform().localPosition(engine::Vector3(0.0f, 0.0f, 0.0f));
     auto* source = holder.AddComponent<engine::AudioSource>();
     source->playOnAwake = false;
     source->enabled(SFXSourceEnabled());
-    m_LoopSource.push_back({engine::Ref<engine::SceneObject>(owner), engine::Ref<engine::AudioSource>(source)});
+    m_LoopSource.push_back(
+        {engine::Ref<engine::SceneObject>(owner), engine::Ref<engine::AudioSource>(source)});
     return *source;
 }
 
@@ -215,7 +237,8 @@ void SoundManager::PauseLoopSFX(engine::SceneObject* owner) {
     const engine::Ref<engine::AudioSource> source = entry->source;
     const float from = source->volume;
     StartRoutine(CommonRoutine::LerpFactor(k_LoopFadeSeconds, [source, from](float t) {
-        if (source) source->volume = from + (0.0f - from) * std::min(t, 1.0f);
+        if (source)
+            source->volume = from + (0.0f - from) * std::min(t, 1.0f);
     }));
 }
 
@@ -241,20 +264,27 @@ void SoundManager::SetSpecificLoopSFXVolume(const engine::EnumKey& SFXKey, float
     for (const LoopEntry& entry : m_LoopSource) {
         const bool matches = std::any_of(clips.begin(), clips.end(),
                                          [&](const auto& c) { return c.get() == entry.source->clip.get(); });
-        if (matches) entry.source->volume = volume;
+        if (matches)
+            entry.source->volume = volume;
     }
 }
 
-void SoundManager::StopCurrentSFX() { StopIfPlaying(m_SFXAudioSource); }
+void SoundManager::StopCurrentSFX() {
+    StopIfPlaying(m_SFXAudioSource);
+}
 
-void SoundManager::StopCurrentBGM() { StopIfPlaying(m_BGMAudioSource); }
+void SoundManager::StopCurrentBGM() {
+    StopIfPlaying(m_BGMAudioSource);
+}
 
 void SoundManager::PlayBGM(const engine::EnumKey& BGMEnumKey) {
     const std::string key = SoundLibrarySO::KeyOf(BGMEnumKey);
     engine::Ref<engine::AudioClip> clip;
-    if (m_GeneralBGMLibrarySO) clip = m_GeneralBGMLibrarySO->Find(key);
+    if (m_GeneralBGMLibrarySO)
+        clip = m_GeneralBGMLibrarySO->Find(key);
     for (auto it = m_SceneBGMLibrarySO.begin(); !clip && it != m_SceneBGMLibrarySO.end(); ++it) {
-        if (*it) clip = (*it)->Find(key);
+        if (*it)
+            clip = (*it)->Find(key);
     }
     if (!clip) {
         engine::Log::Warning(BGMEnumKey.Text() + " not found");
@@ -268,11 +298,13 @@ void SoundManager::PlayBGM(const engine::EnumKey& BGMEnumKey) {
 }
 
 void SoundManager::SetGlobalBGMVolume(float volume) {
-    if (m_BGMAudioSource) m_BGMAudioSource->volume = volume;
+    if (m_BGMAudioSource)
+        m_BGMAudioSource->volume = volume;
 }
 
 void SoundManager::SetGlobalSFXVolume(float volume) {
-    if (m_SFXAudioSource) m_SFXAudioSource->volume = volume;
+    if (m_SFXAudioSource)
+        m_SFXAudioSource->volume = volume;
 }
 
 void SoundManager::SetSFXMixerGroup(engine::AudioMixerGroup* group) {
@@ -301,18 +333,25 @@ engine::AudioMixerGroup* SoundManager::GetBGMMixerGroup() const {
 
 void SoundManager::DOFadeAudioVolume(AudioType type, float endValue, float duration) {
     const engine::Ref<engine::AudioSource>& source =
-        type == AudioType::BGM ? m_BGMAudioSource : (type == AudioType::SFX ? m_SFXAudioSource : engine::Ref<engine::AudioSource>{});
-    if (source) engine::DOFade(*source, endValue, duration);
+        type == AudioType::BGM
+            ? m_BGMAudioSource
+            : (type == AudioType::SFX ? m_SFXAudioSource : engine::Ref<engine::AudioSource>{});
+    if (source)
+        engine::DOFade(*source, endValue, duration);
 }
 
 void SoundManager::AddSceneSoundLibrary(const SceneSoundLibrary& library) {
-    for (const auto& l : library.sceneSFXLibraries()) m_SceneSFXLibrarySO.push_back(l);
-    for (const auto& l : library.sceneBGMLibraries()) m_SceneBGMLibrarySO.push_back(l);
+    for (const auto& l : library.sceneSFXLibraries())
+        m_SceneSFXLibrarySO.push_back(l);
+    for (const auto& l : library.sceneBGMLibraries())
+        m_SceneBGMLibrarySO.push_back(l);
 }
 
 void SoundManager::RemoveSceneSoundLibrary(const SceneSoundLibrary& library) {
-    for (const auto& l : library.sceneSFXLibraries()) RemoveFirst(m_SceneSFXLibrarySO, l);
-    for (const auto& l : library.sceneBGMLibraries()) RemoveFirst(m_SceneBGMLibrarySO, l);
+    for (const auto& l : library.sceneSFXLibraries())
+        RemoveFirst(m_SceneSFXLibrarySO, l);
+    for (const auto& l : library.sceneBGMLibraries())
+        RemoveFirst(m_SceneBGMLibrarySO, l);
     StopIfPlaying(m_SFXAudioSource);
     StopIfPlaying(m_BGMAudioSource);
 }

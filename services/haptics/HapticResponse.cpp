@@ -6,9 +6,13 @@
 
 #include <limits>
 
-IHapticNotifier* HapticResponse::Notifier() const { return dynamic_cast<IHapticNotifier*>(m_HapticNotifierMono.get()); }
+IHapticNotifier* HapticResponse::Notifier() const {
+    return dynamic_cast<IHapticNotifier*>(m_HapticNotifierMono.get());
+}
 
-void HapticResponse::Start() { m_HapticService = HapticManager::Instance(); }
+void HapticResponse::Start() {
+    m_HapticService = HapticManager::Instance();
+}
 
 void HapticResponse::OnEnable() {
     if (IHapticNotifier* notifier = Notifier()) {
@@ -54,7 +58,8 @@ void HapticResponse::PlayOnce() {
     }
     switch (m_HapticUpdateMode) {
     case HapticUpdateMode::Continuous:
-        m_HapticService->PlayContinuousHaptic(m_HapticIntensity, m_HapticSharpness, m_HapticFrequency, m_HapticTypes);
+        m_HapticService->PlayContinuousHaptic(m_HapticIntensity, m_HapticSharpness, m_HapticFrequency,
+                                              m_HapticTypes);
         break;
     case HapticUpdateMode::Discrete:
         m_HapticService->PlayFlashHaptic(m_HapticTypes);
@@ -77,7 +82,8 @@ engine::Routine HapticResponse::ContinuousHaptic() {
         if (m_IsUpdateIntensityAndSharpness && m_HapticUpdateMode != HapticUpdateMode::Discrete &&
             m_HapticService != nullptr) {
             const float t = now - begin;
-            m_HapticService->UpdateContinuousHaptic(m_IntensityCurve.Evaluate(t), m_SharpnessCurve.Evaluate(t));
+            m_HapticService->UpdateContinuousHaptic(m_IntensityCurve.Evaluate(t),
+                                                    m_SharpnessCurve.Evaluate(t));
         }
         co_yield engine::NextFrame{};
     }

@@ -14,5 +14,5 @@ enum class HapticTypes {
     SoftImpact = 8,
     None = 9,
 };
-ZR_ENUM(HapticTypes, "HapticTypes", Selection, Success, Warning, Failure, LightImpact, MediumImpact, HeavyImpact,
-        RigidImpact, SoftImpact, None)
+ZR_ENUM(HapticTypes, "HapticTypes", Selection, Success, Warning, Failure, LightImpact, MediumImpact,
+        HeavyImpact, RigidImpact, SoftImpact, None)

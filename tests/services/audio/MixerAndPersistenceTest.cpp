@@ -48,8 +48,8 @@ TEST_F(MixerControl, LinearToLogClampsAtTheQuietEnd) {
     struct Row {
         float linear, decibels;
     };
-    for (const Row& r : {Row{1.0f, 0.0f}, Row{2.0f, 0.0f}, Row{0.1f, -20.0f}, Row{0.0f, -80.0f}, Row{-1.0f, -80.0f},
-                         Row{0.00001f, -80.0f}}) {
+    for (const Row& r : {Row{1.0f, 0.0f}, Row{2.0f, 0.0f}, Row{0.1f, -20.0f}, Row{0.0f, -80.0f},
+                         Row{-1.0f, -80.0f}, Row{0.00001f, -80.0f}}) {
         EXPECT_NEAR(MixerVolumeControl::LinearToLogVolume(r.linear), r.decibels, 1e-3f) << r.linear;
     }
 }
@@ -64,7 +64,8 @@ TEST_F(MixerControl, AStoredNonZeroReadsAsOn) {
 
 // Settings chosen in one run are what the next run starts with.
 TEST(SoundSettingsRestart, SwitchesAndVolumesSurviveARestartOverTheSameDataFolder) {
-    const auto kept = std::filesystem::temp_directory_path() / ("zr-sound-restart-" + std::to_string(::getpid()));
+    const auto kept =
+        std::filesystem::temp_directory_path() / ("zr-sound-restart-" + std::to_string(::getpid()));
     std::filesystem::remove_all(kept);
     auto boot = [] {
         engine::InstallContent("/nonexistent");
@@ -86,7 +87,8 @@ TEST(SoundSettingsRestart, SwitchesAndVolumesSurviveARestartOverTheSameDataFolde
     {
         engine::testing::World world;
         std::filesystem::copy(kept, world.dataPath(),
-                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+                              std::filesystem::copy_options::recursive |
+                                  std::filesystem::copy_options::overwrite_existing);
         engine::Prefs::Reload();
         boot();
         world.Step();

@@ -28,7 +28,8 @@ std::vector<engine::ContentFile> ShippedFiles(std::initializer_list<const char*>
     for (const char* folder : folders) {
         for (const auto& entry : std::filesystem::recursive_directory_iterator(kAssets / folder)) {
             const std::string name = entry.path().filename().string();
-            if (!entry.is_regular_file() || name.find(".json") == std::string::npos) continue;
+            if (!entry.is_regular_file() || name.find(".json") == std::string::npos)
+                continue;
             std::ifstream in(entry.path(), std::ios::binary);
             std::stringstream text;
             text << in.rdbuf();
@@ -42,16 +43,19 @@ std::vector<engine::ContentFile> ShippedFiles(std::initializer_list<const char*>
 float WavSeconds(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (bytes.size() < 44 || bytes.compare(0, 4, "RIFF") != 0 || bytes.compare(8, 4, "WAVE") != 0) return -1.0f;
+    if (bytes.size() < 44 || bytes.compare(0, 4, "RIFF") != 0 || bytes.compare(8, 4, "WAVE") != 0)
+        return -1.0f;
     auto u32 = [&](std::size_t at) {
         std::uint32_t v = 0;
-        for (int i = 3; i >= 0; --i) v = (v << 8) | static_cast<unsigned char>(bytes[at + static_cast<std::size_t>(i)]);
+        for (int i = 3; i >= 0; --i)
+            v = (v << 8) | static_cast<unsigned char>(bytes[at + static_cast<std::size_t>(i)]);
         return v;
     };
     const std::uint32_t byteRate = u32(28);
     std::size_t at = 12;
     while (at + 8 <= bytes.size()) {
-        if (bytes.compare(at, 4, "data") == 0) return byteRate == 0 ? -1.0f : static_cast<float>(u32(at + 4)) / byteRate;
+        if (bytes.compare(at, 4, "data") == 0)
+            return byteRate == 0 ? -1.0f : static_cast<float>(u32(at + 4)) / byteRate;
         at += 8 + u32(at + 4);
     }
     return -1.0f;
@@ -69,7 +73,8 @@ protected:
 };
 
 TEST_F(ShippedSoundContent, EveryLibraryKeyHasAClipWithItsSoundFileOfTheSameLength) {
-    for (const char* path : {"audio/libraries/GeneralSFX", "audio/libraries/GameSFX", "audio/libraries/BGM"}) {
+    for (const char* path :
+         {"audio/libraries/GeneralSFX", "audio/libraries/GameSFX", "audio/libraries/BGM"}) {
         SCOPED_TRACE(path);
         auto* library = engine::AssetDatabase::Load<SoundLibrarySO>(path);
         ASSERT_NE(library, nullptr);

@@ -26,15 +26,18 @@ TEST_F(SoundIds, EveryEnumKeepsItsNamesInOrderFromZero) {
         std::vector<std::string> names;
     };
     const Row rows[] = {
-        {"SFX", {"Fail", "Win", "BossDeath", "BowImpact", "BowSwoosh", "CardAppear", "EnemyDeath", "Healing", "Jump",
-                 "MeleeImpact", "SelectCard", "TileCollect", "TileCurrency", "TransformTile", "Confetti"}},
-        {"GeneralSFX", {"UIBonusAttribute", "UIBoxShaking", "UIDropBox", "UIEquipAndUse", "UIExitButton",
-                        "UIFillUpStandardCurrency", "UIFillUpPremiumCurrency", "UICardFlip", "UIIAPPurchase",
-                        "UIOpenBox", "UITabTransition", "UITapButton", "UITapPLAYButton", "UIUpgrade", "Confetti"}},
+        {"SFX",
+         {"Fail", "Win", "BossDeath", "BowImpact", "BowSwoosh", "CardAppear", "EnemyDeath", "Healing", "Jump",
+          "MeleeImpact", "SelectCard", "TileCollect", "TileCurrency", "TransformTile", "Confetti"}},
+        {"GeneralSFX",
+         {"UIBonusAttribute", "UIBoxShaking", "UIDropBox", "UIEquipAndUse", "UIExitButton",
+          "UIFillUpStandardCurrency", "UIFillUpPremiumCurrency", "UICardFlip", "UIIAPPurchase", "UIOpenBox",
+          "UITabTransition", "UITapButton", "UITapPLAYButton", "UIUpgrade", "Confetti"}},
         {"BGM", {"Gameplay"}},
         {"AudioType", {"SFX", "BGM"}},
-        {"HapticTypes", {"Selection", "Success", "Warning", "Failure", "LightImpact", "MediumImpact", "HeavyImpact",
-                         "RigidImpact", "SoftImpact", "None"}},
+        {"HapticTypes",
+         {"Selection", "Success", "Warning", "Failure", "LightImpact", "MediumImpact", "HeavyImpact",
+          "RigidImpact", "SoftImpact", "None"}},
         {"HapticResponse::HapticUpdateMode", {"Continuous", "Discrete", "Transient"}},
     };
     for (const Row& row : rows) {
@@ -61,7 +64,8 @@ TEST_F(SoundIds, KeysAreTheEnumNameAPointAndTheValueName) {
 
 TEST_F(SoundIds, AClickSoundFromContentResolvesItsSoundIdAtUse) {
     LoadContent();
-    const auto report = engine::AssetDatabase::LoadFiles({{"b/Button.template.json", R"({"object": {"name": "Win",
+    const auto report =
+        engine::AssetDatabase::LoadFiles({{"b/Button.template.json", R"({"object": {"name": "Win",
         "components": [{"type": "engine::Button", "fields": {}}, {"type": "ButtonClickSound", "fields": {
             "m_SoundEnum": {"m_EnumType": "SFX", "m_EnumName": "Win"}, "m_Volumn": 0.4}}]}})"}});
     ASSERT_TRUE(report.ok()) << report.errors.front();

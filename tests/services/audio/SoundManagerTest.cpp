@@ -33,13 +33,43 @@ TEST_F(SoundCalls, EachCallPlaysWhatTheSwitchesAndLibrariesGive) {
     LoadContent();
     const SoundCall cases[] = {
         {"general key", GeneralSFX::UITapButton, true, true, true, false, 1.0f, 0.8f, "Tap", {}, 0.0f},
-        {"general wins over scene", GeneralSFX::Confetti, true, true, true, true, 1.0f, 1.0f, "Confetti", {}, 0.0f},
+        {"general wins over scene",
+         GeneralSFX::Confetti,
+         true,
+         true,
+         true,
+         true,
+         1.0f,
+         1.0f,
+         "Confetti",
+         {},
+         0.0f},
         {"scene-only key", SFX::Win, true, true, true, true, 0.5f, 0.3f, "Win", {}, -6.0206f},
-        {"scene key without its scene", SFX::Win, true, true, true, false, 1.0f, 1.0f, {}, "SFX.Win not found", 0.0f},
+        {"scene key without its scene",
+         SFX::Win,
+         true,
+         true,
+         true,
+         false,
+         1.0f,
+         1.0f,
+         {},
+         "SFX.Win not found",
+         0.0f},
         {"missing key", SFX::Jump, true, true, true, true, 1.0f, 1.0f, {}, "SFX.Jump not found", 0.0f},
         {"effects off", GeneralSFX::UITapButton, true, false, true, false, 1.0f, 1.0f, {}, {}, -80.0f},
         {"master off", GeneralSFX::UITapButton, false, true, true, false, 1.0f, 1.0f, {}, {}, -80.0f},
-        {"music off leaves effects", GeneralSFX::UITapButton, true, true, false, false, 0.1f, 1.0f, "Tap", {}, -20.0f},
+        {"music off leaves effects",
+         GeneralSFX::UITapButton,
+         true,
+         true,
+         false,
+         false,
+         0.1f,
+         1.0f,
+         "Tap",
+         {},
+         -20.0f},
     };
     for (const SoundCall& c : cases) {
         SCOPED_TRACE(c.name);
@@ -75,7 +105,8 @@ TEST_F(SoundCalls, EachCallPlaysWhatTheSwitchesAndLibrariesGive) {
         }
         EXPECT_NEAR(Decibels("FX_Volume"), c.fxDecibels, 1e-3f);
         EXPECT_NEAR(Decibels("IMP_Volume"), c.fxDecibels, 1e-3f);
-        if (scene) engine::DestroyImmediate(*scene);
+        if (scene)
+            engine::DestroyImmediate(*scene);
         engine::DestroyImmediate(manager.sceneObject());
     }
 }

@@ -30,8 +30,8 @@ inline std::string Library(const std::vector<std::pair<std::string, std::string>
         keys += (keys.empty() ? "\"" : ", \"") + key + "\"";
         values += (values.empty() ? "" : ", ") + std::string(R"({"$asset": ")") + clip + "\"}";
     }
-    return R"({"type": "SoundLibrarySO", "fields": {"Library": {"m_Keys": [)" + keys + "], \"m_Values\": [" + values +
-           "]}}}";
+    return R"({"type": "SoundLibrarySO", "fields": {"Library": {"m_Keys": [)" + keys + "], \"m_Values\": [" +
+           values + "]}}}";
 }
 
 inline std::string Switch(const std::string& key) {

@@ -1,3 +1,4 @@
+#include "services/haptics/HapticManager.h"
 #include "core/persistence/PPrefBoolVariable.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/ContentLayer.h"
@@ -6,7 +7,6 @@
 #include "engine/haptics/Haptics.h"
 #include "engine/testing/World.h"
 #include "services/ServicesTypes.h"
-#include "services/haptics/HapticManager.h"
 #include "services/haptics/HapticResponse.h"
 #include "services/haptics/IHapticNotifier.h"
 
@@ -56,7 +56,7 @@ protected:
             {"h/Response.template.json", R"({"object": {"name": "Response", "components": [
                 {"type": "haptictest::Buzzer", "id": "buzzer", "fields": {}},
                 {"type": "HapticResponse", "fields": )" +
-                                               responseFields + R"(}]}})"},
+                                             responseFields + R"(}]}})"},
         });
         ASSERT_TRUE(report.ok()) << report.errors.front();
     }
@@ -67,7 +67,8 @@ protected:
     PPrefBoolVariable& Switch() { return *engine::AssetDatabase::Load<PPrefBoolVariable>("h/Haptic"); }
     static std::vector<HapticCallKind> Kinds() {
         std::vector<HapticCallKind> kinds;
-        for (const auto& c : Haptics::calls()) kinds.push_back(c.kind);
+        for (const auto& c : Haptics::calls())
+            kinds.push_back(c.kind);
         return kinds;
     }
 
@@ -122,9 +123,9 @@ TEST_F(HapticsFixture, EveryKindOfCallReachesTheDevice) {
     manager.StopContinuousHaptic();
     manager.StopAllHaptics();
     EXPECT_TRUE(manager.IsHapticsSupported());
-    EXPECT_EQ(Kinds(), (std::vector<HapticCallKind>{HapticCallKind::Emphasis, HapticCallKind::Constant,
-                                                    HapticCallKind::ClipLevel, HapticCallKind::ClipFrequencyShift,
-                                                    HapticCallKind::Stop, HapticCallKind::Stop}));
+    EXPECT_EQ(Kinds(), (std::vector<HapticCallKind>{
+                           HapticCallKind::Emphasis, HapticCallKind::Constant, HapticCallKind::ClipLevel,
+                           HapticCallKind::ClipFrequencyShift, HapticCallKind::Stop, HapticCallKind::Stop}));
     EXPECT_FLOAT_EQ(Haptics::calls()[0].amplitude, 0.7f);
     EXPECT_FLOAT_EQ(Haptics::calls()[1].duration, 1.5f);
     EXPECT_FLOAT_EQ(Haptics::calls()[2].amplitude, 0.2f);
@@ -148,7 +149,8 @@ TEST_F(HapticsFixture, ReleaseDropsCallsUntilReinitialiseAndEachHappensOnce) {
     manager.Reinitialize();
     manager.Reinitialize();
     manager.PlayFlashHaptic(HapticTypes::Success);
-    EXPECT_EQ(Kinds(), (std::vector<HapticCallKind>{HapticCallKind::InitializeNative, HapticCallKind::Preset}));
+    EXPECT_EQ(Kinds(),
+              (std::vector<HapticCallKind>{HapticCallKind::InitializeNative, HapticCallKind::Preset}));
     EXPECT_TRUE(Haptics::isNativeInitialized());
 }
 
@@ -167,7 +169,8 @@ TEST_F(HapticsFixture, ADiscreteResponseAskedTwiceWithinItsFrequencyPlaysOnce) {
     Load(R"({"m_IsContinuousHaptic": false, "m_HapticUpdateMode": "Discrete", "m_HapticTypes": "LightImpact",
              "m_HapticNotifierMono": {"$ref": "buzzer"}})");
     Spawn();
-    engine::SceneObject& object = engine::Instantiate(*engine::AssetDatabase::Load<engine::ObjectTemplate>("h/Response"));
+    engine::SceneObject& object =
+        engine::Instantiate(*engine::AssetDatabase::Load<engine::ObjectTemplate>("h/Response"));
     m_World.Step();
     auto* buzzer = object.GetComponent<haptictest::Buzzer>();
     Haptics::ClearCalls();
@@ -184,7 +187,8 @@ TEST_F(HapticsFixture, ADiscreteResponseAskedTwiceWithinItsFrequencyPlaysOnce) {
 TEST_F(HapticsFixture, AContinuousResponsePlaysEachPeriodUntilStopped) {
     Load(R"({"m_HapticNotifierMono": {"$ref": "buzzer"}})");
     Spawn();
-    engine::SceneObject& object = engine::Instantiate(*engine::AssetDatabase::Load<engine::ObjectTemplate>("h/Response"));
+    engine::SceneObject& object =
+        engine::Instantiate(*engine::AssetDatabase::Load<engine::ObjectTemplate>("h/Response"));
     m_World.Step();
     auto* buzzer = object.GetComponent<haptictest::Buzzer>();
     auto* response = object.GetComponent<HapticResponse>();
@@ -194,7 +198,8 @@ TEST_F(HapticsFixture, AContinuousResponsePlaysEachPeriodUntilStopped) {
     m_World.Step(60, 0.1); // about a play every 0.3 s (strictly more than 0.25 s apart)
     buzzer->onStopHaptic().Invoke();
     int constants = 0;
-    for (const auto& c : Haptics::calls()) constants += c.kind == HapticCallKind::Constant ? 1 : 0;
+    for (const auto& c : Haptics::calls())
+        constants += c.kind == HapticCallKind::Constant ? 1 : 0;
     EXPECT_GE(constants, 18);
     EXPECT_LE(constants, 21);
     EXPECT_FLOAT_EQ(Haptics::calls()[0].duration, 0.25f);
