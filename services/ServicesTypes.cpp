@@ -2,12 +2,29 @@
 
 #include "core/CoreTypes.h"
 #include "core/serialization/EditorAttributes.h"
+#include "engine/audio/AudioTypes.h"
+#include "engine/haptics/Haptics.h"
 #include "engine/runtime/FrameSystems.h"
 #include "engine/runtime/Startup.h"
 #include "services/ApplicationLifecycleEventCode.h"
 #include "services/GlobalGameConfigSO.h"
+#include "services/audio/AudioType.h"
+#include "services/audio/BGM.h"
+#include "services/audio/ButtonClickSound.h"
+#include "services/audio/GeneralSFX.h"
+#include "services/audio/MixerVolumeControl.h"
+#include "services/audio/ReferentialAudioSource.h"
+#include "services/audio/ReferentialSoundClip.h"
+#include "services/audio/SFX.h"
+#include "services/audio/SceneSoundLibrary.h"
+#include "services/audio/SoundID.h"
+#include "services/audio/SoundLibrarySO.h"
+#include "services/audio/SoundManager.h"
 #include "services/gamemanagement/GameManager.h"
 #include "services/gamemanagement/ManagerContainer.h"
+#include "services/haptics/HapticManager.h"
+#include "services/haptics/HapticResponse.h"
+#include "services/haptics/HapticTypes.h"
 #include "services/loading/LoadingCanvas.h"
 #include "services/pools/ComponentObjectPool.h"
 #include "services/pools/GlobalPoolConfigSO.h"
@@ -20,6 +37,39 @@
 #include "services/scenemanagement/SceneName.h"
 
 namespace {
+
+// Marks an enum whose values sound-id fields may name.
+template <class E> void RegisterSoundIdEnum() {
+    const engine::TypeInfo& info = engine::Register<E>();
+    if (!info.attributes().Has<SoundIDAttribute>()) {
+        engine::TypeBuilder<E>(const_cast<engine::TypeInfo&>(info)).Attribute(SoundIDAttribute{});
+    }
+}
+
+void RegisterAudioServicesTypes() {
+    engine::RegisterAudioTypes();
+    RegisterSoundIdEnum<SFX>();
+    RegisterSoundIdEnum<GeneralSFX>();
+    RegisterSoundIdEnum<BGM>();
+    engine::Register<AudioType>();
+    engine::Register<SerializedEnum<SoundIDAttribute>>("SerializedEnum<SoundIDAttribute>");
+    engine::Register<SoundID>();
+    engine::Register<SoundLibrarySO>();
+    engine::Register<Corvane::MixerVolumeControl>();
+    engine::Register<Corvane::ReferentialSoundClip>();
+    engine::Register<Corvane::ReferentialAudioSource>();
+    engine::Register<Corvane::Template::SoundManager>();
+    engine::Register<Corvane::Template::SceneSoundLibrary>();
+    engine::Register<ButtonClickSound>();
+}
+
+void RegisterHapticsTypes() {
+    engine::EnsureHapticsSystem();
+    engine::Register<HapticTypes>();
+    engine::Register<HapticResponse::HapticUpdateMode>();
+    engine::Register<HapticManager>();
+    engine::Register<HapticResponse>();
+}
 
 void RegisterGameManagementTypes() {
     using namespace Corvane::GameManagement;
@@ -54,6 +104,8 @@ void RegisterServicesTypes() {
     RegisterGameManagementTypes();
     RegisterSceneTypes();
     RegisterPoolTypes();
+    RegisterAudioServicesTypes();
+    RegisterHapticsTypes();
 }
 
 void AddServicesStartupHooks() {

@@ -5,6 +5,21 @@
 
 namespace engine {
 
+void AudioMixer::OnBeforeSerialize() {
+    m_ExposedParameters.clear();
+    for (const auto& [parameter, p] : m_Params) m_ExposedParameters[parameter] = p.initial;
+    m_GroupNames.clear();
+    for (const auto& g : m_Groups) m_GroupNames.push_back(g->name);
+}
+
+void AudioMixer::OnAfterDeserialize() {
+    m_Params.clear();
+    for (const auto& [parameter, decibels] : m_ExposedParameters)
+        ExposeParameter(parameter, std::clamp(decibels, kMinDecibels, kMaxDecibels));
+    m_Groups.clear();
+    for (const auto& groupName : m_GroupNames) AddGroup(groupName);
+}
+
 void AudioMixer::ExposeParameter(const std::string& parameter, float decibels) {
     m_Params[parameter] = {decibels, decibels};
 }

@@ -1,4 +1,7 @@
 #pragma once
+#include "engine/assets/DataAsset.h"
+#include "engine/assets/ISerializationCallbackReceiver.h"
+
 #include <map>
 #include <memory>
 #include <string>
@@ -16,14 +19,19 @@ struct AudioMixerGroup {
 
 // A mixer asset: output groups and exposed parameters (volumes in decibels). Setting or reading a
 // parameter that is not exposed returns false and changes nothing. Volumes clamp to [-80, 20] dB.
-class AudioMixer {
+// Content lists the exposed parameters with their initial values ("exposedParameters") and the
+// group names ("groups"); reading the asset exposes them afresh.
+class AudioMixer : public DataAsset, public ISerializationCallbackReceiver {
 public:
     static constexpr float kMinDecibels = -80.0f;
     static constexpr float kMaxDecibels = 20.0f;
 
-    explicit AudioMixer(std::string name = {}) : m_Name(std::move(name)) {}
+    explicit AudioMixer(std::string mixerName = {}) { name(std::move(mixerName)); }
 
-    const std::string& name() const { return m_Name; }
+    static void Reflect(TypeBuilder<AudioMixer>& t);
+    void OnBeforeSerialize() override;
+    void OnAfterDeserialize() override;
+
     void ExposeParameter(const std::string& parameter, float decibels = 0.0f);
     bool SetFloat(const std::string& parameter, float value);
     bool GetFloat(const std::string& parameter, float& value) const;
@@ -41,7 +49,8 @@ private:
         float initial;
         float value;
     };
-    std::string m_Name;
+    std::map<std::string, float> m_ExposedParameters;
+    std::vector<std::string> m_GroupNames;
     std::map<std::string, Param> m_Params;
     std::vector<std::unique_ptr<AudioMixerGroup>> m_Groups;
 };

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/runtime/Time.h"
+
 namespace engine {
 
 void AudioPlayback::Play() {
@@ -10,6 +12,7 @@ void AudioPlayback::Play() {
     m_Playing = true;
     m_Paused = false;
     m_Time = 0.0f;
+    m_PlayStartTime = Time::unscaledTime();
     ++m_PlayCount;
 }
 
@@ -21,7 +24,7 @@ void AudioPlayback::Stop() {
 
 void AudioPlayback::PlayOneShot(Ref<AudioClip> shot, float volumeScale) {
     if (!shot) return;
-    OneShot s{shot, volumeScale, shot->length};
+    OneShot s{shot, volumeScale, shot->length, Time::unscaledTime()};
     m_History.push_back(s);
     m_OneShots.push_back(std::move(s));
 }

@@ -26,6 +26,8 @@ public:
         Ref<AudioClip> clip;
         float volumeScale = 1.0f;
         float remaining = 0.0f;
+        // Unscaled time of the call.
+        float startTime = 0.0f;
     };
 
     Ref<AudioClip> clip;
@@ -46,6 +48,8 @@ public:
     float time() const { return m_Time; }
     void time(float t) { m_Time = t < 0.0f ? 0.0f : t; }
     int playCount() const { return m_PlayCount; }
+    // Unscaled time of the last Play that started the clip.
+    float playStartTime() const { return m_PlayStartTime; }
 
     void Play();
     void Stop();
@@ -67,6 +71,7 @@ private:
     bool m_Paused = false;
     float m_Time = 0.0f;
     int m_PlayCount = 0;
+    float m_PlayStartTime = 0.0f;
     std::vector<OneShot> m_OneShots;
     std::vector<OneShot> m_History;
 };

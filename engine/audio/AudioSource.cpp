@@ -30,12 +30,23 @@ AudioSource::AudioSource() {
 
 AudioSource::~AudioSource() { std::erase(s_All, this); }
 
+bool AudioSource::CanPlay() const { return enabled() && sceneObject().activeInHierarchy(); }
+
+void AudioSource::Play() {
+    if (CanPlay()) AudioPlayback::Play();
+}
+
+void AudioSource::PlayOneShot(Ref<AudioClip> shot, float volumeScale) {
+    if (CanPlay()) AudioPlayback::PlayOneShot(std::move(shot), volumeScale);
+}
+
 void AudioSource::OnEnable() {
-    if (!m_Started && playOnAwake && clip) Play();
+    if (!m_Started && playOnAwake && clip) AudioPlayback::Play();
     m_Started = true;
 }
 
 float AudioSource::HeardVolume() const {
+    if (!CanPlay()) return 0.0f;
     const AudioListener* l = AudioListener::active();
     const float d = l ? (l->transform().position() - transform().position()).magnitude() : 0.0f;
     return EffectiveVolume(d);

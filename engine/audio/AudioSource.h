@@ -18,7 +18,12 @@ public:
     static void Reflect(TypeBuilder<AudioSource>& t);
     AudioSource();
     ~AudioSource() override;
-    // The gain heard at the active listener (or at the source when there is none).
+    // A disabled source, or one on an inactive object, is silent: it starts nothing.
+    void Play();
+    void PlayOneShot(Ref<AudioClip> shot, float volumeScale = 1.0f);
+    bool CanPlay() const;
+    // The gain heard at the active listener (or at the source when there is none); 0 while the
+    // source is disabled or its object inactive.
     float HeardVolume() const;
     static const std::vector<AudioSource*>& all() { return s_All; }
 

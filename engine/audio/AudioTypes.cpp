@@ -2,6 +2,7 @@
 
 #include "engine/assets/TypeBuilder.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/object/Behaviour.h"
 
@@ -12,6 +13,12 @@ void AudioClip::Reflect(TypeBuilder<AudioClip>& t) {
     t.Field("length", &AudioClip::length);
     t.Field("channels", &AudioClip::channels);
     t.Field("frequency", &AudioClip::frequency);
+}
+
+void AudioMixer::Reflect(TypeBuilder<AudioMixer>& t) {
+    t.Base<DataAsset>();
+    t.Field("exposedParameters", &AudioMixer::m_ExposedParameters);
+    t.Field("groups", &AudioMixer::m_GroupNames);
 }
 
 void AudioSource::Reflect(TypeBuilder<AudioSource>& t) {
@@ -34,6 +41,7 @@ void AudioListener::Reflect(TypeBuilder<AudioListener>& t) {
 
 void RegisterAudioTypes() {
     Register<AudioClip>();
+    Register<AudioMixer>();
     Register<AudioSource>();
     Register<AudioListener>();
 }
