@@ -29,7 +29,12 @@
 #include "engine/assets/ContentLayer.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/PresentationTypes.h"
+#include "engine/anim/AnimTypes.h"
+#include "engine/audio/AudioTypes.h"
+#include "engine/input/InputTypes.h"
+#include "engine/render/RenderTypes.h"
+#include "engine/tween/TweenTypes.h"
+#include "engine/ui/UiTypes.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 
@@ -59,7 +64,12 @@ class SceneHelpersTest : public ::testing::Test {
 protected:
     SceneHelpersTest() {
         RegisterCoreTypes();
-        engine::RegisterPresentationTypes();
+        engine::RegisterTweenTypes();
+        engine::RegisterInputTypes();
+        engine::RegisterRenderTypes();
+        engine::RegisterAnimTypes();
+        engine::RegisterAudioTypes();
+        engine::RegisterUiTypes();
     }
     engine::testing::World m_World;
 };

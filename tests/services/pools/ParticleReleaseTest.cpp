@@ -2,7 +2,12 @@
 
 #include "engine/object/Destroy.h"
 #include "engine/render/ParticleSystem.h"
-#include "engine/ui/PresentationTypes.h"
+#include "engine/anim/AnimTypes.h"
+#include "engine/audio/AudioTypes.h"
+#include "engine/input/InputTypes.h"
+#include "engine/render/RenderTypes.h"
+#include "engine/tween/TweenTypes.h"
+#include "engine/ui/UiTypes.h"
 #include "services/pools/ParticleSystemExtensions.h"
 #include "services/pools/PoolManager.h"
 
@@ -15,7 +20,12 @@ namespace {
 class ParticleReleaseTest : public pooltest::PoolFixture {
 protected:
     ParticleReleaseTest() {
-        engine::RegisterPresentationTypes();
+        engine::RegisterTweenTypes();
+        engine::RegisterInputTypes();
+        engine::RegisterRenderTypes();
+        engine::RegisterAnimTypes();
+        engine::RegisterAudioTypes();
+        engine::RegisterUiTypes();
         m_Manager = engine::SceneObject::Create("PoolManager").AddComponent<PoolManager>();
         m_Effect = engine::SceneObject::Create("Hit").AddComponent<ParticleSystem>();
         m_Effect->main.duration = 1.5f;
