@@ -265,7 +265,7 @@ void FailDependents(std::vector<Pending>& pending) {
 
 class RunningLoadScope {
 public:
-    explicit RunningLoadScope(std::vector<Pending>& pending) {
+    explicit RunningLoadScope(std::vector<Pending>& pending) : m_Outer(Running()) {
         m_Load.pending = &pending;
         for (std::size_t i = 0; i < pending.size(); ++i) {
             m_Load.byPath.emplace(pending[i].path, i);
@@ -274,11 +274,13 @@ public:
     }
     RunningLoadScope(const RunningLoadScope&) = delete;
     RunningLoadScope& operator=(const RunningLoadScope&) = delete;
-    ~RunningLoadScope() { Running() = nullptr; }
+    // A load started by a hook of another load (an after-read callback) hands tracking back when done.
+    ~RunningLoadScope() { Running() = m_Outer; }
     void current(std::size_t index) { m_Load.current = index; }
 
 private:
     RunningLoad m_Load;
+    RunningLoad* m_Outer;
 };
 
 } // namespace

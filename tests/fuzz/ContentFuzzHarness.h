@@ -177,7 +177,8 @@ inline std::vector<ContentFile> SplitIntoFiles(std::string_view text) {
 inline void RunContentLoader(std::string_view text) {
     FreshContentEngine();
     const ContentLoadReport report = AssetDatabase::LoadFiles(SplitIntoFiles(text));
-    for (const std::string path : {"b/B", "d/D"}) {
+    for (const char* name : {"b/B", "d/D"}) {
+        const std::string path = name;
         auto* made = AssetDatabase::Load<ObjectTemplate>(path);
         if (made == nullptr)
             continue;

@@ -196,7 +196,7 @@ TEST_F(LazyTransformTest, AWorldScaleUnderAScaledParentBecomesALocalScale) {
 } // namespace
 
 #include "engine/input/InputScript.h"
-#include "engine/ui/InputFeed.h"
+#include "engine/input/InputFeed.h"
 #include "ui/VideoRecordingFingerController.h"
 
 namespace {
