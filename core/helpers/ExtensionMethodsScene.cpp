@@ -21,6 +21,7 @@
 #include "engine/ui/UiTweenShortcuts.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/UiTweenShortcuts.h"
 
 #include <cmath>
 #include <vector>

@@ -1,15 +1,19 @@
 #include "engine/assets/AssetDatabase.h"
 
+#include "engine/assets/ContentJson.h"
 #include "engine/assets/DataAsset.h"
 #include "engine/assets/ObjectTemplate.h"
 #include "engine/log/Log.h"
 #include "engine/object/CreationBatch.h"
 #include "engine/object/Ref.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
-#include <fstream>
+#include <cerrno>
+#include <cstring>
 #include <map>
-#include <sstream>
 #include <unordered_map>
 
 namespace engine {
@@ -37,6 +41,12 @@ bool EndsWith(std::string_view text, std::string_view suffix) {
     return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
 }
 
+// A reference from one file of a load to another: the file referred to and where the reference is.
+struct Use {
+    std::size_t target;
+    std::string where; // JSON path
+};
+
 // One file going through the load steps.
 struct Pending {
     std::string file;
@@ -45,8 +55,22 @@ struct Pending {
     std::shared_ptr<Json> json;
     Object* object = nullptr;
     const TypeInfo* type = nullptr;
+    std::string guid; // once registered
+    std::vector<Use> uses;
     std::string error;
 };
+
+// The load that is running, so the reader can tell which files a file refers to.
+struct RunningLoad {
+    std::vector<Pending>* pending = nullptr;
+    std::unordered_map<std::string_view, std::size_t> byPath;
+    std::size_t current = 0;
+};
+
+RunningLoad*& Running() {
+    static RunningLoad* running = nullptr;
+    return running;
+}
 
 std::string StemOf(const std::string& path) {
     const auto slash = path.find_last_of('/');
@@ -124,6 +148,7 @@ void CheckGuid(Pending& p, void* self, ReadContext& ctx) {
     if (!inserted) {
         ctx.Fail("the guid '" + *guid + "' is already used by " + it->second);
     }
+    p.guid = *guid;
 }
 
 void ReadAssetFields(Pending& p, ReadContext& ctx) {
@@ -154,6 +179,10 @@ void CheckTemplate(Pending& p) {
 }
 
 void Drop(Pending& p) {
+    if (!p.guid.empty()) {
+        Db().guids.erase(p.guid);
+        p.guid.clear();
+    }
     if (p.object == nullptr) {
         return;
     }
@@ -187,28 +216,121 @@ void RunStep(Pending& p, Step&& step) {
 
 } // namespace
 
-ContentLoadReport AssetDatabase::LoadFiles(std::vector<ContentFile> files) {
-    std::sort(files.begin(), files.end(), [](const auto& a, const auto& b) { return a.path < b.path; });
-    std::vector<Pending> pending;
-    for (auto& file : files) {
-        Pending p;
-        p.file = file.path;
-        p.isTemplate = EndsWith(file.path, kTemplateSuffix);
-        if (!p.isTemplate && !EndsWith(file.path, kAssetSuffix)) {
-            continue;
-        }
-        p.path = file.path.substr(0, file.path.size() - (p.isTemplate ? kTemplateSuffix : kAssetSuffix).size());
-        auto parsed = Json::parse(file.text, nullptr, false);
-        if (parsed.is_discarded() || !parsed.is_object()) {
-            p.error = p.file + ": $: not a JSON object (malformed or empty file)";
-        } else if (Db().byPath.count(p.path) != 0) {
-            p.error = p.file + ": $: the path '" + p.path + "' is already loaded";
+namespace {
+
+Pending Prepare(ContentFile& file, bool isTemplate) {
+    Pending p;
+    p.file = file.path;
+    p.isTemplate = isTemplate;
+    p.path = file.path.substr(0, file.path.size() - (p.isTemplate ? kTemplateSuffix : kAssetSuffix).size());
+    if (!file.readError.empty()) {
+        p.error = p.file + ": " + file.readError;
+        return p;
+    }
+    if (Db().byPath.count(p.path) != 0) {
+        p.error = p.file + ": $: the path '" + p.path + "' is already loaded";
+        return p;
+    }
+    try {
+        auto parsed = ParseContentJson(p.file, file.text);
+        if (!parsed.is_object()) {
+            ReadContext(p.file).Fail(std::string("expected an object, found ") + detail::JsonTypeName(parsed));
         }
         p.json = std::make_shared<Json>(std::move(parsed));
-        pending.push_back(std::move(p));
+    } catch (const ContentError& e) {
+        p.error = e.what();
     }
+    return p;
+}
+
+// A file that refers to a failed one fails too, and so on down the chain.
+void FailDependents(std::vector<Pending>& pending) {
+    for (bool changed = true; changed;) {
+        changed = false;
+        for (Pending& p : pending) {
+            if (!p.error.empty()) {
+                continue;
+            }
+            for (const Use& use : p.uses) {
+                const Pending& target = pending[use.target];
+                if (!target.error.empty()) {
+                    p.error = p.file + ": " + use.where + ": refers to " + target.file + ", which failed to load";
+                    changed = true;
+                    break;
+                }
+            }
+        }
+    }
+}
+
+class RunningLoadScope {
+public:
+    explicit RunningLoadScope(std::vector<Pending>& pending) : m_Outer(Running()) {
+        m_Load.pending = &pending;
+        for (std::size_t i = 0; i < pending.size(); ++i) {
+            m_Load.byPath.emplace(pending[i].path, i);
+        }
+        Running() = &m_Load;
+    }
+    RunningLoadScope(const RunningLoadScope&) = delete;
+    RunningLoadScope& operator=(const RunningLoadScope&) = delete;
+    // A load started by a hook of another load (an after-read callback) hands tracking back when done.
+    ~RunningLoadScope() { Running() = m_Outer; }
+    void current(std::size_t index) { m_Load.current = index; }
+
+private:
+    RunningLoad m_Load;
+    RunningLoad* m_Outer;
+};
+
+} // namespace
+
+namespace detail {
+
+void NoteAssetReference(std::string_view path, const JsonPathTracker& where) {
+    RunningLoad* load = Running();
+    if (load == nullptr) {
+        return;
+    }
+    const auto it = load->byPath.find(path);
+    if (it != load->byPath.end() && it->second != load->current) {
+        (*load->pending)[load->current].uses.push_back({it->second, where.Path()});
+    }
+}
+
+std::string WhyAssetIsMissing(std::string_view path) {
+    const RunningLoad* load = Running();
+    if (load == nullptr) {
+        return {};
+    }
+    const auto it = load->byPath.find(path);
+    if (it == load->byPath.end() || (*load->pending)[it->second].error.empty()) {
+        return {};
+    }
+    return " (" + (*load->pending)[it->second].file + " failed to load)";
+}
+
+} // namespace detail
+
+ContentLoadReport AssetDatabase::LoadFiles(std::vector<ContentFile> files) {
+    std::sort(files.begin(), files.end(), [](const auto& a, const auto& b) { return a.path < b.path; });
+    ContentLoadReport report;
+    std::vector<Pending> pending;
+    for (auto& file : files) {
+        const bool isTemplate = EndsWith(file.path, kTemplateSuffix);
+        if (isTemplate || EndsWith(file.path, kAssetSuffix)) {
+            pending.push_back(Prepare(file, isTemplate));
+        } else if (!file.readError.empty()) {
+            // A folder the walk could not read: nothing under it is known, so it is named.
+            report.errors.push_back(file.path + ": " + file.readError);
+            Log::Error("Content folder failed to load: " + report.errors.back());
+        }
+    }
+    RunningLoadScope running(pending);
     // Step 1: make every file's objects, so references between files resolve in any order.
-    for (auto& p : pending) {
+    for (std::size_t i = 0; i < pending.size(); ++i) {
+        Pending& p = pending[i];
+        running.current(i);
         RunStep(p, [&] {
             ReadContext ctx(p.file);
             if (Db().byPath.count(p.path) != 0) {
@@ -218,13 +340,15 @@ ContentLoadReport AssetDatabase::LoadFiles(std::vector<ContentFile> files) {
         });
     }
     // Step 2: read fields (after-read callbacks run here) and check templates.
-    for (auto& p : pending) {
+    for (std::size_t i = 0; i < pending.size(); ++i) {
+        Pending& p = pending[i];
+        running.current(i);
         RunStep(p, [&] {
             ReadContext ctx(p.file);
             p.isTemplate ? CheckTemplate(p) : ReadAssetFields(p, ctx);
         });
     }
-    ContentLoadReport report;
+    FailDependents(pending);
     for (auto& p : pending) {
         if (!p.error.empty()) {
             Log::Error("Content file failed to load: " + p.error);
@@ -244,27 +368,100 @@ ContentLoadReport AssetDatabase::LoadFiles(std::vector<ContentFile> files) {
     return report;
 }
 
-ContentLoadReport AssetDatabase::LoadAll(const std::filesystem::path& root) {
-    Db().root = root;
-    std::vector<ContentFile> files;
+namespace {
+
+bool IsContentFile(std::string_view relative) {
+    return EndsWith(relative, kAssetSuffix) || EndsWith(relative, kTemplateSuffix);
+}
+
+// Walks one folder: content files are read, sub-folders walked; a folder or file that cannot be read
+// is listed with its reason, and the walk goes on with the rest.
+void Walk(const detail::ContentDisk& disk, const std::filesystem::path& root, const std::filesystem::path& folder,
+          std::vector<ContentFile>& files) {
+    const auto relativeOf = [&](const std::filesystem::path& path) {
+        // Lexically: a linked file keeps the name it has in the folder.
+        return path.lexically_relative(root).generic_string();
+    };
+    std::vector<std::filesystem::path> folders;
+    std::vector<std::filesystem::path> found;
+    if (const std::error_code error = disk.List(folder, folders, found)) {
+        files.push_back({relativeOf(folder) + "/", {}, "cannot read the folder: " + error.message()});
+    }
+    for (const auto& file : found) {
+        std::string relative = relativeOf(file);
+        if (!IsContentFile(relative)) {
+            continue;
+        }
+        ContentFile content{std::move(relative), {}};
+        if (const std::error_code error = disk.Read(file, content.text)) {
+            content.text.clear();
+            content.readError = "cannot read the file: " + error.message();
+        }
+        files.push_back(std::move(content));
+    }
+    for (const auto& sub : folders) {
+        Walk(disk, root, sub, files);
+    }
+}
+
+} // namespace
+
+namespace detail {
+
+std::error_code ContentDisk::List(const std::filesystem::path& folder, std::vector<std::filesystem::path>& folders,
+                                  std::vector<std::filesystem::path>& files) const {
+    std::error_code error;
+    std::filesystem::directory_iterator it(folder, error);
+    for (const std::filesystem::directory_iterator end; !error && it != end; it.increment(error)) {
+        std::error_code kind;
+        // Folder links are not followed, so a link cannot make the walk go round.
+        if (it->is_directory(kind) && !it->is_symlink(kind)) {
+            folders.push_back(it->path());
+        } else if (it->is_regular_file(kind)) {
+            files.push_back(it->path());
+        }
+    }
+    return error;
+}
+
+std::error_code ContentDisk::Read(const std::filesystem::path& file, std::string& text) const {
+    // Plain POSIX reads: a stream would take a failing read for the end of the file.
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        return {errno, std::generic_category()};
+    }
+    std::error_code error;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got > 0) {
+            text.append(buffer, static_cast<std::size_t>(got));
+        } else if (got == 0) {
+            break;
+        } else if (errno != EINTR) {
+            error = {errno, std::generic_category()};
+            break;
+        }
+    }
+    ::close(fd);
+    return error;
+}
+
+ContentLoadReport LoadAllFrom(const std::filesystem::path& root, const ContentDisk& disk) {
     std::error_code error;
     if (!std::filesystem::is_directory(root, error)) {
         return {};
     }
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(root, error)) {
-        if (!entry.is_regular_file()) {
-            continue;
-        }
-        const std::string relative = std::filesystem::relative(entry.path(), root).generic_string();
-        if (!EndsWith(relative, kAssetSuffix) && !EndsWith(relative, kTemplateSuffix)) {
-            continue;
-        }
-        std::ifstream in(entry.path(), std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        files.push_back({relative, text.str()});
-    }
-    return LoadFiles(std::move(files));
+    std::vector<ContentFile> files;
+    Walk(disk, root, root, files);
+    return AssetDatabase::LoadFiles(std::move(files));
+}
+
+} // namespace detail
+
+ContentLoadReport AssetDatabase::LoadAll(const std::filesystem::path& root) {
+    Db().root = root;
+    return detail::LoadAllFrom(root, detail::ContentDisk());
 }
 
 const std::filesystem::path& AssetDatabase::root() { return Db().root; }

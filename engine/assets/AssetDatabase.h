@@ -4,21 +4,25 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 namespace engine {
 
 class DataAsset;
 
-// One content file: its path under assets/ ("items/Sword.asset.json") and its text.
+// One content file: its path under assets/ ("items/Sword.asset.json") and its text, or why it could
+// not be read ("cannot read the file: Permission denied"), which fails it.
 struct ContentFile {
     std::string path;
     std::string text;
+    std::string readError = {};
 };
 
 struct ContentLoadReport {
     int loaded = 0;
-    // One message per file that failed: "<file>: <JSON path>: <reason>".
+    // One message per file that failed: "<file>: <JSON path>: <reason>" (a syntax error gives the line
+    // and column instead of a JSON path), and per folder that could not be read: "<folder>/: <reason>".
     std::vector<std::string> errors;
     bool ok() const { return errors.empty(); }
 };
@@ -27,9 +31,11 @@ struct ContentLoadReport {
 // (*.template.json) under assets/, loaded in path order. Loading runs in three steps so files may
 // refer to each other in any order: every file's objects are made, then every file's fields are
 // read (a data asset's OnAfterDeserialize runs after its own), then every data asset is enabled
-// in path order. A file with an error (unknown type or field, wrong JSON type, missing asset,
-// empty or duplicate guid) is dropped whole and its error logged with the file and JSON path.
-// Main thread only.
+// in path order. A file with an error (unreadable, malformed, unknown type or field, wrong JSON type,
+// missing asset, empty or duplicate guid) is dropped whole and its error logged with the file and
+// JSON path; so is every file that refers to a dropped one, down the chain, so nothing loaded holds
+// a reference to content that is not there. A folder that cannot be read is dropped with an error
+// naming it; the rest loads. Main thread only.
 class AssetDatabase {
 public:
     // Loads the files under `root` (the assets/ folder); a missing folder loads nothing.
@@ -57,5 +63,26 @@ public:
     // Forgets everything without hooks (a fresh engine; the asset store frees the assets).
     static void Reset();
 };
+
+namespace detail {
+// How LoadAll reads the folder; tests stand in for disks that fail.
+class ContentDisk {
+public:
+    virtual ~ContentDisk() = default;
+    // The sub-folders and files directly in `folder`; an error when it cannot be listed (whole).
+    virtual std::error_code List(const std::filesystem::path& folder, std::vector<std::filesystem::path>& folders,
+                                 std::vector<std::filesystem::path>& files) const;
+    // The whole text of a file, or the error that stopped the read.
+    virtual std::error_code Read(const std::filesystem::path& file, std::string& text) const;
+};
+ContentLoadReport LoadAllFrom(const std::filesystem::path& root, const ContentDisk& disk);
+
+// The reader's side of dependency tracking while files load: every {"$asset": path} it resolves
+// (`where` is the reader's position, for the error of a dependent file).
+void NoteAssetReference(std::string_view path, const JsonPathTracker& where);
+// For an error about a missing asset: " (<file> failed to load)" when the path is a file of the
+// running load that failed, else empty.
+std::string WhyAssetIsMissing(std::string_view path);
+} // namespace detail
 
 } // namespace engine

@@ -121,14 +121,25 @@ void PlaceInWorld(SceneObject& root, const Vector3& position, const Quaternion& 
     root.transform().SetPositionAndRotation(position, rotation);
 }
 
+// A root built at the top of the scene with its world placement, moved under `parent` the way
+// SetParent(parent, true) moves an object: world position, rotation and scale all stay.
+void KeepWorldUnder(SceneObject& root, Transform& parent, const Vector3& position, const Quaternion& rotation,
+                    const Vector3& scale) {
+    Transform& transform = root.transform();
+    transform.SetLocalPositionAndRotation(position, rotation);
+    transform.localScale(scale);
+    transform.SetParent(&parent, true);
+}
+
 } // namespace
 
 SceneObject& Instantiate(const ObjectTemplate& original, Transform* parent, bool worldPositionStays) {
     const auto& node = original.plan().nodes().front();
-    return Build([&]() -> SceneObject& { return BuildTemplate(original, parent); },
+    const bool keepWorld = parent != nullptr && worldPositionStays;
+    return Build([&]() -> SceneObject& { return BuildTemplate(original, keepWorld ? nullptr : parent); },
                  [&](SceneObject& root) {
-                     if (parent != nullptr && worldPositionStays) {
-                         PlaceInWorld(root, node.position, node.rotation);
+                     if (keepWorld) {
+                         KeepWorldUnder(root, *parent, node.position, node.rotation, node.scale);
                      }
                  });
 }
@@ -142,10 +153,12 @@ SceneObject& Instantiate(const ObjectTemplate& original, const Vector3& position
 SceneObject& Instantiate(const SceneObject& original, Transform* parent, bool worldPositionStays) {
     const Vector3 position = original.transform().position();
     const Quaternion rotation = original.transform().rotation();
-    return Build([&]() -> SceneObject& { return CopyTree(original, parent); },
+    const Vector3 scale = original.transform().lossyScale();
+    const bool keepWorld = parent != nullptr && worldPositionStays;
+    return Build([&]() -> SceneObject& { return CopyTree(original, keepWorld ? nullptr : parent); },
                  [&](SceneObject& root) {
-                     if (parent != nullptr && worldPositionStays) {
-                         PlaceInWorld(root, position, rotation);
+                     if (keepWorld) {
+                         KeepWorldUnder(root, *parent, position, rotation, scale);
                      }
                  });
 }

@@ -20,7 +20,7 @@ namespace engine {
 class Transform;
 
 // With a parent, the root keeps its local position, rotation and scale under it (or, with
-// worldPositionStays, its world position and rotation).
+// worldPositionStays, its world position, rotation and scale, as SetParent(parent, true) keeps them).
 SceneObject& Instantiate(const ObjectTemplate& original, Transform* parent = nullptr, bool worldPositionStays = false);
 SceneObject& Instantiate(const ObjectTemplate& original, const Vector3& position, const Quaternion& rotation,
                          Transform* parent = nullptr);

@@ -1,5 +1,6 @@
 #pragma once
 // Reflected values to and from JSON text, for game code that keeps JSON records.
+#include "engine/assets/ContentJson.h"
 #include "engine/assets/TypeBuilder.h"
 
 #include <string>
@@ -25,14 +26,12 @@ std::string ToJson(const T& value, int indent = -1) {
 }
 
 // Reads `text` over `value`: fields the text names are replaced, others keep their values.
-// Throws ContentError (with the JSON path) on malformed text or a wrong field type.
+// Throws ContentError on malformed text (with its line and column) or a wrong field type (with the
+// JSON path).
 template <class T>
 void FromJsonOverwrite(std::string_view text, T& value, ReadOptions options = {}) {
     ReadContext ctx({}, options);
-    Json json = Json::parse(text, nullptr, false);
-    if (json.is_discarded()) {
-        ctx.Fail("malformed JSON");
-    }
+    const Json json = ParseContentJson({}, text);
     FromJsonValue(json, value, ctx);
 }
 

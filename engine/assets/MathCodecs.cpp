@@ -1,6 +1,8 @@
 #include "engine/assets/MathCodecs.h"
 
 #include <climits>
+#include <cmath>
+#include <cstring>
 
 namespace engine::detail {
 
@@ -25,6 +27,45 @@ Json WriteFloatArray(const float* values, std::size_t n) {
         out.push_back(FloatToJson(values[i], true));
     }
     return out;
+}
+
+namespace {
+
+bool SameBits(const Quaternion& a, const Quaternion& b) {
+    return std::memcmp(&a.x, &b.x, sizeof(float)) == 0 && std::memcmp(&a.y, &b.y, sizeof(float)) == 0 &&
+           std::memcmp(&a.z, &b.z, sizeof(float)) == 0 && std::memcmp(&a.w, &b.w, sizeof(float)) == 0;
+}
+
+float RoundTo(double value, int decimals) {
+    const double scale = std::pow(10.0, decimals);
+    const auto rounded = static_cast<float>(std::round(value * scale) / scale);
+    return rounded == 0.0f ? 0.0f : rounded; // never "-0.0"
+}
+
+} // namespace
+
+std::array<float, 3> EulerForJson(const Quaternion& rotation) {
+    const Vector3 euler = rotation.eulerAngles();
+    const std::array<float, 3> plain{euler.x, euler.y, euler.z};
+    // Each angle as read back in [0, 360) or as the same turn below 0 (-30 rather than 330): the two
+    // give quaternions of opposite sign, and only one is the quaternion written.
+    std::array<std::array<double, 2>, 3> bases{};
+    for (std::size_t i = 0; i < 3; ++i) {
+        bases[i] = {plain[i], plain[i] > 180.0f ? static_cast<double>(plain[i]) - 360.0 : static_cast<double>(plain[i])};
+    }
+    constexpr int kMostDecimals = 7;
+    for (int decimals = 0; decimals <= kMostDecimals; ++decimals) {
+        for (int branches = 0; branches < 8; ++branches) {
+            std::array<float, 3> angles{};
+            for (std::size_t i = 0; i < 3; ++i) {
+                angles[i] = RoundTo(bases[i][(branches >> i) & 1], decimals);
+            }
+            if (SameBits(Quaternion::Euler(angles[0], angles[1], angles[2]), rotation)) {
+                return angles;
+            }
+        }
+    }
+    return plain;
 }
 
 void ReadIntArray(const Json& j, std::int64_t* out, std::size_t n, std::int64_t min, std::int64_t max, ReadContext& ctx) {

@@ -25,6 +25,9 @@ namespace detail {
 // Reads an array of exactly N numbers (or, with M > 0, of N or M numbers); returns the count read.
 std::size_t ReadFloatArray(const Json& j, float* out, std::size_t n, std::size_t m, ReadContext& ctx);
 Json WriteFloatArray(const float* values, std::size_t n);
+// Euler degrees for a rotation that read back (Quaternion::Euler) as the very same quaternion, in the
+// fewest decimals that do, so authored round angles stay round; the plain angles when none do.
+std::array<float, 3> EulerForJson(const Quaternion& rotation);
 void ReadIntArray(const Json& j, std::int64_t* out, std::size_t n, std::int64_t min, std::int64_t max, ReadContext& ctx);
 
 template <class T, std::size_t N>
@@ -67,9 +70,8 @@ struct JsonCodec<Quaternion> {
         }
     }
     static Json Write(const Quaternion& v, WriteContext&) {
-        const Vector3 euler = v.eulerAngles();
-        const float values[3] = {euler.x, euler.y, euler.z};
-        return detail::WriteFloatArray(values, 3);
+        const std::array<float, 3> values = detail::EulerForJson(v);
+        return detail::WriteFloatArray(values.data(), 3);
     }
     static void Copy(const Quaternion& s, Quaternion& t, CopyContext&) { t = s; }
 };

@@ -35,8 +35,9 @@ Object* ReadObjectReference(const Json& j, ReadContext& ctx) {
         const auto& path = it->get_ref<const std::string&>();
         Object* found = ctx.resolver() ? ctx.resolver()->ResolveAsset(path) : AssetDatabase::Find(path);
         if (found == nullptr) {
-            ctx.Fail("missing asset '" + path + "'");
+            ctx.Fail("missing asset '" + path + "'" + WhyAssetIsMissing(path));
         }
+        NoteAssetReference(path, ctx);
         return found;
     }
     auto scope = ctx.Push("$ref");
@@ -154,6 +155,42 @@ WiredCall ReadWiredCall(const Json& j, const std::vector<std::type_index>& event
     call = BindWiredCall(*out.target.get(), method->get<std::string>(), out.args, ctx, out.method);
     return out;
 }
+
+namespace {
+std::unordered_map<const void*, const WiredCallAnchor*>& Anchors() {
+    static std::unordered_map<const void*, const WiredCallAnchor*> anchors;
+    return anchors;
+}
+} // namespace
+
+WiredCallAnchor::WiredCallAnchor(WiredCall call, const Object* owner) : m_Call(std::move(call)) {
+    if (Object* target = m_Call.target.get()) {
+        m_TargetLife = target->LifeToken();
+    }
+    if (owner != nullptr) {
+        m_OwnerLife = owner->LifeToken();
+        m_HasOwner = true;
+    }
+    auto& anchors = Anchors();
+    static std::size_t pruneAt = 256;
+    if (anchors.size() >= pruneAt) {
+        std::erase_if(anchors, [](const auto& item) { return !item.second->HolderAlive(); });
+        pruneAt = std::max<std::size_t>(256, anchors.size() * 2);
+    }
+    anchors[this] = this;
+}
+
+WiredCallAnchor::~WiredCallAnchor() { Anchors().erase(this); }
+
+const WiredCallAnchor* WiredCallAnchor::Of(const void* receiver) {
+    if (receiver == nullptr) {
+        return nullptr;
+    }
+    const auto it = Anchors().find(receiver);
+    return it == Anchors().end() ? nullptr : it->second;
+}
+
+const std::unordered_map<const void*, const WiredCallAnchor*>& WiredCallAnchor::Live() { return Anchors(); }
 
 Json WriteWiredCall(const WiredCall& call, WriteContext& ctx) {
     Json out = Json::object();

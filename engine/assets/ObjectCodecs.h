@@ -143,60 +143,70 @@ WiredCall ReadWiredCall(const Json& j, const std::vector<std::type_index>& event
 Json WriteWiredCall(const WiredCall& call, WriteContext& ctx);
 void* WiredTargetSelf(Object& target);
 
+// The content call behind one persistent listener. The listener's closure owns it, so it travels
+// with the listener however the event holding it is copied or moved (list elements are read into a
+// temporary and moved; lists grow). The listener is bound to the anchor, which lends it its
+// target's life, so it still reads as dead once the target ends.
+class WiredCallAnchor {
+public:
+    // `owner` is the object holding the event, when there is one.
+    WiredCallAnchor(WiredCall call, const Object* owner);
+    WiredCallAnchor(const WiredCallAnchor&) = delete;
+    WiredCallAnchor& operator=(const WiredCallAnchor&) = delete;
+    ~WiredCallAnchor();
+
+    const WiredCall& call() const { return m_Call; }
+    // False once the object holding the event has ended: nothing looks the call up any more.
+    bool HolderAlive() const { return !m_HasOwner || !m_OwnerLife.expired(); }
+    std::weak_ptr<const void> LifeToken() const { return m_TargetLife; }
+
+    // The anchor a listener is bound to, or nullptr for a listener content did not wire.
+    static const WiredCallAnchor* Of(const void* receiver);
+    // The anchors that can still be looked up, by address: an ended holder's are dropped now and
+    // then, so copies made and destroyed over a long run do not pile up before they are freed.
+    static const std::unordered_map<const void*, const WiredCallAnchor*>& Live();
+
+private:
+    WiredCall m_Call;
+    std::weak_ptr<const void> m_TargetLife;
+    std::weak_ptr<const void> m_OwnerLife;
+    bool m_HasOwner = false;
+};
+
 template <class... Args>
 struct WiredTable {
-    struct Entry {
-        std::vector<WiredCall> calls;
-        std::vector<Delegate<void(Args...)>> listeners;
-        std::weak_ptr<const void> ownerLife; // the object holding the event
-        bool hasOwner = false;
-    };
-    static std::unordered_map<const WiredEvent<Args...>*, Entry>& Map() {
-        static std::unordered_map<const WiredEvent<Args...>*, Entry> map;
-        return map;
-    }
-    // Keeps the entry of an event; entries of events whose holder has ended are dropped now and then,
-    // so copies made and destroyed over a long run do not pile up.
-    static void Keep(const WiredEvent<Args...>& event, Entry entry, Object* owner) {
-        if (owner != nullptr) {
-            entry.ownerLife = owner->LifeToken();
-            entry.hasOwner = true;
-        }
-        auto& map = Map();
-        map[&event] = std::move(entry);
-        static std::size_t pruneAt = 256;
-        if (map.size() >= pruneAt) {
-            std::erase_if(map, [](const auto& item) { return item.second.hasOwner && item.second.ownerLife.expired(); });
-            pruneAt = std::max<std::size_t>(256, map.size() * 2);
-        }
-    }
-    // The content calls of an event, when its persistent listeners are still the ones read.
-    static const Entry* Find(const WiredEvent<Args...>& event) {
-        const auto it = Map().find(&event);
-        if (it == Map().end() || it->second.listeners.size() != event.PersistentListenerCount()) {
-            return nullptr;
-        }
-        for (std::size_t i = 0; i < it->second.listeners.size(); ++i) {
-            if (!(it->second.listeners[i] == event.GetPersistentListener(i))) {
-                return nullptr;
+    using Listener = Delegate<void(Args...)>;
+
+    // The anchors alive: one per persistent listener content wired that still exists.
+    static const std::unordered_map<const void*, const WiredCallAnchor*>& Map() { return WiredCallAnchor::Live(); }
+
+    // The content calls of an event's persistent listeners, in order (listeners added by code are
+    // not content and are left out).
+    static std::vector<const WiredCall*> Calls(const WiredEvent<Args...>& event) {
+        std::vector<const WiredCall*> calls;
+        calls.reserve(event.PersistentListenerCount());
+        for (std::size_t i = 0; i < event.PersistentListenerCount(); ++i) {
+            if (const WiredCallAnchor* anchor = WiredCallAnchor::Of(event.GetPersistentListener(i).receiver())) {
+                calls.push_back(&anchor->call());
             }
         }
-        return &it->second;
+        return calls;
     }
-    static void Add(WiredEvent<Args...>& event, Entry& entry, WiredCall call, std::function<void()> bound) {
-        Object& target = *call.target.get();
-        Delegate<void(Args...)> listener;
-        if (call.dynamic) {
-            void* self = WiredTargetSelf(target);
-            const MethodInfo* method = call.method;
-            listener = Delegate<void(Args...)>::Bound(
-                target, [self, method](Args... args) { method->Invoke(self, std::vector<Boxed>{Boxed(args)...}); });
+
+    static void Add(WiredEvent<Args...>& event, WiredCall call, std::function<void()> bound, const Object* owner) {
+        auto anchor = std::make_shared<const WiredCallAnchor>(std::move(call), owner);
+        const WiredCall& wired = anchor->call();
+        Listener listener;
+        if (wired.dynamic) {
+            void* self = WiredTargetSelf(*wired.target.get());
+            const MethodInfo* method = wired.method;
+            listener = Listener::Bound(*anchor, [anchor, self, method](Args... args) {
+                method->Invoke(self, std::vector<Boxed>{Boxed(args)...});
+            });
         } else {
-            listener = Delegate<void(Args...)>::Bound(target, [bound = std::move(bound)](Args...) { bound(); });
+            listener = Listener::Bound(*anchor, [anchor, bound = std::move(bound)](Args...) { bound(); });
         }
-        event.AddPersistentListener(listener);
-        entry.listeners.push_back(listener);
-        entry.calls.push_back(std::move(call));
+        event.AddPersistentListener(std::move(listener));
     }
 };
 
@@ -214,53 +224,50 @@ struct JsonCodec<WiredEvent<Args...>> {
 
     static void Read(const Json& j, WiredEvent<Args...>& v, ReadContext& ctx) {
         v.ClearPersistentListeners();
-        typename Table::Entry entry;
-        if (!j.is_null()) {
-            if (!j.is_array()) {
-                detail::FailType(j, "an array of listeners", ctx);
-            }
-            for (std::size_t i = 0; i < j.size(); ++i) {
-                auto scope = ctx.Push(i);
-                std::function<void()> bound;
-                detail::WiredCall call = detail::ReadWiredCall(j[i], Parameters(), ctx, bound);
-                Table::Add(v, entry, std::move(call), std::move(bound));
-            }
+        if (j.is_null()) {
+            return;
         }
-        Table::Keep(v, std::move(entry), ctx.owner());
+        if (!j.is_array()) {
+            detail::FailType(j, "an array of listeners", ctx);
+        }
+        for (std::size_t i = 0; i < j.size(); ++i) {
+            auto scope = ctx.Push(i);
+            std::function<void()> bound;
+            detail::WiredCall call = detail::ReadWiredCall(j[i], Parameters(), ctx, bound);
+            Table::Add(v, std::move(call), std::move(bound), ctx.owner());
+        }
     }
     static Json Write(const WiredEvent<Args...>& v, WriteContext& ctx) {
         Json out = Json::array();
-        if (const auto* entry = Table::Find(v)) {
-            for (std::size_t i = 0; i < entry->calls.size(); ++i) {
-                auto scope = ctx.Push(i);
-                out.push_back(detail::WriteWiredCall(entry->calls[i], ctx));
-            }
+        const auto calls = Table::Calls(v);
+        for (std::size_t i = 0; i < calls.size(); ++i) {
+            auto scope = ctx.Push(i);
+            out.push_back(detail::WriteWiredCall(*calls[i], ctx));
         }
         return out;
     }
     static void Copy(const WiredEvent<Args...>& s, WiredEvent<Args...>& t, CopyContext& ctx) {
-        t.ClearPersistentListeners();
-        typename Table::Entry entry;
-        if (const auto* source = Table::Find(s)) {
-            for (const detail::WiredCall& original : source->calls) {
-                detail::WiredCall call = original;
-                if (Object* copy = ctx.Find(original.target.get())) {
-                    call.target = Ref<Object>(copy);
-                }
-                if (!call.target) {
-                    continue;
-                }
-                std::function<void()> bound;
-                if (!call.dynamic) {
-                    ReadContext rebind;
-                    const MethodInfo* method = nullptr;
-                    bound = detail::BindWiredCall(*call.target.get(), original.method->name(), original.args, rebind,
-                                                  method);
-                }
-                Table::Add(t, entry, std::move(call), std::move(bound));
-            }
+        // Read before clearing: the source and the target may be the same event.
+        std::vector<detail::WiredCall> calls;
+        for (const detail::WiredCall* original : Table::Calls(s)) {
+            calls.push_back(*original);
         }
-        Table::Keep(t, std::move(entry), ctx.owner());
+        t.ClearPersistentListeners();
+        for (detail::WiredCall& call : calls) {
+            if (Object* copy = ctx.Find(call.target.get())) {
+                call.target = Ref<Object>(copy);
+            }
+            if (!call.target) {
+                continue;
+            }
+            std::function<void()> bound;
+            if (!call.dynamic) {
+                ReadContext rebind;
+                const MethodInfo* method = nullptr;
+                bound = detail::BindWiredCall(*call.target.get(), call.method->name(), call.args, rebind, method);
+            }
+            Table::Add(t, std::move(call), std::move(bound), ctx.owner());
+        }
     }
 };
 

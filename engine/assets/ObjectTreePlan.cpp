@@ -52,7 +52,7 @@ class ObjectTreePlan::Compiler {
 public:
     Compiler(ObjectTreePlan& plan, ReadContext& ctx) : m_Plan(plan), m_Ctx(ctx) {}
 
-    void Node(const Json& j, int parent, const std::string& path) {
+    void Node(const Json& j, int parent, int sibling) {
         if (!j.is_object()) {
             detail::FailType(j, "a scene object", m_Ctx);
         }
@@ -63,6 +63,7 @@ public:
         {
             NodePlan node;
             node.parent = parent;
+            node.sibling = sibling;
             node.name = "New Object";
             ReadKey(j, "name", node.name, m_Ctx);
             ReadKey(j, "active", node.active, m_Ctx);
@@ -94,7 +95,7 @@ public:
             }
             for (std::size_t i = 0; i < it->size(); ++i) {
                 auto item = m_Ctx.Push(i);
-                Component((*it)[i], index, path + ".components[" + std::to_string(i) + "]");
+                Component((*it)[i], index);
             }
         }
         if (const auto it = j.find("children"); it != j.end()) {
@@ -104,19 +105,18 @@ public:
             }
             for (std::size_t i = 0; i < it->size(); ++i) {
                 auto item = m_Ctx.Push(i);
-                Node((*it)[i], index, path + ".children[" + std::to_string(i) + "]");
+                Node((*it)[i], index, static_cast<int>(i));
             }
         }
     }
 
 private:
-    void Component(const Json& j, int node, std::string path) {
+    void Component(const Json& j, int node) {
         if (!j.is_object()) {
             detail::FailType(j, "a component", m_Ctx);
         }
         CheckKeys(j, {"type", "id", "enabled", "fields"}, "a component", m_Ctx);
         ComponentPlan plan;
-        plan.path = std::move(path);
         {
             auto scope = m_Ctx.Push("type");
             const auto it = j.find("type");
@@ -174,21 +174,65 @@ std::shared_ptr<const ObjectTreePlan> ObjectTreePlan::Compile(std::string file, 
     auto plan = std::make_shared<ObjectTreePlan>();
     plan->m_File = std::move(file);
     plan->m_Document = std::move(document);
+    plan->m_RootsPath = rootsPath;
+    plan->m_SingleRoot = roots.is_object();
     ReadContext ctx(plan->m_File);
     ctx.prefix(rootsPath);
     Compiler compiler(*plan, ctx);
     if (roots.is_object()) {
-        compiler.Node(roots, -1, rootsPath);
+        compiler.Node(roots, -1, 0);
     } else if (roots.is_array()) {
         for (std::size_t i = 0; i < roots.size(); ++i) {
             auto scope = ctx.Push(i);
-            compiler.Node(roots[i], -1, rootsPath + "[" + std::to_string(i) + "]");
+            compiler.Node(roots[i], -1, static_cast<int>(i));
         }
     } else {
         detail::FailType(roots, "scene objects", ctx);
     }
     return plan;
 }
+
+std::string ObjectTreePlan::NodePath(int node) const {
+    std::vector<int> chain;
+    for (int at = node; at >= 0; at = m_Nodes[static_cast<std::size_t>(at)].parent) {
+        chain.push_back(at);
+    }
+    std::string path = m_RootsPath;
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        const NodePlan& plan = m_Nodes[static_cast<std::size_t>(*it)];
+        const std::string index = "[" + std::to_string(plan.sibling) + "]";
+        if (plan.parent >= 0) {
+            path += ".children" + index;
+        } else if (!m_SingleRoot) {
+            path += index;
+        }
+    }
+    return path;
+}
+
+std::string ObjectTreePlan::ComponentPath(int node, int component) const {
+    return NodePath(node) + ".components[" + std::to_string(component) + "]";
+}
+
+namespace {
+
+// The path of the component whose fields a build reads, worked out only for an error.
+class ComponentPathSource final : public IJsonPathSource {
+public:
+    explicit ComponentPathSource(const ObjectTreePlan& plan) : m_Plan(plan) {}
+    void at(std::size_t node, std::size_t component) {
+        m_Node = static_cast<int>(node);
+        m_Component = static_cast<int>(component);
+    }
+    std::string JsonPath() const override { return m_Plan.ComponentPath(m_Node, m_Component); }
+
+private:
+    const ObjectTreePlan& m_Plan;
+    int m_Node = 0;
+    int m_Component = 0;
+};
+
+} // namespace
 
 class ObjectTreePlan::Resolver final : public IObjectResolver {
 public:
@@ -239,10 +283,12 @@ ObjectTreePlan::Built ObjectTreePlan::Build(Transform* parent) const {
         }
         components[i].reserve(node.components.size());
         for (const ComponentPlan& plan : node.components) {
+            const auto place = static_cast<int>(components[i].size());
             std::unique_ptr<Object> made = plan.type->CreateObject();
             auto* component = object.AddComponent(std::unique_ptr<engine::Component>(static_cast<engine::Component*>(made.release())));
             if (component == nullptr) {
-                throw ContentError(m_File + ": " + plan.path + ": the component could not be added");
+                throw ContentError(m_File + ": " + ComponentPath(static_cast<int>(i), place) +
+                                   ": the component could not be added");
             }
             if (plan.enabled >= 0) {
                 if (auto* behaviour = dynamic_cast<Behaviour*>(component)) {
@@ -257,11 +303,13 @@ ObjectTreePlan::Built ObjectTreePlan::Build(Transform* parent) const {
     }
     Resolver resolver(*this, built, components);
     ReadContext ctx(m_File, {}, &resolver);
+    ComponentPathSource where(*this);
+    ctx.prefix(&where);
     for (std::size_t i = 0; i < m_Nodes.size(); ++i) {
         const auto& plans = m_Nodes[i].components;
         for (std::size_t c = 0; c < plans.size(); ++c) {
             const ComponentPlan& plan = plans[c];
-            ctx.prefix(plan.path);
+            where.at(i, c);
             ctx.owner(components[i][c]);
             auto fields = ctx.Push("fields");
             void* self = plan.type->FromExactObject(components[i][c]);

@@ -28,7 +28,6 @@ public:
     struct ComponentPlan {
         const TypeInfo* type = nullptr;
         int enabled = -1; // -1: as constructed
-        std::string path; // JSON path of the component, for errors
         std::vector<Field> fields;
     };
     struct NodePlan {
@@ -37,6 +36,7 @@ public:
         std::string tag = "Untagged";
         int layer = 0;
         int parent = -1;
+        int sibling = 0; // place among its parent's children (or the roots), for error paths
         Vector3 position;
         Quaternion rotation;
         Vector3 scale = Vector3::one();
@@ -65,12 +65,17 @@ public:
 
     const std::string& file() const { return m_File; }
     const std::vector<NodePlan>& nodes() const { return m_Nodes; }
+    // The JSON path of a node ("$.objects[0].children[2]") and of one of its components.
+    std::string NodePath(int node) const;
+    std::string ComponentPath(int node, int component) const;
 
 private:
     class Compiler;
     class Resolver;
 
     std::string m_File;
+    std::string m_RootsPath;
+    bool m_SingleRoot = false; // the roots' JSON is one object, not an array
     std::shared_ptr<const Json> m_Document;
     std::vector<NodePlan> m_Nodes;
     struct IdHash {

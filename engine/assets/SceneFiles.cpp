@@ -1,5 +1,6 @@
 #include "engine/assets/SceneFiles.h"
 
+#include "engine/assets/ContentJson.h"
 #include "engine/log/Log.h"
 #include "engine/object/CreationBatch.h"
 #include "engine/runtime/SceneManager.h"
@@ -40,9 +41,9 @@ std::vector<std::string> ReadBuildList(const std::filesystem::path& root) {
     }
     ReadContext ctx(SceneFiles::kBuildSettingsPath);
     try {
-        const Json json = Json::parse(text, nullptr, false);
-        if (json.is_discarded() || !json.is_object()) {
-            ctx.Fail("not a JSON object");
+        const Json json = ParseContentJson(SceneFiles::kBuildSettingsPath, text);
+        if (!json.is_object()) {
+            detail::FailType(json, "an object", ctx);
         }
         for (const auto& [key, value] : json.items()) {
             if (key != "scenes") {
@@ -52,7 +53,9 @@ std::vector<std::string> ReadBuildList(const std::filesystem::path& root) {
         }
         std::vector<std::string> scenes;
         auto scope = ctx.Push("scenes");
-        JsonCodec<std::vector<std::string>>::Read(json.contains("scenes") ? json["scenes"] : Json::array(), scenes, ctx);
+        if (const auto it = json.find("scenes"); it != json.end()) {
+            JsonCodec<std::vector<std::string>>::Read(*it, scenes, ctx);
+        }
         return scenes;
     } catch (const ContentError& e) {
         Log::Error(std::string("Build settings failed to load: ") + e.what());
@@ -82,14 +85,20 @@ std::shared_ptr<const ObjectTreePlan> SceneFiles::Compile(std::string_view scene
     const std::string file = "scenes/" + std::string(sceneName) + ".scene.json";
     std::string text;
     if (Files().root.empty() || !ReadText(Files().root / file, text)) {
-        Log::Error("Scene file " + file + " is missing");
+        std::error_code error;
+        const bool exists = !Files().root.empty() && std::filesystem::exists(Files().root / file, error);
+        Log::Error("Scene file " + file + (exists ? " cannot be read" : " is missing"));
         return nullptr;
     }
+    return CompileText(file, text);
+}
+
+std::shared_ptr<const ObjectTreePlan> SceneFiles::CompileText(const std::string& file, std::string_view text) {
     try {
-        auto document = std::make_shared<Json>(Json::parse(text, nullptr, false));
+        auto document = std::make_shared<Json>(ParseContentJson(file, text));
         ReadContext ctx(file);
-        if (document->is_discarded() || !document->is_object()) {
-            ctx.Fail("not a JSON object (malformed or empty file)");
+        if (!document->is_object()) {
+            detail::FailType(*document, "an object", ctx);
         }
         for (const auto& [key, value] : document->items()) {
             if (key != "objects") {

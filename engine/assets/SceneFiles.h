@@ -24,6 +24,8 @@ public:
     static const std::vector<std::string>& buildList();
     // Reads, checks and resolves a scene file; nullptr (after an error log) when it is missing or invalid.
     static std::shared_ptr<const ObjectTreePlan> Compile(std::string_view sceneName);
+    // The same for the text of a scene file named `file` ("scenes/Main.scene.json").
+    static std::shared_ptr<const ObjectTreePlan> CompileText(const std::string& file, std::string_view text);
     static void Reset();
 };
 

@@ -5,7 +5,9 @@
 namespace engine {
 
 std::string JsonPathTracker::Path() const {
-    std::string path = m_Prefix.empty() ? std::string("$") : std::string(m_Prefix);
+    std::string path = m_PrefixSource != nullptr ? m_PrefixSource->JsonPath()
+                       : m_Prefix.empty()        ? std::string("$")
+                                                 : std::string(m_Prefix);
     for (const auto& segment : m_Path) {
         if (const auto* key = std::get_if<std::string_view>(&segment)) {
             path += '.';

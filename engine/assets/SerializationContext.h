@@ -20,6 +20,16 @@ public:
     virtual Object* ResolveRef(std::string_view id) = 0;
 };
 
+// A JSON path worked out only when an error needs it (deep trees would otherwise keep a full path
+// text per object).
+class IJsonPathSource {
+public:
+    virtual std::string JsonPath() const = 0;
+
+protected:
+    ~IJsonPathSource() = default;
+};
+
 // Tracks where in a document the reader is, so errors name the file and the JSON path
 // ("$.fields.m_Items[2].name").
 class JsonPathTracker {
@@ -49,7 +59,12 @@ public:
     const std::string& file() const { return m_File; }
     // A path the tracked segments continue ("$.objects[0].components[1]"); "$" by default.
     // The text must outlive the tracker's use of it.
-    void prefix(std::string_view value) { m_Prefix = value; }
+    void prefix(std::string_view value) {
+        m_Prefix = value;
+        m_PrefixSource = nullptr;
+    }
+    // The same, from a source asked only when a path is needed; it must outlive its use.
+    void prefix(const IJsonPathSource* source) { m_PrefixSource = source; }
     std::string Path() const;
     // "<file>: <path>: <message>"
     std::string Describe(std::string_view message) const;
@@ -59,6 +74,7 @@ public:
 private:
     std::string m_File;
     std::string_view m_Prefix;
+    const IJsonPathSource* m_PrefixSource = nullptr;
     std::vector<std::variant<std::string_view, std::size_t>> m_Path;
 };
 

@@ -78,7 +78,8 @@ TEST_F(AssetDatabaseTest, ContentErrorsFailTheFileWithFileAndJsonPath) {
         {R"({"type": "ItemSO", "fields": {"m_Guid": "g-1"}})",
          "x/Bad.asset.json: $.fields.m_Guid: the guid 'g-1' is already used by a/Sword.asset.json"},
         {R"({"type": "CurrencySO", "extra": 1})", "x/Bad.asset.json: $.extra: unknown key 'extra' of a data asset file"},
-        {R"({"type": )", "x/Bad.asset.json: $: not a JSON object (malformed or empty file)"},
+        {R"({"type": )", "x/Bad.asset.json: line 1, column 10: malformed JSON: syntax error while parsing value - "
+                              "unexpected end of input; expected '[', '{', or a literal"},
     };
     for (const auto& c : cases) {
         engine::testing::World world;

@@ -89,7 +89,8 @@ TEST_F(SceneFilesTest, MissingOrInvalidFilesAreReportedAndTheCurrentSceneStays) 
     const Case cases[] = {
         {"Bad", "Scene file failed to load: scenes/Bad.scene.json: $.objects[0].components[0].fields.m_Count: "
                 "expected an integer, found a string"},
-        {"Broken", "Scene file failed to load: scenes/Broken.scene.json: $: not a JSON object (malformed or empty file)"},
+        {"Broken", "Scene file failed to load: scenes/Broken.scene.json: line 1, column 14: malformed JSON: syntax error "
+                   "while parsing value - unexpected end of input; expected '[', '{', or a literal"},
         {"Nope", "Scene file scenes/Nope.scene.json is missing"},
     };
     for (const auto& c : cases) {

@@ -1,0 +1,68 @@
+// Replays the content fuzzers' seeds and every input a content fuzzer once crashed on
+// (tests/data/fuzz/<reader>/).
+#include "tests/engine/storage/TempFolder.h"
+#include "tests/fuzz/ContentFuzzHarness.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+namespace {
+
+std::vector<std::filesystem::path> Inputs(const std::string& reader) {
+    std::vector<std::filesystem::path> files;
+    for (const auto& item :
+         std::filesystem::directory_iterator(std::filesystem::path(ZR_TEST_DATA_DIR) / "fuzz" / reader))
+        if (item.is_regular_file())
+            files.push_back(item.path());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+std::string Seed(const std::string& reader, const std::string& name) {
+    return engine::test::ReadText(std::filesystem::path(ZR_TEST_DATA_DIR) / "fuzz" / reader / name);
+}
+
+} // namespace
+
+TEST(ContentFuzzCorpus, EveryContentReaderSurvivesEveryKeptInput) {
+    struct Reader {
+        const char* folder;
+        void (*run)(std::string_view);
+    };
+    const Reader readers[] = {
+        {"content", engine::fuzz::RunContentLoader},
+        {"scene", engine::fuzz::RunSceneFile},
+        {"serializer", engine::fuzz::RunSerializer},
+        {"termtable", engine::fuzz::RunTermTable},
+    };
+    for (const Reader& reader : readers) {
+        const auto files = Inputs(reader.folder);
+        ASSERT_FALSE(files.empty()) << reader.folder;
+        for (const auto& file : files) {
+            SCOPED_TRACE(file.filename().string());
+            reader.run(engine::test::ReadText(file));
+        }
+    }
+}
+
+// The seeds are real content: they must load, not just fail safely.
+TEST(ContentFuzzCorpus, SeedsAreValidContent) {
+    const std::string linked = Seed("content", "seed-linked.txt");
+    engine::fuzz::FreshContentEngine();
+    const auto report = engine::AssetDatabase::LoadFiles(engine::fuzz::SplitIntoFiles(linked));
+    EXPECT_TRUE(report.ok()) << (report.ok() ? "" : report.errors.front());
+    EXPECT_EQ(report.loaded, 4);
+    engine::AssetDatabase::UnloadAll();
+
+    engine::fuzz::FreshContentEngine();
+    engine::AssetDatabase::LoadFiles({{"a/A.asset.json", R"({"type": "engine::fuzz::FuzzAssetSO"})"}});
+    EXPECT_NE(engine::SceneFiles::CompileText("scenes/Seed.scene.json",
+                                              Seed("scene", "seed-scene.json")),
+              nullptr);
+    EXPECT_NO_THROW(engine::JsonUtility::FromJson<engine::fuzz::FuzzRecord>(
+        Seed("serializer", "seed-record.json")));
+    EXPECT_EQ(engine::TermTable::Parse(Seed("termtable", "seed-terms.csv"), "seed-terms.csv").size(), 2u);
+    engine::detail::ResetEngine();
+}

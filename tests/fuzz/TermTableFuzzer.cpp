@@ -1,0 +1,9 @@
+#include "tests/fuzz/ContentFuzzHarness.h"
+
+#include <cstddef>
+#include <cstdint>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    engine::fuzz::RunTermTable({reinterpret_cast<const char*>(data), size});
+    return 0;
+}
