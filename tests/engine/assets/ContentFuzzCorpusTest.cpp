@@ -1,5 +1,6 @@
 // Replays the content fuzzers' seeds and every input a content fuzzer once crashed on
 // (tests/data/fuzz/<reader>/).
+#include "tests/engine/FuzzInputs.h"
 #include "tests/engine/storage/TempFolder.h"
 #include "tests/fuzz/ContentFuzzHarness.h"
 
@@ -9,16 +10,6 @@
 #include <filesystem>
 
 namespace {
-
-std::vector<std::filesystem::path> Inputs(const std::string& reader) {
-    std::vector<std::filesystem::path> files;
-    for (const auto& item :
-         std::filesystem::directory_iterator(std::filesystem::path(ZR_TEST_DATA_DIR) / "fuzz" / reader))
-        if (item.is_regular_file())
-            files.push_back(item.path());
-    std::sort(files.begin(), files.end());
-    return files;
-}
 
 std::string Seed(const std::string& reader, const std::string& name) {
     return engine::test::ReadText(std::filesystem::path(ZR_TEST_DATA_DIR) / "fuzz" / reader / name);
@@ -38,7 +29,7 @@ TEST(ContentFuzzCorpus, EveryContentReaderSurvivesEveryKeptInput) {
         {"termtable", engine::fuzz::RunTermTable},
     };
     for (const Reader& reader : readers) {
-        const auto files = Inputs(reader.folder);
+        const auto files = engine::test::FuzzInputs(reader.folder);
         ASSERT_FALSE(files.empty()) << reader.folder;
         for (const auto& file : files) {
             SCOPED_TRACE(file.filename().string());

@@ -1,4 +1,5 @@
 // Replays the fuzzers' seeds and every input a fuzzer once crashed on (tests/data/fuzz/<reader>/).
+#include "tests/engine/FuzzInputs.h"
 #include "tests/engine/storage/TempFolder.h"
 #include "tests/fuzz/StorageFuzzHarness.h"
 
@@ -6,22 +7,8 @@
 
 #include <filesystem>
 
-namespace {
-
-std::vector<std::filesystem::path> Inputs(const std::string& reader) {
-    std::vector<std::filesystem::path> files;
-    for (const auto& item :
-         std::filesystem::directory_iterator(std::filesystem::path(ZR_TEST_DATA_DIR) / "fuzz" / reader))
-        if (item.is_regular_file())
-            files.push_back(item.path());
-    std::sort(files.begin(), files.end());
-    return files;
-}
-
-} // namespace
-
 TEST(FuzzCorpus, PreferenceStoreReaderSurvivesEveryKeptInput) {
-    const auto files = Inputs("prefs");
+    const auto files = engine::test::FuzzInputs("prefs");
     ASSERT_FALSE(files.empty());
     for (const auto& file : files) {
         SCOPED_TRACE(file.filename().string());
@@ -30,7 +17,7 @@ TEST(FuzzCorpus, PreferenceStoreReaderSurvivesEveryKeptInput) {
 }
 
 TEST(FuzzCorpus, SaveFileReaderSurvivesEveryKeptInput) {
-    const auto files = Inputs("savefile");
+    const auto files = engine::test::FuzzInputs("savefile");
     ASSERT_FALSE(files.empty());
     for (const auto& file : files) {
         SCOPED_TRACE(file.filename().string());
@@ -40,12 +27,12 @@ TEST(FuzzCorpus, SaveFileReaderSurvivesEveryKeptInput) {
 
 // The seeds are real files: they must read, not just fail safely.
 TEST(FuzzCorpus, SeedsAreValidFiles) {
-    for (const auto& file : Inputs("prefs")) {
+    for (const auto& file : engine::test::FuzzInputs("prefs")) {
         if (file.filename().string().rfind("seed-", 0) == 0) {
             EXPECT_NO_THROW(engine::storage::ParsePreferenceStore(engine::test::ReadText(file))) << file;
         }
     }
-    for (const auto& file : Inputs("savefile")) {
+    for (const auto& file : engine::test::FuzzInputs("savefile")) {
         if (file.filename().string().rfind("seed-", 0) == 0) {
             EXPECT_NO_THROW(engine::storage::SaveFileDocument::Parse(engine::test::ReadText(file))) << file;
         }
