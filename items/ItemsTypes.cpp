@@ -24,6 +24,11 @@
 #include "items/ShopProductSO.h"
 #include "items/UpgradableItemModule.h"
 #include "items/VarietyItemModule.h"
+#include "items/rewards/DayBasedRewardSO.h"
+#include "items/rewards/TimeBasedRewardSO.h"
+#include "items/rewards/TimeBasedTextUpdater.h"
+#include "items/rewards/TimeSpanFormat.h"
+#include "items/rewards/UpdateTimeBasedRewardSO.h"
 
 void RegisterItemsTypes() {
     RegisterCoreTypes();
@@ -53,4 +58,9 @@ void RegisterItemsTypes() {
     engine::Register<ShopProductExchangeRatioVariable>();
     engine::Register<PPrefItemSOVariable>();
     engine::Register<SaveFileItemSOsVariable>();
+    engine::Register<TimeSpanFormat>();
+    engine::Register<TimeBasedRewardSO>();
+    engine::Register<DayBasedRewardSO>();
+    engine::Register<TimeBasedTextUpdater>();
+    engine::Register<UpdateTimeBasedRewardSO>();
 }
