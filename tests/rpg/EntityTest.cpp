@@ -188,6 +188,35 @@ TEST_F(EntityLifecycle, VFXAnchorFallsBackToModelRootThenEntity) {
     EXPECT_EQ(VFXAnchorExtensions::ToHumanBodyBones(static_cast<VFXAnchor>(7)), engine::HumanBodyBones::Hips);
 }
 
+TEST_F(EntityLifecycle, VFXAnchorIsTheHumanoidBoneOfTheModelAnimator) {
+    auto& asset = MakeAsset({{StatType::MaxHealth, 10.0f}});
+    auto& entity = MakeEntity(&asset);
+    auto& model = engine::SceneObject::Create("Model", &entity.transform());
+    auto& rig = engine::SceneObject::Create("Rig", &model.transform());
+    auto& hips = engine::SceneObject::Create("HipsBone", &rig.transform());
+    auto& foot = engine::SceneObject::Create("LeftFootBone", &hips.transform());
+    auto& head = engine::SceneObject::Create("HeadBone", &hips.transform());
+    auto* animator = rig.AddComponent<engine::Animator>();
+    auto& avatar = engine::CreateAsset<engine::Avatar>();
+    avatar.human = {{engine::HumanBodyBones::Hips, "HipsBone"},
+                    {engine::HumanBodyBones::LeftFoot, "LeftFootBone"},
+                    {engine::HumanBodyBones::Head, "HeadBone"}};
+    animator->avatar = &avatar;
+    entity.modelRoot(&model.transform());
+    EXPECT_EQ(entity.animator(), animator);
+    struct Case {
+        VFXAnchor anchor;
+        engine::Transform* expected;
+    };
+    for (const Case& c : {Case{VFXAnchor::Hip, &hips.transform()}, Case{VFXAnchor::Foot_Left, &foot.transform()},
+                          Case{VFXAnchor::Head, &head.transform()}, Case{VFXAnchor::Foot_Right, nullptr}}) {
+        EXPECT_EQ(entity.GetVFXAnchor(c.anchor), c.expected) << engine::EnumText(c.anchor);
+    }
+    // A generic rig has no bones: no anchor, not the model root.
+    avatar.isHuman = false;
+    EXPECT_EQ(entity.GetVFXAnchor(VFXAnchor::Head), nullptr);
+}
+
 TEST_F(EntityLifecycle, AssetOfAnotherKindIsRefused) {
     class OtherSO : public EntitySO {};
     class StrictEntity : public EntityOf<TestEntitySO> {};
