@@ -2,6 +2,9 @@
 
 #include "engine/assets/TypeBuilder.h"
 #include "items/ItemsTypes.h"
+#include "rpg/entities/ControlLockType.h"
+#include "rpg/entities/EntitySO.h"
+#include "rpg/entities/VFXAnchor.h"
 #include "rpg/stats/FormulaType.h"
 #include "rpg/stats/GlobalStatConfigSO.h"
 #include "rpg/stats/InitialStat.h"
@@ -35,4 +38,7 @@ void RegisterRpgTypes() {
     engine::Register<ListStatItemModule>();
     engine::Register<RarityBasedStatsItemModule::Data>();
     engine::Register<RarityBasedStatsItemModule>();
+    engine::Register<ControlLockType>();
+    engine::Register<VFXAnchor>();
+    engine::Register<EntitySO>();
 }
