@@ -6,6 +6,7 @@
 #include "engine/haptics/Haptics.h"
 #include "engine/runtime/FrameSystems.h"
 #include "engine/runtime/Startup.h"
+#include "levels/PolyPath.h"
 #include "services/ApplicationLifecycleEventCode.h"
 #include "services/GlobalGameConfigSO.h"
 #include "services/audio/AudioType.h"
@@ -97,6 +98,12 @@ void RegisterPoolTypes() {
     core::RegisterEventCodeEnum<PoolManagementEventCode>();
 }
 
+// The route the state-machine behaviours walk lives with the levels; they are its only users so far.
+void RegisterStateMachineTypes() {
+    engine::Register<Corvane::PolyPath::Point>();
+    engine::Register<Corvane::PolyPath>();
+}
+
 } // namespace
 
 void RegisterServicesTypes() {
@@ -106,6 +113,7 @@ void RegisterServicesTypes() {
     RegisterPoolTypes();
     RegisterAudioServicesTypes();
     RegisterHapticsTypes();
+    RegisterStateMachineTypes();
 }
 
 void AddServicesStartupHooks() {
