@@ -9,6 +9,7 @@
 #include "levels/PolyPath.h"
 #include "services/ApplicationLifecycleEventCode.h"
 #include "services/GlobalGameConfigSO.h"
+#include "services/camera/CameraEventCode.h"
 #include "services/audio/AudioType.h"
 #include "services/audio/BGM.h"
 #include "services/audio/ButtonClickSound.h"
@@ -104,6 +105,8 @@ void RegisterStateMachineTypes() {
     engine::Register<Corvane::PolyPath>();
 }
 
+void RegisterCameraSwitcherTypes() { core::RegisterEventCodeEnum<CameraEventCode>(); }
+
 } // namespace
 
 void RegisterServicesTypes() {
@@ -114,6 +117,7 @@ void RegisterServicesTypes() {
     RegisterAudioServicesTypes();
     RegisterHapticsTypes();
     RegisterStateMachineTypes();
+    RegisterCameraSwitcherTypes();
 }
 
 void AddServicesStartupHooks() {
