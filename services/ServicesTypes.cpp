@@ -10,6 +10,9 @@
 #include "services/ApplicationLifecycleEventCode.h"
 #include "services/GlobalGameConfigSO.h"
 #include "services/camera/CameraEventCode.h"
+#include "services/statemachine/EditableStateMachineController.h"
+#include "services/statemachine/StateSO.h"
+#include "services/statemachine/TransitionSO.h"
 #include "services/audio/AudioType.h"
 #include "services/audio/BGM.h"
 #include "services/audio/ButtonClickSound.h"
@@ -103,6 +106,9 @@ void RegisterPoolTypes() {
 void RegisterStateMachineTypes() {
     engine::Register<Corvane::PolyPath::Point>();
     engine::Register<Corvane::PolyPath>();
+    engine::Register<Corvane::EditableStateMachine::StateSO>();
+    engine::Register<Corvane::EditableStateMachine::TransitionSO>();
+    engine::Register<Corvane::EditableStateMachine::EditableStateMachineController>();
 }
 
 void RegisterCameraSwitcherTypes() { core::RegisterEventCodeEnum<CameraEventCode>(); }
