@@ -7,6 +7,15 @@
 #include "engine/runtime/FrameSystems.h"
 #include "engine/runtime/Startup.h"
 #include "levels/PolyPath.h"
+#include "levels/ForceBasedCharacterController.h"
+#include "levels/TriggerEvent.h"
+#include "services/statemachine/behaviour/Chasing.h"
+#include "services/statemachine/behaviour/Idle.h"
+#include "services/statemachine/behaviour/Patrol.h"
+#include "services/statemachine/behaviour/State.h"
+#include "services/statemachine/behaviour/StateMachineController.h"
+#include "services/statemachine/behaviour/TriggerVolumeEvents.h"
+#include "services/statemachine/behaviour/WaitTrigger.h"
 #include "services/ApplicationLifecycleEventCode.h"
 #include "services/GlobalGameConfigSO.h"
 #include "services/camera/CameraEventCode.h"
@@ -109,6 +118,20 @@ void RegisterStateMachineTypes() {
     engine::Register<Corvane::EditableStateMachine::StateSO>();
     engine::Register<Corvane::EditableStateMachine::TransitionSO>();
     engine::Register<Corvane::EditableStateMachine::EditableStateMachineController>();
+    using namespace Corvane::StateMachineBehaviour;
+    engine::Register<TriggerEvent>();
+    engine::Register<Corvane::ForceBasedCharacterController>();
+    engine::Register<StateEvent>();
+    engine::Register<EnterTrigger>();
+    engine::Register<ExitTrigger>();
+    engine::Register<WaitTrigger>();
+    engine::Register<StateBehaviour>();
+    engine::Register<Idle>();
+    engine::Register<Chasing>();
+    engine::Register<Patrol>();
+    engine::Register<State::EventTriggerTransition>();
+    engine::Register<State>();
+    engine::Register<StateMachineController>();
 }
 
 void RegisterCameraSwitcherTypes() { core::RegisterEventCodeEnum<CameraEventCode>(); }
