@@ -1,3 +1,6 @@
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/assets/DataAsset.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavMeshSurface.h"
 #include "engine/object/SceneObject.h"
@@ -222,6 +225,11 @@ protected:
         chasing->navMeshAgent(agent);
         chasing->characterController(controller);
         chasing->ChasingSpeed(2.0f);
+        auto& blend = engine::CreateAsset<engine::AnimatorController>();
+        blend.parameters = {{"MovingBlendKey", engine::AnimatorControllerParameterType::Float, 0.0f}};
+        animator = chaser.AddComponent<engine::Animator>();
+        animator->runtimeAnimatorController(&blend);
+        chasing->animator(animator);
     }
     void Visitor(const char* tag, const Vector3& position) {
         SceneObject& object = SceneObject::Create(tag);
@@ -241,6 +249,7 @@ protected:
     engine::NavMeshAgent* agent = nullptr;
     Corvane::ForceBasedCharacterController* controller = nullptr;
     Chasing* chasing = nullptr;
+    engine::Animator* animator = nullptr;
 };
 
 TEST_F(ChaseField, ChasesTheEnemyRoundTheWall) {
@@ -253,6 +262,20 @@ TEST_F(ChaseField, ChasesTheEnemyRoundTheWall) {
     chasing->UpdateBehaviour();
     EXPECT_LT(controller->moveDirection().x, -0.1f) << "towards the wall's open end";
     EXPECT_NEAR(controller->moveDirection().magnitude(), 2.0f, 0.05f);
+    EXPECT_NEAR(animator->GetFloat("MovingBlendKey"), 2.0f, 0.05f);
+}
+
+TEST_F(ChaseField, AnEnemyWithoutAPathOnTheMeshMakesItStandStill) {
+    Visitor("Enemy", {0, 0.5f, 14});  // seen, but four metres off the floor's edge
+    world.StepSeconds(0.1);
+    chasing->OnBehaviourEnable();
+    ASSERT_NE(chasing->target(), nullptr);
+    ASSERT_TRUE(agent->isOnNavMesh());
+    controller->SetMoveDirection({1, 0, 0});
+    animator->SetFloat("MovingBlendKey", 5.0f);
+    chasing->UpdateBehaviour();
+    EXPECT_EQ(controller->moveDirection(), Vector3::zero());
+    EXPECT_EQ(animator->GetFloat("MovingBlendKey"), 0.0f);
 }
 
 TEST_F(ChaseField, WithoutATargetStandsStill) {
