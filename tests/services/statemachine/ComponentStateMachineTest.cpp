@@ -168,6 +168,29 @@ INSTANTIATE_TEST_SUITE_P(Tags, EnterTriggerTags,
                                            TagCase{"OtherTagIgnored", "Player", "Enemy", false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST(ExitTrigger, FiresWhenTheObjectLeavesTheVolume) {
+    engine::testing::World world;
+    SceneObject& volume = SceneObject::Create("volume");
+    auto* box = volume.AddComponent<engine::BoxCollider>();
+    box->size({4, 4, 4});
+    box->isTrigger(true);
+    auto* trigger = volume.AddComponent<TriggerEvent>();
+    auto* exit = SceneObject::Create("exit").AddComponent<ExitTrigger>();
+    exit->trigger(trigger);
+    int fired = 0;
+    exit->Triggered.Add([&] { ++fired; });
+    SceneObject& visitor = SceneObject::Create("visitor");
+    visitor.AddComponent<engine::SphereCollider>();
+    visitor.AddComponent<engine::Rigidbody>()->isKinematic(true);
+    world.StepSeconds(0.1);
+    EXPECT_EQ(fired, 0) << "entering is not leaving";
+    EXPECT_EQ(trigger->enteredObjects().size(), 1u);
+    visitor.transform().position({20, 0, 0});
+    world.StepSeconds(0.1);
+    EXPECT_EQ(fired, 1);
+    EXPECT_TRUE(trigger->enteredObjects().empty());
+}
+
 TEST(Patrol, WalksTheRoutePointAfterPoint) {
     engine::testing::World world;
     SceneObject& route = SceneObject::Create("route");
