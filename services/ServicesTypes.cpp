@@ -6,8 +6,22 @@
 #include "engine/haptics/Haptics.h"
 #include "engine/runtime/FrameSystems.h"
 #include "engine/runtime/Startup.h"
+#include "levels/PolyPath.h"
+#include "levels/ForceBasedCharacterController.h"
+#include "levels/TriggerEvent.h"
+#include "services/statemachine/behaviour/Chasing.h"
+#include "services/statemachine/behaviour/Idle.h"
+#include "services/statemachine/behaviour/Patrol.h"
+#include "services/statemachine/behaviour/State.h"
+#include "services/statemachine/behaviour/StateMachineController.h"
+#include "services/statemachine/behaviour/TriggerVolumeEvents.h"
+#include "services/statemachine/behaviour/WaitTrigger.h"
 #include "services/ApplicationLifecycleEventCode.h"
 #include "services/GlobalGameConfigSO.h"
+#include "services/camera/CameraEventCode.h"
+#include "services/statemachine/EditableStateMachineController.h"
+#include "services/statemachine/StateSO.h"
+#include "services/statemachine/TransitionSO.h"
 #include "services/audio/AudioType.h"
 #include "services/audio/BGM.h"
 #include "services/audio/ButtonClickSound.h"
@@ -97,6 +111,31 @@ void RegisterPoolTypes() {
     core::RegisterEventCodeEnum<PoolManagementEventCode>();
 }
 
+// The route the state-machine behaviours walk lives with the levels; they are its only users so far.
+void RegisterStateMachineTypes() {
+    engine::Register<Corvane::PolyPath::Point>();
+    engine::Register<Corvane::PolyPath>();
+    engine::Register<Corvane::EditableStateMachine::StateSO>();
+    engine::Register<Corvane::EditableStateMachine::TransitionSO>();
+    engine::Register<Corvane::EditableStateMachine::EditableStateMachineController>();
+    using namespace Corvane::StateMachineBehaviour;
+    engine::Register<TriggerEvent>();
+    engine::Register<Corvane::ForceBasedCharacterController>();
+    engine::Register<StateEvent>();
+    engine::Register<EnterTrigger>();
+    engine::Register<ExitTrigger>();
+    engine::Register<WaitTrigger>();
+    engine::Register<StateBehaviour>();
+    engine::Register<Idle>();
+    engine::Register<Chasing>();
+    engine::Register<Patrol>();
+    engine::Register<State::EventTriggerTransition>();
+    engine::Register<State>();
+    engine::Register<StateMachineController>();
+}
+
+void RegisterCameraSwitcherTypes() { core::RegisterEventCodeEnum<CameraEventCode>(); }
+
 } // namespace
 
 void RegisterServicesTypes() {
@@ -106,6 +145,8 @@ void RegisterServicesTypes() {
     RegisterPoolTypes();
     RegisterAudioServicesTypes();
     RegisterHapticsTypes();
+    RegisterStateMachineTypes();
+    RegisterCameraSwitcherTypes();
 }
 
 void AddServicesStartupHooks() {

@@ -1,0 +1,28 @@
+#include "levels/PolyPath.h"
+
+#include "engine/object/Transform.h"
+
+namespace Corvane {
+
+std::vector<engine::Vector3> PolyPath::GetWorldPosition() const {
+    std::vector<engine::Vector3> world;
+    world.reserve(m_Points.size());
+    const engine::Transform& own = transform();
+    for (const Point& point : m_Points) {
+        world.push_back(own.TransformPoint(point.position));
+    }
+    return world;
+}
+
+void PolyPath::Point::Reflect(engine::TypeBuilder<Point>& t) {
+    t.Name("Corvane::PolyPath::Point");
+    t.Field("position", &Point::position);
+}
+
+void PolyPath::Reflect(engine::TypeBuilder<PolyPath>& t) {
+    t.Name("Corvane::PolyPath");
+    t.Base<engine::Behaviour>();
+    t.Field("points", &PolyPath::m_Points).Private();
+}
+
+} // namespace Corvane

@@ -1,0 +1,31 @@
+#pragma once
+#include "engine/assets/TypeBuilder.h"
+#include "engine/math/Vector3.h"
+#include "engine/object/Behaviour.h"
+
+#include <vector>
+
+namespace Corvane {
+
+// A route of points placed in the path object's space.
+class PolyPath : public engine::Behaviour {
+public:
+    struct Point {
+        engine::Vector3 position;
+
+        static void Reflect(engine::TypeBuilder<Point>& t);
+    };
+
+    const std::vector<Point>& points() const noexcept { return m_Points; }
+    void points(std::vector<Point> value) { m_Points = std::move(value); }
+
+    // The points in world space, in route order; a fresh list every call.
+    std::vector<engine::Vector3> GetWorldPosition() const;
+
+    static void Reflect(engine::TypeBuilder<PolyPath>& t);
+
+private:
+    std::vector<Point> m_Points;
+};
+
+} // namespace Corvane

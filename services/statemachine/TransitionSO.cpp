@@ -1,0 +1,13 @@
+#include "services/statemachine/TransitionSO.h"
+
+#include "services/statemachine/StateSO.h"
+
+namespace Corvane::EditableStateMachine {
+
+void TransitionSO::Reflect(engine::TypeBuilder<TransitionSO>& t) {
+    t.Name("Corvane::EditableStateMachine::TransitionSO");
+    t.Base<engine::DataAsset>();
+    t.Field("targetState", &TransitionSO::m_TargetState).Private();
+}
+
+} // namespace Corvane::EditableStateMachine

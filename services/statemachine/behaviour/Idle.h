@@ -1,0 +1,17 @@
+#pragma once
+#include "services/statemachine/behaviour/StateBehaviour.h"
+
+namespace Corvane::StateMachineBehaviour {
+
+// Stands still.
+class Idle : public MovingBehaviour {
+public:
+    void UpdateBehaviour() override { Apply(engine::Vector3::zero()); }
+
+    static void Reflect(engine::TypeBuilder<Idle>& t) {
+        t.Name("Corvane::StateMachineBehaviour::Idle");
+        ReflectMoving(t);
+    }
+};
+
+} // namespace Corvane::StateMachineBehaviour

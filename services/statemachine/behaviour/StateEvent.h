@@ -1,0 +1,23 @@
+#pragma once
+#include "engine/assets/TypeBuilder.h"
+#include "engine/base/Event.h"
+#include "engine/object/Behaviour.h"
+
+namespace Corvane::StateMachineBehaviour {
+
+// What fires a transition; its state enables it on entry and disables it on leaving.
+class StateEvent : public engine::Behaviour {
+public:
+    engine::Event<> Triggered = engine::Event<>::WithEmptyHandler();
+
+    virtual void EnableTrigger() {}
+    virtual void DisableTrigger() {}
+    void Trigger() const { Triggered.Invoke(); }
+
+    static void Reflect(engine::TypeBuilder<StateEvent>& t) {
+        t.Name("Corvane::StateMachineBehaviour::StateEvent");
+        t.Base<engine::Behaviour>();
+    }
+};
+
+} // namespace Corvane::StateMachineBehaviour
