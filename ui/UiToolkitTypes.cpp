@@ -7,6 +7,12 @@
 #include "ui/RectTransformData.h"
 #include "ui/TransformData.h"
 #include "ui/VideoRecordingFingerController.h"
+#include "ui/progress/AbstractProgressBar.h"
+#include "ui/progress/ColorOrGradient.h"
+#include "ui/progress/CompoundProgressBar.h"
+#include "ui/progress/ImageProgressBar.h"
+#include "ui/progress/ProgressBar.h"
+#include "ui/progress/TextProgressBar.h"
 #include "ui/text/FloatValueTextUI.h"
 #include "ui/text/IntValueTextUI.h"
 #include "ui/text/StringValueTextUI.h"
@@ -94,6 +100,20 @@ void RegisterLayoutTypes() {
     engine::Register<VideoRecordingFingerController>();
 }
 
+void RegisterProgressBarTypes() {
+    using namespace Tessarine::GUI;
+    engine::Register<ColorOrGradient::Mode>();
+    engine::Register<ColorOrGradient>();
+    engine::Register<AbstractProgressBar>();
+    engine::Register<ProgressBar::RangeValueType>();
+    engine::Register<ProgressBar::ProgressBarConfig>();
+    engine::Register<ProgressBar>();
+    engine::Register<ImageProgressBar>();
+    engine::Register<TextProgressBar::TextFormat>();
+    engine::Register<TextProgressBar>();
+    engine::Register<CompoundProgressBar>();
+}
+
 } // namespace
 
 void RegisterUiToolkitTypes() {
@@ -103,4 +123,5 @@ void RegisterUiToolkitTypes() {
     RegisterValueAnimationTypes();
     RegisterTextTypes();
     RegisterLayoutTypes();
+    RegisterProgressBarTypes();
 }
