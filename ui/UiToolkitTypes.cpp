@@ -8,10 +8,14 @@
 #include "ui/TransformData.h"
 #include "ui/VideoRecordingFingerController.h"
 #include "ui/progress/AbstractProgressBar.h"
+#include "ui/progress/AdvancedSlider.h"
 #include "ui/progress/ColorOrGradient.h"
 #include "ui/progress/CompoundProgressBar.h"
 #include "ui/progress/ImageProgressBar.h"
 #include "ui/progress/ProgressBar.h"
+#include "ui/progress/ProgressBarVFX.h"
+#include "ui/progress/SlicedFilledImage.h"
+#include "ui/progress/SlicedFilledProgressBar.h"
 #include "ui/progress/TextProgressBar.h"
 #include "ui/text/FloatValueTextUI.h"
 #include "ui/text/IntValueTextUI.h"
@@ -112,6 +116,10 @@ void RegisterProgressBarTypes() {
     engine::Register<TextProgressBar::TextFormat>();
     engine::Register<TextProgressBar>();
     engine::Register<CompoundProgressBar>();
+    engine::Register<SlicedFilledImage>();
+    engine::Register<SlicedFilledProgressBar>();
+    engine::Register<AdvancedSlider>();
+    engine::Register<ProgressBarVFX>();
 }
 
 } // namespace
