@@ -7,6 +7,7 @@
 #include "ui/RectTransformData.h"
 #include "ui/TransformData.h"
 #include "ui/VideoRecordingFingerController.h"
+#include "ui/message/MessageManager.h"
 #include "ui/progress/AbstractProgressBar.h"
 #include "ui/progress/AdvancedSlider.h"
 #include "ui/progress/ColorOrGradient.h"
@@ -122,6 +123,8 @@ void RegisterProgressBarTypes() {
     engine::Register<ProgressBarVFX>();
 }
 
+void RegisterMessageTypes() { engine::Register<Corvane::UI::MessageManager>(); }
+
 } // namespace
 
 void RegisterUiToolkitTypes() {
@@ -132,4 +135,5 @@ void RegisterUiToolkitTypes() {
     RegisterTextTypes();
     RegisterLayoutTypes();
     RegisterProgressBarTypes();
+    RegisterMessageTypes();
 }
