@@ -19,6 +19,8 @@
 #include "ui/progress/SlicedFilledProgressBar.h"
 #include "ui/progress/TextProgressBar.h"
 #include "ui/text/FloatValueTextUI.h"
+#include "ui/tutorial/ForceClickUI.h"
+#include "ui/widgets/CanvasSortOrderUpdater.h"
 #include "ui/text/IntValueTextUI.h"
 #include "ui/text/StringValueTextUI.h"
 #include "ui/text/TextAdapter.h"
@@ -123,7 +125,11 @@ void RegisterProgressBarTypes() {
     engine::Register<ProgressBarVFX>();
 }
 
-void RegisterMessageTypes() { engine::Register<Corvane::UI::MessageManager>(); }
+void RegisterMessageTypes() {
+    engine::Register<Corvane::UI::MessageManager>();
+    engine::Register<CanvasSortOrderUpdater>();
+    engine::Register<Corvane::UI::ForceClickUI>();
+}
 
 } // namespace
 
