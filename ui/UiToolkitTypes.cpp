@@ -7,7 +7,20 @@
 #include "ui/RectTransformData.h"
 #include "ui/TransformData.h"
 #include "ui/VideoRecordingFingerController.h"
+#include "ui/message/MessageManager.h"
+#include "ui/progress/AbstractProgressBar.h"
+#include "ui/progress/AdvancedSlider.h"
+#include "ui/progress/ColorOrGradient.h"
+#include "ui/progress/CompoundProgressBar.h"
+#include "ui/progress/ImageProgressBar.h"
+#include "ui/progress/ProgressBar.h"
+#include "ui/progress/ProgressBarVFX.h"
+#include "ui/progress/SlicedFilledImage.h"
+#include "ui/progress/SlicedFilledProgressBar.h"
+#include "ui/progress/TextProgressBar.h"
 #include "ui/text/FloatValueTextUI.h"
+#include "ui/tutorial/ForceClickUI.h"
+#include "ui/widgets/CanvasSortOrderUpdater.h"
 #include "ui/text/IntValueTextUI.h"
 #include "ui/text/StringValueTextUI.h"
 #include "ui/text/TextAdapter.h"
@@ -94,6 +107,30 @@ void RegisterLayoutTypes() {
     engine::Register<VideoRecordingFingerController>();
 }
 
+void RegisterProgressBarTypes() {
+    using namespace Tessarine::GUI;
+    engine::Register<ColorOrGradient::Mode>();
+    engine::Register<ColorOrGradient>();
+    engine::Register<AbstractProgressBar>();
+    engine::Register<ProgressBar::RangeValueType>();
+    engine::Register<ProgressBar::ProgressBarConfig>();
+    engine::Register<ProgressBar>();
+    engine::Register<ImageProgressBar>();
+    engine::Register<TextProgressBar::TextFormat>();
+    engine::Register<TextProgressBar>();
+    engine::Register<CompoundProgressBar>();
+    engine::Register<SlicedFilledImage>();
+    engine::Register<SlicedFilledProgressBar>();
+    engine::Register<AdvancedSlider>();
+    engine::Register<ProgressBarVFX>();
+}
+
+void RegisterMessageTypes() {
+    engine::Register<Corvane::UI::MessageManager>();
+    engine::Register<CanvasSortOrderUpdater>();
+    engine::Register<Corvane::UI::ForceClickUI>();
+}
+
 } // namespace
 
 void RegisterUiToolkitTypes() {
@@ -103,4 +140,6 @@ void RegisterUiToolkitTypes() {
     RegisterValueAnimationTypes();
     RegisterTextTypes();
     RegisterLayoutTypes();
+    RegisterProgressBarTypes();
+    RegisterMessageTypes();
 }
