@@ -2,9 +2,13 @@
 
 #include "core/CoreTypes.h"
 #include "engine/assets/TypeBuilder.h"
+#include "core/serialization/EditorAttributes.h"
+#include "items/CurrencyDictionarySO.h"
 #include "items/CurrencyProductSO.h"
+#include "items/CurrencySO.h"
 #include "items/CurrencyType.h"
 #include "items/DescriptionItemModule.h"
+#include "items/EconomyEventCode.h"
 #include "items/FormItemModule.h"
 #include "items/GameObjectModelPrefabItemModule.h"
 #include "items/ImageItemModule.h"
@@ -19,6 +23,8 @@
 #include "items/PPrefItemSOVariable.h"
 #include "items/RarityItemModule.h"
 #include "items/RarityType.h"
+#include "items/ResourceLocation.h"
+#include "items/ResourceLocationProvider.h"
 #include "items/SaveFileItemSOsVariable.h"
 #include "items/ShopProductExchangeRatioVariable.h"
 #include "items/ShopProductSO.h"
@@ -47,6 +53,11 @@ void RegisterItemsTypes() {
     engine::Register<ItemListSO>();
     engine::Register<ItemManagerSO<>>();
     engine::Register<CurrencyType>();
+    engine::Register<ResourceLocation>();
+    core::RegisterEventCodeEnum<EconomyEventCode>();
+    engine::Register<ResourceLocationProvider>();
+    engine::Register<CurrencySO>();
+    engine::Register<CurrencyDictionarySO>();
     engine::Register<RarityType>();
     engine::Register<ShopProductSO>();
     engine::Register<CurrencyProductSO>();
