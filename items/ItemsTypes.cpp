@@ -6,6 +6,7 @@
 #include "items/CurrencyDictionarySO.h"
 #include "items/CurrencyProductSO.h"
 #include "items/CurrencySO.h"
+#include "items/CurrencyUI.h"
 #include "items/CurrencyType.h"
 #include "items/DescriptionItemModule.h"
 #include "items/EconomyEventCode.h"
@@ -16,6 +17,7 @@
 #include "items/ItemManagerSO.h"
 #include "items/ItemSO.h"
 #include "items/ItemVariables.h"
+#include "items/MainCurrencyUI.h"
 #include "items/ModelPrefabItemModule.h"
 #include "items/MonoImageItemModule.h"
 #include "items/MultiImageItemModule.h"
@@ -58,6 +60,8 @@ void RegisterItemsTypes() {
     engine::Register<ResourceLocationProvider>();
     engine::Register<CurrencySO>();
     engine::Register<CurrencyDictionarySO>();
+    engine::Register<CurrencyUI>();
+    engine::Register<MainCurrencyUI>();
     engine::Register<RarityType>();
     engine::Register<ShopProductSO>();
     engine::Register<CurrencyProductSO>();
