@@ -4,6 +4,9 @@
 #include "engine/assets/TypeBuilder.h"
 #include "core/serialization/EditorAttributes.h"
 #include "items/CurrencyDictionarySO.h"
+#include "items/CurrencyEmitterConfigSO.h"
+#include "items/CurrencyIconsEmitter.h"
+#include "items/CurrencyManager.h"
 #include "items/CurrencyProductSO.h"
 #include "items/CurrencySO.h"
 #include "items/CurrencyUI.h"
@@ -60,6 +63,9 @@ void RegisterItemsTypes() {
     engine::Register<ResourceLocationProvider>();
     engine::Register<CurrencySO>();
     engine::Register<CurrencyDictionarySO>();
+    engine::Register<CurrencyEmitterConfigSO>();
+    engine::Register<CurrencyIconsEmitter>();
+    engine::Register<CurrencyManager>();
     engine::Register<CurrencyUI>();
     engine::Register<MainCurrencyUI>();
     engine::Register<RarityType>();
