@@ -33,6 +33,7 @@
 #include "items/SaveFileItemSOsVariable.h"
 #include "items/ShopProductExchangeRatioVariable.h"
 #include "items/ShopProductSO.h"
+#include "items/TestCurrecyEmitter.h"
 #include "items/UpgradableItemModule.h"
 #include "items/VarietyItemModule.h"
 
@@ -66,6 +67,7 @@ void RegisterItemsTypes() {
     engine::Register<CurrencyEmitterConfigSO>();
     engine::Register<CurrencyIconsEmitter>();
     engine::Register<CurrencyManager>();
+    engine::Register<TestCurrecyEmitter>();
     engine::Register<CurrencyUI>();
     engine::Register<MainCurrencyUI>();
     engine::Register<RarityType>();

@@ -11,6 +11,7 @@
 #include "items/CurrencyManager.h"
 #include "items/EconomyEventCode.h"
 #include "items/ItemsTypes.h"
+#include "items/TestCurrecyEmitter.h"
 
 #include <gtest/gtest.h>
 
@@ -241,6 +242,27 @@ TEST_F(CurrencyEmissionTest, IconsWearTheEmittedSprite) {
         EXPECT_EQ(icon->sceneObject().GetComponent<engine::Image>()->sprite().get(),
                   &Asset<engine::Sprite>("c/CoinSprite"));
     }
+}
+
+TEST_F(CurrencyEmissionTest, TheBenchSendsFiftyGemsFromSourceToDestination) {
+    engine::SceneObject& bench = engine::SceneObject::Create("Bench");
+    auto* from = engine::SceneObject::Create("From").AddComponent<engine::RectTransform>();
+    auto* to = engine::SceneObject::Create("To").AddComponent<engine::RectTransform>();
+    from->position(engine::Vector3(100.0f, 100.0f, 0.0f));
+    to->position(engine::Vector3(600.0f, 1200.0f, 0.0f));
+    auto* test = bench.AddComponent<TestCurrecyEmitter>();
+    test->emitter(emitter);
+    test->ends(from, to);
+    test->Play();
+    EXPECT_EQ(FlyingIcons().size(), 50u);
+    world.StepSeconds(0.52, 0.01);
+    float farthest = 0.0f;
+    for (const engine::RectTransform* icon : FlyingIcons()) {
+        farthest = std::max(farthest, (icon->anchoredPosition() - engine::Vector2(100.0f, 100.0f)).magnitude());
+    }
+    EXPECT_NEAR(farthest, 200.0f, 0.05f);
+    world.StepSeconds(2.0, 0.01);
+    EXPECT_TRUE(FlyingIcons().empty());
 }
 
 TEST_F(CurrencyEmissionTest, ManagerLooksUpThroughTheEmitter) {

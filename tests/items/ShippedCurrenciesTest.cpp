@@ -1,6 +1,9 @@
 #include "engine/assets/AssetDatabase.h"
+#include "engine/object/SceneObject.h"
 #include "engine/testing/World.h"
+#include "engine/ui/RectTransform.h"
 #include "items/CurrencyDictionarySO.h"
+#include "items/CurrencyIconsEmitter.h"
 #include "items/CurrencySO.h"
 #include "items/ItemsTypes.h"
 
@@ -62,6 +65,29 @@ TEST(ShippedCurrencies, EveryTypeHasItsAssetKeyAndSprites) {
         keys.insert(currency->key());
     }
     EXPECT_EQ(keys.size(), 5u);
+}
+
+TEST(ShippedCurrencies, EveryPaidAmountFliesOneToTenIcons) {
+    engine::testing::World world;
+    RegisterItemsTypes();
+    const auto report = engine::AssetDatabase::LoadFiles(ShippedCurrencyFiles());
+    ASSERT_TRUE(report.ok()) << report.errors.front();
+    engine::SceneObject& object = engine::SceneObject::Create("Emitter");
+    object.SetActive(false);
+    object.AddComponent<engine::RectTransform>();
+    auto* emitter = object.AddComponent<CurrencyIconsEmitter>();
+    emitter->configSO(engine::AssetDatabase::Load<CurrencyEmitterConfigSO>("items/currencies/CurrencyEmitterConfig"));
+    object.SetActive(true);
+    const struct {
+        float amount;
+        int icons;
+    } cases[] = {{0.5f, 1}, {1.0f, 1}, {50.0f, 6}, {100.0f, 10}, {100000.0f, 10}};
+    for (const CurrencyType type : {CurrencyType::Standard, CurrencyType::Premium, CurrencyType::Medal,
+                                    CurrencyType::RVTicket, CurrencyType::Tile}) {
+        for (const auto& c : cases) {
+            EXPECT_EQ(emitter->IconAmount(type, c.amount), c.icons) << static_cast<int>(type) << " " << c.amount;
+        }
+    }
 }
 
 } // namespace
