@@ -2,6 +2,7 @@
 
 #include "core/events/GameEventHandler.h"
 #include "engine/assets/ObjectTemplate.h"
+#include "engine/haptics/Haptics.h"
 #include "engine/object/SceneObject.h"
 #include "engine/runtime/Time.h"
 #include "engine/testing/World.h"
@@ -12,6 +13,7 @@
 #include "items/EconomyEventCode.h"
 #include "items/ItemsTypes.h"
 #include "items/TestCurrecyEmitter.h"
+#include "services/haptics/HapticManager.h"
 
 #include <gtest/gtest.h>
 
@@ -263,6 +265,27 @@ TEST_F(CurrencyEmissionTest, TheBenchSendsFiftyGemsFromSourceToDestination) {
     EXPECT_NEAR(farthest, 200.0f, 0.05f);
     world.StepSeconds(2.0, 0.01);
     EXPECT_TRUE(FlyingIcons().empty());
+}
+
+TEST_F(CurrencyEmissionTest, StandardAndPremiumArrivalsVibrate) {
+    engine::Haptics::isSupported(true);
+    engine::SceneObject::Create("Haptics").AddComponent<HapticManager>();
+    engine::Haptics::ClearCalls();
+    const struct {
+        CurrencyType type;
+        float amount;
+        std::size_t flashes;
+    } cases[] = {{CurrencyType::Standard, 20.0f, 2}, {CurrencyType::Premium, 7.0f, 2}, {CurrencyType::Medal, 30.0f, 0}};
+    for (const auto& c : cases) {
+        engine::Haptics::ClearCalls();
+        manager->PlayAcquireAnimation(c.type, c.amount, engine::Vector3(), engine::Vector3(), {}, {}, {});
+        world.StepSeconds(3.0, 1.0 / 60.0);
+        std::size_t heavy = 0;
+        for (const engine::HapticCall& call : engine::Haptics::calls()) {
+            heavy += call.preset == static_cast<int>(HapticTypes::HeavyImpact) ? 1 : 0;
+        }
+        EXPECT_EQ(heavy, c.flashes) << static_cast<int>(c.type);
+    }
 }
 
 TEST_F(CurrencyEmissionTest, ManagerLooksUpThroughTheEmitter) {
