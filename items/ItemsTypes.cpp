@@ -2,9 +2,17 @@
 
 #include "core/CoreTypes.h"
 #include "engine/assets/TypeBuilder.h"
+#include "core/serialization/EditorAttributes.h"
+#include "items/CurrencyDictionarySO.h"
+#include "items/CurrencyEmitterConfigSO.h"
+#include "items/CurrencyIconsEmitter.h"
+#include "items/CurrencyManager.h"
 #include "items/CurrencyProductSO.h"
+#include "items/CurrencySO.h"
+#include "items/CurrencyUI.h"
 #include "items/CurrencyType.h"
 #include "items/DescriptionItemModule.h"
+#include "items/EconomyEventCode.h"
 #include "items/FormItemModule.h"
 #include "items/GameObjectModelPrefabItemModule.h"
 #include "items/ImageItemModule.h"
@@ -12,6 +20,7 @@
 #include "items/ItemManagerSO.h"
 #include "items/ItemSO.h"
 #include "items/ItemVariables.h"
+#include "items/MainCurrencyUI.h"
 #include "items/ModelPrefabItemModule.h"
 #include "items/MonoImageItemModule.h"
 #include "items/MultiImageItemModule.h"
@@ -19,9 +28,12 @@
 #include "items/PPrefItemSOVariable.h"
 #include "items/RarityItemModule.h"
 #include "items/RarityType.h"
+#include "items/ResourceLocation.h"
+#include "items/ResourceLocationProvider.h"
 #include "items/SaveFileItemSOsVariable.h"
 #include "items/ShopProductExchangeRatioVariable.h"
 #include "items/ShopProductSO.h"
+#include "items/TestCurrecyEmitter.h"
 #include "items/UpgradableItemModule.h"
 #include "items/VarietyItemModule.h"
 #include "items/rewards/DayBasedRewardSO.h"
@@ -52,6 +64,17 @@ void RegisterItemsTypes() {
     engine::Register<ItemListSO>();
     engine::Register<ItemManagerSO<>>();
     engine::Register<CurrencyType>();
+    engine::Register<ResourceLocation>();
+    core::RegisterEventCodeEnum<EconomyEventCode>();
+    engine::Register<ResourceLocationProvider>();
+    engine::Register<CurrencySO>();
+    engine::Register<CurrencyDictionarySO>();
+    engine::Register<CurrencyEmitterConfigSO>();
+    engine::Register<CurrencyIconsEmitter>();
+    engine::Register<CurrencyManager>();
+    engine::Register<TestCurrecyEmitter>();
+    engine::Register<CurrencyUI>();
+    engine::Register<MainCurrencyUI>();
     engine::Register<RarityType>();
     engine::Register<ShopProductSO>();
     engine::Register<CurrencyProductSO>();

@@ -66,8 +66,8 @@ class ShippedSoundContent : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::InstallContent("/nonexistent");
-        RegisterGameTypes(); // resources/ holds every module's configuration
-        const auto report = engine::AssetDatabase::LoadFiles(ShippedFiles({"audio", "haptics", "resources"}));
+        RegisterGameTypes(); // resources/ holds every module's configuration; the manager container refers to items/
+        const auto report = engine::AssetDatabase::LoadFiles(ShippedFiles({"audio", "haptics", "items", "resources"}));
         ASSERT_TRUE(report.ok()) << report.errors.front();
     }
     engine::testing::World world;

@@ -1,0 +1,74 @@
+#include "items/CurrencySO.h"
+
+#include "core/events/GameEventHandler.h"
+#include "core/runtime/CVDebug.h"
+#include "items/EconomyEventCode.h"
+
+#include <cmath>
+
+using Tessarine::Events::GameEventHandler;
+using Tessarine::Events::Payload;
+
+namespace {
+
+void RaiseChange(EconomyEventCode code, CurrencyType type, float amount, ResourceLocation location,
+                 const std::string& itemId) {
+    GameEventHandler::Invoke(code, Payload{engine::Boxed(type), engine::Boxed(amount), engine::Boxed(location),
+                                           engine::Boxed(itemId)});
+}
+
+} // namespace
+
+void CurrencySO::HiddenValue(float value) {
+    hiddenValue = value;
+    if (OnHiddenValueChange.HasHandlers()) {
+        OnHiddenValueChange.Invoke();
+    }
+}
+
+bool CurrencySO::IsAffordable(float amount) const { return amount <= value(); }
+
+bool CurrencySO::SpendWithoutLogEvent(float amount) { return Spend(amount, ResourceLocation::None, "", false); }
+
+bool CurrencySO::Spend(float amount, ResourceLocation location, const std::string& itemId, bool logEvent) {
+    const float balance = value();
+    if (RefusesNonFinite(amount, balance - amount, "spend")) {
+        return false;
+    }
+    if (balance < amount) {
+        return false;
+    }
+    value(value() - amount);
+    if (logEvent) {
+        RaiseChange(EconomyEventCode::ConsumeResource, currencyType, amount, location, itemId);
+    }
+    return true;
+}
+
+void CurrencySO::AcquireWithoutLogEvent(float amount) { Acquire(amount, ResourceLocation::None, "", false); }
+
+void CurrencySO::Acquire(float amount, ResourceLocation location, const std::string& itemId, bool logEvent) {
+    const float balance = value();
+    if (RefusesNonFinite(amount, balance + amount, "acquire")) {
+        return;
+    }
+    value(balance + amount);
+    if (logEvent) {
+        RaiseChange(EconomyEventCode::AcquireResource, currencyType, amount, location, itemId);
+    }
+}
+
+void CurrencySO::OnAfterDeserialize() {
+    PPrefFloatVariable::OnAfterDeserialize();
+    hiddenValue = 0.0f;
+}
+
+// A NaN or an infinity written once would stay in the store for good, so such a change never happens.
+bool CurrencySO::RefusesNonFinite(float amount, float newBalance, const char* operation) const {
+    if (std::isfinite(amount) && std::isfinite(newBalance)) {
+        return false;
+    }
+    CVDebug::LogError(std::string("Refused to ") + operation + " " + std::to_string(amount) + " " + name() +
+                      ": the amount or the resulting balance is not finite");
+    return true;
+}
