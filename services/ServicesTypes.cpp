@@ -26,6 +26,12 @@
 #include "services/haptics/HapticResponse.h"
 #include "services/haptics/HapticTypes.h"
 #include "services/loading/LoadingCanvas.h"
+#include "services/popups/GlobalPopupConfigSO.h"
+#include "services/popups/Popup.h"
+#include "services/popups/PopupManagementEventCode.h"
+#include "services/popups/PopupManager.h"
+#include "services/popups/PopupSO.h"
+#include "services/popups/PromotionalPopupLimitConfig.h"
 #include "services/pools/ComponentObjectPool.h"
 #include "services/pools/GlobalPoolConfigSO.h"
 #include "services/pools/PoolManagementEventCode.h"
@@ -97,6 +103,16 @@ void RegisterPoolTypes() {
     core::RegisterEventCodeEnum<PoolManagementEventCode>();
 }
 
+void RegisterPopupTypes() {
+    using namespace Corvane::PopupManagement;
+    engine::Register<PopupSO>();
+    engine::Register<Popup>();
+    engine::Register<PromotionalPopupLimitConfig>();
+    engine::Register<GlobalPopupConfigSO>();
+    engine::Register<PopupManager>();
+    core::RegisterEventCodeEnum<PopupManagementEventCode>();
+}
+
 } // namespace
 
 void RegisterServicesTypes() {
@@ -104,6 +120,7 @@ void RegisterServicesTypes() {
     RegisterGameManagementTypes();
     RegisterSceneTypes();
     RegisterPoolTypes();
+    RegisterPopupTypes();
     RegisterAudioServicesTypes();
     RegisterHapticsTypes();
 }
