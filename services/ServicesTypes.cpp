@@ -40,6 +40,12 @@
 #include "services/haptics/HapticResponse.h"
 #include "services/haptics/HapticTypes.h"
 #include "services/loading/LoadingCanvas.h"
+#include "services/popups/GlobalPopupConfigSO.h"
+#include "services/popups/Popup.h"
+#include "services/popups/PopupManagementEventCode.h"
+#include "services/popups/PopupManager.h"
+#include "services/popups/PopupSO.h"
+#include "services/popups/PromotionalPopupLimitConfig.h"
 #include "services/pools/ComponentObjectPool.h"
 #include "services/pools/GlobalPoolConfigSO.h"
 #include "services/pools/PoolManagementEventCode.h"
@@ -136,6 +142,16 @@ void RegisterStateMachineTypes() {
 
 void RegisterCameraSwitcherTypes() { core::RegisterEventCodeEnum<CameraEventCode>(); }
 
+void RegisterPopupTypes() {
+    using namespace Corvane::PopupManagement;
+    engine::Register<PopupSO>();
+    engine::Register<Popup>();
+    engine::Register<PromotionalPopupLimitConfig>();
+    engine::Register<GlobalPopupConfigSO>();
+    engine::Register<PopupManager>();
+    core::RegisterEventCodeEnum<PopupManagementEventCode>();
+}
+
 } // namespace
 
 void RegisterServicesTypes() {
@@ -143,6 +159,7 @@ void RegisterServicesTypes() {
     RegisterGameManagementTypes();
     RegisterSceneTypes();
     RegisterPoolTypes();
+    RegisterPopupTypes();
     RegisterAudioServicesTypes();
     RegisterHapticsTypes();
     RegisterStateMachineTypes();

@@ -1,0 +1,58 @@
+#include "services/popups/GlobalPopupConfigSO.h"
+
+#include "engine/assets/Resources.h"
+#include "engine/base/Enum.h"
+#include "services/popups/PopupSO.h"
+
+#include <algorithm>
+#include <limits>
+#include <utility>
+
+namespace Corvane::PopupManagement {
+
+GlobalPopupConfigSO* GlobalPopupConfigSO::Instance() {
+    return engine::GlobalConfig<GlobalPopupConfigSO>(kResourcePath);
+}
+
+std::string GlobalPopupConfigSO::mainMenuSceneName() const { return engine::EnumText(m_MainMenuSceneName); }
+
+int GlobalPopupConfigSO::GetOverridePromotionalPopupRateLimit(const PopupSO* popup) const {
+    for (const PromotionalPopupLimitConfig& config : m_OverridePromotionalPopupLimitConfigs) {
+        if (config.Lists(popup)) {
+            return config.m_PromotionalPopupRateLimit;
+        }
+    }
+    return -1;
+}
+
+void GlobalPopupConfigSO::SortPredefinedPopups() {
+    // Stable, so designers can order equal priorities by hand; an empty entry sorts last.
+    auto priorityOf = [](const engine::Ref<PopupSO>& popup) {
+        return popup ? popup->GetPriorityOrder() : std::numeric_limits<int>::min();
+    };
+    std::stable_sort(m_PredefinedPopupSOs.begin(), m_PredefinedPopupSOs.end(),
+                     [&](const engine::Ref<PopupSO>& a, const engine::Ref<PopupSO>& b) {
+                         return priorityOf(a) > priorityOf(b);
+                     });
+}
+
+void GlobalPopupConfigSO::Configure(std::vector<engine::Ref<PopupSO>> predefined, int defaultRateLimit,
+                                    std::vector<PromotionalPopupLimitConfig> overrides) {
+    m_PredefinedPopupSOs = std::move(predefined);
+    m_DefaultPromotionalPopupRateLimit = defaultRateLimit;
+    m_OverridePromotionalPopupLimitConfigs = std::move(overrides);
+    SortPredefinedPopups();
+}
+
+void GlobalPopupConfigSO::Reflect(engine::TypeBuilder<GlobalPopupConfigSO>& t) {
+    t.Name("Corvane::PopupManagement::GlobalPopupConfigSO");
+    t.Base<engine::DataAsset>();
+    t.Field("m_AutoRunOnLoadSceneCompleted", &GlobalPopupConfigSO::m_AutoRunOnLoadSceneCompleted).Private();
+    t.Field("m_MainMenuSceneName", &GlobalPopupConfigSO::m_MainMenuSceneName).Private();
+    t.Field("m_DefaultPromotionalPopupRateLimit", &GlobalPopupConfigSO::m_DefaultPromotionalPopupRateLimit).Private();
+    t.Field("m_PredefinedPopupSOs", &GlobalPopupConfigSO::m_PredefinedPopupSOs).Private();
+    t.Field("m_OverridePromotionalPopupLimitConfigs", &GlobalPopupConfigSO::m_OverridePromotionalPopupLimitConfigs)
+        .Private();
+}
+
+} // namespace Corvane::PopupManagement

@@ -1,0 +1,41 @@
+#include "services/popups/PopupSO.h"
+
+#include "engine/assets/Instantiate.h"
+#include "engine/base/Error.h"
+#include "services/popups/Popup.h"
+
+namespace Corvane::PopupManagement {
+
+IPopup& PopupSO::popup() {
+    if (IsPopupNull()) {
+        if (!m_PopupPrefab) {
+            throw engine::NullReferenceError("Popup asset '" + assetPath() + "' has no popup template");
+        }
+        m_PopupInstance = engine::Ref<Popup>(&engine::Instantiate<Popup>(*m_PopupPrefab));
+    }
+    return *m_PopupInstance;
+}
+
+void PopupSO::popup(Popup* instance) { m_PopupInstance = engine::Ref<Popup>(instance); }
+
+void PopupSO::popupPrefab(Popup* prefab) { m_PopupPrefab = engine::Ref<Popup>(prefab); }
+
+void PopupSO::Show() { popup().Show(); }
+void PopupSO::Hide() { popup().Hide(); }
+void PopupSO::ShowImmediately() { popup().ShowImmediately(); }
+void PopupSO::HideImmediately() { popup().HideImmediately(); }
+SubscriptionEvent& PopupSO::GetOnStartShowEvent() { return popup().GetOnStartShowEvent(); }
+SubscriptionEvent& PopupSO::GetOnEndShowEvent() { return popup().GetOnEndShowEvent(); }
+SubscriptionEvent& PopupSO::GetOnStartHideEvent() { return popup().GetOnStartHideEvent(); }
+SubscriptionEvent& PopupSO::GetOnEndHideEvent() { return popup().GetOnEndHideEvent(); }
+
+void PopupSO::Reflect(engine::TypeBuilder<PopupSO>& t) {
+    t.Name("Corvane::PopupManagement::PopupSO");
+    t.Base<SerializableDataAsset>();
+    t.Field("m_IsShowImmediately", &PopupSO::m_IsShowImmediately).Private();
+    t.Field("m_OverrideCanvasSortingOrder", &PopupSO::m_OverrideCanvasSortingOrder).Private();
+    t.Field("m_Priority", &PopupSO::m_Priority).Private();
+    t.Field("m_PopupPrefab", &PopupSO::m_PopupPrefab).Private();
+}
+
+} // namespace Corvane::PopupManagement
