@@ -54,6 +54,7 @@ std::optional<LogLevel> ParseLevel(const std::string& text) {
     if (text == "info") return LogLevel::Info;
     if (text == "warning") return LogLevel::Warning;
     if (text == "error") return LogLevel::Error;
+    if (text == "assert") return LogLevel::Assert;
     if (text == "exception") return LogLevel::Exception;
     return std::nullopt;
 }
@@ -147,7 +148,7 @@ std::optional<PlayerOptions> ParsePlayerOptions(const std::vector<std::string>& 
             if (!value(text)) return std::nullopt;
             const auto level = ParseLevel(text);
             if (!level) {
-                error = "--log-level is one of info, warning, error, exception; not " + Quoted(text);
+                error = "--log-level is one of info, warning, error, assert, exception; not " + Quoted(text);
                 return std::nullopt;
             }
             options.logLevel = *level;
@@ -197,7 +198,7 @@ std::string PlayerUsage() {
            "  --data-dir DIR      folder for preferences, saves and logs (default: ~/.local/share/ZR)\n"
            "  --assets DIR        content folder (default: assets/ here, else the game project's assets/)\n"
            "  --input FILE        play a script of pointer and key events from the first frame\n"
-           "  --log-level LEVEL   least level shown on the console: info, warning, error or exception\n"
+           "  --log-level LEVEL   least level shown on the console: info, warning, error, assert or exception\n"
            "  --help              show this list and exit\n";
 }
 

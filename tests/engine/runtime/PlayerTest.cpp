@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <utility>
 
 using namespace engine;
 
@@ -29,6 +30,20 @@ TEST(PlayerOptions, ParsesTheCommandLine) {
     EXPECT_EQ(options->inputFile, "script.txt");
 }
 
+TEST(PlayerOptions, ReadsEveryLogLevelByName) {
+    const std::pair<const char*, LogLevel> cases[] = {{"info", LogLevel::Info},
+                                                      {"warning", LogLevel::Warning},
+                                                      {"error", LogLevel::Error},
+                                                      {"assert", LogLevel::Assert},
+                                                      {"exception", LogLevel::Exception}};
+    for (const auto& [name, level] : cases) {
+        std::string error;
+        const auto options = ParsePlayerOptions({"--log-level", name}, error);
+        ASSERT_TRUE(options) << name << ": " << error;
+        EXPECT_EQ(options->logLevel, level) << name;
+    }
+}
+
 TEST(PlayerOptions, RefusesBadInputWithAMessage) {
     struct Case {
         std::vector<std::string> args;
@@ -41,7 +56,7 @@ TEST(PlayerOptions, RefusesBadInputWithAMessage) {
         {{"--seconds", "x"}, "--seconds needs a number of seconds, not \"x\""},
         {{"--frame-delta", "0"}, "--frame-delta needs a positive number of seconds, not \"0\""},
         {{"--seed", "-1"}, "--seed needs a whole number from 0 to 4294967295, not \"-1\""},
-        {{"--log-level", "loud"}, "--log-level is one of info, warning, error, exception; not \"loud\""},
+        {{"--log-level", "loud"}, "--log-level is one of info, warning, error, assert, exception; not \"loud\""},
         {{"--window"}, "Unknown option \"--window\""},
     };
     for (const Case& c : cases) {
