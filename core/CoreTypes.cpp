@@ -139,19 +139,6 @@ void RegisterFormattingAndLoggingTypes() {
     engine::Register<Corvane::Utils::FPSRequest>();
 }
 
-// Once per fresh engine: the test world drops start-up hooks, so the flag is cleared with them.
-void AddFileLoggerStartup() {
-    static bool s_Added = false;
-    static const bool clearedOnReset = [] {
-        engine::OnEngineReset([] { s_Added = false; });
-        return true;
-    }();
-    (void)clearedOnReset;
-    if (s_Added) return;
-    s_Added = true;
-    engine::OnStartup(engine::StartupPhase::BeforeSplash, &Corvane::Logging::FileLogger::OnEngineInitialized);
-}
-
 void RegisterHelperTypes() {
     engine::Register<TransformConstraint>();
     engine::Register<Axis>();
@@ -172,5 +159,5 @@ void RegisterCoreTypes() {
     RegisterRangeTypes();
     RegisterFormattingAndLoggingTypes();
     RegisterHelperTypes();
-    AddFileLoggerStartup();
+    engine::OnStartupOnce(engine::StartupPhase::BeforeSplash, &Corvane::Logging::FileLogger::OnEngineInitialized);
 }

@@ -167,17 +167,6 @@ void RegisterServicesTypes() {
 }
 
 void AddServicesStartupHooks() {
-    // Once per fresh engine: the test world drops start-up hooks, so the flag is cleared with them.
-    static bool s_Added = false;
-    static const bool clearedOnReset = [] {
-        engine::OnEngineReset([] { s_Added = false; });
-        return true;
-    }();
-    (void)clearedOnReset;
-    if (s_Added) {
-        return;
-    }
-    s_Added = true;
-    engine::OnStartup(engine::StartupPhase::BeforeSceneLoad, &Corvane::GameManagement::GameManager::OnRuntimeInitializeLoad);
-    engine::OnStartup(engine::StartupPhase::BeforeSceneLoad, &ManagerContainer::OnRuntimeInitializeLoad);
+    engine::OnStartupOnce(engine::StartupPhase::BeforeSceneLoad, &Corvane::GameManagement::GameManager::OnRuntimeInitializeLoad);
+    engine::OnStartupOnce(engine::StartupPhase::BeforeSceneLoad, &ManagerContainer::OnRuntimeInitializeLoad);
 }

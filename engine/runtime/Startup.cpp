@@ -3,6 +3,7 @@
 #include "engine/base/Error.h"
 #include "engine/log/Log.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -17,6 +18,12 @@ struct Hook {
 std::vector<Hook>& Hooks() {
     static std::vector<Hook> hooks;
     return hooks;
+}
+
+// The plain functions OnStartupOnce has registered since the last reset, ran or not.
+std::vector<std::pair<StartupPhase, void (*)()>>& OnceHooks() {
+    static std::vector<std::pair<StartupPhase, void (*)()>> once;
+    return once;
 }
 
 std::vector<std::function<void()>>& BootSteps() {
@@ -45,6 +52,19 @@ void OnStartup(StartupPhase phase, std::function<void()> hook) {
     if (hook) {
         Hooks().push_back({phase, std::move(hook)});
     }
+}
+
+void OnStartupOnce(StartupPhase phase, void (*hook)()) {
+    if (hook == nullptr) {
+        return;
+    }
+    auto& once = OnceHooks();
+    const std::pair<StartupPhase, void (*)()> key{phase, hook};
+    if (std::find(once.begin(), once.end(), key) != once.end()) {
+        return;
+    }
+    once.push_back(key);
+    OnStartup(phase, hook);
 }
 
 void AddBootStep(std::function<void()> step) {
@@ -89,6 +109,9 @@ void detail::RunStartupHooks(StartupPhase phase) {
     }
 }
 
-void detail::ResetStartupHooks() { Hooks().clear(); }
+void detail::ResetStartupHooks() {
+    Hooks().clear();
+    OnceHooks().clear();
+}
 
 } // namespace engine

@@ -15,6 +15,10 @@ enum class StartupPhase {
 // Register<Module>Types() function: a fresh engine (the test world) starts with none.
 void OnStartup(StartupPhase phase, std::function<void()> hook);
 
+// Registers a plain function as a start-up hook at most once per phase and fresh engine, so an
+// idempotent Register<Module>Types() may call it every time it runs.
+void OnStartupOnce(StartupPhase phase, void (*hook)());
+
 // Engine layers that must run before any start-up hook (the asset database's load) add a boot step.
 // Boot steps stay registered for the process.
 void AddBootStep(std::function<void()> step);

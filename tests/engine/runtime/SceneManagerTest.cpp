@@ -187,6 +187,17 @@ TEST_F(Scenes, StartupHooksRunInPhaseOrderAndTheirObjectsJoinTheFirstScene) {
     EXPECT_EQ(SceneObject::Find("Spawned")->scene().name(), "Menu");
 }
 
+void RecordOnceHook() { g_Events.push_back("once"); }
+
+TEST_F(Scenes, AHookRegisteredOnceRunsOnceHoweverOftenItIsRegistered) {
+    OnStartupOnce(StartupPhase::BeforeSplash, &RecordOnceHook);
+    OnStartupOnce(StartupPhase::BeforeSplash, &RecordOnceHook);
+    world.Boot();
+    OnStartupOnce(StartupPhase::BeforeSplash, &RecordOnceHook); // after it ran: still not again
+    detail::RunStartupHooks(StartupPhase::BeforeSplash);
+    EXPECT_EQ(std::count(g_Events.begin(), g_Events.end(), "once"), 1);
+}
+
 TEST_F(Scenes, AsyncLoadWithActivationAllowedIsDoneAtTheEndOfTheFrameAfterTheRequest) {
     world.Step();
     struct Requester : Behaviour {
