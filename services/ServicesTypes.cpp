@@ -45,6 +45,7 @@
 #include "services/popups/PopupManagementEventCode.h"
 #include "services/popups/PopupManager.h"
 #include "services/popups/PopupSO.h"
+#include "services/popups/PromotionalPopupSO.h"
 #include "services/popups/PromotionalPopupLimitConfig.h"
 #include "services/pools/ComponentObjectPool.h"
 #include "services/pools/GlobalPoolConfigSO.h"
@@ -145,6 +146,7 @@ void RegisterCameraSwitcherTypes() { core::RegisterEventCodeEnum<CameraEventCode
 void RegisterPopupTypes() {
     using namespace Corvane::PopupManagement;
     engine::Register<PopupSO>();
+    engine::Register<PromotionalPopupSO>();
     engine::Register<Popup>();
     engine::Register<PromotionalPopupLimitConfig>();
     engine::Register<GlobalPopupConfigSO>();

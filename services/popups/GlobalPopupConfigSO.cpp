@@ -1,7 +1,12 @@
 #include "services/popups/GlobalPopupConfigSO.h"
 
+#include "core/events/GameEventHandler.h"
 #include "engine/assets/Resources.h"
+#include "engine/assets/TypeBuilder.h"
 #include "engine/base/Enum.h"
+#include "engine/storage/Prefs.h"
+#include "items/rewards/LocalTicksText.h"
+#include "services/ApplicationLifecycleEventCode.h"
 #include "services/popups/PopupSO.h"
 
 #include <algorithm>
@@ -43,6 +48,47 @@ void GlobalPopupConfigSO::Configure(std::vector<engine::Ref<PopupSO>> predefined
     m_OverridePromotionalPopupLimitConfigs = std::move(overrides);
     SortPredefinedPopups();
 }
+
+std::string GlobalPopupConfigSO::lastAppPauseTimeTicks() {
+    return engine::Prefs::GetString(k_LastAppPauseTimeTicksKey, "0");
+}
+
+void GlobalPopupConfigSO::lastAppPauseTimeTicks(std::string_view ticks) {
+    engine::Prefs::SetString(k_LastAppPauseTimeTicksKey, ticks);
+}
+
+engine::DateTime GlobalPopupConfigSO::lastAppPauseTime() {
+    return LocalTicksText::Read(lastAppPauseTimeTicks(), std::string(k_LastAppPauseTimeTicksKey));
+}
+
+void GlobalPopupConfigSO::lastAppPauseTime(engine::DateTime moment) {
+    lastAppPauseTimeTicks(LocalTicksText::Write(moment));
+}
+
+void GlobalPopupConfigSO::OnEnable() {
+    SortPredefinedPopups();
+    using Tessarine::Events::GameEventHandler;
+    GameEventHandler::AddActionEvent(ApplicationLifecycleEventCode::OnApplicationPause, this,
+                                     &GlobalPopupConfigSO::OnAppPause);
+    GameEventHandler::AddActionEvent(ApplicationLifecycleEventCode::OnApplicationQuit, this,
+                                     &GlobalPopupConfigSO::OnAppQuit);
+}
+
+void GlobalPopupConfigSO::OnDisable() {
+    using Tessarine::Events::GameEventHandler;
+    GameEventHandler::RemoveActionEvent(ApplicationLifecycleEventCode::OnApplicationPause, this,
+                                        &GlobalPopupConfigSO::OnAppPause);
+    GameEventHandler::RemoveActionEvent(ApplicationLifecycleEventCode::OnApplicationQuit, this,
+                                        &GlobalPopupConfigSO::OnAppQuit);
+}
+
+void GlobalPopupConfigSO::OnAppPause(const Tessarine::Events::Payload& parameters) {
+    if (!parameters.empty() && parameters[0].Is<bool>() && parameters[0].Get<bool>()) {
+        lastAppPauseTime(engine::DateTime::Now());
+    }
+}
+
+void GlobalPopupConfigSO::OnAppQuit() { lastAppPauseTime(engine::DateTime::Now()); }
 
 void GlobalPopupConfigSO::Reflect(engine::TypeBuilder<GlobalPopupConfigSO>& t) {
     t.Name("Corvane::PopupManagement::GlobalPopupConfigSO");

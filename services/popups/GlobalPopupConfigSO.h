@@ -1,6 +1,7 @@
 #pragma once
+#include "core/events/ParamEvent.h"
 #include "engine/assets/DataAsset.h"
-#include "engine/assets/TypeBuilder.h"
+#include "engine/base/DateTime.h"
 #include "engine/object/Ref.h"
 #include "services/popups/PromotionalPopupLimitConfig.h"
 #include "services/scenemanagement/SceneName.h"
@@ -9,15 +10,22 @@
 #include <string_view>
 #include <vector>
 
+namespace engine {
+template <class T> class TypeBuilder;
+}
+
 namespace Corvane::PopupManagement {
 
 class PopupSO;
 
 // The one global popup configuration asset, at resources/Corvane/GlobalPopupConfig: the popups the
-// queue offers, highest priority first, and how many promotional popups one queue run may add.
+// queue offers, highest priority first, and how many promotional popups one queue run may add. While
+// enabled it keeps the moment the game last paused or quit, which promotional popups count time away
+// from.
 class GlobalPopupConfigSO : public engine::DataAsset {
 public:
     static constexpr std::string_view kResourcePath = "Corvane/GlobalPopupConfig";
+    static constexpr std::string_view k_LastAppPauseTimeTicksKey = "LastAppPauseTimeTicks";
 
     // The asset, or nullptr when the content has none.
     static GlobalPopupConfigSO* Instance();
@@ -36,12 +44,25 @@ public:
     void Configure(std::vector<engine::Ref<PopupSO>> predefined, int defaultRateLimit,
                    std::vector<PromotionalPopupLimitConfig> overrides = {});
 
+    // The last pause or quit as local-clock ticks in decimal text, "0" when none was kept. Kept in
+    // the preference store, so promotional popups read it whatever order the assets load in.
+    static std::string lastAppPauseTimeTicks();
+    static void lastAppPauseTimeTicks(std::string_view ticks);
+    // The same moment in local time; a stored text that is no tick count reads as tick 0 (none kept),
+    // with one warning.
+    static engine::DateTime lastAppPauseTime();
+    static void lastAppPauseTime(engine::DateTime moment);
+
     static void Reflect(engine::TypeBuilder<GlobalPopupConfigSO>& t);
 
 protected:
-    void OnEnable() override { SortPredefinedPopups(); }
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
+    void OnAppPause(const Tessarine::Events::Payload& parameters);
+    void OnAppQuit();
+
     bool m_AutoRunOnLoadSceneCompleted = true;
     SceneName m_MainMenuSceneName = SceneName::LoadingScene;
     int m_DefaultPromotionalPopupRateLimit = -1;

@@ -1,6 +1,7 @@
 #include "services/popups/PopupManager.h"
 
 #include "core/events/GameEventHandler.h"
+#include "engine/assets/TypeBuilder.h"
 #include "engine/base/Error.h"
 #include "services/popups/GlobalPopupConfigSO.h"
 #include "services/popups/PopupManagementEventCode.h"
@@ -8,6 +9,7 @@
 #include "services/scenemanagement/SceneManagementEventCode.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <string>
 
 namespace Corvane::PopupManagement {
@@ -116,9 +118,41 @@ void PopupManager::ShowPendingPopups(bool isInitialCall) {
     }
 }
 
+void PopupManager::ListPromotionalPopups() {
+    // Unloaded assets leave the list; one already listed is not added again, or every manager that
+    // starts in the run would make its cooldown tick once more per frame.
+    std::erase_if(s_PromotionalPopupSOs,
+                  [](const engine::Ref<PromotionalPopupSO>& listed) { return !listed; });
+    const GlobalPopupConfigSO* config = GetConfigSO();
+    if (config == nullptr) {
+        return;
+    }
+    for (const engine::Ref<PopupSO>& entry : config->predefinedPopupSOs()) {
+        auto* promotional = dynamic_cast<PromotionalPopupSO*>(entry.get());
+        const bool listed = std::any_of(s_PromotionalPopupSOs.begin(), s_PromotionalPopupSOs.end(),
+                                        [&](const auto& other) { return other.get() == promotional; });
+        if (promotional != nullptr && !listed) {
+            s_PromotionalPopupSOs.emplace_back(promotional);
+        }
+    }
+}
+
 void PopupManager::Start() {
+    ListPromotionalPopups();
     GameEventHandler::AddActionEvent(SceneManagementEventCode::OnLoadSceneCompleted, this,
                                      &PopupManager::OnLoadSceneCompleted);
+}
+
+void PopupManager::Update() {
+    // With duplicates allowed two managers can be alive: only the one in charge ticks.
+    if (Instance() != this) {
+        return;
+    }
+    for (std::size_t i = 0; i < s_PromotionalPopupSOs.size(); ++i) {
+        if (PromotionalPopupSO* popup = s_PromotionalPopupSOs[i].get()) {
+            popup->Update();
+        }
+    }
 }
 
 void PopupManager::OnDestroy() {

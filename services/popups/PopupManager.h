@@ -1,9 +1,10 @@
 #pragma once
 #include "core/events/ParamEvent.h"
 #include "core/runtime/Singleton.h"
-#include "engine/assets/TypeBuilder.h"
+#include "engine/object/Ref.h"
 #include "services/popups/IPopup.h"
 #include "services/popups/PopupPriorityQueue.h"
+#include "services/popups/PromotionalPopupSO.h"
 #include "services/popups/ShowPopupRequest.h"
 
 #include <memory>
@@ -17,7 +18,9 @@ class GlobalPopupConfigSO;
 // Shows queued popups one at a time, highest priority first (equal priorities first come, first
 // shown): the next one opens when the shown one ends hiding. The queue is static and lives for the
 // run. Each show and close is announced on the bus under PopupManagementEventCode with [the request].
-// When the configuration says so, reaching the main menu scene runs the queue. Main thread only.
+// When the configuration says so, reaching the main menu scene runs the queue. The promotional popups
+// of the configuration are listed once for the run, however many managers start, and the manager in
+// charge ticks their cooldowns every frame. Main thread only.
 class PopupManager : public Singleton<PopupManager> {
 public:
     using RequestPtr = std::shared_ptr<ShowPopupRequest>;
@@ -41,19 +44,26 @@ public:
     static const PopupPriorityQueue& GetPopupPriorityQueue() noexcept { return s_PopupPriorityQueue; }
     // The configuration asset, or nullptr when the content has none.
     static GlobalPopupConfigSO* GetConfigSO();
+    // The promotional popups whose cooldowns are ticked, each listed once.
+    static const std::vector<engine::Ref<PromotionalPopupSO>>& GetPromotionalPopupSOs() noexcept {
+        return s_PromotionalPopupSOs;
+    }
 
     static void Reflect(engine::TypeBuilder<PopupManager>& t);
 
 protected:
     void Start() override;
+    void Update() override;
     void OnDestroy() override;
 
 private:
     static void ShowPendingPopups(bool isInitialCall);
     static void Announce(int code, const RequestPtr& request);
+    static void ListPromotionalPopups();
     void OnLoadSceneCompleted(const Tessarine::Events::Payload& parameters);
 
     static inline PopupPriorityQueue s_PopupPriorityQueue;
+    static inline std::vector<engine::Ref<PromotionalPopupSO>> s_PromotionalPopupSOs;
     // The close handlers of the popups shown and not yet closed.
     static inline std::vector<std::shared_ptr<SubscriptionEvent::Listener>> s_OpenCloseHandlers;
 };

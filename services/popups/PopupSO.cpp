@@ -1,7 +1,10 @@
 #include "services/popups/PopupSO.h"
 
 #include "engine/assets/Instantiate.h"
+#include "engine/assets/ObjectTemplate.h"
 #include "engine/base/Error.h"
+#include "engine/object/Destroy.h"
+#include "engine/object/SceneObject.h"
 #include "services/popups/Popup.h"
 
 namespace Corvane::PopupManagement {
@@ -11,14 +14,23 @@ IPopup& PopupSO::popup() {
         if (!m_PopupPrefab) {
             throw engine::NullReferenceError("Popup asset '" + assetPath() + "' has no popup template");
         }
-        m_PopupInstance = engine::Ref<Popup>(&engine::Instantiate<Popup>(*m_PopupPrefab));
+        engine::SceneObject& copy = engine::Instantiate(*m_PopupPrefab);
+        Popup* screen = copy.GetComponent<Popup>();
+        if (screen == nullptr) {
+            engine::Destroy(copy);
+            throw engine::NullReferenceError("The popup template of '" + assetPath() +
+                                             "' has no Popup on its root");
+        }
+        m_PopupInstance = engine::Ref<Popup>(screen);
     }
     return *m_PopupInstance;
 }
 
 void PopupSO::popup(Popup* instance) { m_PopupInstance = engine::Ref<Popup>(instance); }
 
-void PopupSO::popupPrefab(Popup* prefab) { m_PopupPrefab = engine::Ref<Popup>(prefab); }
+void PopupSO::popupPrefab(engine::ObjectTemplate* prefab) {
+    m_PopupPrefab = engine::Ref<engine::ObjectTemplate>(prefab);
+}
 
 void PopupSO::Show() { popup().Show(); }
 void PopupSO::Hide() { popup().Hide(); }

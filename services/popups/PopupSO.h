@@ -5,12 +5,17 @@
 #include "services/popups/IPopup.h"
 #include "ui/visibility/IUIVisibilityController.h"
 
+namespace engine {
+class ObjectTemplate;
+}
+
 namespace Corvane::PopupManagement {
 
 class Popup;
 
-// A popup described by data: its screen is made from m_PopupPrefab on first use, and again after that
-// screen was destroyed. Every show/hide operation and event goes to the screen.
+// A popup described by data: its screen is made from the template m_PopupPrefab (whose root carries
+// the Popup) on first use, and again after that screen was destroyed. Every show/hide operation and
+// event goes to the screen.
 class PopupSO : public SerializableDataAsset, public IPopup, public IUIVisibilityController {
 public:
     virtual bool isShowImmediately() const { return m_IsShowImmediately; }
@@ -25,7 +30,7 @@ public:
 
     bool IsPopupNull() const noexcept { return !m_PopupInstance; }
     void priority(int value) noexcept { m_Priority = value; }
-    void popupPrefab(Popup* prefab);
+    void popupPrefab(engine::ObjectTemplate* prefab);
 
     int GetPriorityOrder() override { return m_Priority; }
     void Show() override;
@@ -43,7 +48,7 @@ private:
     bool m_IsShowImmediately = false;
     bool m_OverrideCanvasSortingOrder = true;
     int m_Priority = 10;
-    engine::Ref<Popup> m_PopupPrefab;
+    engine::Ref<engine::ObjectTemplate> m_PopupPrefab;
     engine::Ref<Popup> m_PopupInstance;
 };
 

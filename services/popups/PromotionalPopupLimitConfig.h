@@ -1,9 +1,11 @@
 #pragma once
-#include "engine/assets/TypeBuilder.h"
 #include "engine/object/Ref.h"
 
-#include <algorithm>
 #include <vector>
+
+namespace engine {
+template <class T> class TypeBuilder;
+}
 
 namespace Corvane::PopupManagement {
 
@@ -15,16 +17,9 @@ public:
     int m_PromotionalPopupRateLimit = -1;
     std::vector<engine::Ref<PopupSO>> m_ConfiguredPopupSOs;
 
-    bool Lists(const PopupSO* popup) const {
-        return std::any_of(m_ConfiguredPopupSOs.begin(), m_ConfiguredPopupSOs.end(),
-                           [popup](const engine::Ref<PopupSO>& entry) { return entry.get() == popup; });
-    }
+    bool Lists(const PopupSO* popup) const;
 
-    static void Reflect(engine::TypeBuilder<PromotionalPopupLimitConfig>& t) {
-        t.Name("Corvane::PopupManagement::PromotionalPopupLimitConfig");
-        t.Field("m_PromotionalPopupRateLimit", &PromotionalPopupLimitConfig::m_PromotionalPopupRateLimit);
-        t.Field("m_ConfiguredPopupSOs", &PromotionalPopupLimitConfig::m_ConfiguredPopupSOs);
-    }
+    static void Reflect(engine::TypeBuilder<PromotionalPopupLimitConfig>& t);
 };
 
 } // namespace Corvane::PopupManagement
