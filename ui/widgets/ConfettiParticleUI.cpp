@@ -30,5 +30,6 @@ void ConfettiParticleUI::PlayNow() {
 
 void ConfettiParticleUI::Reflect(engine::TypeBuilder<ConfettiParticleUI>& t) {
     t.Base<Singleton<ConfettiParticleUI>>();
+    t.Method("PlayFX", &ConfettiParticleUI::PlayFX);
     t.Field("confettiFX", &ConfettiParticleUI::confettiFX);
 }

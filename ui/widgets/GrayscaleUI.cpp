@@ -38,6 +38,8 @@ void GrayscaleUI::SetGrayscale(bool shouldBeGrayscale) {
 
 void GrayscaleUI::Reflect(engine::TypeBuilder<GrayscaleUI>& t) {
     t.Base<engine::Behaviour>();
+    t.Method("Init", &GrayscaleUI::Init);
+    t.Method("SetGrayscale", &GrayscaleUI::SetGrayscale);
     t.Field("grayscaleMat", &GrayscaleUI::grayscaleMat);
     t.Field("excludeList", &GrayscaleUI::excludeList);
     t.Field("graphics", &GrayscaleUI::graphics).NotSerialized();

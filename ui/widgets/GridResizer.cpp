@@ -48,6 +48,7 @@ void GridResizer::ResizeInfo::Reflect(engine::TypeBuilder<ResizeInfo>& t) {
 
 void GridResizer::Reflect(engine::TypeBuilder<GridResizer>& t) {
     t.Base<engine::Behaviour>();
+    t.Method("UpdateSize", &GridResizer::UpdateSize);
     t.Field("gridLayoutGroup", &GridResizer::gridLayoutGroup);
     t.Field("resizeInfos", &GridResizer::resizeInfos);
 }

@@ -27,6 +27,7 @@ void RandomCardUI::RarityBackgroundMapping::Reflect(engine::TypeBuilder<RarityBa
 
 void RandomCardUI::Reflect(engine::TypeBuilder<RandomCardUI>& t) {
     t.Base<engine::Behaviour>();
+    t.Method("Setup", &RandomCardUI::Setup);
     t.Field("rarityBackgroundMappings", &RandomCardUI::rarityBackgroundMappings);
     t.Field("amountText", &RandomCardUI::amountText);
     t.Field("currentBackgroundImage", &RandomCardUI::currentBackgroundImage);

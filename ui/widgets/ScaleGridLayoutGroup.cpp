@@ -52,6 +52,7 @@ engine::RectTransform& ScaleGridLayoutGroup::rectTransform() {
 
 void ScaleGridLayoutGroup::Reflect(engine::TypeBuilder<ScaleGridLayoutGroup>& t) {
     t.Base<engine::Behaviour>();
+    t.Method("UpdateView", &ScaleGridLayoutGroup::UpdateView);
     t.Field("cells", &ScaleGridLayoutGroup::cells).NotSerialized();
     t.Field("cellScale", &ScaleGridLayoutGroup::cellScale);
     t.Field("spacing", &ScaleGridLayoutGroup::spacing);
