@@ -22,6 +22,7 @@ public:
     static void Reflect(engine::TypeBuilder<ButtonAnimationResponse>& t);
 
 protected:
+    ButtonAnimationResponse() = default;
     bool isInteractable() const;
     // Fills in the button of the same object when none is set.
     void OnValidate() override;

@@ -1,5 +1,6 @@
 #include "engine/assets/DataAsset.h"
 #include "engine/input/PointerEventData.h"
+#include "engine/log/Log.h"
 #include "engine/object/SceneObject.h"
 #include "engine/testing/World.h"
 #include "engine/ui/Selectable.h"
@@ -90,6 +91,22 @@ TEST(ScaleButtonAnimationResponse, TakesTheConfiguredDuration) {
     EXPECT_LT(halfway, 1.0f);
     EXPECT_GT(halfway, 0.95f);
     world.Step(15);
+    EXPECT_FLOAT_EQ(object.transform().localScale().x, 0.95f);
+}
+
+// Without a config the press is logged and takes the default config's half second.
+TEST(ScaleButtonAnimationResponse, WithoutAConfigUsesTheDefaultDuration) {
+    engine::testing::World world;
+    RegisterUiToolkitTypes();
+    engine::SceneObject& object = engine::SceneObject::Create("Button");
+    auto* response = object.AddComponent<ValidatedScaleResponse>();
+    response->m_Button = object.AddComponent<engine::Button>();
+    engine::PointerEventData press;
+    response->OnPointerDown(press);
+    EXPECT_EQ(world.log().Texts(engine::LogLevel::Error).size(), 1u);
+    world.Step(15);
+    EXPECT_GT(object.transform().localScale().x, 0.95f);
+    world.Step(16);
     EXPECT_FLOAT_EQ(object.transform().localScale().x, 0.95f);
 }
 
