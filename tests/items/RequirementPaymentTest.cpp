@@ -148,7 +148,10 @@ TEST_F(RequirementPaymentTest, PricesAreTestedByTheirTotalPerCurrency) {
 TEST_F(RequirementPaymentTest, TwoLeavesOfOneCurrencyDoNotUnlockOnTheBalanceOfOne) {
     unlock->unlockRequirementTree(AllOf({Price(CurrencyType::Standard, 60), Price(CurrencyType::Standard, 60)}));
     coins->value(100);
-    for (const auto& leaf : *unlock->GetUnlockRequirements())
+    const auto leaves = unlock->GetUnlockRequirements();
+    ASSERT_TRUE(leaves);
+    ASSERT_EQ(leaves->size(), 2u);
+    for (const auto& leaf : *leaves)
         EXPECT_TRUE(leaf->IsMeetRequirement()); // each alone fits the balance
     EXPECT_FALSE(unlock->IsMeetRequirements());
     EXPECT_FALSE(ItemSOExtensions::IsMeetUnlockRequirements(*crown));
