@@ -3,6 +3,7 @@
 #include "core/CoreTypes.h"
 #include "engine/assets/TypeBuilder.h"
 #include "core/serialization/EditorAttributes.h"
+#include "items/CardItemModule.h"
 #include "items/CurrencyDictionarySO.h"
 #include "items/CurrencyEmitterConfigSO.h"
 #include "items/CurrencyIconsEmitter.h"
@@ -25,6 +26,7 @@
 #include "items/MonoImageItemModule.h"
 #include "items/MultiImageItemModule.h"
 #include "items/NameItemModule.h"
+#include "items/NewItemModule.h"
 #include "items/PPrefItemSOVariable.h"
 #include "items/RarityItemModule.h"
 #include "items/RarityType.h"
@@ -34,20 +36,51 @@
 #include "items/ShopProductExchangeRatioVariable.h"
 #include "items/ShopProductSO.h"
 #include "items/TestCurrecyEmitter.h"
+#include "items/UnlockableItemModule.h"
 #include "items/UpgradableItemModule.h"
 #include "items/VarietyItemModule.h"
+#include "items/requirements/CompositeRequirement.h"
+#include "items/requirements/Requirement.h"
+#include "items/requirements/Requirement_Currency.h"
+#include "items/requirements/Requirement_Empty.h"
+#include "items/requirements/Requirement_GachaCard.h"
+#include "items/requirements/Requirement_IAP.h"
+#include "items/requirements/Requirement_RewardedAd.h"
 #include "items/rewards/DayBasedRewardSO.h"
 #include "items/rewards/TimeBasedRewardSO.h"
 #include "items/rewards/TimeBasedTextUpdater.h"
 #include "items/rewards/TimeSpanFormat.h"
 #include "items/rewards/UpdateTimeBasedRewardSO.h"
 
+namespace {
+
+void RegisterRequirementTypes() {
+    engine::Register<Requirement>();
+    engine::Register<CompositeRequirement::Operator>();
+    engine::Register<CompositeRequirement>();
+    engine::Register<Requirement_Currency>();
+    engine::Register<Requirement_GachaCard>();
+    engine::Register<Requirement_RewardedAd>();
+    engine::Register<Requirement_IAP>();
+    engine::Register<Requirement_Empty>();
+}
+
+void RegisterProgressModuleTypes() {
+    engine::Register<UnlockableItemModule>();
+    engine::Register<UpgradableItemModule>();
+    engine::Register<CardItemModule>();
+    engine::Register<NewItemModule>();
+}
+
+} // namespace
+
 void RegisterItemsTypes() {
     RegisterCoreTypes();
     engine::Register<ItemModule>();
     engine::Register<VarietyItemModule>();
     engine::Register<RarityItemModule>();
-    engine::Register<UpgradableItemModule>();
+    RegisterRequirementTypes();
+    RegisterProgressModuleTypes();
     engine::Register<NameItemModule>();
     engine::Register<DescriptionItemModule>();
     engine::Register<ImageItemModule>();

@@ -21,7 +21,10 @@ public:
     ModuleList& modules() { return m_ItemModules; }
 };
 
-class LevelModule : public UpgradableItemModule {};
+class LevelModule : public UpgradableItemModule {
+public:
+    RequirementList GetUpgradeRequirementsOfLevel(int32_t) const override { return {}; }
+};
 
 // Notes, when the item disables it, whether a variety was still bound and still followed the rarity.
 class WatchModule : public ItemModule {

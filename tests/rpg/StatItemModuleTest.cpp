@@ -31,7 +31,10 @@ public:
 };
 
 // The upgrade level alone, as the concrete upgrade modules keep it.
-class LevelModule : public UpgradableItemModule {};
+class LevelModule : public UpgradableItemModule {
+public:
+    RequirementList GetUpgradeRequirementsOfLevel(int32_t) const override { return {}; }
+};
 
 } // namespace StatItemModuleTest
 
