@@ -8,7 +8,7 @@
 using namespace engine;
 
 TEST(ApplicationPlatform, ForcedPlatformHoldsUntilTheNextFreshEngine) {
-    auto world = std::make_unique<testing::World>();
+    auto world = std::make_unique<engine::testing::World>();
     EXPECT_EQ(Application::platform(), RuntimePlatform::LinuxPlayer);
     EXPECT_FALSE(Application::isMobilePlatform());
 
@@ -20,6 +20,6 @@ TEST(ApplicationPlatform, ForcedPlatformHoldsUntilTheNextFreshEngine) {
     EXPECT_TRUE(Application::isMobilePlatform());
 
     world.reset();
-    testing::World fresh;
+    engine::testing::World fresh;
     EXPECT_EQ(Application::platform(), RuntimePlatform::LinuxPlayer);
 }
