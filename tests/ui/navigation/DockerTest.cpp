@@ -248,6 +248,29 @@ TEST(Docker, AHiddenPageGetsBackTheRaycasterStatesItHad) {
     EXPECT_EQ(RaycasterStates("Main"), (std::map<std::string, bool>{{"Main", false}}));
 }
 
+// The immediate forms keep the same record as the animated ones.
+TEST(Docker, PagesRecordTheirRaycastersForEveryFormOfHideAndShow) {
+    using Operation = void (DockerTab::*)();
+    const std::vector<std::pair<Operation, Operation>> forms = {{&DockerTab::Hide, &DockerTab::Show},
+                                                                {&DockerTab::HideImmediately, &DockerTab::ShowImmediately},
+                                                                {&DockerTab::Hide, &DockerTab::ShowImmediately},
+                                                                {&DockerTab::HideImmediately, &DockerTab::Show}};
+    for (std::size_t i = 0; i < forms.size(); ++i) {
+        SCOPED_TRACE(i);
+        engine::testing::World world;
+        RegisterUiToolkitTypes();
+        DockerScene::Build();
+        auto* page = engine::SceneObject::Find("Shop")->GetComponent<DockerTab>();
+        const auto before = RaycasterStates("Shop");
+        g_Log.clear();
+        (page->*forms[i].first)();
+        EXPECT_EQ(RaycasterStates("Shop"), (std::map<std::string, bool>{{"Shop", false}, {"Off", false}, {"Hidden", false}}));
+        (page->*forms[i].second)();
+        EXPECT_EQ(RaycasterStates("Shop"), before);
+        EXPECT_EQ(g_Log, (std::vector<std::string>{"hide Shop", "show Shop"})) << "the panel heard both";
+    }
+}
+
 TEST(Docker, TheSelectedTypeSurvivesASceneLoad) {
     engine::testing::World world;
     RegisterUiToolkitTypes();
