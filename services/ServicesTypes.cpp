@@ -6,7 +6,10 @@
 #include "engine/haptics/Haptics.h"
 #include "engine/runtime/FrameSystems.h"
 #include "engine/runtime/Startup.h"
+#include "levels/CustomScrollRect.h"
 #include "levels/PolyPath.h"
+#include "levels/StateGameController.h"
+#include "levels/StateGameControllerEventCode.h"
 #include "levels/ForceBasedCharacterController.h"
 #include "levels/TriggerEvent.h"
 #include "services/statemachine/behaviour/Chasing.h"
@@ -141,6 +144,13 @@ void RegisterStateMachineTypes() {
     engine::Register<StateMachineController>();
 }
 
+// What the UI toolkit needs of the level loop so far: its states, their bus key and the drag relay.
+void RegisterLevelLoopTypes() {
+    engine::Register<Corvane::StateGameController::State>();
+    core::RegisterEventCodeEnum<StateGameControllerEventCode>();
+    engine::Register<CustomScrollRect>();
+}
+
 void RegisterCameraSwitcherTypes() { core::RegisterEventCodeEnum<CameraEventCode>(); }
 
 void RegisterPopupTypes() {
@@ -166,6 +176,7 @@ void RegisterServicesTypes() {
     RegisterHapticsTypes();
     RegisterStateMachineTypes();
     RegisterCameraSwitcherTypes();
+    RegisterLevelLoopTypes();
 }
 
 void AddServicesStartupHooks() {

@@ -1,6 +1,7 @@
 #include "ui/UiToolkitTypes.h"
 
 #include "core/CoreTypes.h"
+#include "core/serialization/EditorAttributes.h"
 #include "engine/assets/TypeBuilder.h"
 #include "ui/GridLayoutGroup3D.h"
 #include "ui/LazyTransform.h"
@@ -8,6 +9,16 @@
 #include "ui/TransformData.h"
 #include "ui/VideoRecordingFingerController.h"
 #include "ui/message/MessageManager.h"
+#include "ui/navigation/ButtonType.h"
+#include "ui/navigation/CustomDockerButton.h"
+#include "ui/navigation/CustomDockerController.h"
+#include "ui/navigation/DockerButton.h"
+#include "ui/navigation/DockerController.h"
+#include "ui/navigation/DockerTab.h"
+#include "ui/navigation/MainTabUnit.h"
+#include "ui/navigation/QuindleDockerEventCode.h"
+#include "ui/navigation/TabbarController.h"
+#include "ui/navigation/Tabview.h"
 #include "ui/progress/AbstractProgressBar.h"
 #include "ui/progress/AdvancedSlider.h"
 #include "ui/progress/ColorOrGradient.h"
@@ -18,6 +29,10 @@
 #include "ui/progress/SlicedFilledImage.h"
 #include "ui/progress/SlicedFilledProgressBar.h"
 #include "ui/progress/TextProgressBar.h"
+#include "ui/scroll/AutoMoveNextScrollSnap.h"
+#include "ui/scroll/CentralSnapScrollView.h"
+#include "ui/scroll/HorizontalScrollSnap.h"
+#include "ui/scroll/SnappableScrollView.h"
 #include "ui/text/FloatValueTextUI.h"
 #include "ui/tutorial/ForceClickUI.h"
 #include "ui/text/IntValueTextUI.h"
@@ -60,6 +75,9 @@
 #include "ui/widgets/ScreenClampedUI.h"
 #include "ui/widgets/SimpleSpring.h"
 #include "ui/widgets/TextCopier.h"
+#include "ui/widgets/SettingsMenuContainer.h"
+#include "ui/widgets/SettingsMenuToggleButton.h"
+#include "ui/widgets/URLButton.h"
 #include "engine/anim/Animator.h"
 
 #include <cstdint>
@@ -188,6 +206,33 @@ void RegisterWidgetTypes() {
     (void)s_AnimationEventsRegistered;
 }
 
+void RegisterScrollViewTypes() {
+    engine::Register<Tessarine::GUI::SnappableScrollView>();
+    engine::Register<Corvane::CentralSnapScrollView>();
+    engine::Register<HorizontalScrollSnap>();
+    engine::Register<QKM::IAP::AutoMoveNextScrollSnap>();
+}
+
+void RegisterNavigationTypes() {
+    engine::Register<ButtonType>();
+    core::RegisterEventCodeEnum<QuindleDockerEventCode>();
+    engine::Register<DockerTab>();
+    engine::Register<DockerButton>();
+    engine::Register<CustomDockerButton>();
+    engine::Register<DockerController>();
+    engine::Register<CustomDockerController>();
+    engine::Register<Corvane::TabbarController::TabButton>();
+    engine::Register<Corvane::TabbarController>();
+    engine::Register<Corvane::Tabview>();
+    engine::Register<Corvane::MainTabUnit>();
+}
+
+void RegisterSettingsMenuTypes() {
+    engine::Register<SettingsMenuContainer>();
+    engine::Register<SettingsMenuToggleButton>();
+    engine::Register<URLButton>();
+}
+
 } // namespace
 
 void RegisterUiToolkitTypes() {
@@ -201,4 +246,7 @@ void RegisterUiToolkitTypes() {
     RegisterMessageTypes();
     RegisterResponseTypes();
     RegisterWidgetTypes();
+    RegisterScrollViewTypes();
+    RegisterNavigationTypes();
+    RegisterSettingsMenuTypes();
 }

@@ -9,6 +9,7 @@
 #include "engine/storage/Prefs.h"
 
 #include <cstdlib>
+#include <optional>
 
 namespace engine {
 namespace {
@@ -20,6 +21,7 @@ struct AppState {
     bool quitRequested = false;
     bool quitDone = false;
     NetworkReachability reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
+    std::optional<RuntimePlatform> platform;
     std::vector<std::string> urls;
     Event<bool> focusChanged;
     Event<> quitting;
@@ -56,6 +58,9 @@ std::string Application::productName() { return build::kProductName; }
 std::string Application::version() { return build::kVersion; }
 
 RuntimePlatform Application::platform() noexcept {
+    if (const auto& forced = State().platform) {
+        return *forced;
+    }
 #if defined(_WIN32)
     return RuntimePlatform::WindowsPlayer;
 #elif defined(__APPLE__)
@@ -107,6 +112,8 @@ void Application::NotifyPause(bool paused) {
 void detail::ApplicationControl::SetDataPath(const std::filesystem::path& folder) {
     State().dataPath = folder.string();
 }
+
+void detail::ApplicationControl::SetPlatform(RuntimePlatform platform) noexcept { State().platform = platform; }
 
 void detail::ApplicationControl::RunQuitSequence() {
     AppState& state = State();

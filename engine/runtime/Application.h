@@ -55,6 +55,8 @@ public:
 namespace detail {
 struct ApplicationControl {
     static void SetDataPath(const std::filesystem::path& folder);
+    // Makes platform() report another platform (a phone, in tests of platform branches) until Reset.
+    static void SetPlatform(RuntimePlatform platform) noexcept;
     // The quit sequence: OnApplicationQuit to every live behaviour, the quitting event, the preference
     // store saved, then every object of every scene ends with its hooks. Runs once.
     static void RunQuitSequence();
