@@ -45,7 +45,7 @@ void PersistentCombatEffectsSO::RebuildTable() {
         const auto [entry, added] = _idToEffectTable.emplace(asset->guid(), asset);
         if (!added && entry->second != asset) {
             engine::Log::Error("PersistentCombatEffectsSO \"" + name() + "\": the effects \"" + entry->second->name() +
-                               "\" and \"" + asset->name() + "\" share the guid " + asset->guid() + "; \"" +
+                               "\" and \"" + asset->name() + "\" share the guid \"" + asset->guid() + "\"; \"" +
                                asset->name() + "\" is left out");
         }
     }
