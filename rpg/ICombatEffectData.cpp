@@ -5,13 +5,17 @@
 
 namespace Corvane::RPG {
 
-std::shared_ptr<CombatEffect> ICombatEffectData::GetEffect(CombatEffectTag, int32_t, const EntityStats*) const {
+std::shared_ptr<CombatEffect> ICombatEffectData::GetEffect(CombatEffectTag, int32_t,
+                                                           const EntityStats*) const {
     return nullptr;
 }
 
-std::string ICombatEffectData::GetEffectDesc(const std::optional<std::string>&) const { return std::string(); }
+std::string ICombatEffectData::GetEffectDesc(const std::optional<std::string>&) const {
+    return std::string();
+}
 
-std::string ICombatEffectData::GetScaledEffectDesc(float, const std::optional<std::string>& customFormat) const {
+std::string ICombatEffectData::GetScaledEffectDesc(float,
+                                                   const std::optional<std::string>& customFormat) const {
     return GetEffectDesc(customFormat);
 }
 

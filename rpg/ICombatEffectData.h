@@ -26,9 +26,11 @@ public:
                                                     const EntityStats* ownerStat) const;
     // The given format, or none for the kind's own translated text.
     virtual std::string GetEffectDesc(const std::optional<std::string>& customFormat) const;
-    virtual std::string GetScaledEffectDesc(float scaleFactor, const std::optional<std::string>& customFormat) const;
+    virtual std::string GetScaledEffectDesc(float scaleFactor,
+                                            const std::optional<std::string>& customFormat) const;
     virtual std::shared_ptr<CombatEffect> GetScaledEffect(float scaleFactor, CombatEffectTag sourceTypeTag,
-                                                          int32_t ownedCombatantID, const EntityStats* ownerStat) const;
+                                                          int32_t ownedCombatantID,
+                                                          const EntityStats* ownerStat) const;
 
     static void Reflect(engine::TypeBuilder<ICombatEffectData>& t);
 };

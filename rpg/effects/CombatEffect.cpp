@@ -21,8 +21,12 @@ void CombatEffect::Stack(CombatEffect& other) {
     _time = _duration;
 }
 
-bool CombatEffect::ValidateTarget(ICombatEffectTarget&) const { return true; }
-bool CombatEffect::CanTakeEffect(const CombatEffect&) const { return true; }
+bool CombatEffect::ValidateTarget(ICombatEffectTarget&) const {
+    return true;
+}
+bool CombatEffect::CanTakeEffect(const CombatEffect&) const {
+    return true;
+}
 
 void CombatEffect::Attach(ICombatEffectTarget& target) {
     SetTarget(&target);

@@ -6,8 +6,8 @@
 
 namespace Corvane::RPG {
 
-std::string CombatEffectDescription::Describe(const std::optional<std::string>& customFormat, std::string_view term,
-                                              std::string_view fallback,
+std::string CombatEffectDescription::Describe(const std::optional<std::string>& customFormat,
+                                              std::string_view term, std::string_view fallback,
                                               std::initializer_list<engine::FormatArg> args) {
     std::string format;
     if (customFormat) {

@@ -96,11 +96,11 @@ void CombatEffectManager::RemoveEffect(ICombatEffectTarget* target, CombatEffect
         return;
     }
     auto& list = cache->effects;
-    const auto found =
-        std::find_if(list.begin(), list.end(), [effect](const EffectPtr& attached) { return attached.get() == effect; });
+    const auto found = std::find_if(list.begin(), list.end(),
+                                    [effect](const EffectPtr& attached) { return attached.get() == effect; });
     if (found == list.end()) {
-        engine::Log::Error("Combat effect (" + engine::TypeName(typeid(*effect)) + ") is not existed/attached on target " +
-                           TargetText(target));
+        engine::Log::Error("Combat effect (" + engine::TypeName(typeid(*effect)) +
+                           ") is not existed/attached on target " + TargetText(target));
         return;
     }
     const EffectPtr keep = *found;
@@ -138,8 +138,8 @@ void CombatEffectManager::RemoveEffectsWhere(ICombatEffectTarget* target, Predic
     EraseCacheIfEmpty(target);
 }
 
-void CombatEffectManager::RemoveAllEffect(ICombatEffectTarget* target, CombatEffectTag must, CombatEffectTag inclusive,
-                                          CombatEffectTag exclusive) {
+void CombatEffectManager::RemoveAllEffect(ICombatEffectTarget* target, CombatEffectTag must,
+                                          CombatEffectTag inclusive, CombatEffectTag exclusive) {
     RemoveEffectsWhere(target, [must, inclusive, exclusive](const CombatEffect& effect) {
         const CombatEffectTag tags = effect.tags();
         return !HasAny(tags, exclusive) && HasAll(tags, must) && HasAny(tags, inclusive);
@@ -182,8 +182,9 @@ void CombatEffectManager::RemoveUpdatEffect(CombatEffect& effect) {
 // Stacking
 
 bool CombatEffectManager::DefaultStackableCheck(const CombatEffect* attached, const CombatEffect* added) {
-    return attached != nullptr && added != nullptr && attached->ownedCombatantID() == added->ownedCombatantID() &&
-           typeid(*attached) == typeid(*added) && attached->isStackable();
+    return attached != nullptr && added != nullptr &&
+           attached->ownedCombatantID() == added->ownedCombatantID() && typeid(*attached) == typeid(*added) &&
+           attached->isStackable();
 }
 
 bool CombatEffectManager::IsStackable(const CombatEffect* attached, const CombatEffect* added) const {
@@ -276,7 +277,9 @@ void CombatEffectManager::Update() {
     }
 }
 
-void CombatEffectManager::Start() { RefreshVFXLookUp(); }
+void CombatEffectManager::Start() {
+    RefreshVFXLookUp();
+}
 
 void CombatEffectManager::OnDestroy() {
     // Every effect gives back what it holds (pooled modifiers, visuals, control locks) while this
@@ -321,8 +324,8 @@ void CombatEffectManager::RefreshVFXLookUp() {
     _vfxLookUpBuilt = true;
 }
 
-std::shared_ptr<CombatEffectManager::VFXPool> CombatEffectManager::GetVFXPool(engine::Object* vfxTemplate,
-                                                                              int initialCapacity, int maxCapacity) {
+std::shared_ptr<CombatEffectManager::VFXPool>
+CombatEffectManager::GetVFXPool(engine::Object* vfxTemplate, int initialCapacity, int maxCapacity) {
     using PoolManagement::PoolItemActivation;
     using PoolManagement::PoolManager;
     if (vfxTemplate == nullptr) {

@@ -52,7 +52,8 @@ public:
     }
     // The pool manager's pool of the visual template: created items idle, returned ones detached and
     // idle. None when the template is missing or its key holds a pool of another kind.
-    static std::shared_ptr<VFXPool> GetVFXPool(engine::Object* vfxTemplate, int initialCapacity, int maxCapacity);
+    static std::shared_ptr<VFXPool> GetVFXPool(engine::Object* vfxTemplate, int initialCapacity,
+                                               int maxCapacity);
 
     const StackableCheck& stackableCheck() const noexcept { return _stackableCheck; }
     void stackableCheck(StackableCheck check) { _stackableCheck = std::move(check); }
@@ -61,8 +62,12 @@ public:
 
     // The effects updated each frame, in walk order.
     const std::vector<EffectPtr>& updateEffects() const noexcept { return _updateEffects; }
-    const std::vector<std::shared_ptr<ICombatEffectVFX>>& defaultVFXs() const noexcept { return _defaultVFXs; }
-    void defaultVFXs(std::vector<std::shared_ptr<ICombatEffectVFX>> value) { _defaultVFXs = std::move(value); }
+    const std::vector<std::shared_ptr<ICombatEffectVFX>>& defaultVFXs() const noexcept {
+        return _defaultVFXs;
+    }
+    void defaultVFXs(std::vector<std::shared_ptr<ICombatEffectVFX>> value) {
+        _defaultVFXs = std::move(value);
+    }
 
     static void Reflect(engine::TypeBuilder<CombatEffectManager>& t);
 

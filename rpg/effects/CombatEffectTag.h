@@ -21,12 +21,16 @@ constexpr CombatEffectTag operator|(CombatEffectTag a, CombatEffectTag b) noexce
 constexpr CombatEffectTag operator&(CombatEffectTag a, CombatEffectTag b) noexcept {
     return static_cast<CombatEffectTag>(static_cast<int>(a) & static_cast<int>(b));
 }
-constexpr CombatEffectTag& operator|=(CombatEffectTag& a, CombatEffectTag b) noexcept { return a = a | b; }
+constexpr CombatEffectTag& operator|=(CombatEffectTag& a, CombatEffectTag b) noexcept {
+    return a = a | b;
+}
 // Whether the two sets share at least one bit.
 constexpr bool HasAny(CombatEffectTag tags, CombatEffectTag bits) noexcept {
     return (tags & bits) != CombatEffectTag::None;
 }
 // Whether every bit of `bits` is set in `tags`.
-constexpr bool HasAll(CombatEffectTag tags, CombatEffectTag bits) noexcept { return (tags & bits) == bits; }
+constexpr bool HasAll(CombatEffectTag tags, CombatEffectTag bits) noexcept {
+    return (tags & bits) == bits;
+}
 
 } // namespace Corvane::RPG

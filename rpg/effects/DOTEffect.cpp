@@ -4,8 +4,8 @@
 #include "engine/assets/TypeBuilder.h"
 #include "engine/runtime/Time.h"
 #include "rpg/effects/CombatEffectDescription.h"
-#include "rpg/effects/ICombatEffectTarget.h"
 #include "rpg/effects/CombatEffectManager.h"
+#include "rpg/effects/ICombatEffectTarget.h"
 #include "rpg/effects/IDamageableTarget.h"
 #include "rpg/stats/EntityStats.h"
 
@@ -15,8 +15,8 @@ namespace Corvane::RPG {
 
 DOTEffect::DOTEffect(int32_t maxStack, float flatDmg, float hpMaxPercentDmg, float timeStep, float duration,
                      CombatEffectTag sourceTypeTag, int32_t ownedCombatantID)
-    : CombatEffect(duration, sourceTypeTag, ownedCombatantID), _flatDmg(flatDmg), _hpMaxPercentDmg(hpMaxPercentDmg),
-      _timeStep(timeStep) {
+    : CombatEffect(duration, sourceTypeTag, ownedCombatantID), _flatDmg(flatDmg),
+      _hpMaxPercentDmg(hpMaxPercentDmg), _timeStep(timeStep) {
     _stackLimit = maxStack;
     _tags |= CombatEffectTag::Negative;
 }
@@ -58,7 +58,8 @@ void DOTEffect::OnDetached() {
 
 // Data
 
-std::shared_ptr<CombatEffect> DOTEffect::Data::GetEffect(CombatEffectTag sourceTypeTag, int32_t ownedCombatantID,
+std::shared_ptr<CombatEffect> DOTEffect::Data::GetEffect(CombatEffectTag sourceTypeTag,
+                                                         int32_t ownedCombatantID,
                                                          const EntityStats* ownerStat) const {
     const float attack = ownerStat != nullptr ? ownerStat->GetStatValue(StatType::AttackDamage, 0.0f) : 0.0f;
     const float flat = baseDmg + attack * atkPercent;
@@ -67,8 +68,9 @@ std::shared_ptr<CombatEffect> DOTEffect::Data::GetEffect(CombatEffectTag sourceT
 }
 
 std::string DOTEffect::Data::GetEffectDesc(const std::optional<std::string>& customFormat) const {
-    return CombatEffectDescription::Describe(customFormat, "CombatEffectDesc_DOT", "",
-                                             {maxStack, baseDmg, atkPercent, tarHpMaxPercent, timeStep, duration});
+    return CombatEffectDescription::Describe(
+        customFormat, "CombatEffectDesc_DOT", "",
+        {maxStack, baseDmg, atkPercent, tarHpMaxPercent, timeStep, duration});
 }
 
 engine::Boxed DOTEffect::Data::GetParamValue(std::string_view key) {

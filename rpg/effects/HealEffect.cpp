@@ -4,18 +4,18 @@
 #include "engine/assets/TypeBuilder.h"
 #include "engine/runtime/Time.h"
 #include "rpg/effects/CombatEffectDescription.h"
-#include "rpg/effects/ICombatEffectTarget.h"
 #include "rpg/effects/CombatEffectManager.h"
+#include "rpg/effects/ICombatEffectTarget.h"
 #include "rpg/effects/IHealableTarget.h"
 
 #include <algorithm>
 
 namespace Corvane::RPG {
 
-HealEffect::HealEffect(int32_t maxStack, float flatHeal, float hpMaxPercentHeal, float timeStep, float duration,
-                     CombatEffectTag sourceTypeTag, int32_t ownedCombatantID)
-    : CombatEffect(duration, sourceTypeTag, ownedCombatantID), _flatHeal(flatHeal), _hpMaxPercentHeal(hpMaxPercentHeal),
-      _timeStep(timeStep) {
+HealEffect::HealEffect(int32_t maxStack, float flatHeal, float hpMaxPercentHeal, float timeStep,
+                       float duration, CombatEffectTag sourceTypeTag, int32_t ownedCombatantID)
+    : CombatEffect(duration, sourceTypeTag, ownedCombatantID), _flatHeal(flatHeal),
+      _hpMaxPercentHeal(hpMaxPercentHeal), _timeStep(timeStep) {
     _stackLimit = maxStack;
     _tags |= CombatEffectTag::Positive;
 }
@@ -57,10 +57,11 @@ void HealEffect::OnDetached() {
 
 // Data
 
-std::shared_ptr<CombatEffect> HealEffect::Data::GetEffect(CombatEffectTag sourceTypeTag, int32_t ownedCombatantID,
+std::shared_ptr<CombatEffect> HealEffect::Data::GetEffect(CombatEffectTag sourceTypeTag,
+                                                          int32_t ownedCombatantID,
                                                           const EntityStats*) const {
-    return std::make_shared<HealEffect>(maxStack, flatHeal, hpMaxPercentHeal, timeStep, duration, sourceTypeTag,
-                                        ownedCombatantID);
+    return std::make_shared<HealEffect>(maxStack, flatHeal, hpMaxPercentHeal, timeStep, duration,
+                                        sourceTypeTag, ownedCombatantID);
 }
 
 std::string HealEffect::Data::GetEffectDesc(const std::optional<std::string>& customFormat) const {

@@ -45,7 +45,7 @@ public:
     };
 
     HealEffect(int32_t maxStack, float flatHeal, float hpMaxPercentHeal, float timeStep, float duration,
-              CombatEffectTag sourceTypeTag, int32_t ownedCombatantID);
+               CombatEffectTag sourceTypeTag, int32_t ownedCombatantID);
 
     float flatHeal() const noexcept { return _flatHeal; }
     float hpMaxPercentHeal() const noexcept { return _hpMaxPercentHeal; }

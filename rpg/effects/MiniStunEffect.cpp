@@ -4,15 +4,16 @@
 #include "engine/assets/TypeBuilder.h"
 #include "engine/runtime/Time.h"
 #include "rpg/effects/CombatEffectDescription.h"
-#include "rpg/effects/ICombatEffectTarget.h"
 #include "rpg/effects/CombatEffectManager.h"
+#include "rpg/effects/ICombatEffectTarget.h"
 #include "rpg/effects/IControlModifiableTarget.h"
 
 namespace Corvane::RPG {
 
-MiniStunEffect::MiniStunEffect(float duration, float stunDuration, float timeStep, CombatEffectTag sourceTypeTag,
-                               int32_t ownedCombatantID)
-    : CombatEffect(duration, sourceTypeTag, ownedCombatantID), _stunDuration(stunDuration), _timeStep(timeStep) {
+MiniStunEffect::MiniStunEffect(float duration, float stunDuration, float timeStep,
+                               CombatEffectTag sourceTypeTag, int32_t ownedCombatantID)
+    : CombatEffect(duration, sourceTypeTag, ownedCombatantID), _stunDuration(stunDuration),
+      _timeStep(timeStep) {
     _tags |= CombatEffectTag::Negative;
 }
 
@@ -71,9 +72,11 @@ void MiniStunEffect::OnDetached() {
 
 // Data
 
-std::shared_ptr<CombatEffect> MiniStunEffect::Data::GetEffect(CombatEffectTag sourceTypeTag, int32_t ownedCombatantID,
+std::shared_ptr<CombatEffect> MiniStunEffect::Data::GetEffect(CombatEffectTag sourceTypeTag,
+                                                              int32_t ownedCombatantID,
                                                               const EntityStats*) const {
-    return std::make_shared<MiniStunEffect>(duration, stunDuration, timeStep, sourceTypeTag, ownedCombatantID);
+    return std::make_shared<MiniStunEffect>(duration, stunDuration, timeStep, sourceTypeTag,
+                                            ownedCombatantID);
 }
 
 std::string MiniStunEffect::Data::GetEffectDesc(const std::optional<std::string>& customFormat) const {

@@ -44,9 +44,9 @@ void PersistentCombatEffectsSO::RebuildTable() {
         }
         const auto [entry, added] = _idToEffectTable.emplace(asset->guid(), asset);
         if (!added && entry->second != asset) {
-            engine::Log::Error("PersistentCombatEffectsSO \"" + name() + "\": the effects \"" + entry->second->name() +
-                               "\" and \"" + asset->name() + "\" share the guid \"" + asset->guid() + "\"; \"" +
-                               asset->name() + "\" is left out");
+            engine::Log::Error("PersistentCombatEffectsSO \"" + name() + "\": the effects \"" +
+                               entry->second->name() + "\" and \"" + asset->name() + "\" share the guid \"" +
+                               asset->guid() + "\"; \"" + asset->name() + "\" is left out");
         }
     }
 }
@@ -124,7 +124,8 @@ void PersistentCombatEffectsSO::RememberLevel(CombatEffectDataSO& asset) {
     }
 }
 
-void PersistentCombatEffectsSO::RestoreLevel(CombatEffectDataSO& asset, const PersistentCombatEffectsData& record) const {
+void PersistentCombatEffectsSO::RestoreLevel(CombatEffectDataSO& asset,
+                                             const PersistentCombatEffectsData& record) const {
     const auto level = record.PersistentEffectLevels.find(asset.guid());
     if (level == record.PersistentEffectLevels.end()) {
         return;
@@ -138,9 +139,10 @@ void PersistentCombatEffectsSO::WriteToDisk() {
     try {
         Save();
     } catch (const std::exception& error) {
-        engine::Log::Error("PersistentCombatEffectsSO \"" + name() +
-                           "\": the won effect could not be saved now; it stays in memory for the next save (" +
-                           error.what() + ")");
+        engine::Log::Error(
+            "PersistentCombatEffectsSO \"" + name() +
+            "\": the won effect could not be saved now; it stays in memory for the next save (" +
+            error.what() + ")");
     }
     // The store reports its own failures.
     engine::Prefs::Save();

@@ -32,8 +32,12 @@ public:
 
     const engine::Ref<CombatEffectListSO>& allEffectsList() const noexcept { return _allEffectsList; }
     void allEffectsList(engine::Ref<CombatEffectListSO> value) { _allEffectsList = std::move(value); }
-    const engine::Ref<CombatEffectListSO>& persistentEffectsList() const noexcept { return _persistentEffectsList; }
-    void persistentEffectsList(engine::Ref<CombatEffectListSO> value) { _persistentEffectsList = std::move(value); }
+    const engine::Ref<CombatEffectListSO>& persistentEffectsList() const noexcept {
+        return _persistentEffectsList;
+    }
+    void persistentEffectsList(engine::Ref<CombatEffectListSO> value) {
+        _persistentEffectsList = std::move(value);
+    }
     // The effect listed under the guid, or none.
     CombatEffectDataSO* FindEffect(const std::string& guid) const;
 

@@ -12,7 +12,8 @@ constexpr int k_InitialCapacity = 3;
 constexpr int k_MaxCapacity = 100;
 } // namespace
 
-void PooledVFX::Take(engine::Object* vfxTemplate, ICombatEffectTarget& target, VFXAnchor anchor, bool activate) {
+void PooledVFX::Take(engine::Object* vfxTemplate, ICombatEffectTarget& target, VFXAnchor anchor,
+                     bool activate) {
     Return();
     auto pool = CombatEffectManager::GetVFXPool(vfxTemplate, k_InitialCapacity, k_MaxCapacity);
     if (!pool || !pool->isInitialized()) {

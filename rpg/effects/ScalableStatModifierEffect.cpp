@@ -22,9 +22,9 @@ float ScalableStatModifierEffect::Data::ScaledValue(float scaleFactor) const {
     return StatScalingHelper::CalculateScaledValue(statModifier.value(), exponentialFactor, scaleFactor);
 }
 
-std::shared_ptr<CombatEffect> ScalableStatModifierEffect::Data::GetEffect(CombatEffectTag sourceTypeTag,
-                                                                          int32_t ownedCombatantID,
-                                                                          const EntityStats* ownerStat) const {
+std::shared_ptr<CombatEffect>
+ScalableStatModifierEffect::Data::GetEffect(CombatEffectTag sourceTypeTag, int32_t ownedCombatantID,
+                                            const EntityStats* ownerStat) const {
     return GetScaledEffect(GetCurrentScaleFactor(), sourceTypeTag, ownedCombatantID, ownerStat);
 }
 
@@ -33,17 +33,20 @@ std::shared_ptr<CombatEffect> ScalableStatModifierEffect::Data::GetScaledEffect(
                                                                                 int32_t ownedCombatantID,
                                                                                 const EntityStats*) const {
     auto effect = std::make_shared<ScalableStatModifierEffect>(duration, sourceTypeTag, ownedCombatantID);
-    effect->Init(StatModifier::Create(statModifier.statType(), statModifier.modifierType(), ScaledValue(scaleFactor),
+    effect->Init(StatModifier::Create(statModifier.statType(), statModifier.modifierType(),
+                                      ScaledValue(scaleFactor),
                                       static_cast<const StatModifierEffect*>(effect.get())));
     return effect;
 }
 
-std::string ScalableStatModifierEffect::Data::GetEffectDesc(const std::optional<std::string>& customFormat) const {
+std::string
+ScalableStatModifierEffect::Data::GetEffectDesc(const std::optional<std::string>& customFormat) const {
     return GetScaledEffectDesc(GetCurrentScaleFactor(), customFormat);
 }
 
-std::string ScalableStatModifierEffect::Data::GetScaledEffectDesc(float scaleFactor,
-                                                                  const std::optional<std::string>& customFormat) const {
+std::string
+ScalableStatModifierEffect::Data::GetScaledEffectDesc(float scaleFactor,
+                                                      const std::optional<std::string>& customFormat) const {
     const std::shared_ptr<StatModifier> scaled =
         StatModifier::Create(statModifier.statType(), statModifier.modifierType(), ScaledValue(scaleFactor));
     // The temporary modifier goes back to its pool even when the format is malformed.

@@ -43,7 +43,9 @@ public:
 
     ScalableStatModifierEffect(float duration, CombatEffectTag sourceTypeTag, int32_t ownedCombatantID);
 
-    static void selectedChapterSource(SelectedChapterSource source) { s_SelectedChapterSource = std::move(source); }
+    static void selectedChapterSource(SelectedChapterSource source) {
+        s_SelectedChapterSource = std::move(source);
+    }
     static const SelectedChapterSource& selectedChapterSource() noexcept { return s_SelectedChapterSource; }
 
 private:

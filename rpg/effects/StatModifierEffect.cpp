@@ -20,7 +20,8 @@ std::string AliasOf(StatType statType) {
 
 } // namespace
 
-StatModifierEffect::StatModifierEffect(float duration, CombatEffectTag sourceTypeTag, int32_t ownedCombatantID)
+StatModifierEffect::StatModifierEffect(float duration, CombatEffectTag sourceTypeTag,
+                                       int32_t ownedCombatantID)
     : CombatEffect(duration, sourceTypeTag, ownedCombatantID) {}
 
 StatModifierEffect::~StatModifierEffect() {
@@ -80,8 +81,8 @@ std::shared_ptr<CombatEffect> StatModifierEffect::Data::GetEffect(CombatEffectTa
                                                                   int32_t ownedCombatantID,
                                                                   const EntityStats*) const {
     auto effect = std::make_shared<StatModifierEffect>(duration, sourceTypeTag, ownedCombatantID);
-    effect->Init(StatModifier::Create(statModifier.statType(), statModifier.modifierType(), statModifier.value(),
-                                      effect.get()));
+    effect->Init(StatModifier::Create(statModifier.statType(), statModifier.modifierType(),
+                                      statModifier.value(), effect.get()));
     return effect;
 }
 

@@ -12,8 +12,8 @@ float StatScalingHelper::CalculateScaledValue(float configValue, float exponenti
         exponentialFactor = 1.0f;
     }
     // The power is rounded to float before the product, so 1.1 x 10 stays 11 rather than rising to 12.
-    const auto power = static_cast<float>(std::pow(static_cast<double>(exponentialFactor),
-                                                   static_cast<double>(scaleFactor - 1.0f)));
+    const auto power = static_cast<float>(
+        std::pow(static_cast<double>(exponentialFactor), static_cast<double>(scaleFactor - 1.0f)));
     const float scaled = power * configValue;
     return std::ceil(scaled);
 }

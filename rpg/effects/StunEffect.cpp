@@ -3,8 +3,8 @@
 #include "engine/assets/ObjectTemplate.h"
 #include "engine/assets/TypeBuilder.h"
 #include "rpg/effects/CombatEffectDescription.h"
-#include "rpg/effects/ICombatEffectTarget.h"
 #include "rpg/effects/CombatEffectManager.h"
+#include "rpg/effects/ICombatEffectTarget.h"
 #include "rpg/effects/IControlModifiableTarget.h"
 
 namespace Corvane::RPG {
@@ -35,7 +35,8 @@ void StunEffect::OnDetached() {
 
 // Data
 
-std::shared_ptr<CombatEffect> StunEffect::Data::GetEffect(CombatEffectTag sourceTypeTag, int32_t ownedCombatantID,
+std::shared_ptr<CombatEffect> StunEffect::Data::GetEffect(CombatEffectTag sourceTypeTag,
+                                                          int32_t ownedCombatantID,
                                                           const EntityStats*) const {
     return std::make_shared<StunEffect>(duration, sourceTypeTag, ownedCombatantID);
 }
@@ -44,7 +45,9 @@ std::string StunEffect::Data::GetEffectDesc(const std::optional<std::string>& cu
     return CombatEffectDescription::Describe(customFormat, "CombatEffectDesc_Stun", "", {duration});
 }
 
-engine::Boxed StunEffect::Data::GetParamValue(std::string_view key) { return Find(key, {{"duration", duration}}); }
+engine::Boxed StunEffect::Data::GetParamValue(std::string_view key) {
+    return Find(key, {{"duration", duration}});
+}
 
 void StunEffect::Data::Reflect(engine::TypeBuilder<Data>& t) {
     t.Base<ICombatEffectData>();

@@ -19,7 +19,8 @@ using EntityTestKit::MakeEntity;
 
 namespace {
 
-const std::filesystem::path k_Assets = std::filesystem::path(ZR_TEST_DATA_DIR).parent_path().parent_path() / "assets";
+const std::filesystem::path k_Assets =
+    std::filesystem::path(ZR_TEST_DATA_DIR).parent_path().parent_path() / "assets";
 
 // The shipped game, booted into the first level.
 class ShippedCombatEffects : public ::testing::Test {
@@ -43,7 +44,8 @@ TEST_F(ShippedCombatEffects, TheFirstLevelHasTheManagerWithAVisualForEveryKindTh
     auto regen = engine::AssetDatabase::Load<CombatEffectDataSO>("effects/Effect_Regen");
     ASSERT_NE(regen, nullptr);
     Entity& hero = MakeEntity(&MakeAsset({{StatType::MaxHealth, 100.0f}}), {}, "Hero");
-    auto effect = std::static_pointer_cast<HealEffect>(regen->Data()->GetEffect(CombatEffectTag::By_System, -1, nullptr));
+    auto effect = std::static_pointer_cast<HealEffect>(
+        regen->Data()->GetEffect(CombatEffectTag::By_System, -1, nullptr));
     manager->AddEffect(&hero, effect);
     ASSERT_NE(effect->hipVFX().instance(), nullptr);
     EXPECT_EQ(effect->hipVFX().instance()->name(), "HealVFX(Clone)");
@@ -60,7 +62,7 @@ TEST_F(ShippedCombatEffects, EffectsAreDescribedInEnglishAndLastingOnesAreKeptOn
 
     auto* store = engine::AssetDatabase::Load<PersistentCombatEffectsSO>("effects/PersistentCombatEffects");
     ASSERT_NE(store, nullptr);
-    EXPECT_TRUE(store->IsLoaded());  // by the level's saved-data manager
+    EXPECT_TRUE(store->IsLoaded()); // by the level's saved-data manager
     EXPECT_TRUE(store->TryAddOrUpgradePersistentEffect(atkUp));
     EXPECT_TRUE(engine::SaveFile::FileExists("persistent_effects"));
     ASSERT_TRUE(store->persistentEffectsList());

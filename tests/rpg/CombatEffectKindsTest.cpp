@@ -133,7 +133,8 @@ TEST_F(CombatEffectKindsTest, MiniStunOnItsLastStackStartsNoStunThatWouldOutlast
     data.timeStep = 0.25f;
     data.stunDuration = 0.5f;
     auto& target = MakeLockEntity(&MakeAsset({{StatType::MaxHealth, 10.0f}}));
-    auto effect = std::static_pointer_cast<MiniStunEffect>(data.GetEffect(CombatEffectTag::By_System, -1, nullptr));
+    auto effect =
+        std::static_pointer_cast<MiniStunEffect>(data.GetEffect(CombatEffectTag::By_System, -1, nullptr));
     manager->AddEffect(&target, effect);
     std::vector<int> locks;
     std::vector<std::size_t> stuns;
@@ -158,7 +159,7 @@ TEST_F(CombatEffectKindsTest, StunHoldsTheLocksWhileAttachedAndReapplyingRestart
     EXPECT_TRUE(target.IsControlLocked(ControlLockType::Attack));
     world.Step(1, 0.25);
     manager->AddEffect(&target, data.GetEffect(CombatEffectTag::By_System, -1, nullptr));
-    EXPECT_EQ(target.locks(ControlLockType::Attack), 1);  // absorbed, not a second stun
+    EXPECT_EQ(target.locks(ControlLockType::Attack), 1); // absorbed, not a second stun
     world.Step(1, 0.25);
     EXPECT_TRUE(target.IsControlLocked(ControlLockType::Move));
     world.Step(1, 0.25);
@@ -173,7 +174,8 @@ TEST_F(CombatEffectKindsTest, StatModifierWithoutDurationStaysUntilRemovedAndGiv
     data.statModifier.modifierType(StatModifierType::Flat);
     data.statModifier.value(-4.0f);
     auto& target = Target(100.0f, {{StatType::AttackDamage, 10.0f}});
-    auto effect = std::static_pointer_cast<StatModifierEffect>(data.GetEffect(CombatEffectTag::By_System, -1, nullptr));
+    auto effect =
+        std::static_pointer_cast<StatModifierEffect>(data.GetEffect(CombatEffectTag::By_System, -1, nullptr));
     EXPECT_EQ(effect->tags(), CombatEffectTag::By_System | CombatEffectTag::Negative);
     EXPECT_EQ(effect->statModifier()->source(), StatModifier::SourceOf(effect.get()));
     manager->AddEffect(&target, effect);
@@ -195,7 +197,7 @@ TEST_F(CombatEffectKindsTest, ATimedStatModifierEndsWithItsPeriod) {
     data.duration = 0.5f;
     auto& target = Target(100.0f, {{StatType::AttackDamage, 10.0f}});
     manager->AddEffect(&target, data.GetEffect(CombatEffectTag::By_System, -1, nullptr));
-    manager->AddEffect(&target, data.GetEffect(CombatEffectTag::By_System, -1, nullptr));  // not stackable
+    manager->AddEffect(&target, data.GetEffect(CombatEffectTag::By_System, -1, nullptr)); // not stackable
     std::vector<float> attack;
     for (int i = 0; i < 2; ++i) {
         attack.push_back(target.GetStatValue(StatType::AttackDamage, 0.0f));
@@ -207,11 +209,12 @@ TEST_F(CombatEffectKindsTest, ATimedStatModifierEndsWithItsPeriod) {
 
 struct RefusalCase {
     const char* name;
-    bool plainTarget;     // a target without stats
-    bool blockingEffect;  // an attached effect refusing every new one
+    bool plainTarget;    // a target without stats
+    bool blockingEffect; // an attached effect refusing every new one
 };
 
-class StatModifierRefusalTest : public CombatEffectKindsTest, public ::testing::WithParamInterface<RefusalCase> {};
+class StatModifierRefusalTest : public CombatEffectKindsTest,
+                                public ::testing::WithParamInterface<RefusalCase> {};
 
 TEST_P(StatModifierRefusalTest, ARefusedEffectGivesItsModifierBackAtOnce) {
     const RefusalCase& c = GetParam();
@@ -225,7 +228,8 @@ TEST_P(StatModifierRefusalTest, ARefusedEffectGivesItsModifierBackAtOnce) {
     const int pooled = StatModifier::pool().countActive();
     StatModifierEffect::Data data;
     data.statModifier.value(3.0f);
-    auto effect = std::static_pointer_cast<StatModifierEffect>(data.GetEffect(CombatEffectTag::By_System, -1, nullptr));
+    auto effect =
+        std::static_pointer_cast<StatModifierEffect>(data.GetEffect(CombatEffectTag::By_System, -1, nullptr));
     EXPECT_EQ(StatModifier::pool().countActive(), pooled + 1);
     manager->AddEffect(target, effect);
     // The caller still holds the effect, but its modifier is back in the pool.
@@ -257,8 +261,9 @@ struct ScaleCase {
 
 TEST_F(CombatEffectKindsTest, ScaledValuesAreCeilingsOfTheGrownValue) {
     const std::vector<ScaleCase> cases = {
-        {7.0f, 0.0f, 1.0f, 7.0f, true},   {7.2f, 1.0f, 5.0f, 8.0f, false}, {10.0f, 1.2f, 3.0f, 15.0f, false},
-        {10.0f, 1.1f, 2.0f, 11.0f, false}, {10.0f, -2.0f, 4.0f, 10.0f, true}, {-3.5f, 1.0f, 1.0f, -3.0f, false},
+        {7.0f, 0.0f, 1.0f, 7.0f, true},    {7.2f, 1.0f, 5.0f, 8.0f, false},
+        {10.0f, 1.2f, 3.0f, 15.0f, false}, {10.0f, 1.1f, 2.0f, 11.0f, false},
+        {10.0f, -2.0f, 4.0f, 10.0f, true}, {-3.5f, 1.0f, 1.0f, -3.0f, false},
     };
     for (const ScaleCase& c : cases) {
         world.log().Clear();
@@ -293,7 +298,7 @@ TEST_F(CombatEffectKindsTest, ScalableModifierGrowsWithTheSelectedChapter) {
     EXPECT_FLOAT_EQ(target.GetStatValue(StatType::AttackDamage, 0.0f), 15.0f);
     EXPECT_EQ(data.GetEffectDesc(std::string("{1}")), "+15");
     EXPECT_EQ(data.descReview(), "+10 AttackDamage");
-    EXPECT_EQ(StatModifier::pool().countActive(), pooled + 1);  // descriptions keep no modifier
+    EXPECT_EQ(StatModifier::pool().countActive(), pooled + 1); // descriptions keep no modifier
     manager->RemoveEffect(&target, effect.get());
     EXPECT_EQ(StatModifier::pool().countActive(), pooled);
 }
@@ -393,11 +398,11 @@ TEST_F(CombatEffectKindsTest, VisualsComeFromTheirPoolUnderTheAnchorAndGoBack) {
     auto mini = std::make_shared<MiniStunEffect>(1.0f, 0.25f, 0.5f, CombatEffectTag::By_System, -1);
     manager->AddEffect(&target, mini);
     ASSERT_NE(mini->headVFX().instance(), nullptr);
-    EXPECT_FALSE(mini->headVFX().instance()->activeSelf());  // until a stun starts
+    EXPECT_FALSE(mini->headVFX().instance()->activeSelf()); // until a stun starts
     world.Step(1, 0.25);
     EXPECT_TRUE(mini->headVFX().instance()->activeSelf());
 
-    world.Step(1, 0.25);  // the DOT's period ends
+    world.Step(1, 0.25); // the DOT's period ends
     EXPECT_EQ(dot->target(), nullptr);
     EXPECT_FALSE(dot->hipVFX().isHeld());
     EXPECT_EQ(shown->transform().parent(), nullptr);
@@ -405,7 +410,7 @@ TEST_F(CombatEffectKindsTest, VisualsComeFromTheirPoolUnderTheAnchorAndGoBack) {
     const auto pool = CombatEffectManager::GetVFXPool(&hip, 3, 100);
     ASSERT_NE(pool, nullptr);
     EXPECT_EQ(pool->countActive(), 0);
-    EXPECT_EQ(pool->countInactive(), 3);  // three were made at once
+    EXPECT_EQ(pool->countInactive(), 3); // three were made at once
 
     // The next application takes the same copy again.
     auto again = std::make_shared<DOTEffect>(1, 1.0f, 0.0f, 1.0f, 0.5f, CombatEffectTag::By_System, -1);

@@ -64,30 +64,29 @@ TEST_P(StackingTest, OnlyTheSameKindFromTheSameOwnerStacks) {
                             : Probe("second", 1.0f, c.secondOwner);
     second->stackable = c.stackable;
     manager->AddEffect(&target, first);
-    world.Step(1, 0.25);  // the first period is a quarter gone
+    world.Step(1, 0.25); // the first period is a quarter gone
     manager->AddEffect(&target, second);
     EXPECT_EQ(CountOn(target), c.attached);
     EXPECT_EQ(first->stackCount(), c.firstStacks);
     if (c.attached == 1) {
         EXPECT_EQ(second->target(), nullptr);
         EXPECT_EQ(second->discarded, 1);
-        EXPECT_FLOAT_EQ(first->time(), 1.0f);  // the period restarted
+        EXPECT_FLOAT_EQ(first->time(), 1.0f); // the period restarted
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, StackingTest,
-    ::testing::Values(StackCase{"same kind and owner", false, -1, true, 1, 2},
-                      StackCase{"not stackable", false, -1, false, 2, 1},
-                      StackCase{"another owner", false, 7, true, 2, 1},
-                      StackCase{"another kind", true, -1, true, 2, 1}),
-    [](const auto& info) {
-        std::string name = info.param.name;
-        for (char& c : name)
-            if (c == ' ')
-                c = '_';
-        return name;
-    });
+INSTANTIATE_TEST_SUITE_P(Cases, StackingTest,
+                         ::testing::Values(StackCase{"same kind and owner", false, -1, true, 1, 2},
+                                           StackCase{"not stackable", false, -1, false, 2, 1},
+                                           StackCase{"another owner", false, 7, true, 2, 1},
+                                           StackCase{"another kind", true, -1, true, 2, 1}),
+                         [](const auto& info) {
+                             std::string name = info.param.name;
+                             for (char& c : name)
+                                 if (c == ' ')
+                                     c = '_';
+                             return name;
+                         });
 
 TEST_F(CombatEffectManagerTest, StacksNeverPassTheLimit) {
     auto first = Probe("first");
@@ -162,7 +161,7 @@ TEST_F(CombatEffectManagerTest, EffectsAddedDuringTheWalkAreUpdatedInTheSameWalk
 struct PeriodCase {
     int32_t stacks;
     int32_t perUse;
-    int framesAttached;  // frames of 0.25 s with a period of 1 s
+    int framesAttached; // frames of 0.25 s with a period of 1 s
 };
 
 class PeriodTest : public CombatEffectManagerTest, public ::testing::WithParamInterface<PeriodCase> {};
@@ -243,7 +242,7 @@ struct FilterCase {
     CombatEffectTag must;
     CombatEffectTag inclusive;
     CombatEffectTag exclusive;
-    std::vector<std::string> left;  // sorted labels left attached
+    std::vector<std::string> left; // sorted labels left attached
 };
 
 class RemoveAllTest : public CombatEffectManagerTest, public ::testing::WithParamInterface<FilterCase> {};
@@ -257,7 +256,7 @@ TEST_P(RemoveAllTest, TagFiltersChooseWhatGoes) {
     std::vector<std::shared_ptr<ProbeEffect>> effects;
     for (const auto& [label, tags] : made) {
         auto effect = Probe(label);
-        effect->addTags(tags);  // besides By_System
+        effect->addTags(tags); // besides By_System
         manager->AddEffect(&target, effect);
         effects.push_back(effect);
     }
@@ -279,13 +278,25 @@ TEST_P(RemoveAllTest, TagFiltersChooseWhatGoes) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, RemoveAllTest,
     ::testing::Values(
-        FilterCase{"inclusive_none_removes_nothing", CombatEffectTag::None, CombatEffectTag::None,
-                   CombatEffectTag::None, {"bad", "combatBad", "good"}},
-        FilterCase{"every_negative", CombatEffectTag::None, CombatEffectTag::Negative, CombatEffectTag::None,
+        FilterCase{"inclusive_none_removes_nothing",
+                   CombatEffectTag::None,
+                   CombatEffectTag::None,
+                   CombatEffectTag::None,
+                   {"bad", "combatBad", "good"}},
+        FilterCase{"every_negative",
+                   CombatEffectTag::None,
+                   CombatEffectTag::Negative,
+                   CombatEffectTag::None,
                    {"good"}},
-        FilterCase{"negative_but_not_from_combat", CombatEffectTag::None, CombatEffectTag::Negative,
-                   CombatEffectTag::By_Combat, {"combatBad", "good"}},
-        FilterCase{"must_be_from_combat", CombatEffectTag::By_Combat, k_AllCombatEffectTags, CombatEffectTag::None,
+        FilterCase{"negative_but_not_from_combat",
+                   CombatEffectTag::None,
+                   CombatEffectTag::Negative,
+                   CombatEffectTag::By_Combat,
+                   {"combatBad", "good"}},
+        FilterCase{"must_be_from_combat",
+                   CombatEffectTag::By_Combat,
+                   k_AllCombatEffectTags,
+                   CombatEffectTag::None,
                    {"bad", "good"}},
         FilterCase{"all_tags", CombatEffectTag::None, k_AllCombatEffectTags, CombatEffectTag::None, {}}),
     [](const auto& info) { return std::string(info.param.name); });

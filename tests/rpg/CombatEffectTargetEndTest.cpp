@@ -64,7 +64,8 @@ TEST_F(CombatEffectTargetEndTest, DestroyingAnEntityRemovesEveryEffectFirstAndKe
     const int modifiers = StatModifier::pool().countActive();
     const int tables = EntityStats::pool().countActive();
     Entity& target = Target();
-    std::vector<std::shared_ptr<CombatEffect>> effects = {Modifier(5.0f), Modifier(-2.0f, 3.0f), Dot(), Stun()};
+    std::vector<std::shared_ptr<CombatEffect>> effects = {Modifier(5.0f), Modifier(-2.0f, 3.0f), Dot(),
+                                                          Stun()};
     for (const auto& effect : effects)
         manager->AddEffect(&target, effect);
     ASSERT_EQ(EffectsOn(*manager, target)->size(), 4u);
@@ -72,13 +73,13 @@ TEST_F(CombatEffectTargetEndTest, DestroyingAnEntityRemovesEveryEffectFirstAndKe
     world.Step(1, 0.25);
 
     engine::Destroy(target.sceneObject());
-    world.Step(1, 0.25);  // the end of the entity runs at the end of this frame
+    world.Step(1, 0.25); // the end of the entity runs at the end of this frame
     for (const auto& effect : effects)
         EXPECT_EQ(effect->target(), nullptr);
     EXPECT_TRUE(manager->updateEffects().empty());
     EXPECT_EQ(StatModifier::pool().countActive(), modifiers);
     EXPECT_EQ(EntityStats::pool().countActive(), tables);
-    world.Step(4, 0.25);  // nothing ticks on the freed entity
+    world.Step(4, 0.25); // nothing ticks on the freed entity
 
     // The visual ended with its entity: the pool drops it and hands out a live copy next time.
     Entity& next = Target();
@@ -120,7 +121,7 @@ TEST_F(CombatEffectTargetEndTest, EffectsOfADestroyedTargetThatIsNoEntityAreDrop
     manager->AddEffect(dummy, lasting);
     manager->AddEffect(dummy, timed);
     EXPECT_EQ(calls, 2);
-    engine::DestroyImmediate(object);  // no hook tells the manager
+    engine::DestroyImmediate(object); // no hook tells the manager
     world.Step(1, 0.25);
     world.Step(1, 0.25);
     EXPECT_EQ(calls, 2);
@@ -147,7 +148,8 @@ TEST_F(CombatEffectTargetEndTest, ANewTargetAtAFreedTargetsAddressStartsClean) {
 
 TEST_F(CombatEffectTargetEndTest, DestroyingTheManagerFirstDetachesEveryEffectFromLiveTargets) {
     const int modifiers = StatModifier::pool().countActive();
-    auto& target = MakeLockEntity(&MakeAsset({{StatType::MaxHealth, 10.0f}, {StatType::AttackDamage, 10.0f}}));
+    auto& target =
+        MakeLockEntity(&MakeAsset({{StatType::MaxHealth, 10.0f}, {StatType::AttackDamage, 10.0f}}));
     auto modifier = Modifier(5.0f);
     auto stun = Stun();
     manager->AddEffect(&target, modifier);

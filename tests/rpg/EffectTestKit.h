@@ -33,7 +33,8 @@ public:
 class ProbeEffect : public CombatEffect {
 public:
     ProbeEffect(std::string label, std::vector<std::string>* trace, float duration = 1.0f, int32_t owner = -1)
-        : CombatEffect(duration, CombatEffectTag::By_System, owner), m_Label(std::move(label)), m_Trace(trace) {}
+        : CombatEffect(duration, CombatEffectTag::By_System, owner), m_Label(std::move(label)),
+          m_Trace(trace) {}
 
     std::function<void(ProbeEffect&)> onUpdate;
     bool stackable = false;

@@ -102,7 +102,7 @@ protected:
 
 TEST_F(PersistentCombatEffectsTest, ANewEffectIsWonAndWrittenAtOnceAndWinningItAgainUpgradesIt) {
     store->Load();
-    engine::Prefs::SetInt("SkillTreeNode_Claimed", 1);  // written by the claim just before the grant
+    engine::Prefs::SetInt("SkillTreeNode_Claimed", 1); // written by the claim just before the grant
     EXPECT_TRUE(store->TryAddOrUpgradePersistentEffect(atkUp));
     EXPECT_EQ(WonNames(), (std::vector<std::string>{"AtkUp"}));
     // On disk at once, with the preference store: a crash now loses neither.
@@ -118,7 +118,7 @@ TEST_F(PersistentCombatEffectsTest, ANewEffectIsWonAndWrittenAtOnceAndWinningItA
     EXPECT_EQ(OnDisk()->PersistentEffectIds, (std::vector<std::string>{"g-atk"}));
     EXPECT_EQ(OnDisk()->PersistentEffectLevels.at("g-atk"), 2);
     EXPECT_TRUE(store->TryAddOrUpgradePersistentEffect(atkUp));
-    EXPECT_FALSE(store->TryAddOrUpgradePersistentEffect(atkUp));  // at its maximum
+    EXPECT_FALSE(store->TryAddOrUpgradePersistentEffect(atkUp)); // at its maximum
     EXPECT_EQ(LevelOf(*atkUp), 3);
     // Without an upgrade module a second win upgrades nothing.
     EXPECT_TRUE(store->TryAddOrUpgradePersistentEffect(regen));
@@ -127,7 +127,7 @@ TEST_F(PersistentCombatEffectsTest, ANewEffectIsWonAndWrittenAtOnceAndWinningItA
 }
 
 TEST_F(PersistentCombatEffectsTest, WonEffectsAndTheirLevelsSurviveARestartInTheOrderWon) {
-    EXPECT_TRUE(store->TryAddOrUpgradePersistentEffect(regen));  // loads the record first
+    EXPECT_TRUE(store->TryAddOrUpgradePersistentEffect(regen)); // loads the record first
     EXPECT_TRUE(store->TryAddOrUpgradePersistentEffect(atkUp));
     EXPECT_TRUE(store->TryAddOrUpgradePersistentEffect(atkUp));
     Restart();
@@ -161,7 +161,7 @@ TEST_F(PersistentCombatEffectsTest, ASavedGuidNoLongerListedIsSkippedButKept) {
 }
 
 TEST_F(PersistentCombatEffectsTest, AnEffectOutsideTheListIsRefusedWithAWarning) {
-    auto& stranger = engine::CreateAsset<CombatEffectDataSO>();  // no guid of the list
+    auto& stranger = engine::CreateAsset<CombatEffectDataSO>(); // no guid of the list
     store->Load();
     world.log().Clear();
     EXPECT_FALSE(store->TryAddOrUpgradePersistentEffect(&stranger));
@@ -197,8 +197,8 @@ TEST_F(PersistentCombatEffectsTest, TheApplierPutsEveryListedEffectOnItsTarget) 
     store->Load();
     store->TryAddOrUpgradePersistentEffect(atkUp);
     store->TryAddOrUpgradePersistentEffect(regen);
-    Entity& hero = MakeEntity(&MakeAsset({{StatType::MaxHealth, 100.0f}, {StatType::AttackDamage, 10.0f}}), {},
-                              "Hero");
+    Entity& hero =
+        MakeEntity(&MakeAsset({{StatType::MaxHealth, 100.0f}, {StatType::AttackDamage, 10.0f}}), {}, "Hero");
     auto& object = engine::SceneObject::Create("Applier");
     auto* applier = object.AddComponent<CombatEffectListApplier>();
     applier->list(engine::Ref<CombatEffectListSO>(won));
@@ -230,7 +230,7 @@ TEST_F(PersistentCombatEffectsTest, EffectAssetsDescribeThemselvesThroughTheirRe
     engine::Boxed value;
     EXPECT_TRUE(regen->TryGetParamValue("flatHeal", value));
     EXPECT_EQ(value.Get<float>(), 2.0f);
-    EXPECT_FALSE(regen->TryGetParamValue("name", value));  // the record answers for the asset
+    EXPECT_FALSE(regen->TryGetParamValue("name", value)); // the record answers for the asset
     auto& bare = engine::CreateAsset<CombatEffectDataSO>();
     bare.name("Bare");
     EXPECT_EQ(bare.GetParamValue("name").Get<std::string>(), "Bare");
