@@ -1,5 +1,7 @@
 #include "EffectTestKit.h"
 
+#include "engine/testing/AllocationCount.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -300,6 +302,30 @@ INSTANTIATE_TEST_SUITE_P(
                    {"bad", "good"}},
         FilterCase{"all_tags", CombatEffectTag::None, k_AllCombatEffectTags, CombatEffectTag::None, {}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CombatEffectManagerTest, UpdatingAndExpiringEffectsAllocatesNothing) {
+    std::vector<std::shared_ptr<ProbeEffect>> lasting;
+    std::vector<std::shared_ptr<ProbeEffect>> expiring;
+    for (int i = 0; i < 100; ++i) {
+        lasting.push_back(std::make_shared<ProbeEffect>("L", nullptr, 1000.0f));
+        expiring.push_back(std::make_shared<ProbeEffect>("E", nullptr, 0.5f));
+        lasting.back()->countsDown = true;
+        expiring.back()->countsDown = true;
+        manager->AddEffect(&target, lasting.back());
+        manager->AddEffect(&target, expiring.back());
+    }
+    world.Step(1, 0.125);  // the first frame starts the manager
+    long allocations = 0;
+    {
+        engine::testing::AllocationCount count;
+        world.Step(3, 0.125);  // every expiring effect ends in the last of these frames
+        allocations = count.value();
+    }
+    EXPECT_EQ(allocations, 0);
+    EXPECT_EQ(manager->updateEffects().size(), 100u);
+    for (const auto& effect : expiring)
+        EXPECT_EQ(effect->target(), nullptr);
+}
 
 TEST_F(CombatEffectManagerTest, AKindWithoutDefaultVisualIsWarnedAbout) {
     auto effect = Probe("E");
