@@ -91,8 +91,15 @@ TEST_F(CombatEffectKindsTest, DotOfLimitThreeAppliedFourTimesTicksWithThreeStack
     }
     ASSERT_EQ(EffectsOn(*manager, target)->size(), 1u);
     EXPECT_EQ(made.front()->stackCount(), 3);
+    std::vector<float> hits;
+    target.onDamageTaken.Add(
+        [&hits](Entity&, const IAttackable& source, const DamageReceivedEventData& data) {
+            EXPECT_EQ(source.GetAttackSource(), nullptr);
+            hits.push_back(data.damage);
+        });
     // A tick is 3 x 1 + 3 x 1 % of 1000 = 33; ticks at once, then every 0.5 s; the period ends at 1 s.
     EXPECT_EQ(HealthTimeline(target, 4, 0.25), (std::vector<float>{967, 967, 934, 934}));
+    EXPECT_EQ(hits, (std::vector<float>{33, 33}));
     EXPECT_EQ(made.front()->target(), nullptr);
     EXPECT_EQ(EffectsOn(*manager, target), nullptr);
 }
@@ -205,6 +212,34 @@ TEST_F(CombatEffectKindsTest, ATimedStatModifierEndsWithItsPeriod) {
     }
     attack.push_back(target.GetStatValue(StatType::AttackDamage, 0.0f));
     EXPECT_EQ(attack, (std::vector<float>{20, 20, 10}));
+}
+
+TEST_F(CombatEffectKindsTest, RemovingByTagTakesOnlyTheMatchingEffectsOff) {
+    const int pooled = StatModifier::pool().countActive();
+    auto& target =
+        MakeLockEntity(&MakeAsset({{StatType::MaxHealth, 100.0f}, {StatType::AttackDamage, 10.0f}}));
+    StatModifierEffect::Data up;
+    up.statModifier.statType(StatType::AttackDamage);
+    up.statModifier.value(5.0f);
+    StatModifierEffect::Data down = up;
+    down.statModifier.value(-3.0f);
+    StunEffect::Data stun;
+    stun.duration = 10.0f;
+    manager->AddEffect(&target, up.GetEffect(CombatEffectTag::By_System, -1, nullptr));
+    manager->AddEffect(&target, down.GetEffect(CombatEffectTag::By_System, -1, nullptr));
+    manager->AddEffect(&target, stun.GetEffect(CombatEffectTag::By_Combat, 4, nullptr));
+    EXPECT_FLOAT_EQ(target.GetStatValue(StatType::AttackDamage, 0.0f), 12.0f);
+    EXPECT_EQ(target.locks(ControlLockType::Move), 1);
+
+    manager->RemoveAllEffect(&target, CombatEffectTag::None, CombatEffectTag::Negative,
+                             CombatEffectTag::By_Combat);
+    EXPECT_FLOAT_EQ(target.GetStatValue(StatType::AttackDamage, 0.0f), 15.0f);
+    EXPECT_EQ(target.locks(ControlLockType::Move), 1); // the stun came from combat
+    manager->RemoveAllEffect(&target, CombatEffectTag::None, CombatEffectTag::Negative,
+                             CombatEffectTag::None);
+    EXPECT_EQ(target.locks(ControlLockType::Move), 0);
+    EXPECT_EQ(EffectsOn(*manager, target)->size(), 1u);
+    EXPECT_EQ(StatModifier::pool().countActive(), pooled + 1);
 }
 
 struct RefusalCase {
@@ -342,6 +377,9 @@ TEST_F(CombatEffectKindsTest, DescriptionsUseTheGivenFormatThenTheTranslationThe
         {&modifier, "+10% AttackDamage", "+10% AttackDamage|+10%|8|AttackDamage", "max {2}"},
     };
     const std::vector<std::string> customs = {"max 3", "max 2", "max 0.5", "max 1.5", "max 8"};
+    // A language that has none of the terms.
+    engine::Localization::AddLanguage("English", engine::TermTable());
+    engine::Localization::currentLanguage("English");
     for (const DescCase& c : cases)
         EXPECT_EQ(c.data->GetEffectDesc(std::nullopt), c.untranslated);
 

@@ -314,11 +314,11 @@ TEST_F(CombatEffectManagerTest, UpdatingAndExpiringEffectsAllocatesNothing) {
         manager->AddEffect(&target, lasting.back());
         manager->AddEffect(&target, expiring.back());
     }
-    world.Step(1, 0.125);  // the first frame starts the manager
+    world.Step(1, 0.125); // the first frame starts the manager
     long allocations = 0;
     {
         engine::testing::AllocationCount count;
-        world.Step(3, 0.125);  // every expiring effect ends in the last of these frames
+        world.Step(3, 0.125); // every expiring effect ends in the last of these frames
         allocations = count.value();
     }
     EXPECT_EQ(allocations, 0);
