@@ -2,6 +2,21 @@
 
 #include "engine/assets/TypeBuilder.h"
 #include "items/ItemsTypes.h"
+#include "rpg/ICombatEffectData.h"
+#include "rpg/effects/CombatEffectDataSO.h"
+#include "rpg/effects/CombatEffectListApplier.h"
+#include "rpg/effects/CombatEffectListSO.h"
+#include "rpg/effects/CombatEffectManager.h"
+#include "rpg/effects/CombatEffectTag.h"
+#include "rpg/effects/DOTEffect.h"
+#include "rpg/effects/HealEffect.h"
+#include "rpg/effects/ICombatEffectVFX.h"
+#include "rpg/effects/MiniStunEffect.h"
+#include "rpg/effects/PersistentCombatEffectsData.h"
+#include "rpg/effects/PersistentCombatEffectsSO.h"
+#include "rpg/effects/ScalableStatModifierEffect.h"
+#include "rpg/effects/StatModifierEffect.h"
+#include "rpg/effects/StunEffect.h"
 #include "rpg/entities/ControlLockType.h"
 #include "rpg/entities/EntitySO.h"
 #include "rpg/entities/VFXAnchor.h"
@@ -20,9 +35,11 @@
 #include "rpg/stats/StatModifierType.h"
 #include "rpg/stats/StatType.h"
 
-void RegisterRpgTypes() {
-    RegisterItemsTypes();
-    using namespace Corvane::RPG;
+namespace {
+
+using namespace Corvane::RPG;
+
+void RegisterStatTypes() {
     engine::Register<StatType>();
     engine::Register<StatModifierType>();
     engine::Register<FormulaType>();
@@ -38,7 +55,41 @@ void RegisterRpgTypes() {
     engine::Register<ListStatItemModule>();
     engine::Register<RarityBasedStatsItemModule::Data>();
     engine::Register<RarityBasedStatsItemModule>();
+}
+
+void RegisterEntityTypes() {
     engine::Register<ControlLockType>();
     engine::Register<VFXAnchor>();
     engine::Register<EntitySO>();
+}
+
+void RegisterEffectTypes() {
+    engine::Register<CombatEffectTag>();
+    engine::Register<ICombatEffectData>();
+    engine::Register<ICombatEffectVFX>();
+    engine::Register<DOTEffect::Data>();
+    engine::Register<DOTEffect::VFX>();
+    engine::Register<HealEffect::Data>();
+    engine::Register<HealEffect::VFX>();
+    engine::Register<MiniStunEffect::Data>();
+    engine::Register<MiniStunEffect::VFX>();
+    engine::Register<StunEffect::Data>();
+    engine::Register<StunEffect::VFX>();
+    engine::Register<StatModifierEffect::Data>();
+    engine::Register<ScalableStatModifierEffect::Data>();
+    engine::Register<CombatEffectManager>();
+    engine::Register<CombatEffectDataSO>();
+    engine::Register<CombatEffectListSO>();
+    engine::Register<CombatEffectListApplier>();
+    engine::Register<PersistentCombatEffectsData>();
+    engine::Register<PersistentCombatEffectsSO>();
+}
+
+} // namespace
+
+void RegisterRpgTypes() {
+    RegisterItemsTypes();
+    RegisterStatTypes();
+    RegisterEntityTypes();
+    RegisterEffectTypes();
 }

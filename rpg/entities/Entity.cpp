@@ -4,6 +4,7 @@
 #include "engine/runtime/Random.h"
 #include "rpg/damage/HitAttack.h"
 #include "rpg/damage/NumericConversion.h"
+#include "rpg/effects/CombatEffectManager.h"
 
 #include <algorithm>
 
@@ -104,6 +105,16 @@ void Entity::RemoveModifier(const std::shared_ptr<StatModifier>& modifier) {
     m_EntityStats->RemoveModifier(modifier, true);
 }
 void Entity::RemoveModifiers(EntityStats::Modifiers modifiers) { m_EntityStats->RemoveModifiers(modifiers, true); }
+void Entity::AddStatModifier(const std::shared_ptr<StatModifier>& modifier) {
+    if (m_EntityStats) {
+        AddModifier(modifier);
+    }
+}
+void Entity::RemoveStatModifier(const std::shared_ptr<StatModifier>& modifier) {
+    if (m_EntityStats) {
+        RemoveModifier(modifier);
+    }
+}
 void Entity::RemoveAllModifiersFromSource(const void* source) { m_EntityStats->RemoveAllModifiersFromSource(source); }
 
 engine::Transform* Entity::GetVFXAnchor(VFXAnchor anchor) {
@@ -148,6 +159,11 @@ void Entity::OnDisable() {
 }
 
 void Entity::OnDestroy() {
+    // Effects go first, while the table and the visuals' anchors still exist: each takes its modifiers
+    // off and gives them and its visuals back to their pools.
+    if (CombatEffectManager* manager = CombatEffectManager::Instance()) {
+        manager->RemoveAllEffect(this);
+    }
     for (const auto& component : m_EntityComponents) {
         component->OnEntityDestroyed();
     }

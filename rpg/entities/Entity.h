@@ -9,6 +9,11 @@
 #include "rpg/damage/DamageReceivedEventData.h"
 #include "rpg/damage/IAttackable.h"
 #include "rpg/damage/IDamageable.h"
+#include "rpg/effects/ICombatEffectTarget.h"
+#include "rpg/effects/IControlModifiableTarget.h"
+#include "rpg/effects/IDamageableTarget.h"
+#include "rpg/effects/IHealableTarget.h"
+#include "rpg/effects/IStatModifiableTarget.h"
 #include "rpg/entities/ControlLockType.h"
 #include "rpg/entities/EntityComponent.h"
 #include "rpg/entities/EntitySO.h"
@@ -26,7 +31,14 @@ namespace Corvane::RPG {
 // A combatant: a scene component with entity components, a health, a stat table built from its asset,
 // counted control locks and events. It never updates itself; the entity update system drives every
 // spawned entity.
-class Entity : public engine::Behaviour, public IDamageable, public IAttackable {
+class Entity : public engine::Behaviour,
+               public IDamageable,
+               public IAttackable,
+               public IStatModifiableTarget,
+               public ICombatEffectTarget,
+               public IControlModifiableTarget,
+               public IDamageableTarget,
+               public IHealableTarget {
 public:
     using BoolChanged = Tessarine::Events::ValueDataChanged<bool>;
     using EntityEvent = engine::Event<Entity&>;
@@ -143,8 +155,9 @@ public:
     virtual void RemoveModifier(const std::shared_ptr<StatModifier>& modifier);
     virtual void RemoveModifiers(EntityStats::Modifiers modifiers);
     virtual void RemoveAllModifiersFromSource(const void* source);
-    virtual void AddStatModifier(const std::shared_ptr<StatModifier>& modifier) { AddModifier(modifier); }
-    virtual void RemoveStatModifier(const std::shared_ptr<StatModifier>& modifier) { RemoveModifier(modifier); }
+    // Effects may outlive the table (an entity that was never initialised): nothing then.
+    void AddStatModifier(const std::shared_ptr<StatModifier>& modifier) override;
+    void RemoveStatModifier(const std::shared_ptr<StatModifier>& modifier) override;
 
     float GetInstantKillChance() const override { return GetStatValue(StatType::InstantKillChance, 0.0f); }
     float GetCriticalHitChance() const override { return GetStatValue(StatType::CriticalHitChance, 0.0f); }
@@ -157,13 +170,13 @@ public:
     // Nothing on a full or dead entity.
     virtual void Heal(float amount);
     // The bone of a humanoid model (none on another rig), else the model root, else the entity itself.
-    virtual engine::Transform* GetVFXAnchor(VFXAnchor anchor);
+    engine::Transform* GetVFXAnchor(VFXAnchor anchor) override;
 
     virtual bool IsControlLocked(ControlLockType type, int lockValue) const;
     bool IsControlLocked(ControlLockType type) const;
-    virtual void ModifyControl(ControlLockType type, int count);
-    virtual void DamageTarget(float flatDmg, float hpMaxPercentDmg);
-    virtual void HealTarget(float flatHeal, float hpMaxPercentHeal);
+    void ModifyControl(ControlLockType type, int count) override;
+    void DamageTarget(float flatDmg, float hpMaxPercentDmg) override;
+    void HealTarget(float flatHeal, float hpMaxPercentHeal) override;
 
 protected:
     Entity() = default;
