@@ -3,6 +3,7 @@
 #include "engine/assets/TypeBuilder.h"
 #include "engine/log/Log.h"
 #include "engine/storage/Prefs.h"
+#include "items/ItemSOExtensions.h"
 #include "items/UpgradableItemModule.h"
 #include "rpg/effects/CombatEffectDataSO.h"
 #include "rpg/effects/CombatEffectListSO.h"
@@ -95,7 +96,8 @@ bool PersistentCombatEffectsSO::TryAddOrUpgradePersistentEffect(CombatEffectData
                          : std::find(ids.begin(), ids.end(), asset->guid()) != ids.end();
     bool result = true;
     if (won) {
-        result = TryUpgradeEffect(*asset);
+        // Winning it again upgrades it one level, paying the upgrade's requirements.
+        result = ItemSOExtensions::TryUpgrade(*asset, true);
     } else {
         AddEffectToList(asset);
         record->PersistentEffectIds.push_back(asset->guid());
@@ -106,16 +108,6 @@ bool PersistentCombatEffectsSO::TryAddOrUpgradePersistentEffect(CombatEffectData
         WriteToDisk();
     }
     return result;
-}
-
-bool PersistentCombatEffectsSO::TryUpgradeEffect(CombatEffectDataSO& asset) {
-    const std::shared_ptr<UpgradableItemModule> module = asset.GetModule<UpgradableItemModule>();
-    if (!module || module->isMaxUpgradeLevel()) {
-        return false;
-    }
-    module->upgradeLevel(module->upgradeLevel() + 1);
-    module->onUpgradeLevelChanged.Invoke(*module);
-    return true;
 }
 
 void PersistentCombatEffectsSO::RememberLevel(CombatEffectDataSO& asset) {

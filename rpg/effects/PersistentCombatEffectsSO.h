@@ -43,10 +43,6 @@ public:
 
     static void Reflect(engine::TypeBuilder<PersistentCombatEffectsSO>& t);
 
-protected:
-    // One level up for an effect won again: false without an upgrade module or at its maximum level.
-    virtual bool TryUpgradeEffect(CombatEffectDataSO& asset);
-
 private:
     void RebuildTable();
     bool IsKnown(const CombatEffectDataSO& asset) const;

@@ -25,6 +25,7 @@ namespace {
 class ThreeLevelModule : public UpgradableItemModule {
 public:
     int32_t maxUpgradeLevel() const override { return 3; }
+    RequirementList GetUpgradeRequirementsOfLevel(int32_t) const override { return {}; }
     static void Reflect(engine::TypeBuilder<ThreeLevelModule>& t) {
         t.Name("ThreeLevelModule");
         t.Base<UpgradableItemModule>();
