@@ -6,6 +6,8 @@
 #include <string>
 #include <type_traits>
 
+namespace engine { template <class T> class TypeBuilder; }
+
 namespace Tessarine::Events {
 
 // A bus key picked by an author, stored as the enum's qualified type name and the value's text, and
@@ -27,10 +29,7 @@ public:
     const std::string& eventType() const noexcept { return m_EventType; }
     const std::string& eventCodeText() const noexcept { return m_EventCode; }
 
-    static void Reflect(engine::TypeBuilder<EventCode>& t) {
-        t.Field("m_EventType", &EventCode::m_EventType).Private();
-        t.Field("m_EventCode", &EventCode::m_EventCode).Private();
-    }
+    static void Reflect(engine::TypeBuilder<EventCode>& t);
 
 private:
     std::string m_EventType;

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace engine { template <class T> class TypeBuilder; }
+
 namespace Tessarine::Events {
 
 // Connects bus keys to editor-wired events: from creation to destruction, each raise of a tuple's key
@@ -22,10 +24,7 @@ public:
         const EventCode& eventCode() const noexcept { return m_EventCode; }
         engine::WiredEvent<>& editorEvent() noexcept { return m_EditorEvent; }
 
-        static void Reflect(engine::TypeBuilder<EventTuple>& t) {
-            t.Field("m_EventCode", &EventTuple::m_EventCode).Private();
-            t.Field("m_EditorEvent", &EventTuple::m_EditorEvent).Private();
-        }
+        static void Reflect(engine::TypeBuilder<EventTuple>& t);
 
     private:
         EventCode m_EventCode;
@@ -37,10 +36,7 @@ public:
 
     std::vector<EventTuple>& eventsList() noexcept { return m_EventsList; }
 
-    static void Reflect(engine::TypeBuilder<GameEventListeners>& t) {
-        t.Base<engine::Behaviour>();
-        t.Field("m_EventsList", &GameEventListeners::m_EventsList).Private();
-    }
+    static void Reflect(engine::TypeBuilder<GameEventListeners>& t);
 
 protected:
     // Registration stops at the first tuple whose code is empty or unknown (the error reaches the

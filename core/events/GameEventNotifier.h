@@ -7,6 +7,8 @@
 
 #include <vector>
 
+namespace engine { template <class T> class TypeBuilder; }
+
 namespace Tessarine::Events {
 
 // Raises one bus key with its list of objects as the payload, now or after a delay of scaled time.

@@ -8,6 +8,8 @@
 #include <memory>
 #include <string>
 
+namespace engine { template <class T> class TypeBuilder; }
+
 // How one kind of value is written: a format string ("0.##", "#,0", "N2", "dd/MM/yyyy"... empty for the
 // type's general format) and a culture. The culture is a private copy of the current culture, made on
 // first use and kept by the asset; every label that references the asset shares it.
@@ -24,10 +26,7 @@ public:
     virtual std::string Format(double value);
     virtual std::string Format(engine::DateTime value);
 
-    static void Reflect(engine::TypeBuilder<CultureTextFormatConfig>& t) {
-        t.Base<engine::DataAsset>();
-        t.Field("m_Format", &CultureTextFormatConfig::m_Format).Protected();
-    }
+    static void Reflect(engine::TypeBuilder<CultureTextFormatConfig>& t);
 
 protected:
     CultureTextFormatConfig() = default;

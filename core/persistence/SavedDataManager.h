@@ -6,6 +6,8 @@
 
 #include <vector>
 
+namespace engine { template <class T> class TypeBuilder; }
+
 // Loads the listed saved-data assets when it is created and saves them at every application pause and
 // when it is destroyed. One failing asset never ends the pass: it is logged and the others go on.
 class SavedDataManager : public engine::Behaviour {
@@ -16,10 +18,7 @@ public:
     // Saves every listed asset in list order (assets never loaded write nothing).
     void SaveAllData();
 
-    static void Reflect(engine::TypeBuilder<SavedDataManager>& t) {
-        t.Base<engine::Behaviour>();
-        t.Field("m_SavedDataSOs", &SavedDataManager::m_SavedDataSOs).Private();
-    }
+    static void Reflect(engine::TypeBuilder<SavedDataManager>& t);
 
 protected:
     void Awake() override;

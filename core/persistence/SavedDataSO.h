@@ -14,6 +14,8 @@
 #include <type_traits>
 #include <utility>
 
+namespace engine { template <class T> class TypeBuilder; }
+
 // A data asset that keeps one record in a save file: SavedDataSO<> is the untyped base every such
 // asset shares (the manager lists them), SavedDataSO<T> the asset of a record type T.
 template <class T = void> class SavedDataSO;
@@ -36,13 +38,7 @@ public:
     const std::string& saveFileName() const noexcept { return m_SaveFileName; }
     const std::string& key() const noexcept { return m_Key; }
 
-    static void Reflect(engine::TypeBuilder<SavedDataSO<void>>& t) {
-        t.Name("SavedDataSO");
-        t.Base<SerializableDataAsset>();
-        t.Field("m_SaveFileName", &SavedDataSO::m_SaveFileName).Protected();
-        t.Field("m_Key", &SavedDataSO::m_Key).Protected();
-        t.Field("m_EncryptionType", &SavedDataSO::m_EncryptionType).Protected();
-    }
+    static void Reflect(engine::TypeBuilder<SavedDataSO<void>>& t);
 
 protected:
     virtual void NotifyDataLoadedEvent() {

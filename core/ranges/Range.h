@@ -4,6 +4,8 @@
 
 #include <string>
 
+namespace engine { template <class T> class TypeBuilder; }
+
 // A plain pair of ends, for fields and arguments.
 template <class T> struct Range {
     T m_MinValue{};

@@ -5,6 +5,8 @@
 
 #include <memory>
 
+namespace engine { template <class T> class TypeBuilder; }
+
 // A data asset that owns one progress, made by its first reader and kept for as long as the asset
 // stays loaded.
 template <class T> class RangeProgressSO : public engine::DataAsset {

@@ -7,6 +7,8 @@
 #include <string>
 #include <typeinfo>
 
+namespace engine { template <class T> class TypeBuilder; }
+
 // A range as authored plus the pair code works with. Every operation reads the runtime pair; the
 // authored pair only seeds it when the holder loads.
 template <class T> class RangeValue : public engine::ISerializationCallbackReceiver {

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+namespace engine { template <class T> class TypeBuilder; }
+
 namespace Corvane::Logging {
 
 // The global log configuration, at resources/Corvane/GlobalLogConfig: which tags the tagged logger

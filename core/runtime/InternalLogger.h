@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+namespace engine { template <class T> class TypeBuilder; }
+
 namespace Corvane {
 
 // A logger owned by one object (a manager, a service), serialised as a field of its owner. Its messages
@@ -19,10 +21,7 @@ public:
     void LogWarning(std::string_view msg) const;
     void LogError(std::string_view msg) const;
 
-    static void Reflect(engine::TypeBuilder<InternalLogger>& t) {
-        t.Field("enableLogger", &InternalLogger::enableLogger).Private();
-        t.Field("tag", &InternalLogger::tag).Private();
-    }
+    static void Reflect(engine::TypeBuilder<InternalLogger>& t);
 
 private:
     bool IsLogEnabled() const;

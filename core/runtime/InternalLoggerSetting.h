@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+namespace engine { template <class T> class TypeBuilder; }
+
 // The tags whose internal loggers print, at resources/Corvane/InternalLoggerSetting.
 class InternalLoggerSetting : public engine::DataAsset {
 public:
@@ -18,10 +20,7 @@ public:
     // again and gives nullptr.
     static InternalLoggerSetting* Instance();
 
-    static void Reflect(engine::TypeBuilder<InternalLoggerSetting>& t) {
-        t.Base<engine::DataAsset>();
-        t.Field("EnabledTags", &InternalLoggerSetting::EnabledTags);
-    }
+    static void Reflect(engine::TypeBuilder<InternalLoggerSetting>& t);
 
 private:
     static inline engine::Ref<InternalLoggerSetting> instance;

@@ -6,6 +6,8 @@
 
 #include <string_view>
 
+namespace engine { template <class T> class TypeBuilder; }
+
 namespace Corvane {
 
 // Runs at most one managed routine at a time, for owners that are not components (data assets, plain
@@ -27,9 +29,7 @@ public:
     void StartManagedRoutine(engine::Routine routine, InteruptBehaviour behaviour);
     void StopManagedRoutine();
 
-    static void Reflect(engine::TypeBuilder<RoutineRunner>& t) {
-        t.Base<engine::Behaviour>();
-    }
+    static void Reflect(engine::TypeBuilder<RoutineRunner>& t);
 
 private:
     engine::Routine ManagedRoutineWrapper(engine::Routine routine);

@@ -10,6 +10,8 @@
 
 #include <string>
 
+namespace engine { template <class T> class TypeBuilder; }
+
 // A component type with one registered instance, reachable through Instance(). When none is
 // registered, the first active one in the loaded scenes is found (even one whose Awake has not run)
 // and cached; one is never created. A second copy destroys its whole object at its Awake unless

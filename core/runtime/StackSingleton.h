@@ -6,6 +6,8 @@
 
 #include <stack>
 
+namespace engine { template <class T> class TypeBuilder; }
+
 // A component of which several copies exist: the copy enabled last is current, and disabling it brings
 // back the copy that was current before. The stack assumes copies are disabled in the reverse order of
 // their enabling; it lives for the whole run.

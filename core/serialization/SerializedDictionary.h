@@ -14,6 +14,8 @@
 #include <utility>
 #include <vector>
 
+namespace engine { template <class T> class TypeBuilder; }
+
 namespace Tessarine::SerializedDataStructure {
 
 // A dictionary for code that the serialiser stores as two parallel lists, m_Keys and m_Values. The
