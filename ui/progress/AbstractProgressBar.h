@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <memory>
 
+namespace engine { template <class T> class TypeBuilder; }
+
 namespace Tessarine::GUI {
 
 // A bar bound to one int or float progress: follows its change event and shows its value. Binding
@@ -24,10 +26,7 @@ public:
     const IntProgress& minMaxIntProgress() const noexcept { return m_MinMaxIntProgress; }
     const FloatProgress& minMaxFloatProgress() const noexcept { return m_MinMaxFloatProgress; }
 
-    static void Reflect(engine::TypeBuilder<AbstractProgressBar>& t) {
-        t.Name("Tessarine::GUI::AbstractProgressBar");
-        t.Base<engine::Behaviour>();
-    }
+    static void Reflect(engine::TypeBuilder<AbstractProgressBar>& t);
 
 protected:
     AbstractProgressBar() = default;

@@ -2,6 +2,8 @@
 #include "engine/assets/TypeBuilder.h"
 #include "engine/ui/Graphic.h"
 
+namespace engine { template <class T> class TypeBuilder; }
+
 namespace Tessarine::GUI {
 
 // A nine-sliced image drawn only up to its fill amount (0..1): the slices keep their size and the
@@ -10,10 +12,7 @@ class SlicedFilledImage : public engine::Image {
 public:
     SlicedFilledImage() { type(engine::ImageType::Sliced); }
 
-    static void Reflect(engine::TypeBuilder<SlicedFilledImage>& t) {
-        t.Name("Tessarine::GUI::SlicedFilledImage");
-        t.Base<engine::Image>();
-    }
+    static void Reflect(engine::TypeBuilder<SlicedFilledImage>& t);
 };
 
 } // namespace Tessarine::GUI

@@ -12,6 +12,8 @@
 
 #include <string>
 
+namespace engine { template <class T> class TypeBuilder; }
+
 // Shows the current value of a variable in a label: the label's blueprint with every "{value}"
 // replaced by the value's text. Subscribed to the variable exactly while enabled; enabling shows the
 // value current then.

@@ -9,6 +9,8 @@
 #include <functional>
 #include <utility>
 
+namespace engine { template <class T> class TypeBuilder; }
+
 namespace Corvane {
 
 // A value driven from `from` to `to` along `animationCurve` over `duration` seconds by a routine. The

@@ -1,6 +1,8 @@
 #pragma once
 #include "engine/assets/TypeBuilder.h"
 
+namespace engine { template <class T> class TypeBuilder; }
+
 namespace Corvane {
 
 // The contract's four operations, wireable from content (a button's click showing a panel).

@@ -1,5 +1,6 @@
 #include "ui/widgets/CanvasSortOrderUpdater.h"
 
+#include "engine/assets/TypeBuilder.h"
 #include "engine/object/Destroy.h"
 #include "engine/ui/Canvas.h"
 

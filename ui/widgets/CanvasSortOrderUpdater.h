@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+namespace engine { template <class T> class TypeBuilder; }
+
 // Applies a sorting order to its object's canvas (override sorting on) the next time it is enabled,
 // then removes itself: for objects lifted above an overlay while they were inactive.
 class CanvasSortOrderUpdater : public engine::Behaviour {
