@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string_view>
 
+namespace engine { template <class T> class TypeBuilder; }
+
 namespace Corvane::GameManagement {
 
 // The one global game configuration asset, at resources/Corvane/GlobalGameConfig.

@@ -6,6 +6,8 @@
 
 #include <string>
 
+namespace engine { template <class T> class TypeBuilder; }
+
 namespace Corvane {
 
 // Keeps the music and effects switches and volumes in the preference store (under playerPrefPrefix

@@ -6,6 +6,8 @@
 #include "engine/runtime/Routine.h"
 #include "services/audio/ReferentialSoundClip.h"
 
+namespace engine { template <class T> class TypeBuilder; }
+
 namespace Corvane {
 
 // Puts a clip asset's sound on its own audio source: the single clip, or each clip of the sequence in

@@ -6,6 +6,8 @@
 
 #include <vector>
 
+namespace engine { template <class T> class TypeBuilder; }
+
 namespace Corvane {
 
 // A clip, or a sequence of clips, that a ReferentialAudioSource plays.
@@ -14,12 +16,7 @@ public:
     engine::Ref<engine::AudioClip> clip;
     std::vector<engine::Ref<engine::AudioClip>> clips;
 
-    static void Reflect(engine::TypeBuilder<ReferentialSoundClip>& t) {
-        t.Name("Corvane::ReferentialSoundClip");
-        t.Base<engine::DataAsset>();
-        t.Field("clip", &ReferentialSoundClip::clip);
-        t.Field("clips", &ReferentialSoundClip::clips);
-    }
+    static void Reflect(engine::TypeBuilder<ReferentialSoundClip>& t);
 };
 
 } // namespace Corvane

@@ -6,6 +6,8 @@
 
 #include <vector>
 
+namespace engine { template <class T> class TypeBuilder; }
+
 namespace Corvane::Template {
 
 // The sound libraries of one scene: lent to the sound manager while the scene lives.

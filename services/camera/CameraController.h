@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+namespace engine { template <class T> class TypeBuilder; }
+
 namespace Corvane::CameraUtils {
 
 // Keeps one virtual camera enabled per category of EnumType; the camera brain blends to it. Switches

@@ -8,6 +8,8 @@
 
 #include <limits>
 
+namespace engine { template <class T> class TypeBuilder; }
+
 class HapticManager;
 class IHapticNotifier;
 

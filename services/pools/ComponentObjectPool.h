@@ -10,6 +10,8 @@
 #include <type_traits>
 #include <vector>
 
+namespace engine { template <class T> class TypeBuilder; }
+
 namespace Corvane::PoolManagement {
 
 namespace detail {

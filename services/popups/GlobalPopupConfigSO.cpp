@@ -1,6 +1,7 @@
 #include "services/popups/GlobalPopupConfigSO.h"
 
 #include "engine/assets/Resources.h"
+#include "engine/assets/TypeBuilder.h"
 #include "engine/base/Enum.h"
 #include "services/popups/PopupSO.h"
 

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+namespace engine { template <class T> class TypeBuilder; }
+
 namespace Corvane::PopupManagement {
 
 class PopupSO;

@@ -1,6 +1,7 @@
 #include "services/popups/PopupManager.h"
 
 #include "core/events/GameEventHandler.h"
+#include "engine/assets/TypeBuilder.h"
 #include "engine/base/Error.h"
 #include "services/popups/GlobalPopupConfigSO.h"
 #include "services/popups/PopupManagementEventCode.h"

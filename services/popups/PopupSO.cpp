@@ -1,6 +1,7 @@
 #include "services/popups/PopupSO.h"
 
 #include "engine/assets/Instantiate.h"
+#include "engine/assets/TypeBuilder.h"
 #include "engine/base/Error.h"
 #include "services/popups/Popup.h"
 

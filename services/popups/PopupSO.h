@@ -5,6 +5,8 @@
 #include "services/popups/IPopup.h"
 #include "ui/visibility/IUIVisibilityController.h"
 
+namespace engine { template <class T> class TypeBuilder; }
+
 namespace Corvane::PopupManagement {
 
 class Popup;

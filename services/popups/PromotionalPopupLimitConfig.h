@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <vector>
 
+namespace engine { template <class T> class TypeBuilder; }
+
 namespace Corvane::PopupManagement {
 
 class PopupSO;
@@ -20,11 +22,7 @@ public:
                            [popup](const engine::Ref<PopupSO>& entry) { return entry.get() == popup; });
     }
 
-    static void Reflect(engine::TypeBuilder<PromotionalPopupLimitConfig>& t) {
-        t.Name("Corvane::PopupManagement::PromotionalPopupLimitConfig");
-        t.Field("m_PromotionalPopupRateLimit", &PromotionalPopupLimitConfig::m_PromotionalPopupRateLimit);
-        t.Field("m_ConfiguredPopupSOs", &PromotionalPopupLimitConfig::m_ConfiguredPopupSOs);
-    }
+    static void Reflect(engine::TypeBuilder<PromotionalPopupLimitConfig>& t);
 };
 
 } // namespace Corvane::PopupManagement

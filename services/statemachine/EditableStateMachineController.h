@@ -7,6 +7,8 @@
 
 #include <vector>
 
+namespace engine { template <class T> class TypeBuilder; }
+
 namespace Corvane::EditableStateMachine {
 
 // Runs a machine of edited states; the first listed state is the entry. Stopping only stops the

@@ -9,6 +9,8 @@
 #include <memory>
 #include <vector>
 
+namespace engine { template <class T> class TypeBuilder; }
+
 namespace Corvane::EditableStateMachine {
 
 // An edited state: its body is the four hooks below, its transitions the listed assets in priority

@@ -7,6 +7,8 @@
 
 #include <memory>
 
+namespace engine { template <class T> class TypeBuilder; }
+
 namespace Corvane::EditableStateMachine {
 
 class StateSO;

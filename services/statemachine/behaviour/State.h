@@ -9,6 +9,8 @@
 #include <functional>
 #include <vector>
 
+namespace engine { template <class T> class TypeBuilder; }
+
 namespace Corvane::StateMachineBehaviour {
 
 // A state of a machine made of components: a behaviour to run and transitions fired by events.

@@ -10,6 +10,8 @@
 
 #include <string>
 
+namespace engine { template <class T> class TypeBuilder; }
+
 namespace Corvane::StateMachineBehaviour {
 
 // What a character does while its state is current; the controller runs it every frame.
@@ -19,10 +21,7 @@ public:
     virtual void OnBehaviourEnable() {}
     virtual void OnBehaviourDisable() {}
 
-    static void Reflect(engine::TypeBuilder<StateBehaviour>& t) {
-        t.Name("Corvane::StateMachineBehaviour::StateBehaviour");
-        t.Base<engine::Behaviour>();
-    }
+    static void Reflect(engine::TypeBuilder<StateBehaviour>& t);
 };
 
 // The parts a moving behaviour steers with, and the steering itself.

@@ -3,6 +3,8 @@
 #include "engine/base/Event.h"
 #include "engine/object/Behaviour.h"
 
+namespace engine { template <class T> class TypeBuilder; }
+
 namespace Corvane::StateMachineBehaviour {
 
 // What fires a transition; its state enables it on entry and disables it on leaving.
@@ -14,10 +16,7 @@ public:
     virtual void DisableTrigger() {}
     void Trigger() const { Triggered.Invoke(); }
 
-    static void Reflect(engine::TypeBuilder<StateEvent>& t) {
-        t.Name("Corvane::StateMachineBehaviour::StateEvent");
-        t.Base<engine::Behaviour>();
-    }
+    static void Reflect(engine::TypeBuilder<StateEvent>& t);
 };
 
 } // namespace Corvane::StateMachineBehaviour

@@ -4,6 +4,8 @@
 #include "engine/object/Ref.h"
 #include "services/statemachine/behaviour/State.h"
 
+namespace engine { template <class T> class TypeBuilder; }
+
 namespace Corvane::StateMachineBehaviour {
 
 // Runs the current state's behaviour every frame and follows the current state's transitions.
