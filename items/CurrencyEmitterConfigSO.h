@@ -6,6 +6,8 @@
 #include "engine/math/Vector2.h"
 #include "items/CurrencyType.h"
 
+namespace engine { template <class T> class TypeBuilder; }
+
 // How flying currency icons move, and how many fly for an amount of each currency.
 class CurrencyEmitterConfigSO : public engine::DataAsset {
 public:
@@ -23,17 +25,5 @@ public:
     engine::Vector2 radiateDelayRange{0.0f, 0.3f};
     engine::Vector2 moveDelayRange{0.0f, 0.3f};
 
-    static void Reflect(engine::TypeBuilder<CurrencyEmitterConfigSO>& t) {
-        t.Base<engine::DataAsset>();
-        t.Field("emitDuration", &CurrencyEmitterConfigSO::emitDuration);
-        t.Field("moveDuration", &CurrencyEmitterConfigSO::moveDuration);
-        t.Field("startRadius", &CurrencyEmitterConfigSO::startRadius);
-        t.Field("endRadius", &CurrencyEmitterConfigSO::endRadius);
-        t.Field("currencyIconAmountCurve", &CurrencyEmitterConfigSO::currencyIconAmountCurve);
-        t.Field("radiateDuration", &CurrencyEmitterConfigSO::radiateDuration);
-        t.Field("delayToMove", &CurrencyEmitterConfigSO::delayToMove);
-        t.Field("initScale", &CurrencyEmitterConfigSO::initScale);
-        t.Field("radiateDelayRange", &CurrencyEmitterConfigSO::radiateDelayRange);
-        t.Field("moveDelayRange", &CurrencyEmitterConfigSO::moveDelayRange);
-    }
+    static void Reflect(engine::TypeBuilder<CurrencyEmitterConfigSO>& t);
 };

@@ -18,6 +18,8 @@
 #include <optional>
 #include <vector>
 
+namespace engine { template <class T> class TypeBuilder; }
+
 // Flies pooled currency icons from a point on its canvas to another. Positions are world positions on
 // the emitter's canvas (screen pixels for an overlay canvas).
 class CurrencyIconsEmitter : public engine::Behaviour {

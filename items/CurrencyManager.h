@@ -15,6 +15,8 @@
 #include <optional>
 #include <string>
 
+namespace engine { template <class T> class TypeBuilder; }
+
 // The one door to the balances: reads, affordability, spending and earning, and earning with icons that
 // fly to the counters. The currencies and the flight settings are reached through the scene's emitter.
 class CurrencyManager : public Singleton<CurrencyManager> {
@@ -66,10 +68,7 @@ public:
 
     void emitter(engine::Ref<CurrencyIconsEmitter> emitter) { currencyIconsEmitter = std::move(emitter); }
 
-    static void Reflect(engine::TypeBuilder<CurrencyManager>& t) {
-        t.Base<Singleton<CurrencyManager>>();
-        t.Field("currencyIconsEmitter", &CurrencyManager::currencyIconsEmitter).Protected();
-    }
+    static void Reflect(engine::TypeBuilder<CurrencyManager>& t);
 
 protected:
     engine::Ref<CurrencyIconsEmitter> currencyIconsEmitter;

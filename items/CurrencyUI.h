@@ -9,6 +9,8 @@
 #include "items/CurrencySO.h"
 #include "items/CurrencyType.h"
 
+namespace engine { template <class T> class TypeBuilder; }
+
 // A counter for one currency: its balance minus what is still flying as icons, never below 0. It
 // follows the currency while enabled. A caller that animates the number itself turns text updates off,
 // drives DisplayedAmount, and turns them on again, which snaps the text to the true value.

@@ -4,6 +4,8 @@
 
 #include <memory>
 
+namespace engine { template <class T> class TypeBuilder; }
+
 class ItemSO;
 
 // One facet of an item (unlock state, rarity, images...). Modules live in their item's list and are

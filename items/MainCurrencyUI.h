@@ -8,6 +8,8 @@
 #include "items/CurrencyType.h"
 #include "ui/visibility/CanvasGroupVisibility.h"
 
+namespace engine { template <class T> class TypeBuilder; }
+
 // The top currency bar; flying currency icons land on its icons. The bar enabled last is the current one.
 class MainCurrencyUI : public StackSingleton<MainCurrencyUI> {
 public:

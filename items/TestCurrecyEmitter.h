@@ -5,6 +5,8 @@
 #include "engine/ui/RectTransform.h"
 #include "items/CurrencyIconsEmitter.h"
 
+namespace engine { template <class T> class TypeBuilder; }
+
 // A bench for the icon flights: Play sends 50 gems from the source to the destination.
 class TestCurrecyEmitter : public engine::Behaviour {
 public:
@@ -16,12 +18,7 @@ public:
         destination = std::move(to);
     }
 
-    static void Reflect(engine::TypeBuilder<TestCurrecyEmitter>& t) {
-        t.Base<engine::Behaviour>();
-        t.Field("currencyIconsEmitter", &TestCurrecyEmitter::currencyIconsEmitter).Protected();
-        t.Field("source", &TestCurrecyEmitter::source).Protected();
-        t.Field("destination", &TestCurrecyEmitter::destination).Protected();
-    }
+    static void Reflect(engine::TypeBuilder<TestCurrecyEmitter>& t);
 
 protected:
     engine::Ref<CurrencyIconsEmitter> currencyIconsEmitter;

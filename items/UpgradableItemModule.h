@@ -19,7 +19,7 @@ public:
     virtual void upgradeLevel(int32_t level) { m_UpgradeLevel = level; }
     virtual void ResetUpgradeLevelToDefault() { upgradeLevel(defaultUpgradeLevel()); }
 
-    static void Reflect(engine::TypeBuilder<UpgradableItemModule>& t) { t.Base<ItemModule>(); }
+    static void Reflect(engine::TypeBuilder<UpgradableItemModule>& t);
 
 protected:
     UpgradableItemModule() = default;

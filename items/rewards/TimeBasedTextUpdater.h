@@ -8,6 +8,8 @@
 
 #include <string>
 
+namespace engine { template <class T> class TypeBuilder; }
+
 // Shows a reward's remaining time in a label, refreshed every second of game time while enabled.
 class TimeBasedTextUpdater : public engine::Behaviour {
 public:
