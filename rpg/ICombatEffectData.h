@@ -1,6 +1,8 @@
 #pragma once
 #include "engine/assets/TypeBuilder.h"
 
+namespace engine { template <class T> class TypeBuilder; }
+
 namespace Corvane::RPG {
 
 // A serialisable combat-effect record (the kinds of effects derive their data records from it).
@@ -8,9 +10,7 @@ class ICombatEffectData {
 public:
     virtual ~ICombatEffectData() = default;
 
-    static void Reflect(engine::TypeBuilder<ICombatEffectData>& t) {
-        t.Name("Corvane::RPG::ICombatEffectData");
-    }
+    static void Reflect(engine::TypeBuilder<ICombatEffectData>& t);
 };
 
 } // namespace Corvane::RPG

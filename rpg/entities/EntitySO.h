@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+namespace engine { template <class T> class TypeBuilder; }
+
 namespace Corvane::RPG {
 
 // The asset of a kind of entity. With static stats every entity of the asset shares one table and
@@ -38,12 +40,7 @@ public:
     static void ClearCache();
     static bool HasCachedStats(const EntitySO& asset);
 
-    static void Reflect(engine::TypeBuilder<EntitySO>& t) {
-        t.Base<ItemSO>();
-        t.Field("m_IsStaticStats", &EntitySO::m_IsStaticStats).Protected();
-        t.Field("m_VisualBoundsCenter", &EntitySO::m_VisualBoundsCenter).Protected();
-        t.Field("m_VisualBoundsExtents", &EntitySO::m_VisualBoundsExtents).Protected();
-    }
+    static void Reflect(engine::TypeBuilder<EntitySO>& t);
 
 protected:
     bool m_IsStaticStats = false;

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+namespace engine { template <class T> class TypeBuilder; }
+
 namespace Corvane::RPG {
 
 // The one global stat table, at resources/Corvane/GlobalStatConfig: how each stat is named and shown.
@@ -38,11 +40,7 @@ public:
     // Two rows with one effective enum value: the override where set, else the row's index.
     bool IsAnyDuplicateEnumValue() const;
 
-    static void Reflect(engine::TypeBuilder<GlobalStatConfigSO>& t) {
-        t.Base<engine::DataAsset>();
-        t.Field("m_StatTypeEnumSavePath", &GlobalStatConfigSO::m_StatTypeEnumSavePath).Private();
-        t.Field("m_StatDefinitions", &GlobalStatConfigSO::m_StatDefinitions).Private();
-    }
+    static void Reflect(engine::TypeBuilder<GlobalStatConfigSO>& t);
 
 private:
     // Where the tooling keeps the StatType source; the game never reads it.

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <memory>
 
+namespace engine { template <class T> class TypeBuilder; }
+
 namespace Corvane::RPG {
 
 // One configured stat of an entity asset: its value per level, with fixed values for chosen levels.
@@ -32,11 +34,7 @@ public:
     // The level's override, else the provider's value. Without either the stat reads 0 (logged).
     virtual float GetStatValueByLevel(int32_t level) const;
 
-    static void Reflect(engine::TypeBuilder<InitialStat>& t) {
-        t.Field("m_StatType", &InitialStat::m_StatType).Private();
-        t.Field("m_ValueProvider", &InitialStat::m_ValueProvider).Private();
-        t.Field("m_OverrideValues", &InitialStat::m_OverrideValues).Private();
-    }
+    static void Reflect(engine::TypeBuilder<InitialStat>& t);
 
 private:
     StatType m_StatType = StatType::MaxHealth;

@@ -5,6 +5,8 @@
 
 #include <utility>
 
+namespace engine { template <class T> class TypeBuilder; }
+
 namespace Corvane::RPG {
 
 // The curve read at the level; its wrap modes decide outside its keys.
@@ -20,10 +22,7 @@ public:
         return m_Curve.Evaluate(static_cast<float>(level));
     }
 
-    static void Reflect(engine::TypeBuilder<LevelBasedValueCurve>& t) {
-        t.Base<LevelBasedValueProvider>();
-        t.Field("m_Curve", &LevelBasedValueCurve::m_Curve).Private();
-    }
+    static void Reflect(engine::TypeBuilder<LevelBasedValueCurve>& t);
 
 private:
     engine::AnimationCurve m_Curve;

@@ -3,6 +3,8 @@
 #include "rpg/stats/FormulaType.h"
 #include "rpg/stats/LevelBasedValueProvider.h"
 
+namespace engine { template <class T> class TypeBuilder; }
+
 namespace Corvane::RPG {
 
 // A closed formula of the level L, in single precision, with b the base value and m the multiplier:
@@ -23,14 +25,7 @@ public:
 
     float GetValueByLevel(int32_t level) const override;
 
-    static void Reflect(engine::TypeBuilder<LevelBasedValueFormula>& t) {
-        t.Base<LevelBasedValueProvider>();
-        t.Field("m_FormulaType", &LevelBasedValueFormula::m_FormulaType).Private();
-        t.Field("m_BaseValue", &LevelBasedValueFormula::m_BaseValue).Private();
-        t.Field("m_Multiplier", &LevelBasedValueFormula::m_Multiplier).Private();
-        t.Field("m_PowerValue", &LevelBasedValueFormula::m_PowerValue).Private();
-        t.Field("m_GrowthRate", &LevelBasedValueFormula::m_GrowthRate).Private();
-    }
+    static void Reflect(engine::TypeBuilder<LevelBasedValueFormula>& t);
 
 private:
     FormulaType m_FormulaType = FormulaType::Linear;

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+namespace engine { template <class T> class TypeBuilder; }
+
 namespace Corvane::RPG {
 
 // A value that grows with a level (levels start at 1): a curve, a formula or a table, chosen per stat
@@ -13,7 +15,7 @@ public:
 
     virtual float GetValueByLevel(int32_t level) const = 0;
 
-    static void Reflect(engine::TypeBuilder<LevelBasedValueProvider>&) {}
+    static void Reflect(engine::TypeBuilder<LevelBasedValueProvider>&);
 };
 
 } // namespace Corvane::RPG

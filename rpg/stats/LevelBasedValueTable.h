@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+namespace engine { template <class T> class TypeBuilder; }
+
 namespace Corvane::RPG {
 
 // One value per level from level 1. Levels before the first entry read it, levels past the end read
@@ -19,10 +21,7 @@ public:
 
     float GetValueByLevel(int32_t level) const override;
 
-    static void Reflect(engine::TypeBuilder<LevelBasedValueTable>& t) {
-        t.Base<LevelBasedValueProvider>();
-        t.Field("m_Values", &LevelBasedValueTable::m_Values).Private();
-    }
+    static void Reflect(engine::TypeBuilder<LevelBasedValueTable>& t);
 
 private:
     std::vector<float> m_Values;

@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+namespace engine { template <class T> class TypeBuilder; }
+
 namespace Corvane::RPG {
 
 // A stat module with one list of configured stats. Every entry gives a pair, so two entries of one
@@ -20,10 +22,7 @@ public:
     // The first entry of that stat, or nullptr.
     const InitialStat* GetInitialStat(StatType statType) const override;
 
-    static void Reflect(engine::TypeBuilder<ListStatItemModule>& t) {
-        t.Base<StatItemModule>();
-        t.Field("m_InitialStats", &ListStatItemModule::m_InitialStats).Private();
-    }
+    static void Reflect(engine::TypeBuilder<ListStatItemModule>& t);
 
 private:
     std::vector<InitialStat> m_InitialStats;

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace engine { template <class T> class TypeBuilder; }
+
 namespace Corvane::RPG {
 
 // A stat module keyed by the item's rarity: each rarity has its own stat list and its own highest
@@ -21,10 +23,7 @@ public:
         int32_t LevelMax = 0;
         std::vector<Corvane::RPG::InitialStat> InitialStat;
 
-        static void Reflect(engine::TypeBuilder<Data>& t) {
-            t.Field("LevelMax", &Data::LevelMax);
-            t.Field("InitialStat", &Data::InitialStat);
-        }
+        static void Reflect(engine::TypeBuilder<Data>& t);
     };
     using StatByRarity = Tessarine::SerializedDataStructure::SerializedDictionary<RarityType, Data>;
 
@@ -41,10 +40,7 @@ public:
     void OnBeforeSerialize() override {}
     void OnAfterDeserialize() override;
 
-    static void Reflect(engine::TypeBuilder<RarityBasedStatsItemModule>& t) {
-        t.Base<StatItemModule>();
-        t.Field("m_StatByRarity", &RarityBasedStatsItemModule::m_StatByRarity).Private();
-    }
+    static void Reflect(engine::TypeBuilder<RarityBasedStatsItemModule>& t);
 
 private:
     const Data* FindData(RarityType rarity) const;

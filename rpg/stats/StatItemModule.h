@@ -10,6 +10,8 @@
 #include <limits>
 #include <memory>
 
+namespace engine { template <class T> class TypeBuilder; }
+
 namespace Corvane::RPG {
 
 // The item module that says which base stats an entity asset gives, valued at the item's current
@@ -29,7 +31,7 @@ public:
     virtual float GetInitialStatValueByLevel(StatType statType, int32_t level, float defaultValue) const;
     virtual float GetInitialStatValue(StatType statType, float defaultValue) const;
 
-    static void Reflect(engine::TypeBuilder<StatItemModule>& t) { t.Base<ItemModule>(); }
+    static void Reflect(engine::TypeBuilder<StatItemModule>& t);
 
 protected:
     StatItemModule() = default;

@@ -8,6 +8,8 @@
 #include <string>
 #include <type_traits>
 
+namespace engine { template <class T> class TypeBuilder; }
+
 namespace Corvane::RPG {
 
 // One change to one stat. Modifiers made by Create come from a shared pool and belong to whoever made
@@ -64,11 +66,7 @@ public:
     // The shared pool, for tools and tests.
     static const Pool& pool() noexcept { return s_ModifierPool; }
 
-    static void Reflect(engine::TypeBuilder<StatModifier>& t) {
-        t.Field("m_StatType", &StatModifier::m_StatType).Private();
-        t.Field("m_ModifierType", &StatModifier::m_ModifierType).Private();
-        t.Field("m_Value", &StatModifier::m_Value).Private();
-    }
+    static void Reflect(engine::TypeBuilder<StatModifier>& t);
 
 private:
     void WriteShortDescription(std::string& out) const;
