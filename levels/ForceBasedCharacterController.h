@@ -3,6 +3,8 @@
 #include "engine/math/Vector3.h"
 #include "engine/object/Behaviour.h"
 
+namespace engine { template <class T> class TypeBuilder; }
+
 namespace Corvane {
 
 // Drives the character's rigid body toward a target velocity on the ground plane; gravity keeps the

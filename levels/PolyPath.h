@@ -5,6 +5,8 @@
 
 #include <vector>
 
+namespace engine { template <class T> class TypeBuilder; }
+
 namespace Corvane {
 
 // A route of points placed in the path object's space.

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace engine { template <class T> class TypeBuilder; }
+
 // A trigger volume that tells who came in and who left; objects whose tag is not among `tagFilters`
 // (when there are any) are not seen.
 class TriggerEvent : public engine::Behaviour {
