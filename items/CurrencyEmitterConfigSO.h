@@ -1,7 +1,6 @@
 #pragma once
 #include "core/serialization/SerializedDictionary.h"
 #include "engine/assets/DataAsset.h"
-#include "engine/assets/TypeBuilder.h"
 #include "engine/math/AnimationCurve.h"
 #include "engine/math/Vector2.h"
 #include "items/CurrencyType.h"

@@ -1,6 +1,5 @@
 #pragma once
 #include "engine/assets/ObjectTemplate.h"
-#include "engine/assets/TypeBuilder.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/Behaviour.h"

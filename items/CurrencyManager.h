@@ -1,6 +1,5 @@
 #pragma once
 #include "core/runtime/Singleton.h"
-#include "engine/assets/TypeBuilder.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/Ref.h"
 #include "items/CurrencyDictionarySO.h"

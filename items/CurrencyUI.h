@@ -1,6 +1,5 @@
 #pragma once
 #include "core/variables/ValueDataChanged.h"
-#include "engine/assets/TypeBuilder.h"
 #include "engine/base/Event.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"

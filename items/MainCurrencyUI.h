@@ -1,7 +1,6 @@
 #pragma once
 #include "core/runtime/StackSingleton.h"
 #include "core/serialization/SerializedDictionary.h"
-#include "engine/assets/TypeBuilder.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/Ref.h"
 #include "engine/ui/RectTransform.h"

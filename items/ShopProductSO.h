@@ -1,7 +1,6 @@
 #pragma once
 #include "core/serialization/SerializedDictionary.h"
 #include "engine/assets/DataAsset.h"
-#include "engine/assets/TypeBuilder.h"
 #include "items/CurrencyType.h"
 
 namespace engine { template <class T> class TypeBuilder; }

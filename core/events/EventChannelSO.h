@@ -2,7 +2,6 @@
 #include "core/events/EventCode.h"
 #include "core/events/ParamEvent.h"
 #include "engine/assets/DataAsset.h"
-#include "engine/assets/TypeBuilder.h"
 #include "engine/base/WiredEvent.h"
 
 #include <string>

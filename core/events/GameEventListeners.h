@@ -1,7 +1,6 @@
 #pragma once
 #include "core/events/EventCode.h"
 #include "core/events/GameEventHandler.h"
-#include "engine/assets/TypeBuilder.h"
 #include "engine/base/WiredEvent.h"
 #include "engine/object/Behaviour.h"
 

@@ -1,6 +1,5 @@
 #pragma once
 #include "engine/assets/DataAsset.h"
-#include "engine/assets/TypeBuilder.h"
 #include "rpg/ICombatEffectData.h"
 
 #include <memory>

@@ -1,6 +1,5 @@
 #pragma once
 #include "core/variables/VariableReference.h"
-#include "engine/assets/TypeBuilder.h"
 #include "engine/storage/Prefs.h"
 
 #include <string>

@@ -1,6 +1,5 @@
 #pragma once
 #include "core/persistence/SavedDataSO.h"
-#include "engine/assets/TypeBuilder.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
 

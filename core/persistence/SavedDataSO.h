@@ -2,7 +2,6 @@
 #include "core/persistence/SavedData.h"
 #include "engine/BuildConfig.h"
 #include "engine/assets/SaveFileReflect.h"
-#include "engine/assets/TypeBuilder.h"
 #include "engine/base/Event.h"
 #include "engine/storage/SaveFile.h"
 #include "engine/storage/SaveFileEncryptionReflect.h"

@@ -1,6 +1,5 @@
 #pragma once
 #include "core/ranges/RangeText.h"
-#include "engine/assets/TypeBuilder.h"
 
 #include <string>
 

@@ -1,7 +1,6 @@
 #pragma once
 #include "core/ranges/RangeProgress.h"
 #include "engine/assets/DataAsset.h"
-#include "engine/assets/TypeBuilder.h"
 
 #include <memory>
 

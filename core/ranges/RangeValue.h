@@ -1,7 +1,6 @@
 #pragma once
 #include "core/ranges/Range.h"
 #include "engine/assets/ISerializationCallbackReceiver.h"
-#include "engine/assets/TypeBuilder.h"
 #include "engine/base/TypeName.h"
 
 #include <string>

@@ -3,7 +3,6 @@
 #include "core/ranges/RangeValue.h"
 #include "core/ranges/RangeValueRef.h"
 #include "engine/assets/DataAsset.h"
-#include "engine/assets/TypeBuilder.h"
 
 #include <memory>
 #include <utility>

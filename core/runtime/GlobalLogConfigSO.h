@@ -2,7 +2,6 @@
 #include "core/runtime/StackTraceLogType.h"
 
 #include "engine/assets/DataAsset.h"
-#include "engine/assets/TypeBuilder.h"
 
 #include <cstdint>
 #include <string>

@@ -1,5 +1,4 @@
 #pragma once
-#include "engine/assets/TypeBuilder.h"
 #include "engine/base/TypeName.h"
 #include "engine/log/Log.h"
 #include "engine/object/Behaviour.h"

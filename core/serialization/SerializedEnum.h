@@ -1,6 +1,5 @@
 #pragma once
 #include "core/events/EventCode.h"
-#include "engine/assets/TypeBuilder.h"
 #include "engine/base/Enum.h"
 #include "engine/base/EnumKey.h"
 

@@ -2,7 +2,6 @@
 #include "core/helpers/DefaultEquality.h"
 #include "core/variables/ValueDataChanged.h"
 #include "engine/assets/DataAsset.h"
-#include "engine/assets/TypeBuilder.h"
 #include "engine/base/Event.h"
 
 #include <utility>

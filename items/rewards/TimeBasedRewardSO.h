@@ -1,6 +1,5 @@
 #pragma once
 #include "core/persistence/PPrefStringVariable.h"
-#include "engine/assets/TypeBuilder.h"
 #include "engine/base/DateTime.h"
 
 #include <string>

@@ -1,6 +1,5 @@
 #pragma once
 #include "core/ranges/RangeFloatValue.h"
-#include "engine/assets/TypeBuilder.h"
 #include "engine/math/Bounds.h"
 #include "engine/math/Vector3.h"
 #include "items/ItemSO.h"

@@ -1,6 +1,5 @@
 #pragma once
 #include "core/serialization/SerializedDictionary.h"
-#include "engine/assets/TypeBuilder.h"
 #include "rpg/stats/LevelBasedValueProvider.h"
 #include "rpg/stats/StatType.h"
 

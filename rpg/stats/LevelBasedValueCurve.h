@@ -1,5 +1,4 @@
 #pragma once
-#include "engine/assets/TypeBuilder.h"
 #include "engine/math/AnimationCurve.h"
 #include "rpg/stats/LevelBasedValueProvider.h"
 

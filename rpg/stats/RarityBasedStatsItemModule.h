@@ -1,7 +1,6 @@
 #pragma once
 #include "core/serialization/SerializedDictionary.h"
 #include "engine/assets/ISerializationCallbackReceiver.h"
-#include "engine/assets/TypeBuilder.h"
 #include "items/RarityType.h"
 #include "rpg/stats/InitialStat.h"
 #include "rpg/stats/StatItemModule.h"

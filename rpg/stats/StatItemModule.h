@@ -1,5 +1,4 @@
 #pragma once
-#include "engine/assets/TypeBuilder.h"
 #include "items/ItemModule.h"
 #include "items/RarityType.h"
 #include "rpg/stats/IStatContributor.h"

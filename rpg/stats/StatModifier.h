@@ -1,5 +1,4 @@
 #pragma once
-#include "engine/assets/TypeBuilder.h"
 #include "engine/pool/ObjectPool.h"
 #include "rpg/stats/StatModifierType.h"
 #include "rpg/stats/StatType.h"

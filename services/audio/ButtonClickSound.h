@@ -1,5 +1,4 @@
 #pragma once
-#include "engine/assets/TypeBuilder.h"
 #include "engine/object/Behaviour.h"
 #include "services/audio/GeneralSFX.h"
 #include "services/audio/SoundID.h"

@@ -1,6 +1,5 @@
 #pragma once
 #include "core/events/GameEventHandler.h"
-#include "engine/assets/TypeBuilder.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"

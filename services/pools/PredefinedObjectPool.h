@@ -1,5 +1,4 @@
 #pragma once
-#include "engine/assets/TypeBuilder.h"
 #include "engine/object/Object.h"
 #include "services/pools/ComponentObjectPool.h"
 

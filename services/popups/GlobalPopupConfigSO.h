@@ -1,6 +1,5 @@
 #pragma once
 #include "engine/assets/DataAsset.h"
-#include "engine/assets/TypeBuilder.h"
 #include "engine/object/Ref.h"
 #include "services/popups/PromotionalPopupLimitConfig.h"
 #include "services/scenemanagement/SceneName.h"

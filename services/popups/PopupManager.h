@@ -1,7 +1,6 @@
 #pragma once
 #include "core/events/ParamEvent.h"
 #include "core/runtime/Singleton.h"
-#include "engine/assets/TypeBuilder.h"
 #include "services/popups/IPopup.h"
 #include "services/popups/PopupPriorityQueue.h"
 #include "services/popups/ShowPopupRequest.h"

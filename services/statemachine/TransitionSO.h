@@ -1,7 +1,6 @@
 #pragma once
 #include "core/events/ParamEvent.h"
 #include "engine/assets/DataAsset.h"
-#include "engine/assets/TypeBuilder.h"
 #include "engine/object/Ref.h"
 #include "services/statemachine/StateMachine.h"
 

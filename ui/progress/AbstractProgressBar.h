@@ -1,6 +1,5 @@
 #pragma once
 #include "core/ranges/RangeProgress.h"
-#include "engine/assets/TypeBuilder.h"
 #include "engine/object/Behaviour.h"
 
 #include <cstdint>

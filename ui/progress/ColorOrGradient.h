@@ -1,5 +1,4 @@
 #pragma once
-#include "engine/assets/TypeBuilder.h"
 #include "engine/base/Enum.h"
 #include "engine/math/Color.h"
 #include "engine/math/Gradient.h"

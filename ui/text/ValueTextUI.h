@@ -2,7 +2,6 @@
 #include "core/helpers/CultureTextFormatConfig.h"
 #include "core/serialization/Const.h"
 #include "core/variables/Variable.h"
-#include "engine/assets/TypeBuilder.h"
 #include "engine/log/Log.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"

@@ -1,6 +1,5 @@
 #pragma once
 #include "engine/anim/Animator.h"
-#include "engine/assets/TypeBuilder.h"
 #include "engine/math/Vector3.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshAgent.h"
