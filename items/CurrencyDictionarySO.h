@@ -7,7 +7,5 @@
 // Every currency asset under its type.
 class CurrencyDictionarySO : public DictionaryVariable<CurrencyType, engine::Ref<CurrencySO>> {
 public:
-    static void Reflect(engine::TypeBuilder<CurrencyDictionarySO>& t) {
-        t.Base<DictionaryVariable<CurrencyType, engine::Ref<CurrencySO>>>();
-    }
+    static void Reflect(engine::TypeBuilder<CurrencyDictionarySO>& t);
 };

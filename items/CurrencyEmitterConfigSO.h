@@ -1,10 +1,11 @@
 #pragma once
 #include "core/serialization/SerializedDictionary.h"
 #include "engine/assets/DataAsset.h"
-#include "engine/assets/TypeBuilder.h"
 #include "engine/math/AnimationCurve.h"
 #include "engine/math/Vector2.h"
 #include "items/CurrencyType.h"
+
+namespace engine { template <class T> class TypeBuilder; }
 
 // How flying currency icons move, and how many fly for an amount of each currency.
 class CurrencyEmitterConfigSO : public engine::DataAsset {
@@ -23,17 +24,5 @@ public:
     engine::Vector2 radiateDelayRange{0.0f, 0.3f};
     engine::Vector2 moveDelayRange{0.0f, 0.3f};
 
-    static void Reflect(engine::TypeBuilder<CurrencyEmitterConfigSO>& t) {
-        t.Base<engine::DataAsset>();
-        t.Field("emitDuration", &CurrencyEmitterConfigSO::emitDuration);
-        t.Field("moveDuration", &CurrencyEmitterConfigSO::moveDuration);
-        t.Field("startRadius", &CurrencyEmitterConfigSO::startRadius);
-        t.Field("endRadius", &CurrencyEmitterConfigSO::endRadius);
-        t.Field("currencyIconAmountCurve", &CurrencyEmitterConfigSO::currencyIconAmountCurve);
-        t.Field("radiateDuration", &CurrencyEmitterConfigSO::radiateDuration);
-        t.Field("delayToMove", &CurrencyEmitterConfigSO::delayToMove);
-        t.Field("initScale", &CurrencyEmitterConfigSO::initScale);
-        t.Field("radiateDelayRange", &CurrencyEmitterConfigSO::radiateDelayRange);
-        t.Field("moveDelayRange", &CurrencyEmitterConfigSO::moveDelayRange);
-    }
+    static void Reflect(engine::TypeBuilder<CurrencyEmitterConfigSO>& t);
 };

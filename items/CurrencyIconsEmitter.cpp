@@ -2,6 +2,7 @@
 
 #include "core/runtime/CommonRoutine.h"
 #include "engine/assets/Instantiate.h"
+#include "engine/assets/TypeBuilder.h"
 #include "engine/object/Destroy.h"
 #include "engine/object/SceneObject.h"
 #include "engine/runtime/Random.h"

@@ -1,6 +1,5 @@
 #pragma once
 #include "engine/assets/ObjectTemplate.h"
-#include "engine/assets/TypeBuilder.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/Behaviour.h"
@@ -17,6 +16,8 @@
 #include <memory>
 #include <optional>
 #include <vector>
+
+namespace engine { template <class T> class TypeBuilder; }
 
 // Flies pooled currency icons from a point on its canvas to another. Positions are world positions on
 // the emitter's canvas (screen pixels for an overlay canvas).

@@ -1,5 +1,6 @@
 #include "items/CurrencyManager.h"
 
+#include "engine/assets/TypeBuilder.h"
 #include "engine/base/Error.h"
 #include "items/MainCurrencyUI.h"
 #include "services/audio/GeneralSFX.h"
@@ -173,4 +174,9 @@ bool CurrencyManager::Spend(CurrencyType type, float amount, ResourceLocation lo
 
 bool CurrencyManager::SpendWithoutLogEvent(CurrencyType type, float amount) {
     return Currency(type).SpendWithoutLogEvent(amount);
+}
+
+void CurrencyManager::Reflect(engine::TypeBuilder<CurrencyManager>& t) {
+    t.Base<Singleton<CurrencyManager>>();
+    t.Field("currencyIconsEmitter", &CurrencyManager::currencyIconsEmitter).Protected();
 }

@@ -1,6 +1,5 @@
 #pragma once
 #include "core/runtime/Singleton.h"
-#include "engine/assets/TypeBuilder.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/Ref.h"
 #include "items/CurrencyDictionarySO.h"
@@ -14,6 +13,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+
+namespace engine { template <class T> class TypeBuilder; }
 
 // The one door to the balances: reads, affordability, spending and earning, and earning with icons that
 // fly to the counters. The currencies and the flight settings are reached through the scene's emitter.
@@ -66,10 +67,7 @@ public:
 
     void emitter(engine::Ref<CurrencyIconsEmitter> emitter) { currencyIconsEmitter = std::move(emitter); }
 
-    static void Reflect(engine::TypeBuilder<CurrencyManager>& t) {
-        t.Base<Singleton<CurrencyManager>>();
-        t.Field("currencyIconsEmitter", &CurrencyManager::currencyIconsEmitter).Protected();
-    }
+    static void Reflect(engine::TypeBuilder<CurrencyManager>& t);
 
 protected:
     engine::Ref<CurrencyIconsEmitter> currencyIconsEmitter;

@@ -4,5 +4,5 @@
 // A shop product that sells a currency pack.
 class CurrencyProductSO : public ShopProductSO {
 public:
-    static void Reflect(engine::TypeBuilder<CurrencyProductSO>& t) { t.Base<ShopProductSO>(); }
+    static void Reflect(engine::TypeBuilder<CurrencyProductSO>& t);
 };

@@ -2,6 +2,7 @@
 
 #include "core/events/GameEventHandler.h"
 #include "core/runtime/CVDebug.h"
+#include "engine/assets/TypeBuilder.h"
 #include "items/EconomyEventCode.h"
 
 #include <cmath>
@@ -71,4 +72,12 @@ bool CurrencySO::RefusesNonFinite(float amount, float newBalance, const char* op
     CVDebug::LogError(std::string("Refused to ") + operation + " " + std::to_string(amount) + " " + name() +
                       ": the amount or the resulting balance is not finite");
     return true;
+}
+
+void CurrencySO::Reflect(engine::TypeBuilder<CurrencySO>& t) {
+    t.Base<PPrefFloatVariable>();
+    t.Field("icon", &CurrencySO::icon).Protected();
+    t.Field("emittedIcon", &CurrencySO::emittedIcon).Protected();
+    t.Field("currencyType", &CurrencySO::currencyType).Protected();
+    t.Field("spriteAssetID", &CurrencySO::spriteAssetID).Protected();
 }

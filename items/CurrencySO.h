@@ -36,13 +36,7 @@ public:
 
     void OnAfterDeserialize() override;
 
-    static void Reflect(engine::TypeBuilder<CurrencySO>& t) {
-        t.Base<PPrefFloatVariable>();
-        t.Field("icon", &CurrencySO::icon).Protected();
-        t.Field("emittedIcon", &CurrencySO::emittedIcon).Protected();
-        t.Field("currencyType", &CurrencySO::currencyType).Protected();
-        t.Field("spriteAssetID", &CurrencySO::spriteAssetID).Protected();
-    }
+    static void Reflect(engine::TypeBuilder<CurrencySO>& t);
 
 protected:
     engine::Ref<engine::Sprite> icon;

@@ -1,6 +1,7 @@
 #include "items/CurrencyUI.h"
 
 #include "core/helpers/ExtensionMethods.h"
+#include "engine/assets/TypeBuilder.h"
 #include "engine/log/Log.h"
 
 #include <algorithm>

@@ -1,5 +1,6 @@
 #include "items/DescriptionItemModule.h"
 
+#include "engine/assets/TypeBuilder.h"
 #include "engine/base/EnumKey.h"
 #include "engine/base/Error.h"
 #include "engine/base/Format.h"
@@ -142,4 +143,12 @@ std::string DescriptionItemModule::GetFormattedDescription(std::string_view form
 
 std::string DescriptionItemModule::itemName() const {
     return itemSO() ? itemSO()->name() : std::string();
+}
+
+void DescriptionItemModule::Reflect(engine::TypeBuilder<DescriptionItemModule>& t) {
+    t.Base<ItemModule>();
+    t.Field("_localize", &DescriptionItemModule::_localize).Private();
+    t.Field("_nonLocalizedformat", &DescriptionItemModule::_nonLocalizedformat).Private();
+    t.Field("_localizedFormat", &DescriptionItemModule::_localizedFormat).Private();
+    t.Field("_paramKeys", &DescriptionItemModule::_paramKeys).Private();
 }

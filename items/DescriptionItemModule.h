@@ -61,13 +61,7 @@ public:
     // True when a provider is present; otherwise takes the owning item as provider when it is one.
     bool TrySetupParamsProvider();
 
-    static void Reflect(engine::TypeBuilder<DescriptionItemModule>& t) {
-        t.Base<ItemModule>();
-        t.Field("_localize", &DescriptionItemModule::_localize).Private();
-        t.Field("_nonLocalizedformat", &DescriptionItemModule::_nonLocalizedformat).Private();
-        t.Field("_localizedFormat", &DescriptionItemModule::_localizedFormat).Private();
-        t.Field("_paramKeys", &DescriptionItemModule::_paramKeys).Private();
-    }
+    static void Reflect(engine::TypeBuilder<DescriptionItemModule>& t);
 
 private:
     std::string itemName() const;

@@ -18,10 +18,7 @@ public:
     virtual int32_t formCount() const = 0;
     virtual int32_t currentFormIndex() const = 0;
 
-    static void Reflect(engine::TypeBuilder<FormItemModule<void>>& t) {
-        t.Name("FormItemModule");
-        t.Base<ItemModule>();
-    }
+    static void Reflect(engine::TypeBuilder<FormItemModule<void>>& t);
 };
 
 template <class T> class FormItemModule : public FormItemModule<void> {

@@ -1,6 +1,7 @@
 #include "items/GameObjectModelPrefabItemModule.h"
 
 #include "engine/assets/ObjectTemplate.h"
+#include "engine/assets/TypeBuilder.h"
 #include "engine/object/Transform.h"
 
 engine::Ref<engine::ObjectTemplate>

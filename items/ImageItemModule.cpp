@@ -1,5 +1,6 @@
 #include "items/ImageItemModule.h"
 
+#include "engine/assets/TypeBuilder.h"
 #include "engine/object/Destroy.h"
 #include "engine/object/SceneObject.h"
 #include "engine/object/Transform.h"
@@ -14,4 +15,8 @@ engine::Image& ImageItemModule::CreateThumbnailImage(engine::Image& itemImage) {
 
 engine::Image& ImageItemModule::CreateButtonImage(engine::Image& buttonImage) {
     return CreateThumbnailImage(buttonImage);
+}
+
+void ImageItemModule::Reflect(engine::TypeBuilder<ImageItemModule>& t) {
+    t.Base<ItemModule>();
 }

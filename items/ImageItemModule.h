@@ -16,5 +16,5 @@ public:
     virtual engine::Image& CreateThumbnailImage(engine::Image& itemImage);
     virtual engine::Image& CreateButtonImage(engine::Image& buttonImage);
 
-    static void Reflect(engine::TypeBuilder<ImageItemModule>& t) { t.Base<ItemModule>(); }
+    static void Reflect(engine::TypeBuilder<ImageItemModule>& t);
 };

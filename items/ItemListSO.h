@@ -6,7 +6,5 @@
 // A list variable of items; also the source against which stored item guids are resolved.
 class ItemListSO : public ListVariable<engine::Ref<ItemSO>> {
 public:
-    static void Reflect(engine::TypeBuilder<ItemListSO>& t) {
-        t.Base<ListVariable<engine::Ref<ItemSO>>>();
-    }
+    static void Reflect(engine::TypeBuilder<ItemListSO>& t);
 };

@@ -15,10 +15,7 @@ public:
     virtual std::vector<engine::Ref<ItemSO>> items() const { return *value(); }
     virtual int itemCount() const { return count(); }
 
-    static void Reflect(engine::TypeBuilder<ItemManagerSO<void>>& t) {
-        t.Name("ItemManagerSO");
-        t.Base<ItemListSO>();
-    }
+    static void Reflect(engine::TypeBuilder<ItemManagerSO<void>>& t);
 };
 
 template <class T> class ItemManagerSO : public ItemManagerSO<void> {

@@ -1,5 +1,6 @@
 #include "items/ItemModule.h"
 
+#include "engine/assets/TypeBuilder.h"
 #include "items/ItemSO.h"
 
 void ItemModule::Reflect(engine::TypeBuilder<ItemModule>& t) {

@@ -1,8 +1,9 @@
 #pragma once
-#include "engine/assets/TypeBuilder.h"
 #include "engine/object/Ref.h"
 
 #include <memory>
+
+namespace engine { template <class T> class TypeBuilder; }
 
 class ItemSO;
 

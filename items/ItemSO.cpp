@@ -1,5 +1,6 @@
 #include "items/ItemSO.h"
 
+#include "engine/assets/TypeBuilder.h"
 #include "items/RarityItemModule.h"
 #include "items/UpgradableItemModule.h"
 #include "items/VarietyItemModule.h"
@@ -91,4 +92,16 @@ void ItemSO::VarietyData::OnRarityChanged(RarityItemModule& module) {
 
 void ItemSO::VarietyData::OnUpgradeLevelChanged(UpgradableItemModule& module) {
     level = module.upgradeLevel();
+}
+
+void ItemSO::Reflect(engine::TypeBuilder<ItemSO>& t) {
+    t.Base<SerializableDataAsset>();
+    t.Field("m_ItemModules", &ItemSO::m_ItemModules).Protected();
+}
+
+void ItemSO::VarietyData::Reflect(engine::TypeBuilder<VarietyData>& t) {
+    t.Field("varietyID", &VarietyData::varietyID);
+    t.Field("guid", &VarietyData::guid);
+    t.Field("rarityType", &VarietyData::rarityType);
+    t.Field("level", &VarietyData::level);
 }

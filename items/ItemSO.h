@@ -76,10 +76,7 @@ public:
     void Unbind();
     const std::shared_ptr<VarietyData>& varietyData() const noexcept { return _varietyData; }
 
-    static void Reflect(engine::TypeBuilder<ItemSO>& t) {
-        t.Base<SerializableDataAsset>();
-        t.Field("m_ItemModules", &ItemSO::m_ItemModules).Protected();
-    }
+    static void Reflect(engine::TypeBuilder<ItemSO>& t);
 
 protected:
     void OnEnable() override;
@@ -119,12 +116,7 @@ public:
     // Raised by Clear; bound items listen to it.
     engine::Event<>& onDataClear() noexcept { return _onDataClear; }
 
-    static void Reflect(engine::TypeBuilder<VarietyData>& t) {
-        t.Field("varietyID", &VarietyData::varietyID);
-        t.Field("guid", &VarietyData::guid);
-        t.Field("rarityType", &VarietyData::rarityType);
-        t.Field("level", &VarietyData::level);
-    }
+    static void Reflect(engine::TypeBuilder<VarietyData>& t);
 
 private:
     engine::Event<> _onDataClear;

@@ -1,5 +1,6 @@
 #include "items/MainCurrencyUI.h"
 
+#include "engine/assets/TypeBuilder.h"
 #include "engine/render/Camera.h"
 
 engine::Vector3 MainCurrencyUI::GetIconPostion(CurrencyType type) const {

@@ -1,6 +1,7 @@
 #include "items/ModelPrefabItemModule.h"
 
 #include "engine/assets/ObjectTemplate.h"
+#include "engine/assets/TypeBuilder.h"
 #include "engine/object/Component.h"
 
 engine::Ref<engine::ObjectTemplate> ModelPrefabItemModule<void>::GetModelPrefabAsGameObject() const {
@@ -12,4 +13,9 @@ bool ModelPrefabItemModule<void>::RootComponentIs(const engine::ObjectTemplate& 
                                                   const engine::TypeInfo& wanted) {
     const engine::TypeInfo* found = prefab.FindRootComponentType(model);
     return found != nullptr && found->IsA(wanted);
+}
+
+void ModelPrefabItemModule<void>::Reflect(engine::TypeBuilder<ModelPrefabItemModule<void>>& t) {
+    t.Name("ModelPrefabItemModule");
+    t.Base<ItemModule>();
 }

@@ -1,4 +1,6 @@
 #pragma once
+// TypeBuilder.h for TypeOf<T>(): the lookups name their component type by its registry entry.
+#include "engine/assets/TypeBuilder.h"
 #include "engine/object/Ref.h"
 #include "items/ItemModule.h"
 
@@ -29,10 +31,7 @@ public:
     }
     virtual engine::Ref<engine::ObjectTemplate> GetModelPrefab(const engine::TypeInfo& type) const = 0;
 
-    static void Reflect(engine::TypeBuilder<ModelPrefabItemModule<void>>& t) {
-        t.Name("ModelPrefabItemModule");
-        t.Base<ItemModule>();
-    }
+    static void Reflect(engine::TypeBuilder<ModelPrefabItemModule<void>>& t);
 
 protected:
     // Whether the root of the template has a component of type `model` that is a `wanted`.

@@ -1,5 +1,6 @@
 #include "items/MonoImageItemModule.h"
 
+#include "engine/assets/TypeBuilder.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Sprite.h"
 

@@ -1,5 +1,6 @@
 #include "items/NameItemModule.h"
 
+#include "engine/assets/TypeBuilder.h"
 #include "engine/base/NumberText.h"
 #include "items/ItemSO.h"
 
@@ -30,4 +31,9 @@ std::string NameItemModule::AnalyticsNameOf(std::string_view assetName) {
             result += c;
     }
     return result;
+}
+
+void NameItemModule::Reflect(engine::TypeBuilder<NameItemModule>& t) {
+    t.Base<ItemModule>();
+    t.Field("m_DisplayName", &NameItemModule::m_DisplayName).Protected();
 }

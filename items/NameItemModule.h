@@ -20,10 +20,7 @@ public:
     // The analytics form of any asset name.
     static std::string AnalyticsNameOf(std::string_view assetName);
 
-    static void Reflect(engine::TypeBuilder<NameItemModule>& t) {
-        t.Base<ItemModule>();
-        t.Field("m_DisplayName", &NameItemModule::m_DisplayName).Protected();
-    }
+    static void Reflect(engine::TypeBuilder<NameItemModule>& t);
 
 protected:
     std::string m_DisplayName;

@@ -1,5 +1,6 @@
 #include "items/PPrefItemSOVariable.h"
 
+#include "engine/assets/TypeBuilder.h"
 #include "engine/storage/Prefs.h"
 
 using engine::Prefs;
@@ -36,4 +37,9 @@ void PPrefItemSOVariable::WriteStored(const Ref<ItemSO>& v) {
 
 std::string PPrefItemSOVariable::InitialGuid() const {
     return m_InitialValue ? m_InitialValue->guid() : std::string();
+}
+
+void PPrefItemSOVariable::Reflect(engine::TypeBuilder<PPrefItemSOVariable>& t) {
+    t.Base<PPrefVariable<ItemSOVariable>>();
+    t.Field("m_ItemSOList", &PPrefItemSOVariable::m_ItemSOList).Protected();
 }

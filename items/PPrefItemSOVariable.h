@@ -15,10 +15,7 @@ public:
     void value(engine::Ref<ItemSO> v) override;
     using PPrefVariable<ItemSOVariable>::value;
 
-    static void Reflect(engine::TypeBuilder<PPrefItemSOVariable>& t) {
-        t.Base<PPrefVariable<ItemSOVariable>>();
-        t.Field("m_ItemSOList", &PPrefItemSOVariable::m_ItemSOList).Protected();
-    }
+    static void Reflect(engine::TypeBuilder<PPrefItemSOVariable>& t);
 
 protected:
     engine::Ref<ItemSO> ReadStored() const override;

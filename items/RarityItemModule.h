@@ -11,10 +11,7 @@ public:
     virtual RarityType rarityType() const { return m_RarityType; }
     virtual void rarityType(RarityType value);
 
-    static void Reflect(engine::TypeBuilder<RarityItemModule>& t) {
-        t.Base<ItemModule>();
-        t.Field("m_RarityType", &RarityItemModule::m_RarityType).Protected();
-    }
+    static void Reflect(engine::TypeBuilder<RarityItemModule>& t);
 
 protected:
     RarityType m_RarityType = RarityType::Common;

@@ -1,9 +1,10 @@
 #pragma once
-#include "engine/assets/TypeBuilder.h"
 #include "items/IResourceLocationProvider.h"
 
 #include <string>
 #include <utility>
+
+namespace engine { template <class T> class TypeBuilder; }
 
 // The plain, editor-set answer to where a currency change happens.
 class ResourceLocationProvider : public IResourceLocationProvider {
@@ -15,10 +16,7 @@ public:
     std::string GetItemId() const override { return m_ItemId; }
     ResourceLocation GetLocation() const override { return m_ResourceLocation; }
 
-    static void Reflect(engine::TypeBuilder<ResourceLocationProvider>& t) {
-        t.Field("m_ResourceLocation", &ResourceLocationProvider::m_ResourceLocation).Protected();
-        t.Field("m_ItemId", &ResourceLocationProvider::m_ItemId).Protected();
-    }
+    static void Reflect(engine::TypeBuilder<ResourceLocationProvider>& t);
 
 protected:
     ResourceLocation m_ResourceLocation = ResourceLocation::None;

@@ -1,5 +1,6 @@
 #include "items/SaveFileItemSOsVariable.h"
 
+#include "engine/assets/TypeBuilder.h"
 #include "engine/storage/SaveFile.h"
 
 #include <memory>
@@ -82,4 +83,10 @@ SaveFileItemSOsVariable::ItemList SaveFileItemSOsVariable::LoadStoredList() cons
         }
     }
     return list;
+}
+
+void SaveFileItemSOsVariable::Reflect(engine::TypeBuilder<SaveFileItemSOsVariable>& t) {
+    t.Base<Variable<ItemList>>();
+    t.Field("m_Key", &SaveFileItemSOsVariable::m_Key).Protected();
+    t.Field("m_ItemSOLists", &SaveFileItemSOsVariable::m_ItemSOLists).Protected();
 }

@@ -41,11 +41,7 @@ public:
     // Deletes the key and drops the runtime list: the next read copies the editor list.
     virtual void Clear();
 
-    static void Reflect(engine::TypeBuilder<SaveFileItemSOsVariable>& t) {
-        t.Base<Variable<ItemList>>();
-        t.Field("m_Key", &SaveFileItemSOsVariable::m_Key).Protected();
-        t.Field("m_ItemSOLists", &SaveFileItemSOsVariable::m_ItemSOLists).Protected();
-    }
+    static void Reflect(engine::TypeBuilder<SaveFileItemSOsVariable>& t);
 
 protected:
     virtual void SaveData();

@@ -1,8 +1,9 @@
 #pragma once
 #include "engine/assets/DataAsset.h"
-#include "engine/assets/TypeBuilder.h"
 
 #include <string>
+
+namespace engine { template <class T> class TypeBuilder; }
 
 // A data asset with a stable guid, given in the editor and never changed by code; the guid keys the
 // asset's saved state.
@@ -10,10 +11,7 @@ class SerializableDataAsset : public engine::DataAsset {
 public:
     const std::string& guid() const noexcept { return m_guid; }
 
-    static void Reflect(engine::TypeBuilder<SerializableDataAsset>& t) {
-        t.Base<engine::DataAsset>();
-        t.GuidField("m_guid", &SerializableDataAsset::m_guid).Private();
-    }
+    static void Reflect(engine::TypeBuilder<SerializableDataAsset>& t);
 
 protected:
     SerializableDataAsset() = default;

@@ -10,11 +10,7 @@ public:
     float value() const override;
     void value(float) override {}
 
-    static void Reflect(engine::TypeBuilder<ShopProductExchangeRatioVariable>& t) {
-        t.Base<FloatVariableReference>();
-        t.Field("m_StandardPackProduct", &ShopProductExchangeRatioVariable::m_StandardPackProduct)
-            .Protected();
-    }
+    static void Reflect(engine::TypeBuilder<ShopProductExchangeRatioVariable>& t);
 
 protected:
     engine::Ref<CurrencyProductSO> m_StandardPackProduct;

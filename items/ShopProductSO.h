@@ -1,8 +1,9 @@
 #pragma once
 #include "core/serialization/SerializedDictionary.h"
 #include "engine/assets/DataAsset.h"
-#include "engine/assets/TypeBuilder.h"
 #include "items/CurrencyType.h"
+
+namespace engine { template <class T> class TypeBuilder; }
 
 // A shop product: its price and the currencies it grants. (The product's other contents, its purchase
 // record and its editing rules belong with the shop.)
@@ -12,10 +13,7 @@ public:
         float value = 0.0f;
         float originalValue = 0.0f;
 
-        static void Reflect(engine::TypeBuilder<DiscountableValue>& t) {
-            t.Field("value", &DiscountableValue::value);
-            t.Field("originalValue", &DiscountableValue::originalValue);
-        }
+        static void Reflect(engine::TypeBuilder<DiscountableValue>& t);
     };
     using CurrencyItems =
         Tessarine::SerializedDataStructure::SerializedDictionary<CurrencyType, DiscountableValue>;
@@ -24,9 +22,5 @@ public:
     // Reading a currency without an entry is KeyNotFoundError.
     CurrencyItems currencyItems;
 
-    static void Reflect(engine::TypeBuilder<ShopProductSO>& t) {
-        t.Base<engine::DataAsset>();
-        t.Field("price", &ShopProductSO::price);
-        t.Field("currencyItems", &ShopProductSO::currencyItems);
-    }
+    static void Reflect(engine::TypeBuilder<ShopProductSO>& t);
 };

@@ -1,9 +1,10 @@
 #pragma once
-#include "engine/assets/TypeBuilder.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
 #include "engine/ui/RectTransform.h"
 #include "items/CurrencyIconsEmitter.h"
+
+namespace engine { template <class T> class TypeBuilder; }
 
 // A bench for the icon flights: Play sends 50 gems from the source to the destination.
 class TestCurrecyEmitter : public engine::Behaviour {
@@ -16,12 +17,7 @@ public:
         destination = std::move(to);
     }
 
-    static void Reflect(engine::TypeBuilder<TestCurrecyEmitter>& t) {
-        t.Base<engine::Behaviour>();
-        t.Field("currencyIconsEmitter", &TestCurrecyEmitter::currencyIconsEmitter).Protected();
-        t.Field("source", &TestCurrecyEmitter::source).Protected();
-        t.Field("destination", &TestCurrecyEmitter::destination).Protected();
-    }
+    static void Reflect(engine::TypeBuilder<TestCurrecyEmitter>& t);
 
 protected:
     engine::Ref<CurrencyIconsEmitter> currencyIconsEmitter;

@@ -7,10 +7,7 @@ public:
     int varietyID() const noexcept { return _varietyID; }
     void Init(int varietyID) noexcept { _varietyID = varietyID; }
 
-    static void Reflect(engine::TypeBuilder<VarietyItemModule>& t) {
-        t.Base<ItemModule>();
-        t.Field("_varietyID", &VarietyItemModule::_varietyID).Private();
-    }
+    static void Reflect(engine::TypeBuilder<VarietyItemModule>& t);
 
 private:
     int _varietyID = -1;

@@ -1,5 +1,6 @@
 #include "levels/ForceBasedCharacterController.h"
 
+#include "engine/assets/TypeBuilder.h"
 #include "engine/physics/Rigidbody.h"
 
 namespace Corvane {

@@ -1,7 +1,8 @@
 #pragma once
-#include "engine/assets/TypeBuilder.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/Behaviour.h"
+
+namespace engine { template <class T> class TypeBuilder; }
 
 namespace Corvane {
 

@@ -1,5 +1,6 @@
 #include "levels/PolyPath.h"
 
+#include "engine/assets/TypeBuilder.h"
 #include "engine/object/Transform.h"
 
 namespace Corvane {

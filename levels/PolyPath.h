@@ -1,9 +1,10 @@
 #pragma once
-#include "engine/assets/TypeBuilder.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/Behaviour.h"
 
 #include <vector>
+
+namespace engine { template <class T> class TypeBuilder; }
 
 namespace Corvane {
 

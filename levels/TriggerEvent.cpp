@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/assets/TypeBuilder.h"
+
 bool TriggerEvent::Passes(const engine::Collider& other) const {
     if (m_TagFilters.empty()) {
         return true;

@@ -1,5 +1,4 @@
 #pragma once
-#include "engine/assets/TypeBuilder.h"
 #include "engine/base/Event.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
@@ -7,6 +6,8 @@
 
 #include <string>
 #include <vector>
+
+namespace engine { template <class T> class TypeBuilder; }
 
 // A trigger volume that tells who came in and who left; objects whose tag is not among `tagFilters`
 // (when there are any) are not seen.

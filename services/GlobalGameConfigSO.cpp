@@ -1,6 +1,7 @@
 #include "services/GlobalGameConfigSO.h"
 
 #include "core/serialization/EditorAttributes.h"
+#include "engine/assets/TypeBuilder.h"
 
 #include "engine/assets/Resources.h"
 

@@ -1,9 +1,10 @@
 #pragma once
 #include "engine/assets/DataAsset.h"
-#include "engine/assets/TypeBuilder.h"
 
 #include <cstdint>
 #include <string_view>
+
+namespace engine { template <class T> class TypeBuilder; }
 
 namespace Corvane::GameManagement {
 

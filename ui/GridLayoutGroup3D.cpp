@@ -1,5 +1,6 @@
 #include "ui/GridLayoutGroup3D.h"
 
+#include "engine/assets/TypeBuilder.h"
 #include "engine/base/Error.h"
 #include "engine/object/Transform.h"
 
@@ -54,4 +55,12 @@ std::vector<TransformData> GridLayoutGroup3D::GetLayoutDataAsList() {
         list.push_back(GetTransformDataOfIndex(i));
     }
     return list;
+}
+
+void GridLayoutGroup3D::Reflect(engine::TypeBuilder<GridLayoutGroup3D>& t) {
+    t.Name("GridLayoutGroup3D");
+    t.Base<engine::Behaviour>();
+    t.Field("m_CellSize", &GridLayoutGroup3D::m_CellSize).Private();
+    t.Field("m_CellSpacing", &GridLayoutGroup3D::m_CellSpacing).Private();
+    t.Field("m_GridSize", &GridLayoutGroup3D::m_GridSize).Private();
 }

@@ -1,11 +1,12 @@
 #pragma once
-#include "engine/assets/TypeBuilder.h"
 #include "engine/math/Vector3.h"
 #include "engine/math/Vector3Int.h"
 #include "engine/object/Behaviour.h"
 #include "ui/ILayoutGroup3D.h"
 
 #include <vector>
+
+namespace engine { template <class T> class TypeBuilder; }
 
 // A three-dimensional grid of cells around its object: columns along x (centred), rows along -z
 // (centred), layers rising along +y from the object's origin. The cells' world positions are worked
@@ -33,13 +34,7 @@ public:
     void cellSpacing(const engine::Vector3& v) noexcept { m_CellSpacing = v; }
     void gridSize(const engine::Vector3Int& v) noexcept { m_GridSize = v; }
 
-    static void Reflect(engine::TypeBuilder<GridLayoutGroup3D>& t) {
-        t.Name("GridLayoutGroup3D");
-        t.Base<engine::Behaviour>();
-        t.Field("m_CellSize", &GridLayoutGroup3D::m_CellSize).Private();
-        t.Field("m_CellSpacing", &GridLayoutGroup3D::m_CellSpacing).Private();
-        t.Field("m_GridSize", &GridLayoutGroup3D::m_GridSize).Private();
-    }
+    static void Reflect(engine::TypeBuilder<GridLayoutGroup3D>& t);
 
 protected:
     void Awake() override { Initialize(); }

@@ -1,5 +1,6 @@
 #include "ui/LazyTransform.h"
 
+#include "engine/assets/TypeBuilder.h"
 #include "engine/math/Mathf.h"
 #include "engine/object/Transform.h"
 #include "engine/runtime/Time.h"

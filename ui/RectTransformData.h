@@ -1,11 +1,11 @@
 #pragma once
-#include "engine/assets/TypeBuilder.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 
 namespace engine {
 class RectTransform;
-}
+template <class T> class TypeBuilder;
+} // namespace engine
 
 // The placing values of a rect transform, to take from one and apply to another.
 class RectTransformData {
@@ -35,16 +35,7 @@ public:
     const engine::Vector2& offsetMax() const noexcept { return m_OffsetMax; }
     void offsetMax(const engine::Vector2& v) noexcept { m_OffsetMax = v; }
 
-    static void Reflect(engine::TypeBuilder<RectTransformData>& t) {
-        t.Name("RectTransformData");
-        t.Field("m_AnchoredPosition3D", &RectTransformData::m_AnchoredPosition3D).Private();
-        t.Field("m_AnchorMin", &RectTransformData::m_AnchorMin).Private();
-        t.Field("m_AnchorMax", &RectTransformData::m_AnchorMax).Private();
-        t.Field("m_SizeDelta", &RectTransformData::m_SizeDelta).Private();
-        t.Field("m_Pivot", &RectTransformData::m_Pivot).Private();
-        t.Field("m_OffsetMin", &RectTransformData::m_OffsetMin).Private();
-        t.Field("m_OffsetMax", &RectTransformData::m_OffsetMax).Private();
-    }
+    static void Reflect(engine::TypeBuilder<RectTransformData>& t);
 
 private:
     engine::Vector3 m_AnchoredPosition3D;

@@ -1,5 +1,7 @@
 #include "ui/TransformData.h"
 
+#include "engine/assets/TypeBuilder.h"
+
 TransformData::TransformData(const engine::Transform& transform, engine::Space space) {
     if (space == engine::Space::Self) {
         m_Position = transform.localPosition();
@@ -15,3 +17,10 @@ TransformData::TransformData(const engine::Transform& transform, engine::Space s
 TransformData::TransformData(const engine::Vector3& position, const engine::Quaternion& rotation,
                              const engine::Vector3& scale)
     : m_Position(position), m_EulerAngles(rotation.eulerAngles()), m_LocalScale(scale) {}
+
+void TransformData::Reflect(engine::TypeBuilder<TransformData>& t) {
+    t.Name("TransformData");
+    t.Field("m_Position", &TransformData::m_Position).Private();
+    t.Field("m_EulerAngles", &TransformData::m_EulerAngles).Private();
+    t.Field("m_LocalScale", &TransformData::m_LocalScale).Private();
+}

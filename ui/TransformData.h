@@ -1,8 +1,9 @@
 #pragma once
-#include "engine/assets/TypeBuilder.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/Transform.h"
+
+namespace engine { template <class T> class TypeBuilder; }
 
 // A transform's position, rotation (kept as Euler angles in degrees, each in [0, 360)) and scale.
 class TransformData {
@@ -27,12 +28,7 @@ public:
 
     bool operator==(const TransformData&) const = default;
 
-    static void Reflect(engine::TypeBuilder<TransformData>& t) {
-        t.Name("TransformData");
-        t.Field("m_Position", &TransformData::m_Position).Private();
-        t.Field("m_EulerAngles", &TransformData::m_EulerAngles).Private();
-        t.Field("m_LocalScale", &TransformData::m_LocalScale).Private();
-    }
+    static void Reflect(engine::TypeBuilder<TransformData>& t);
 
 private:
     engine::Vector3 m_Position;

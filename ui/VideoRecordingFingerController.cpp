@@ -1,5 +1,6 @@
 #include "ui/VideoRecordingFingerController.h"
 
+#include "engine/assets/TypeBuilder.h"
 #include "engine/input/Input.h"
 
 void VideoRecordingFingerController::Update() {
@@ -14,4 +15,11 @@ void VideoRecordingFingerController::Update() {
     } else if (engine::Input::GetMouseButtonUp(0)) {
         lazy->LocalScale(engine::Vector3::one());
     }
+}
+
+void VideoRecordingFingerController::Reflect(engine::TypeBuilder<VideoRecordingFingerController>& t) {
+    t.Name("VideoRecordingFingerController");
+    t.Base<engine::Behaviour>();
+    t.Field("lazyTransform", &VideoRecordingFingerController::lazyTransform);
+    t.Field("mouseDownScale", &VideoRecordingFingerController::mouseDownScale);
 }

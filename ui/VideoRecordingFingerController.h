@@ -1,8 +1,9 @@
 #pragma once
-#include "engine/assets/TypeBuilder.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
 #include "ui/LazyTransform.h"
+
+namespace engine { template <class T> class TypeBuilder; }
 
 // Lets a pointer image trail the mouse or finger (screen pixels are its canvas's world units) and
 // shrink while the primary button is held.
@@ -11,12 +12,7 @@ public:
     engine::Ref<LazyTransform> lazyTransform;
     float mouseDownScale = 0.9f;
 
-    static void Reflect(engine::TypeBuilder<VideoRecordingFingerController>& t) {
-        t.Name("VideoRecordingFingerController");
-        t.Base<engine::Behaviour>();
-        t.Field("lazyTransform", &VideoRecordingFingerController::lazyTransform);
-        t.Field("mouseDownScale", &VideoRecordingFingerController::mouseDownScale);
-    }
+    static void Reflect(engine::TypeBuilder<VideoRecordingFingerController>& t);
 
 protected:
     void Update() override;

@@ -1,6 +1,7 @@
 #include "core/events/EventChannelSO.h"
 
 #include "core/events/GameEventHandler.h"
+#include "engine/assets/TypeBuilder.h"
 
 using Tessarine::Events::GameEventHandler;
 

@@ -2,10 +2,11 @@
 #include "core/events/EventCode.h"
 #include "core/events/ParamEvent.h"
 #include "engine/assets/DataAsset.h"
-#include "engine/assets/TypeBuilder.h"
 #include "engine/base/WiredEvent.h"
 
 #include <string>
+
+namespace engine { template <class T> class TypeBuilder; }
 
 // Connects one bus key to two editor-wired events while the asset is enabled: each raise fires the
 // parameterless event, then the one with the payload.

@@ -1,5 +1,6 @@
 #include "core/events/EventCode.h"
 
+#include "engine/assets/TypeBuilder.h"
 #include "engine/base/Error.h"
 
 namespace Tessarine::Events {
@@ -17,6 +18,11 @@ engine::EnumKey ResolveEnumKey(const std::string& typeName, const std::string& v
 
 engine::EnumKey EventCode::eventCode() const {
     return ResolveEnumKey(m_EventType, m_EventCode);
+}
+
+void EventCode::Reflect(engine::TypeBuilder<EventCode>& t) {
+    t.Field("m_EventType", &EventCode::m_EventType).Private();
+    t.Field("m_EventCode", &EventCode::m_EventCode).Private();
 }
 
 } // namespace Tessarine::Events

@@ -1,10 +1,11 @@
 #pragma once
-#include "engine/assets/TypeBuilder.h"
 #include "engine/base/Enum.h"
 #include "engine/base/EnumKey.h"
 
 #include <string>
 #include <type_traits>
+
+namespace engine { template <class T> class TypeBuilder; }
 
 namespace Tessarine::Events {
 
@@ -27,10 +28,7 @@ public:
     const std::string& eventType() const noexcept { return m_EventType; }
     const std::string& eventCodeText() const noexcept { return m_EventCode; }
 
-    static void Reflect(engine::TypeBuilder<EventCode>& t) {
-        t.Field("m_EventType", &EventCode::m_EventType).Private();
-        t.Field("m_EventCode", &EventCode::m_EventCode).Private();
-    }
+    static void Reflect(engine::TypeBuilder<EventCode>& t);
 
 private:
     std::string m_EventType;

@@ -1,5 +1,7 @@
 #include "core/events/GameEventListeners.h"
 
+#include "engine/assets/TypeBuilder.h"
+
 namespace Tessarine::Events {
 
 GameEventHandler::Action GameEventListeners::ListenerFor(std::size_t index) {
@@ -30,6 +32,16 @@ bool GameEventListeners::ContainsEvent(const std::string& eventCode) const {
         }
     }
     return false;
+}
+
+void GameEventListeners::EventTuple::Reflect(engine::TypeBuilder<EventTuple>& t) {
+    t.Field("m_EventCode", &EventTuple::m_EventCode).Private();
+    t.Field("m_EditorEvent", &EventTuple::m_EditorEvent).Private();
+}
+
+void GameEventListeners::Reflect(engine::TypeBuilder<GameEventListeners>& t) {
+    t.Base<engine::Behaviour>();
+    t.Field("m_EventsList", &GameEventListeners::m_EventsList).Private();
 }
 
 } // namespace Tessarine::Events

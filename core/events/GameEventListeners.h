@@ -1,12 +1,13 @@
 #pragma once
 #include "core/events/EventCode.h"
 #include "core/events/GameEventHandler.h"
-#include "engine/assets/TypeBuilder.h"
 #include "engine/base/WiredEvent.h"
 #include "engine/object/Behaviour.h"
 
 #include <string>
 #include <vector>
+
+namespace engine { template <class T> class TypeBuilder; }
 
 namespace Tessarine::Events {
 
@@ -22,10 +23,7 @@ public:
         const EventCode& eventCode() const noexcept { return m_EventCode; }
         engine::WiredEvent<>& editorEvent() noexcept { return m_EditorEvent; }
 
-        static void Reflect(engine::TypeBuilder<EventTuple>& t) {
-            t.Field("m_EventCode", &EventTuple::m_EventCode).Private();
-            t.Field("m_EditorEvent", &EventTuple::m_EditorEvent).Private();
-        }
+        static void Reflect(engine::TypeBuilder<EventTuple>& t);
 
     private:
         EventCode m_EventCode;
@@ -37,10 +35,7 @@ public:
 
     std::vector<EventTuple>& eventsList() noexcept { return m_EventsList; }
 
-    static void Reflect(engine::TypeBuilder<GameEventListeners>& t) {
-        t.Base<engine::Behaviour>();
-        t.Field("m_EventsList", &GameEventListeners::m_EventsList).Private();
-    }
+    static void Reflect(engine::TypeBuilder<GameEventListeners>& t);
 
 protected:
     // Registration stops at the first tuple whose code is empty or unknown (the error reaches the

@@ -1,6 +1,7 @@
 #include "core/events/GameEventNotifier.h"
 
 #include "core/events/GameEventHandler.h"
+#include "engine/assets/TypeBuilder.h"
 #include "engine/runtime/Routine.h"
 #include "engine/runtime/Waits.h"
 

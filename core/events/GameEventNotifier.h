@@ -1,11 +1,12 @@
 #pragma once
 #include "core/events/EventCode.h"
-#include "engine/assets/TypeBuilder.h"
 #include "engine/base/Event.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
 
 #include <vector>
+
+namespace engine { template <class T> class TypeBuilder; }
 
 namespace Tessarine::Events {
 

@@ -1,5 +1,6 @@
 #include "core/helpers/CultureTextFormatConfig.h"
 
+#include "engine/assets/TypeBuilder.h"
 #include "engine/base/NumberText.h"
 
 engine::Culture& CultureTextFormatConfig::CultureCopy() {
@@ -30,4 +31,9 @@ std::string CultureTextFormatConfig::Format(double value) {
 std::string CultureTextFormatConfig::Format(engine::DateTime value) {
     const engine::Culture& culture = formatProvider();
     return value.ToString(format(), culture);
+}
+
+void CultureTextFormatConfig::Reflect(engine::TypeBuilder<CultureTextFormatConfig>& t) {
+    t.Base<engine::DataAsset>();
+    t.Field("m_Format", &CultureTextFormatConfig::m_Format).Protected();
 }

@@ -1,12 +1,13 @@
 #pragma once
 #include "engine/assets/DataAsset.h"
-#include "engine/assets/TypeBuilder.h"
 #include "engine/base/Culture.h"
 #include "engine/base/DateTime.h"
 
 #include <cstdint>
 #include <memory>
 #include <string>
+
+namespace engine { template <class T> class TypeBuilder; }
 
 // How one kind of value is written: a format string ("0.##", "#,0", "N2", "dd/MM/yyyy"... empty for the
 // type's general format) and a culture. The culture is a private copy of the current culture, made on
@@ -24,10 +25,7 @@ public:
     virtual std::string Format(double value);
     virtual std::string Format(engine::DateTime value);
 
-    static void Reflect(engine::TypeBuilder<CultureTextFormatConfig>& t) {
-        t.Base<engine::DataAsset>();
-        t.Field("m_Format", &CultureTextFormatConfig::m_Format).Protected();
-    }
+    static void Reflect(engine::TypeBuilder<CultureTextFormatConfig>& t);
 
 protected:
     CultureTextFormatConfig() = default;

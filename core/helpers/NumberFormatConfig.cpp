@@ -1,5 +1,7 @@
 #include "core/helpers/NumberFormatConfig.h"
 
+#include "engine/assets/TypeBuilder.h"
+
 const engine::Culture& NumberFormatConfig::formatProvider() {
     engine::Culture& culture = CultureCopy();
     engine::Culture candidate = culture;
@@ -9,4 +11,11 @@ const engine::Culture& NumberFormatConfig::formatProvider() {
     candidate.Validate();
     culture = std::move(candidate);
     return culture;
+}
+
+void NumberFormatConfig::Reflect(engine::TypeBuilder<NumberFormatConfig>& t) {
+    t.Base<CultureTextFormatConfig>();
+    t.Field("m_NumberDecimalDigits", &NumberFormatConfig::m_NumberDecimalDigits).Private();
+    t.Field("m_NumberDecimalSeparator", &NumberFormatConfig::m_NumberDecimalSeparator).Private();
+    t.Field("m_NumberGroupSeparator", &NumberFormatConfig::m_NumberGroupSeparator).Private();
 }

@@ -18,12 +18,7 @@ public:
     const std::string& numberGroupSeparator() const noexcept { return m_NumberGroupSeparator; }
     void numberGroupSeparator(std::string value) { m_NumberGroupSeparator = std::move(value); }
 
-    static void Reflect(engine::TypeBuilder<NumberFormatConfig>& t) {
-        t.Base<CultureTextFormatConfig>();
-        t.Field("m_NumberDecimalDigits", &NumberFormatConfig::m_NumberDecimalDigits).Private();
-        t.Field("m_NumberDecimalSeparator", &NumberFormatConfig::m_NumberDecimalSeparator).Private();
-        t.Field("m_NumberGroupSeparator", &NumberFormatConfig::m_NumberGroupSeparator).Private();
-    }
+    static void Reflect(engine::TypeBuilder<NumberFormatConfig>& t);
 
 private:
     int32_t m_NumberDecimalDigits = 0;

@@ -1,10 +1,11 @@
 #pragma once
-#include "engine/assets/TypeBuilder.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/Behaviour.h"
 
 #include <string>
 #include <vector>
+
+namespace engine { template <class T> class TypeBuilder; }
 
 namespace Corvane::EditorUtil {
 
@@ -15,12 +16,7 @@ public:
         int32_t width = 0;
         int32_t height = 0;
         std::string destinationFolder;
-        static void Reflect(engine::TypeBuilder<ScreenShotConfiguration>& t) {
-            t.Name("Corvane::EditorUtil::ScreenShotHelper::ScreenShotConfiguration");
-            t.Field("width", &ScreenShotConfiguration::width);
-            t.Field("height", &ScreenShotConfiguration::height);
-            t.Field("destinationFolder", &ScreenShotConfiguration::destinationFolder);
-        }
+        static void Reflect(engine::TypeBuilder<ScreenShotConfiguration>& t);
     };
 
     std::vector<ScreenShotConfiguration> screenShotConfigurations;
@@ -29,13 +25,7 @@ public:
     std::string captureKeyCode = "Backslash";
     engine::Vector3 overcanvasPositionOffset{9999.0f, 9999.0f, 9999.0f};
 
-    static void Reflect(engine::TypeBuilder<ScreenShotHelper>& t) {
-        t.Name("Corvane::EditorUtil::ScreenShotHelper");
-        t.Base<engine::Behaviour>();
-        t.Field("screenShotConfigurations", &ScreenShotHelper::screenShotConfigurations);
-        t.Field("captureKeyCode", &ScreenShotHelper::captureKeyCode);
-        t.Field("overcanvasPositionOffset", &ScreenShotHelper::overcanvasPositionOffset);
-    }
+    static void Reflect(engine::TypeBuilder<ScreenShotHelper>& t);
 };
 
 } // namespace Corvane::EditorUtil

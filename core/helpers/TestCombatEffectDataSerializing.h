@@ -1,18 +1,15 @@
 #pragma once
 #include "engine/assets/DataAsset.h"
-#include "engine/assets/TypeBuilder.h"
 #include "rpg/ICombatEffectData.h"
 
 #include <memory>
+
+namespace engine { template <class T> class TypeBuilder; }
 
 // An editor-side asset that holds one combat-effect record, to check how such records serialise.
 class TestCombatEffectDataSerializing : public engine::DataAsset {
 public:
     std::shared_ptr<Corvane::RPG::ICombatEffectData> combatEffectData;
 
-    static void Reflect(engine::TypeBuilder<TestCombatEffectDataSerializing>& t) {
-        t.Name("TestCombatEffectDataSerializing");
-        t.Base<engine::DataAsset>();
-        t.Field("combatEffectData", &TestCombatEffectDataSerializing::combatEffectData);
-    }
+    static void Reflect(engine::TypeBuilder<TestCombatEffectDataSerializing>& t);
 };

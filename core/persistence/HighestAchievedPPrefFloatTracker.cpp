@@ -1,5 +1,7 @@
 #include "core/persistence/HighestAchievedPPrefFloatTracker.h"
 
+#include "engine/assets/TypeBuilder.h"
+
 void HighestAchievedPPrefFloatTracker::TrackHigherAchieved() {
     const float tracked = toBeTrackedVariable->value();
     if (value() < tracked) {
@@ -27,4 +29,9 @@ void HighestAchievedPPrefFloatTracker::OnDisable() {
 
 void HighestAchievedPPrefFloatTracker::HandleTrackedVariableChanged(const Changed&) {
     TrackHigherAchieved();
+}
+
+void HighestAchievedPPrefFloatTracker::Reflect(engine::TypeBuilder<HighestAchievedPPrefFloatTracker>& t) {
+    t.Base<PPrefFloatVariable>();
+    t.Field("toBeTrackedVariable", &HighestAchievedPPrefFloatTracker::toBeTrackedVariable).Public();
 }

@@ -10,10 +10,7 @@ public:
 
     engine::Ref<PPrefFloatVariable> toBeTrackedVariable;
 
-    static void Reflect(engine::TypeBuilder<HighestAchievedPPrefFloatTracker>& t) {
-        t.Base<PPrefFloatVariable>();
-        t.Field("toBeTrackedVariable", &HighestAchievedPPrefFloatTracker::toBeTrackedVariable).Public();
-    }
+    static void Reflect(engine::TypeBuilder<HighestAchievedPPrefFloatTracker>& t);
 
 protected:
     void OnEnable() override;

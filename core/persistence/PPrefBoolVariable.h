@@ -5,7 +5,7 @@
 // Stored as int 1 or 0; only a stored 1 reads as true.
 class PPrefBoolVariable : public PPrefVariable<BoolVariable> {
 public:
-    static void Reflect(engine::TypeBuilder<PPrefBoolVariable>& t) { t.Base<PPrefVariable<BoolVariable>>(); }
+    static void Reflect(engine::TypeBuilder<PPrefBoolVariable>& t);
 
 protected:
     bool ReadStored() const override;

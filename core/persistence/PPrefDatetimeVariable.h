@@ -16,11 +16,7 @@ public:
 
     // Dates have no content form, so the inherited initial date is not authored; the authored
     // default is m_InitialValueInSeconds.
-    static void Reflect(engine::TypeBuilder<PPrefDatetimeVariable>& t) {
-        t.Base<VariableReference<engine::DateTime>>();
-        t.Field("m_Key", &PPrefDatetimeVariable::m_Key).Protected();
-        t.Field("m_InitialValueInSeconds", &PPrefDatetimeVariable::m_InitialValueInSeconds).Protected();
-    }
+    static void Reflect(engine::TypeBuilder<PPrefDatetimeVariable>& t);
 
 protected:
     engine::DateTime ReadStored() const override;

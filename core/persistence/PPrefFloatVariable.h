@@ -4,9 +4,7 @@
 
 class PPrefFloatVariable : public PPrefVariable<FloatVariable> {
 public:
-    static void Reflect(engine::TypeBuilder<PPrefFloatVariable>& t) {
-        t.Base<PPrefVariable<FloatVariable>>();
-    }
+    static void Reflect(engine::TypeBuilder<PPrefFloatVariable>& t);
 
 protected:
     float ReadStored() const override;

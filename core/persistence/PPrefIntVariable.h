@@ -6,7 +6,7 @@
 
 class PPrefIntVariable : public PPrefVariable<IntVariable> {
 public:
-    static void Reflect(engine::TypeBuilder<PPrefIntVariable>& t) { t.Base<PPrefVariable<IntVariable>>(); }
+    static void Reflect(engine::TypeBuilder<PPrefIntVariable>& t);
 
 protected:
     std::int32_t ReadStored() const override;

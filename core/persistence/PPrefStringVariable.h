@@ -6,9 +6,7 @@
 
 class PPrefStringVariable : public PPrefVariable<StringVariable> {
 public:
-    static void Reflect(engine::TypeBuilder<PPrefStringVariable>& t) {
-        t.Base<PPrefVariable<StringVariable>>();
-    }
+    static void Reflect(engine::TypeBuilder<PPrefStringVariable>& t);
 
 protected:
     std::string ReadStored() const override;

@@ -13,9 +13,7 @@ public:
     // IndexOutOfRangeError, a part that is not a number FormatError.
     static engine::Vector3 FromStoredText(const std::string& text);
 
-    static void Reflect(engine::TypeBuilder<PPrefVector3Variable>& t) {
-        t.Base<PPrefVariable<Vector3Variable>>();
-    }
+    static void Reflect(engine::TypeBuilder<PPrefVector3Variable>& t);
 
 protected:
     engine::Vector3 ReadStored() const override;

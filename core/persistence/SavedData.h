@@ -1,12 +1,13 @@
 #pragma once
-#include "engine/assets/TypeBuilder.h"
+
+namespace engine { template <class T> class TypeBuilder; }
 
 // Base of every record kept in a save file: a plain object whose reflected fields are saved.
 class SavedData {
 public:
     virtual ~SavedData() = default;
 
-    static void Reflect(engine::TypeBuilder<SavedData>&) {}
+    static void Reflect(engine::TypeBuilder<SavedData>&);
 
 protected:
     SavedData() = default;

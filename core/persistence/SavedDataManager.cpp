@@ -1,5 +1,6 @@
 #include "core/persistence/SavedDataManager.h"
 
+#include "engine/assets/TypeBuilder.h"
 #include "engine/base/Error.h"
 #include "engine/log/Log.h"
 
@@ -53,4 +54,9 @@ void SavedDataManager::OnApplicationPause(bool pauseStatus) {
 
 void SavedDataManager::OnDestroy() {
     SaveAllData();
+}
+
+void SavedDataManager::Reflect(engine::TypeBuilder<SavedDataManager>& t) {
+    t.Base<engine::Behaviour>();
+    t.Field("m_SavedDataSOs", &SavedDataManager::m_SavedDataSOs).Private();
 }

@@ -1,10 +1,11 @@
 #pragma once
 #include "core/persistence/SavedDataSO.h"
-#include "engine/assets/TypeBuilder.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
 
 #include <vector>
+
+namespace engine { template <class T> class TypeBuilder; }
 
 // Loads the listed saved-data assets when it is created and saves them at every application pause and
 // when it is destroyed. One failing asset never ends the pass: it is logged and the others go on.
@@ -16,10 +17,7 @@ public:
     // Saves every listed asset in list order (assets never loaded write nothing).
     void SaveAllData();
 
-    static void Reflect(engine::TypeBuilder<SavedDataManager>& t) {
-        t.Base<engine::Behaviour>();
-        t.Field("m_SavedDataSOs", &SavedDataManager::m_SavedDataSOs).Private();
-    }
+    static void Reflect(engine::TypeBuilder<SavedDataManager>& t);
 
 protected:
     void Awake() override;

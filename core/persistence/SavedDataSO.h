@@ -2,7 +2,6 @@
 #include "core/persistence/SavedData.h"
 #include "engine/BuildConfig.h"
 #include "engine/assets/SaveFileReflect.h"
-#include "engine/assets/TypeBuilder.h"
 #include "engine/base/Event.h"
 #include "engine/storage/SaveFile.h"
 #include "engine/storage/SaveFileEncryptionReflect.h"
@@ -13,6 +12,8 @@
 #include <string>
 #include <type_traits>
 #include <utility>
+
+namespace engine { template <class T> class TypeBuilder; }
 
 // A data asset that keeps one record in a save file: SavedDataSO<> is the untyped base every such
 // asset shares (the manager lists them), SavedDataSO<T> the asset of a record type T.
@@ -36,13 +37,7 @@ public:
     const std::string& saveFileName() const noexcept { return m_SaveFileName; }
     const std::string& key() const noexcept { return m_Key; }
 
-    static void Reflect(engine::TypeBuilder<SavedDataSO<void>>& t) {
-        t.Name("SavedDataSO");
-        t.Base<SerializableDataAsset>();
-        t.Field("m_SaveFileName", &SavedDataSO::m_SaveFileName).Protected();
-        t.Field("m_Key", &SavedDataSO::m_Key).Protected();
-        t.Field("m_EncryptionType", &SavedDataSO::m_EncryptionType).Protected();
-    }
+    static void Reflect(engine::TypeBuilder<SavedDataSO<void>>& t);
 
 protected:
     virtual void NotifyDataLoadedEvent() {

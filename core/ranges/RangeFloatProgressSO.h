@@ -6,10 +6,7 @@
 // A plain progress over a range variable, starting at the variable's minimum each run.
 class RangeFloatProgressSO : public RangeProgressSO<float> {
 public:
-    static void Reflect(engine::TypeBuilder<RangeFloatProgressSO>& t) {
-        t.Base<RangeProgressSO<float>>();
-        t.Field("m_RangeVariable", &RangeFloatProgressSO::m_RangeVariable).Protected();
-    }
+    static void Reflect(engine::TypeBuilder<RangeFloatProgressSO>& t);
 
 protected:
     std::shared_ptr<RangeProgress<float>> CreateRangeProgress() override {

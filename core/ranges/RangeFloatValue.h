@@ -11,5 +11,5 @@ public:
     float CalcInterpolatedValue(float weight) const override;
     bool IsOutOfRange(float value) const override;
 
-    static void Reflect(engine::TypeBuilder<RangeFloatValue>& t) { t.Base<RangeValue<float>>(); }
+    static void Reflect(engine::TypeBuilder<RangeFloatValue>& t);
 };

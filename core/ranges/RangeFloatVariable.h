@@ -6,10 +6,7 @@ class RangeFloatVariable : public RangeVariable<float> {
 public:
     RangeValue<float>& rangeValue() override { return m_RangeValue; }
 
-    static void Reflect(engine::TypeBuilder<RangeFloatVariable>& t) {
-        t.Base<RangeVariable<float>>();
-        t.Field("m_RangeValue", &RangeFloatVariable::m_RangeValue).Protected();
-    }
+    static void Reflect(engine::TypeBuilder<RangeFloatVariable>& t);
 
 protected:
     RangeFloatValue m_RangeValue;

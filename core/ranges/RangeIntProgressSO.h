@@ -6,10 +6,7 @@
 // A plain progress over a range variable, starting at the variable's minimum each run.
 class RangeIntProgressSO : public RangeProgressSO<std::int32_t> {
 public:
-    static void Reflect(engine::TypeBuilder<RangeIntProgressSO>& t) {
-        t.Base<RangeProgressSO<std::int32_t>>();
-        t.Field("m_RangeVariable", &RangeIntProgressSO::m_RangeVariable).Protected();
-    }
+    static void Reflect(engine::TypeBuilder<RangeIntProgressSO>& t);
 
 protected:
     std::shared_ptr<RangeProgress<std::int32_t>> CreateRangeProgress() override {

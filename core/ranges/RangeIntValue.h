@@ -12,5 +12,5 @@ public:
     std::int32_t CalcInterpolatedValue(float weight) const override;
     bool IsOutOfRange(std::int32_t value) const override;
 
-    static void Reflect(engine::TypeBuilder<RangeIntValue>& t) { t.Base<RangeValue<std::int32_t>>(); }
+    static void Reflect(engine::TypeBuilder<RangeIntValue>& t);
 };

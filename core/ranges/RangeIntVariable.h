@@ -6,10 +6,7 @@ class RangeIntVariable : public RangeVariable<std::int32_t> {
 public:
     RangeValue<std::int32_t>& rangeValue() override { return m_RangeValue; }
 
-    static void Reflect(engine::TypeBuilder<RangeIntVariable>& t) {
-        t.Base<RangeVariable<std::int32_t>>();
-        t.Field("m_RangeValue", &RangeIntVariable::m_RangeValue).Protected();
-    }
+    static void Reflect(engine::TypeBuilder<RangeIntVariable>& t);
 
 protected:
     RangeIntValue m_RangeValue;

@@ -8,10 +8,7 @@
 // A persistent progress over the base's range variable, mirrored to m_PersistentValue.
 class RangePPrefFloatProgressSO : public RangeFloatProgressSO {
 public:
-    static void Reflect(engine::TypeBuilder<RangePPrefFloatProgressSO>& t) {
-        t.Base<RangeFloatProgressSO>();
-        t.Field("m_PersistentValue", &RangePPrefFloatProgressSO::m_PersistentValue).Protected();
-    }
+    static void Reflect(engine::TypeBuilder<RangePPrefFloatProgressSO>& t);
 
 protected:
     std::shared_ptr<RangeProgress<float>> CreateRangeProgress() override {

@@ -1,5 +1,7 @@
 #include "core/ranges/RangePPrefFloatVariable.h"
 
+#include "engine/assets/TypeBuilder.h"
+
 float RangePPrefFloatVariable::minValue() {
     m_RangeValue.minValue(m_PPrefMinVariable->value());
     return m_RangeValue.minValue();
@@ -18,4 +20,10 @@ float RangePPrefFloatVariable::maxValue() {
 void RangePPrefFloatVariable::maxValue(float v) {
     m_RangeValue.maxValue(v);
     m_PPrefMaxVariable->value(v);
+}
+
+void RangePPrefFloatVariable::Reflect(engine::TypeBuilder<RangePPrefFloatVariable>& t) {
+    t.Base<RangeFloatVariable>();
+    t.Field("m_PPrefMinVariable", &RangePPrefFloatVariable::m_PPrefMinVariable).Protected();
+    t.Field("m_PPrefMaxVariable", &RangePPrefFloatVariable::m_PPrefMaxVariable).Protected();
 }

@@ -13,11 +13,7 @@ public:
     float maxValue() override;
     void maxValue(float v) override;
 
-    static void Reflect(engine::TypeBuilder<RangePPrefFloatVariable>& t) {
-        t.Base<RangeFloatVariable>();
-        t.Field("m_PPrefMinVariable", &RangePPrefFloatVariable::m_PPrefMinVariable).Protected();
-        t.Field("m_PPrefMaxVariable", &RangePPrefFloatVariable::m_PPrefMaxVariable).Protected();
-    }
+    static void Reflect(engine::TypeBuilder<RangePPrefFloatVariable>& t);
 
 protected:
     engine::Ref<PPrefFloatVariable> m_PPrefMinVariable;

@@ -8,10 +8,7 @@
 // A persistent progress over the base's range variable, mirrored to m_PersistentValue.
 class RangePPrefIntProgressSO : public RangeIntProgressSO {
 public:
-    static void Reflect(engine::TypeBuilder<RangePPrefIntProgressSO>& t) {
-        t.Base<RangeIntProgressSO>();
-        t.Field("m_PersistentValue", &RangePPrefIntProgressSO::m_PersistentValue).Protected();
-    }
+    static void Reflect(engine::TypeBuilder<RangePPrefIntProgressSO>& t);
 
 protected:
     std::shared_ptr<RangeProgress<std::int32_t>> CreateRangeProgress() override {

@@ -13,11 +13,7 @@ public:
     std::int32_t maxValue() override;
     void maxValue(std::int32_t v) override;
 
-    static void Reflect(engine::TypeBuilder<RangePPrefIntVariable>& t) {
-        t.Base<RangeIntVariable>();
-        t.Field("m_PPrefMinVariable", &RangePPrefIntVariable::m_PPrefMinVariable).Protected();
-        t.Field("m_PPrefMaxVariable", &RangePPrefIntVariable::m_PPrefMaxVariable).Protected();
-    }
+    static void Reflect(engine::TypeBuilder<RangePPrefIntVariable>& t);
 
 protected:
     engine::Ref<PPrefIntVariable> m_PPrefMinVariable;

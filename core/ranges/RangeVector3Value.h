@@ -12,5 +12,5 @@ public:
     engine::Vector3 CalcInterpolatedValue(float weight) const override;
     bool IsOutOfRange(engine::Vector3 value) const override;
 
-    static void Reflect(engine::TypeBuilder<RangeVector3Value>& t) { t.Base<RangeValue<engine::Vector3>>(); }
+    static void Reflect(engine::TypeBuilder<RangeVector3Value>& t);
 };

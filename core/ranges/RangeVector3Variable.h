@@ -6,10 +6,7 @@ class RangeVector3Variable : public RangeVariable<engine::Vector3> {
 public:
     RangeValue<engine::Vector3>& rangeValue() override { return m_RangeValue; }
 
-    static void Reflect(engine::TypeBuilder<RangeVector3Variable>& t) {
-        t.Base<RangeVariable<engine::Vector3>>();
-        t.Field("m_RangeValue", &RangeVector3Variable::m_RangeValue).Protected();
-    }
+    static void Reflect(engine::TypeBuilder<RangeVector3Variable>& t);
 
 protected:
     RangeVector3Value m_RangeValue;

@@ -1,6 +1,7 @@
 #include "core/runtime/GlobalLogConfigSO.h"
 
 #include "core/serialization/EditorAttributes.h"
+#include "engine/assets/TypeBuilder.h"
 #include "services/GlobalGameConfigSO.h"
 
 #include "engine/assets/Resources.h"

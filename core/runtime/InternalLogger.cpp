@@ -1,6 +1,7 @@
 #include "core/runtime/InternalLogger.h"
 
 #include "core/runtime/InternalLoggerSetting.h"
+#include "engine/assets/TypeBuilder.h"
 
 #include "engine/log/Log.h"
 
@@ -29,6 +30,11 @@ void InternalLogger::LogWarning(std::string_view msg) const {
 void InternalLogger::LogError(std::string_view msg) const {
     if (IsLogEnabled())
         engine::Log::Error(msg);
+}
+
+void InternalLogger::Reflect(engine::TypeBuilder<InternalLogger>& t) {
+    t.Field("enableLogger", &InternalLogger::enableLogger).Private();
+    t.Field("tag", &InternalLogger::tag).Private();
 }
 
 } // namespace Corvane

@@ -1,8 +1,9 @@
 #pragma once
-#include "engine/assets/TypeBuilder.h"
 
 #include <string>
 #include <string_view>
+
+namespace engine { template <class T> class TypeBuilder; }
 
 namespace Corvane {
 
@@ -19,10 +20,7 @@ public:
     void LogWarning(std::string_view msg) const;
     void LogError(std::string_view msg) const;
 
-    static void Reflect(engine::TypeBuilder<InternalLogger>& t) {
-        t.Field("enableLogger", &InternalLogger::enableLogger).Private();
-        t.Field("tag", &InternalLogger::tag).Private();
-    }
+    static void Reflect(engine::TypeBuilder<InternalLogger>& t);
 
 private:
     bool IsLogEnabled() const;

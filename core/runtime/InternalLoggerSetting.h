@@ -1,11 +1,12 @@
 #pragma once
 #include "engine/assets/DataAsset.h"
-#include "engine/assets/TypeBuilder.h"
 #include "engine/object/Ref.h"
 
 #include <string>
 #include <string_view>
 #include <vector>
+
+namespace engine { template <class T> class TypeBuilder; }
 
 // The tags whose internal loggers print, at resources/Corvane/InternalLoggerSetting.
 class InternalLoggerSetting : public engine::DataAsset {
@@ -18,10 +19,7 @@ public:
     // again and gives nullptr.
     static InternalLoggerSetting* Instance();
 
-    static void Reflect(engine::TypeBuilder<InternalLoggerSetting>& t) {
-        t.Base<engine::DataAsset>();
-        t.Field("EnabledTags", &InternalLoggerSetting::EnabledTags);
-    }
+    static void Reflect(engine::TypeBuilder<InternalLoggerSetting>& t);
 
 private:
     static inline engine::Ref<InternalLoggerSetting> instance;

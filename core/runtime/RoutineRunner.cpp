@@ -1,5 +1,6 @@
 #include "core/runtime/RoutineRunner.h"
 
+#include "engine/assets/TypeBuilder.h"
 #include "engine/object/SceneObject.h"
 #include "engine/runtime/SceneManager.h"
 
@@ -32,6 +33,10 @@ engine::Routine RoutineRunner::ManagedRoutineWrapper(engine::Routine routine) {
     isRunning = true;
     co_yield std::move(routine);
     isRunning = false;
+}
+
+void RoutineRunner::Reflect(engine::TypeBuilder<RoutineRunner>& t) {
+    t.Base<engine::Behaviour>();
 }
 
 } // namespace Corvane

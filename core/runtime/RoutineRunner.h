@@ -1,10 +1,11 @@
 #pragma once
-#include "engine/assets/TypeBuilder.h"
 #include "engine/base/Enum.h"
 #include "engine/object/Behaviour.h"
 #include "engine/runtime/Routine.h"
 
 #include <string_view>
+
+namespace engine { template <class T> class TypeBuilder; }
 
 namespace Corvane {
 
@@ -27,9 +28,7 @@ public:
     void StartManagedRoutine(engine::Routine routine, InteruptBehaviour behaviour);
     void StopManagedRoutine();
 
-    static void Reflect(engine::TypeBuilder<RoutineRunner>& t) {
-        t.Base<engine::Behaviour>();
-    }
+    static void Reflect(engine::TypeBuilder<RoutineRunner>& t);
 
 private:
     engine::Routine ManagedRoutineWrapper(engine::Routine routine);

@@ -1,5 +1,4 @@
 #pragma once
-#include "engine/assets/TypeBuilder.h"
 #include "engine/base/TypeName.h"
 #include "engine/log/Log.h"
 #include "engine/object/Behaviour.h"
@@ -9,6 +8,8 @@
 #include "engine/runtime/SceneManager.h"
 
 #include <string>
+
+namespace engine { template <class T> class TypeBuilder; }
 
 // A component type with one registered instance, reachable through Instance(). When none is
 // registered, the first active one in the loaded scenes is found (even one whose Awake has not run)

@@ -2,7 +2,6 @@
 #include "core/helpers/DefaultEquality.h"
 #include "core/serialization/OrderedDictionary.h"
 #include "engine/assets/ISerializationCallbackReceiver.h"
-#include "engine/assets/TypeBuilder.h"
 #include "engine/base/Boxed.h"
 #include "engine/base/Error.h"
 #include "engine/log/Log.h"
@@ -13,6 +12,8 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+namespace engine { template <class T> class TypeBuilder; }
 
 namespace Tessarine::SerializedDataStructure {
 

@@ -1,6 +1,5 @@
 #pragma once
 #include "core/events/EventCode.h"
-#include "engine/assets/TypeBuilder.h"
 #include "engine/base/Enum.h"
 #include "engine/base/EnumKey.h"
 
@@ -8,6 +7,8 @@
 #include <functional>
 #include <string>
 #include <type_traits>
+
+namespace engine { template <class T> class TypeBuilder; }
 
 // Marks the enums an author may pick for a SerializedEnum<SerializeEnumAttribute>.
 struct SerializeEnumAttribute {};

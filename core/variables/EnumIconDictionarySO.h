@@ -41,7 +41,5 @@ protected:
 // The icon table keyed by enum values; the icons are sprite assets.
 class EnumIconDictionarySO : public EnumDictionaryVariable<engine::Ref<engine::Sprite>> {
 public:
-    static void Reflect(engine::TypeBuilder<EnumIconDictionarySO>& t) {
-        t.Base<EnumDictionaryVariable<engine::Ref<engine::Sprite>>>();
-    }
+    static void Reflect(engine::TypeBuilder<EnumIconDictionarySO>& t);
 };

@@ -20,7 +20,5 @@ public:
     }
     template <class T> void Set(T value) { m_RuntimeValue = engine::Boxed(std::move(value)); }
 
-    static void Reflect(engine::TypeBuilder<GenericVariableReference>& t) {
-        t.Base<VariableReference<engine::Boxed>>();
-    }
+    static void Reflect(engine::TypeBuilder<GenericVariableReference>& t);
 };

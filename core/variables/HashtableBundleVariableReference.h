@@ -35,7 +35,5 @@ public:
         m_RuntimeValue = nullptr;
     }
 
-    static void Reflect(engine::TypeBuilder<HashtableBundleVariableReference>& t) {
-        t.Base<VariableReference<Bundle>>();
-    }
+    static void Reflect(engine::TypeBuilder<HashtableBundleVariableReference>& t);
 };

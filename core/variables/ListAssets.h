@@ -8,9 +8,7 @@
 
 class SceneObjectListSO : public ListVariable<engine::Ref<engine::SceneObject>> {
 public:
-    static void Reflect(engine::TypeBuilder<SceneObjectListSO>& t) {
-        t.Base<ListVariable<engine::Ref<engine::SceneObject>>>();
-    }
+    static void Reflect(engine::TypeBuilder<SceneObjectListSO>& t);
 };
 
 class DataAssetListSO : public ListVariable<engine::Ref<engine::DataAsset>> {
@@ -23,7 +21,5 @@ public:
         return list;
     }
 
-    static void Reflect(engine::TypeBuilder<DataAssetListSO>& t) {
-        t.Base<ListVariable<engine::Ref<engine::DataAsset>>>();
-    }
+    static void Reflect(engine::TypeBuilder<DataAssetListSO>& t);
 };

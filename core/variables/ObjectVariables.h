@@ -32,7 +32,5 @@ public:
         m_RuntimeValue = engine::Ref<engine::DataAsset>(value);
     }
 
-    static void Reflect(engine::TypeBuilder<DataAssetVariable>& t) {
-        t.Base<Variable<engine::Ref<engine::DataAsset>>>();
-    }
+    static void Reflect(engine::TypeBuilder<DataAssetVariable>& t);
 };

@@ -9,11 +9,15 @@
 #include <cstdint>
 #include <string>
 
+// Each one's Reflect is defined with ZR_VALUE_VARIABLE_REFLECT, with the same arguments, in a .cpp.
 #define ZR_VALUE_VARIABLE(Name, BaseTemplate, ValueT)                                                        \
     class Name : public BaseTemplate<ValueT> {                                                               \
     public:                                                                                                  \
-        static void Reflect(engine::TypeBuilder<Name>& t) { t.Base<BaseTemplate<ValueT>>(); }                \
+        static void Reflect(engine::TypeBuilder<Name>& t);                                                   \
     };
+
+#define ZR_VALUE_VARIABLE_REFLECT(Name, BaseTemplate, ValueT)                                                \
+    void Name::Reflect(engine::TypeBuilder<Name>& t) { t.Base<BaseTemplate<ValueT>>(); }
 
 ZR_VALUE_VARIABLE(BoolVariable, Variable, bool)
 ZR_VALUE_VARIABLE(IntVariable, Variable, std::int32_t)

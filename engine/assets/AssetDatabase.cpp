@@ -3,6 +3,7 @@
 #include "engine/assets/ContentJson.h"
 #include "engine/assets/DataAsset.h"
 #include "engine/assets/ObjectTemplate.h"
+#include "engine/assets/ObjectTreePlan.h"
 #include "engine/log/Log.h"
 #include "engine/object/CreationBatch.h"
 #include "engine/object/Ref.h"

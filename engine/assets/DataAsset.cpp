@@ -1,5 +1,6 @@
 #include "engine/assets/DataAsset.h"
 
+#include "engine/assets/TypeBuilder.h"
 #include "engine/log/Log.h"
 
 #include <algorithm>
@@ -121,6 +122,10 @@ DataAsset* CreateAsset(const TypeInfo& type) {
     DataAsset& added = detail::AssetStore::Add(std::move(asset));
     detail::AssetStore::Enable(added);
     return &added;
+}
+
+void DataAsset::Reflect(TypeBuilder<DataAsset>& t) {
+    t.Base<Object>();
 }
 
 } // namespace engine

@@ -1,12 +1,16 @@
 #pragma once
-#include "engine/assets/TypeBuilder.h"
 #include "engine/object/Object.h"
 
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 namespace engine {
+
+template <class T>
+class TypeBuilder;
+class TypeInfo;
 
 namespace detail {
 struct AssetStore;
@@ -24,7 +28,7 @@ public:
     // run time.
     const std::string& assetPath() const noexcept { return m_AssetPath; }
 
-    static void Reflect(TypeBuilder<DataAsset>& t) { t.Base<Object>(); }
+    static void Reflect(TypeBuilder<DataAsset>& t);
 
 protected:
     DataAsset() = default;

@@ -1,5 +1,6 @@
 #include "engine/assets/Instantiate.h"
 
+#include "engine/assets/ObjectTreePlan.h"
 #include "engine/log/Log.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/CreationBatch.h"

@@ -6,7 +6,7 @@
 //   Copy(source, target, ctx) copies for Instantiate (references remapped through ctx)
 // Reflected records (types with a static Reflect) are written field by field by name.
 // TypeBuilder.h brings these together with the math and object forms and the registry's templates;
-// a header that declares reflected types includes that one.
+// the .cpp files that define Reflect or register types include that one.
 #include "engine/assets/ISerializationCallbackReceiver.h"
 #include "engine/assets/SerializationContext.h"
 #include "engine/assets/TypeInfo.h"

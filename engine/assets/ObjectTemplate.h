@@ -1,11 +1,13 @@
 #pragma once
-#include "engine/assets/ObjectTreePlan.h"
 #include "engine/object/Object.h"
 
 #include <memory>
 #include <string>
 
 namespace engine {
+
+class ObjectTreePlan;
+class TypeInfo;
 
 // An object template: a scene object tree stored as content (assets/<path>.template.json,
 // {"object": {...}}), copied into the scene by engine::Instantiate. Templates are loaded by the
@@ -18,7 +20,7 @@ public:
 
     const ObjectTreePlan& plan() const { return *m_Plan; }
     // The root object's name (copies are named this + "(Clone)").
-    const std::string& rootName() const { return m_Plan->nodes().front().name; }
+    const std::string& rootName() const;
     // The registered type of the root object's first component of type T, when it has one.
     const TypeInfo* FindRootComponentType(const TypeInfo& wanted) const;
 

@@ -1,14 +1,20 @@
 #pragma once
-// Declaring a type to the registry:
+// Declaring a type to the registry. The header declares Reflect against a forward declaration, so
+// it does not pass this header (JSON and the object forms) on to everything that includes it:
 //
+//   namespace engine { template <class T> class TypeBuilder; }
 //   class CurrencySO : public engine::DataAsset {
 //   public:
-//       static void Reflect(engine::TypeBuilder<CurrencySO>& t) {
-//           t.Base<engine::DataAsset>();
-//           t.Field("m_Key", &CurrencySO::m_Key).Protected();
-//           t.Method("Notify", &CurrencySO::Notify);
-//       }
+//       static void Reflect(engine::TypeBuilder<CurrencySO>& t);
 //   };
+//
+// and the type's .cpp, which includes this header, defines it:
+//
+//   void CurrencySO::Reflect(engine::TypeBuilder<CurrencySO>& t) {
+//       t.Base<engine::DataAsset>();
+//       t.Field("m_Key", &CurrencySO::m_Key).Protected();
+//       t.Method("Notify", &CurrencySO::Notify);
+//   }
 //   engine::Register<CurrencySO>();            // under its C++ qualified name
 //   engine::Register<Variable<int>>("Variable<int>");  // a template instance under a chosen name
 //

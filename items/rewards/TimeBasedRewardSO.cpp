@@ -1,5 +1,6 @@
 #include "items/rewards/TimeBasedRewardSO.h"
 
+#include "engine/assets/TypeBuilder.h"
 #include "engine/base/TimeSpan.h"
 #include "engine/log/Log.h"
 #include "items/rewards/LocalTicksText.h"

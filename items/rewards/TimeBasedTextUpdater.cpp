@@ -1,5 +1,6 @@
 #include "items/rewards/TimeBasedTextUpdater.h"
 
+#include "engine/assets/TypeBuilder.h"
 #include "engine/runtime/Waits.h"
 
 void TimeBasedTextUpdater::OnEnable() {

@@ -1,5 +1,4 @@
 #pragma once
-#include "engine/assets/TypeBuilder.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
 #include "engine/runtime/Routine.h"
@@ -7,6 +6,8 @@
 #include "items/rewards/TimeBasedRewardSO.h"
 
 #include <string>
+
+namespace engine { template <class T> class TypeBuilder; }
 
 // Shows a reward's remaining time in a label, refreshed every second of game time while enabled.
 class TimeBasedTextUpdater : public engine::Behaviour {

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "engine/assets/TypeBuilder.h"
+
 long long TimeSpanFormat::WholeHours(engine::TimeSpan span) { return span.Ticks() / engine::TimeSpan::TicksPerHour; }
 
 std::string TimeSpanFormat::TwoDigits(long long part, engine::TimeSpan span) {

@@ -1,8 +1,9 @@
 #pragma once
-#include "engine/assets/TypeBuilder.h"
 #include "engine/base/TimeSpan.h"
 
 #include <string>
+
+namespace engine { template <class T> class TypeBuilder; }
 
 // Short duration text for timers: "3h 5m ", "5m 7s ", "7s ". Spans of a day or more show their whole
 // hours ("26h ").

@@ -1,5 +1,6 @@
 #include "items/rewards/UpdateTimeBasedRewardSO.h"
 
+#include "engine/assets/TypeBuilder.h"
 #include "engine/runtime/Waits.h"
 
 void UpdateTimeBasedRewardSO::OnEnable() {

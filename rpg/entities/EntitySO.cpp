@@ -1,5 +1,6 @@
 #include "rpg/entities/EntitySO.h"
 
+#include "engine/assets/TypeBuilder.h"
 #include "rpg/stats/StatItemModule.h"
 
 namespace Corvane::RPG {
@@ -58,5 +59,12 @@ void EntitySO::ClearCache() {
 }
 
 bool EntitySO::HasCachedStats(const EntitySO& asset) { return s_EntityStatsCache.count(&asset) != 0; }
+
+void EntitySO::Reflect(engine::TypeBuilder<EntitySO>& t) {
+    t.Base<ItemSO>();
+    t.Field("m_IsStaticStats", &EntitySO::m_IsStaticStats).Protected();
+    t.Field("m_VisualBoundsCenter", &EntitySO::m_VisualBoundsCenter).Protected();
+    t.Field("m_VisualBoundsExtents", &EntitySO::m_VisualBoundsExtents).Protected();
+}
 
 } // namespace Corvane::RPG

@@ -1,6 +1,5 @@
 #pragma once
 #include "core/ranges/RangeFloatValue.h"
-#include "engine/assets/TypeBuilder.h"
 #include "engine/math/Bounds.h"
 #include "engine/math/Vector3.h"
 #include "items/ItemSO.h"
@@ -10,6 +9,8 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+namespace engine { template <class T> class TypeBuilder; }
 
 namespace Corvane::RPG {
 
@@ -38,12 +39,7 @@ public:
     static void ClearCache();
     static bool HasCachedStats(const EntitySO& asset);
 
-    static void Reflect(engine::TypeBuilder<EntitySO>& t) {
-        t.Base<ItemSO>();
-        t.Field("m_IsStaticStats", &EntitySO::m_IsStaticStats).Protected();
-        t.Field("m_VisualBoundsCenter", &EntitySO::m_VisualBoundsCenter).Protected();
-        t.Field("m_VisualBoundsExtents", &EntitySO::m_VisualBoundsExtents).Protected();
-    }
+    static void Reflect(engine::TypeBuilder<EntitySO>& t);
 
 protected:
     bool m_IsStaticStats = false;

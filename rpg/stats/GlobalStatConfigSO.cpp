@@ -1,6 +1,7 @@
 #include "rpg/stats/GlobalStatConfigSO.h"
 
 #include "engine/assets/Resources.h"
+#include "engine/assets/TypeBuilder.h"
 #include "rpg/stats/StatSystemExtensions.h"
 
 #include <cstddef>
@@ -91,6 +92,12 @@ bool GlobalStatConfigSO::IsAnyDuplicateEnumValue() const {
             return true;
     }
     return false;
+}
+
+void GlobalStatConfigSO::Reflect(engine::TypeBuilder<GlobalStatConfigSO>& t) {
+    t.Base<engine::DataAsset>();
+    t.Field("m_StatTypeEnumSavePath", &GlobalStatConfigSO::m_StatTypeEnumSavePath).Private();
+    t.Field("m_StatDefinitions", &GlobalStatConfigSO::m_StatDefinitions).Private();
 }
 
 } // namespace Corvane::RPG

@@ -1,6 +1,5 @@
 #pragma once
 #include "engine/assets/DataAsset.h"
-#include "engine/assets/TypeBuilder.h"
 #include "rpg/stats/StatDefinition.h"
 #include "rpg/stats/StatType.h"
 
@@ -8,6 +7,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+namespace engine { template <class T> class TypeBuilder; }
 
 namespace Corvane::RPG {
 
@@ -38,11 +39,7 @@ public:
     // Two rows with one effective enum value: the override where set, else the row's index.
     bool IsAnyDuplicateEnumValue() const;
 
-    static void Reflect(engine::TypeBuilder<GlobalStatConfigSO>& t) {
-        t.Base<engine::DataAsset>();
-        t.Field("m_StatTypeEnumSavePath", &GlobalStatConfigSO::m_StatTypeEnumSavePath).Private();
-        t.Field("m_StatDefinitions", &GlobalStatConfigSO::m_StatDefinitions).Private();
-    }
+    static void Reflect(engine::TypeBuilder<GlobalStatConfigSO>& t);
 
 private:
     // Where the tooling keeps the StatType source; the game never reads it.

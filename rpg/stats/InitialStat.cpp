@@ -1,5 +1,6 @@
 #include "rpg/stats/InitialStat.h"
 
+#include "engine/assets/TypeBuilder.h"
 #include "engine/base/Enum.h"
 #include "engine/log/Log.h"
 
@@ -23,6 +24,12 @@ float InitialStat::GetStatValueByLevel(int32_t level) const {
         return 0.0f;
     }
     return m_ValueProvider->GetValueByLevel(level);
+}
+
+void InitialStat::Reflect(engine::TypeBuilder<InitialStat>& t) {
+    t.Field("m_StatType", &InitialStat::m_StatType).Private();
+    t.Field("m_ValueProvider", &InitialStat::m_ValueProvider).Private();
+    t.Field("m_OverrideValues", &InitialStat::m_OverrideValues).Private();
 }
 
 } // namespace Corvane::RPG

@@ -1,11 +1,12 @@
 #pragma once
 #include "core/serialization/SerializedDictionary.h"
-#include "engine/assets/TypeBuilder.h"
 #include "rpg/stats/LevelBasedValueProvider.h"
 #include "rpg/stats/StatType.h"
 
 #include <cstdint>
 #include <memory>
+
+namespace engine { template <class T> class TypeBuilder; }
 
 namespace Corvane::RPG {
 
@@ -32,11 +33,7 @@ public:
     // The level's override, else the provider's value. Without either the stat reads 0 (logged).
     virtual float GetStatValueByLevel(int32_t level) const;
 
-    static void Reflect(engine::TypeBuilder<InitialStat>& t) {
-        t.Field("m_StatType", &InitialStat::m_StatType).Private();
-        t.Field("m_ValueProvider", &InitialStat::m_ValueProvider).Private();
-        t.Field("m_OverrideValues", &InitialStat::m_OverrideValues).Private();
-    }
+    static void Reflect(engine::TypeBuilder<InitialStat>& t);
 
 private:
     StatType m_StatType = StatType::MaxHealth;

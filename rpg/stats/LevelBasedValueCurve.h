@@ -1,9 +1,10 @@
 #pragma once
-#include "engine/assets/TypeBuilder.h"
 #include "engine/math/AnimationCurve.h"
 #include "rpg/stats/LevelBasedValueProvider.h"
 
 #include <utility>
+
+namespace engine { template <class T> class TypeBuilder; }
 
 namespace Corvane::RPG {
 
@@ -20,10 +21,7 @@ public:
         return m_Curve.Evaluate(static_cast<float>(level));
     }
 
-    static void Reflect(engine::TypeBuilder<LevelBasedValueCurve>& t) {
-        t.Base<LevelBasedValueProvider>();
-        t.Field("m_Curve", &LevelBasedValueCurve::m_Curve).Private();
-    }
+    static void Reflect(engine::TypeBuilder<LevelBasedValueCurve>& t);
 
 private:
     engine::AnimationCurve m_Curve;

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/assets/TypeBuilder.h"
+
 namespace Corvane::RPG {
 
 namespace {
@@ -43,6 +45,15 @@ float LevelBasedValueFormula::GetValueByLevel(int32_t level) const {
         return b + Sqrt(l) * m;
     }
     return b;
+}
+
+void LevelBasedValueFormula::Reflect(engine::TypeBuilder<LevelBasedValueFormula>& t) {
+    t.Base<LevelBasedValueProvider>();
+    t.Field("m_FormulaType", &LevelBasedValueFormula::m_FormulaType).Private();
+    t.Field("m_BaseValue", &LevelBasedValueFormula::m_BaseValue).Private();
+    t.Field("m_Multiplier", &LevelBasedValueFormula::m_Multiplier).Private();
+    t.Field("m_PowerValue", &LevelBasedValueFormula::m_PowerValue).Private();
+    t.Field("m_GrowthRate", &LevelBasedValueFormula::m_GrowthRate).Private();
 }
 
 } // namespace Corvane::RPG

@@ -1,7 +1,8 @@
 #pragma once
-#include "engine/assets/TypeBuilder.h"
 #include "rpg/stats/FormulaType.h"
 #include "rpg/stats/LevelBasedValueProvider.h"
+
+namespace engine { template <class T> class TypeBuilder; }
 
 namespace Corvane::RPG {
 
@@ -23,14 +24,7 @@ public:
 
     float GetValueByLevel(int32_t level) const override;
 
-    static void Reflect(engine::TypeBuilder<LevelBasedValueFormula>& t) {
-        t.Base<LevelBasedValueProvider>();
-        t.Field("m_FormulaType", &LevelBasedValueFormula::m_FormulaType).Private();
-        t.Field("m_BaseValue", &LevelBasedValueFormula::m_BaseValue).Private();
-        t.Field("m_Multiplier", &LevelBasedValueFormula::m_Multiplier).Private();
-        t.Field("m_PowerValue", &LevelBasedValueFormula::m_PowerValue).Private();
-        t.Field("m_GrowthRate", &LevelBasedValueFormula::m_GrowthRate).Private();
-    }
+    static void Reflect(engine::TypeBuilder<LevelBasedValueFormula>& t);
 
 private:
     FormulaType m_FormulaType = FormulaType::Linear;

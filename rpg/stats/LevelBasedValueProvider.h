@@ -1,7 +1,8 @@
 #pragma once
-#include "engine/assets/TypeBuilder.h"
 
 #include <cstdint>
+
+namespace engine { template <class T> class TypeBuilder; }
 
 namespace Corvane::RPG {
 
@@ -13,7 +14,7 @@ public:
 
     virtual float GetValueByLevel(int32_t level) const = 0;
 
-    static void Reflect(engine::TypeBuilder<LevelBasedValueProvider>&) {}
+    static void Reflect(engine::TypeBuilder<LevelBasedValueProvider>&);
 };
 
 } // namespace Corvane::RPG

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "engine/assets/TypeBuilder.h"
+
 namespace Corvane::RPG {
 
 float LevelBasedValueTable::GetValueByLevel(int32_t level) const {
@@ -12,6 +14,11 @@ float LevelBasedValueTable::GetValueByLevel(int32_t level) const {
     const int64_t last = static_cast<int64_t>(m_Values.size()) - 1;
     const int64_t index = std::clamp(static_cast<int64_t>(level) - 1, int64_t{0}, last);
     return m_Values[static_cast<std::size_t>(index)];
+}
+
+void LevelBasedValueTable::Reflect(engine::TypeBuilder<LevelBasedValueTable>& t) {
+    t.Base<LevelBasedValueProvider>();
+    t.Field("m_Values", &LevelBasedValueTable::m_Values).Private();
 }
 
 } // namespace Corvane::RPG

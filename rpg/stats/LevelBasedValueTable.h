@@ -1,9 +1,10 @@
 #pragma once
-#include "engine/assets/TypeBuilder.h"
 #include "rpg/stats/LevelBasedValueProvider.h"
 
 #include <utility>
 #include <vector>
+
+namespace engine { template <class T> class TypeBuilder; }
 
 namespace Corvane::RPG {
 
@@ -19,10 +20,7 @@ public:
 
     float GetValueByLevel(int32_t level) const override;
 
-    static void Reflect(engine::TypeBuilder<LevelBasedValueTable>& t) {
-        t.Base<LevelBasedValueProvider>();
-        t.Field("m_Values", &LevelBasedValueTable::m_Values).Private();
-    }
+    static void Reflect(engine::TypeBuilder<LevelBasedValueTable>& t);
 
 private:
     std::vector<float> m_Values;

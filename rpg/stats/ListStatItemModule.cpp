@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+#include "engine/assets/TypeBuilder.h"
+
 namespace Corvane::RPG {
 
 Generator<IStatContributor::BaseValueStat> ListStatItemModule::GetBaseValueStats() const {
@@ -18,6 +20,11 @@ const InitialStat* ListStatItemModule::GetInitialStat(StatType statType) const {
             return &stat;
     }
     return nullptr;
+}
+
+void ListStatItemModule::Reflect(engine::TypeBuilder<ListStatItemModule>& t) {
+    t.Base<StatItemModule>();
+    t.Field("m_InitialStats", &ListStatItemModule::m_InitialStats).Private();
 }
 
 } // namespace Corvane::RPG

@@ -1,10 +1,11 @@
 #pragma once
-#include "engine/assets/TypeBuilder.h"
 #include "rpg/stats/InitialStat.h"
 #include "rpg/stats/StatItemModule.h"
 
 #include <utility>
 #include <vector>
+
+namespace engine { template <class T> class TypeBuilder; }
 
 namespace Corvane::RPG {
 
@@ -20,10 +21,7 @@ public:
     // The first entry of that stat, or nullptr.
     const InitialStat* GetInitialStat(StatType statType) const override;
 
-    static void Reflect(engine::TypeBuilder<ListStatItemModule>& t) {
-        t.Base<StatItemModule>();
-        t.Field("m_InitialStats", &ListStatItemModule::m_InitialStats).Private();
-    }
+    static void Reflect(engine::TypeBuilder<ListStatItemModule>& t);
 
 private:
     std::vector<InitialStat> m_InitialStats;

@@ -1,5 +1,6 @@
 #include "rpg/stats/RarityBasedStatsItemModule.h"
 
+#include "engine/assets/TypeBuilder.h"
 #include "engine/base/Enum.h"
 #include "engine/base/Error.h"
 #include "engine/base/Format.h"
@@ -61,6 +62,16 @@ int32_t RarityBasedStatsItemModule::MaxStatLevel() const {
 void RarityBasedStatsItemModule::OnAfterDeserialize() {
     if (m_StatByRarity.Count() == 0)
         throw engine::ArgumentError("RarityBasedStatsItemModule: m_StatByRarity needs at least one rarity");
+}
+
+void RarityBasedStatsItemModule::Data::Reflect(engine::TypeBuilder<Data>& t) {
+    t.Field("LevelMax", &Data::LevelMax);
+    t.Field("InitialStat", &Data::InitialStat);
+}
+
+void RarityBasedStatsItemModule::Reflect(engine::TypeBuilder<RarityBasedStatsItemModule>& t) {
+    t.Base<StatItemModule>();
+    t.Field("m_StatByRarity", &RarityBasedStatsItemModule::m_StatByRarity).Private();
 }
 
 } // namespace Corvane::RPG

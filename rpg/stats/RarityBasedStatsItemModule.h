@@ -1,13 +1,14 @@
 #pragma once
 #include "core/serialization/SerializedDictionary.h"
 #include "engine/assets/ISerializationCallbackReceiver.h"
-#include "engine/assets/TypeBuilder.h"
 #include "items/RarityType.h"
 #include "rpg/stats/InitialStat.h"
 #include "rpg/stats/StatItemModule.h"
 
 #include <cstdint>
 #include <vector>
+
+namespace engine { template <class T> class TypeBuilder; }
 
 namespace Corvane::RPG {
 
@@ -21,10 +22,7 @@ public:
         int32_t LevelMax = 0;
         std::vector<Corvane::RPG::InitialStat> InitialStat;
 
-        static void Reflect(engine::TypeBuilder<Data>& t) {
-            t.Field("LevelMax", &Data::LevelMax);
-            t.Field("InitialStat", &Data::InitialStat);
-        }
+        static void Reflect(engine::TypeBuilder<Data>& t);
     };
     using StatByRarity = Tessarine::SerializedDataStructure::SerializedDictionary<RarityType, Data>;
 
@@ -41,10 +39,7 @@ public:
     void OnBeforeSerialize() override {}
     void OnAfterDeserialize() override;
 
-    static void Reflect(engine::TypeBuilder<RarityBasedStatsItemModule>& t) {
-        t.Base<StatItemModule>();
-        t.Field("m_StatByRarity", &RarityBasedStatsItemModule::m_StatByRarity).Private();
-    }
+    static void Reflect(engine::TypeBuilder<RarityBasedStatsItemModule>& t);
 
 private:
     const Data* FindData(RarityType rarity) const;

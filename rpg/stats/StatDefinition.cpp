@@ -1,5 +1,6 @@
 #include "rpg/stats/StatDefinition.h"
 
+#include "engine/assets/TypeBuilder.h"
 #include "rpg/stats/GlobalStatConfigSO.h"
 
 #include <utility>
@@ -22,6 +23,15 @@ void StatDefinition::isOverrideEnumValue(bool value) {
 int32_t StatDefinition::enumValue() const {
     const GlobalStatConfigSO* config = GlobalStatConfigSO::Instance();
     return config != nullptr ? config->GetIndexOf(*this) : -1;
+}
+
+void StatDefinition::Reflect(engine::TypeBuilder<StatDefinition>& t) {
+    t.Field("m_Id", &StatDefinition::m_Id).Private();
+    t.Field("m_OverrideEnumValue", &StatDefinition::m_OverrideEnumValue).Private();
+    t.Field("m_Icon", &StatDefinition::m_Icon).Private();
+    t.Field("m_FullName", &StatDefinition::m_FullName).Private();
+    t.Field("m_AliasName", &StatDefinition::m_AliasName).Private();
+    t.Field("m_Description", &StatDefinition::m_Description).Private();
 }
 
 } // namespace Corvane::RPG

@@ -1,10 +1,11 @@
 #pragma once
-#include "engine/assets/TypeBuilder.h"
 #include "engine/object/Ref.h"
 #include "engine/ui/Sprite.h"
 
 #include <cstdint>
 #include <string>
+
+namespace engine { template <class T> class TypeBuilder; }
 
 namespace Corvane::RPG {
 
@@ -31,14 +32,7 @@ public:
     // The row's index in the global table; -1 when there is no table or it does not hold this row.
     int32_t enumValue() const;
 
-    static void Reflect(engine::TypeBuilder<StatDefinition>& t) {
-        t.Field("m_Id", &StatDefinition::m_Id).Private();
-        t.Field("m_OverrideEnumValue", &StatDefinition::m_OverrideEnumValue).Private();
-        t.Field("m_Icon", &StatDefinition::m_Icon).Private();
-        t.Field("m_FullName", &StatDefinition::m_FullName).Private();
-        t.Field("m_AliasName", &StatDefinition::m_AliasName).Private();
-        t.Field("m_Description", &StatDefinition::m_Description).Private();
-    }
+    static void Reflect(engine::TypeBuilder<StatDefinition>& t);
 
 private:
     std::string m_Id = "NewStatId";

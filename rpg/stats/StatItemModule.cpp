@@ -1,5 +1,6 @@
 #include "rpg/stats/StatItemModule.h"
 
+#include "engine/assets/TypeBuilder.h"
 #include "items/ItemSO.h"
 #include "items/RarityItemModule.h"
 #include "items/UpgradableItemModule.h"
@@ -29,6 +30,10 @@ RarityType StatItemModule::CurrentRarity() const {
         return RarityType::Common;
     const auto rarity = item->GetModule<RarityItemModule>();
     return rarity ? rarity->rarityType() : RarityType::Common;
+}
+
+void StatItemModule::Reflect(engine::TypeBuilder<StatItemModule>& t) {
+    t.Base<ItemModule>();
 }
 
 } // namespace Corvane::RPG

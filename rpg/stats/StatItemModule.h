@@ -1,5 +1,4 @@
 #pragma once
-#include "engine/assets/TypeBuilder.h"
 #include "items/ItemModule.h"
 #include "items/RarityType.h"
 #include "rpg/stats/IStatContributor.h"
@@ -9,6 +8,8 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+
+namespace engine { template <class T> class TypeBuilder; }
 
 namespace Corvane::RPG {
 
@@ -29,7 +30,7 @@ public:
     virtual float GetInitialStatValueByLevel(StatType statType, int32_t level, float defaultValue) const;
     virtual float GetInitialStatValue(StatType statType, float defaultValue) const;
 
-    static void Reflect(engine::TypeBuilder<StatItemModule>& t) { t.Base<ItemModule>(); }
+    static void Reflect(engine::TypeBuilder<StatItemModule>& t);
 
 protected:
     StatItemModule() = default;

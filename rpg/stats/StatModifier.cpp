@@ -1,5 +1,6 @@
 #include "rpg/stats/StatModifier.h"
 
+#include "engine/assets/TypeBuilder.h"
 #include "engine/base/NumberText.h"
 #include "rpg/stats/GlobalStatConfigSO.h"
 #include "rpg/stats/StatSystemExtensions.h"
@@ -71,6 +72,12 @@ std::string StatModifier::description() const {
     // Every described stat should have a row; without one the id still says which stat it is.
     s_StringBuilder += row != nullptr ? row->aliasName() : StatSystemExtensions::ToId(m_StatType);
     return s_StringBuilder;
+}
+
+void StatModifier::Reflect(engine::TypeBuilder<StatModifier>& t) {
+    t.Field("m_StatType", &StatModifier::m_StatType).Private();
+    t.Field("m_ModifierType", &StatModifier::m_ModifierType).Private();
+    t.Field("m_Value", &StatModifier::m_Value).Private();
 }
 
 } // namespace Corvane::RPG

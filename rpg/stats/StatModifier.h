@@ -1,5 +1,4 @@
 #pragma once
-#include "engine/assets/TypeBuilder.h"
 #include "engine/pool/ObjectPool.h"
 #include "rpg/stats/StatModifierType.h"
 #include "rpg/stats/StatType.h"
@@ -7,6 +6,8 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+
+namespace engine { template <class T> class TypeBuilder; }
 
 namespace Corvane::RPG {
 
@@ -64,11 +65,7 @@ public:
     // The shared pool, for tools and tests.
     static const Pool& pool() noexcept { return s_ModifierPool; }
 
-    static void Reflect(engine::TypeBuilder<StatModifier>& t) {
-        t.Field("m_StatType", &StatModifier::m_StatType).Private();
-        t.Field("m_ModifierType", &StatModifier::m_ModifierType).Private();
-        t.Field("m_Value", &StatModifier::m_Value).Private();
-    }
+    static void Reflect(engine::TypeBuilder<StatModifier>& t);
 
 private:
     void WriteShortDescription(std::string& out) const;

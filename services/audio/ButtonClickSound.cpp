@@ -1,5 +1,6 @@
 #include "services/audio/ButtonClickSound.h"
 
+#include "engine/assets/TypeBuilder.h"
 #include "engine/ui/Selectable.h"
 #include "services/audio/SoundManager.h"
 

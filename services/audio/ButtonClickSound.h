@@ -1,8 +1,9 @@
 #pragma once
-#include "engine/assets/TypeBuilder.h"
 #include "engine/object/Behaviour.h"
 #include "services/audio/GeneralSFX.h"
 #include "services/audio/SoundID.h"
+
+namespace engine { template <class T> class TypeBuilder; }
 
 // Plays a sound each time the button on its own object is clicked.
 class ButtonClickSound : public engine::Behaviour {

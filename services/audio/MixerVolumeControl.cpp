@@ -1,5 +1,6 @@
 #include "services/audio/MixerVolumeControl.h"
 
+#include "engine/assets/TypeBuilder.h"
 #include "engine/storage/Prefs.h"
 
 #include <algorithm>

@@ -1,6 +1,7 @@
 #include "services/audio/ReferentialAudioSource.h"
 
 #include "core/runtime/CommonRoutine.h"
+#include "engine/assets/TypeBuilder.h"
 
 namespace Corvane {
 

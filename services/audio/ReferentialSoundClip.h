@@ -1,10 +1,11 @@
 #pragma once
 #include "engine/assets/DataAsset.h"
-#include "engine/assets/TypeBuilder.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/object/Ref.h"
 
 #include <vector>
+
+namespace engine { template <class T> class TypeBuilder; }
 
 namespace Corvane {
 
@@ -14,12 +15,7 @@ public:
     engine::Ref<engine::AudioClip> clip;
     std::vector<engine::Ref<engine::AudioClip>> clips;
 
-    static void Reflect(engine::TypeBuilder<ReferentialSoundClip>& t) {
-        t.Name("Corvane::ReferentialSoundClip");
-        t.Base<engine::DataAsset>();
-        t.Field("clip", &ReferentialSoundClip::clip);
-        t.Field("clips", &ReferentialSoundClip::clips);
-    }
+    static void Reflect(engine::TypeBuilder<ReferentialSoundClip>& t);
 };
 
 } // namespace Corvane

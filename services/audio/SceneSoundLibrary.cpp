@@ -1,5 +1,6 @@
 #include "services/audio/SceneSoundLibrary.h"
 
+#include "engine/assets/TypeBuilder.h"
 #include "services/audio/SoundManager.h"
 
 namespace Corvane::Template {

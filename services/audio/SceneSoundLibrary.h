@@ -1,10 +1,11 @@
 #pragma once
-#include "engine/assets/TypeBuilder.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
 #include "services/audio/SoundLibrarySO.h"
 
 #include <vector>
+
+namespace engine { template <class T> class TypeBuilder; }
 
 namespace Corvane::Template {
 

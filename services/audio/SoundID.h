@@ -9,8 +9,5 @@ class SoundID : public SerializedEnum<SoundIDAttribute> {
 public:
     using SerializedEnum<SoundIDAttribute>::SerializedEnum;
 
-    static void Reflect(engine::TypeBuilder<SoundID>& t) {
-        t.Name("SoundID");
-        t.Base<SerializedEnum<SoundIDAttribute>>();
-    }
+    static void Reflect(engine::TypeBuilder<SoundID>& t);
 };

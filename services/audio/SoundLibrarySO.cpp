@@ -1,5 +1,7 @@
 #include "services/audio/SoundLibrarySO.h"
 
+#include "engine/assets/TypeBuilder.h"
+
 std::string SoundLibrarySO::KeyOf(const engine::EnumKey& key) {
     if (key.empty()) {
         return {};
@@ -16,4 +18,10 @@ engine::Ref<engine::AudioClip> SoundLibrarySO::Find(const std::string& key) cons
         return {};
     }
     return clip;
+}
+
+void SoundLibrarySO::Reflect(engine::TypeBuilder<SoundLibrarySO>& t) {
+    t.Name("SoundLibrarySO");
+    t.Base<engine::DataAsset>();
+    t.Field("Library", &SoundLibrarySO::Library);
 }

@@ -1,12 +1,13 @@
 #pragma once
 #include "core/serialization/SerializedDictionary.h"
 #include "engine/assets/DataAsset.h"
-#include "engine/assets/TypeBuilder.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/base/EnumKey.h"
 #include "engine/object/Ref.h"
 
 #include <string>
+
+namespace engine { template <class T> class TypeBuilder; }
 
 // A library of clips under sound keys: the enum's type name, a point and the value's name ("SFX.Win").
 class SoundLibrarySO : public engine::DataAsset {
@@ -21,9 +22,5 @@ public:
     // The clip under the key, none when the library has no such entry.
     engine::Ref<engine::AudioClip> Find(const std::string& key) const;
 
-    static void Reflect(engine::TypeBuilder<SoundLibrarySO>& t) {
-        t.Name("SoundLibrarySO");
-        t.Base<engine::DataAsset>();
-        t.Field("Library", &SoundLibrarySO::Library);
-    }
+    static void Reflect(engine::TypeBuilder<SoundLibrarySO>& t);
 };

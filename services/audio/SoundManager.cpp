@@ -1,6 +1,7 @@
 #include "services/audio/SoundManager.h"
 
 #include "core/runtime/CommonRoutine.h"
+#include "engine/assets/TypeBuilder.h"
 #include "engine/audio/AudioTweenShortcuts.h"
 #include "engine/log/Log.h"
 #include "engine/object/Destroy.h"

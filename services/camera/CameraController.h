@@ -1,6 +1,5 @@
 #pragma once
 #include "core/events/GameEventHandler.h"
-#include "engine/assets/TypeBuilder.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
@@ -9,6 +8,8 @@
 
 #include <string>
 #include <vector>
+
+namespace engine { template <class T> class TypeBuilder; }
 
 namespace Corvane::CameraUtils {
 

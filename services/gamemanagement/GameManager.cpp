@@ -1,6 +1,7 @@
 #include "services/gamemanagement/GameManager.h"
 
 #include "core/events/GameEventHandler.h"
+#include "engine/assets/TypeBuilder.h"
 #include "engine/log/Log.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Time.h"
@@ -61,5 +62,10 @@ void GameManager::OnApplicationPause(bool pauseStatus) {
 }
 
 void GameManager::OnApplicationQuit() { GameEventHandler::Invoke(ApplicationLifecycleEventCode::OnApplicationQuit); }
+
+void GameManager::Reflect(engine::TypeBuilder<GameManager>& t) {
+    t.Name("Corvane::GameManagement::GameManager");
+    t.Base<Singleton<GameManager>>();
+}
 
 } // namespace Corvane::GameManagement

@@ -26,10 +26,7 @@ public:
     static void AddOnSpawnCompleted(const Action& handler);
     static void RemoveOnSpawnCompleted(const Action& handler) { s_OnSpawnCompleted.Remove(handler); }
 
-    static void Reflect(engine::TypeBuilder<GameManager>& t) {
-        t.Name("Corvane::GameManagement::GameManager");
-        t.Base<Singleton<GameManager>>();
-    }
+    static void Reflect(engine::TypeBuilder<GameManager>& t);
 
 protected:
     void Awake() override;

@@ -1,5 +1,6 @@
 #include "services/gamemanagement/ManagerContainer.h"
 
+#include "engine/assets/TypeBuilder.h"
 #include "services/gamemanagement/ManagerSpawn.h"
 
 using namespace Corvane::GameManagement;
@@ -17,4 +18,8 @@ void ManagerContainer::NotifySpawnCompletedEvent() {
 
 void ManagerContainer::AddOnSpawnCompleted(const Action& handler) {
     detail::AddSpawnHandler(s_OnSpawnCompleted, handler, isSpawned());
+}
+
+void ManagerContainer::Reflect(engine::TypeBuilder<ManagerContainer>& t) {
+    t.Base<Singleton<ManagerContainer>>();
 }

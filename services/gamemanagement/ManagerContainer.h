@@ -23,7 +23,7 @@ public:
     static void AddOnSpawnCompleted(const Action& handler);
     static void RemoveOnSpawnCompleted(const Action& handler) { s_OnSpawnCompleted.Remove(handler); }
 
-    static void Reflect(engine::TypeBuilder<ManagerContainer>& t) { t.Base<Singleton<ManagerContainer>>(); }
+    static void Reflect(engine::TypeBuilder<ManagerContainer>& t);
 
 private:
     static inline engine::Event<> s_OnSpawnCompleted = engine::Event<>::WithEmptyHandler();

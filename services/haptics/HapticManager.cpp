@@ -1,5 +1,6 @@
 #include "services/haptics/HapticManager.h"
 
+#include "engine/assets/TypeBuilder.h"
 #include "engine/haptics/Haptics.h"
 
 void HapticManager::Awake() {

@@ -1,5 +1,6 @@
 #include "services/haptics/HapticResponse.h"
 
+#include "engine/assets/TypeBuilder.h"
 #include "engine/runtime/Time.h"
 #include "services/haptics/HapticManager.h"
 #include "services/haptics/IHapticNotifier.h"

@@ -1,5 +1,4 @@
 #pragma once
-#include "engine/assets/TypeBuilder.h"
 #include "engine/math/AnimationCurve.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
@@ -7,6 +6,8 @@
 #include "services/haptics/HapticTypes.h"
 
 #include <limits>
+
+namespace engine { template <class T> class TypeBuilder; }
 
 class HapticManager;
 class IHapticNotifier;

@@ -1,5 +1,6 @@
 #include "services/loading/LoadingCanvas.h"
 
+#include "engine/assets/TypeBuilder.h"
 #include "engine/log/Log.h"
 #include "engine/runtime/SceneManager.h"
 #include "engine/runtime/Time.h"

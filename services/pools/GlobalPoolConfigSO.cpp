@@ -1,11 +1,18 @@
 #include "services/pools/GlobalPoolConfigSO.h"
 
 #include "engine/assets/Resources.h"
+#include "engine/assets/TypeBuilder.h"
 
 namespace Corvane::PoolManagement {
 
 GlobalPoolConfigSO* GlobalPoolConfigSO::Instance() {
     return engine::GlobalConfig<GlobalPoolConfigSO>(kResourcePath);
+}
+
+void GlobalPoolConfigSO::Reflect(engine::TypeBuilder<GlobalPoolConfigSO>& t) {
+    t.Name("Corvane::PoolManagement::GlobalPoolConfigSO");
+    t.Base<engine::DataAsset>();
+    t.Field("m_PredefinedObjectPools", &GlobalPoolConfigSO::m_PredefinedObjectPools).Private();
 }
 
 } // namespace Corvane::PoolManagement

@@ -1,10 +1,11 @@
 #pragma once
 #include "engine/assets/DataAsset.h"
-#include "engine/assets/TypeBuilder.h"
 #include "services/pools/PredefinedObjectPool.h"
 
 #include <string_view>
 #include <vector>
+
+namespace engine { template <class T> class TypeBuilder; }
 
 namespace Corvane::PoolManagement {
 
@@ -20,11 +21,7 @@ public:
     const std::vector<PredefinedObjectPool>& predefinedObjectPools() const noexcept { return m_PredefinedObjectPools; }
     void predefinedObjectPools(std::vector<PredefinedObjectPool> pools) { m_PredefinedObjectPools = std::move(pools); }
 
-    static void Reflect(engine::TypeBuilder<GlobalPoolConfigSO>& t) {
-        t.Name("Corvane::PoolManagement::GlobalPoolConfigSO");
-        t.Base<engine::DataAsset>();
-        t.Field("m_PredefinedObjectPools", &GlobalPoolConfigSO::m_PredefinedObjectPools).Private();
-    }
+    static void Reflect(engine::TypeBuilder<GlobalPoolConfigSO>& t);
 
 private:
     std::vector<PredefinedObjectPool> m_PredefinedObjectPools;

@@ -2,6 +2,7 @@
 
 #include "core/events/GameEventHandler.h"
 #include "core/runtime/CVDebug.h"
+#include "engine/assets/TypeBuilder.h"
 #include "engine/log/Log.h"
 #include "engine/runtime/FrameSystems.h"
 #include "services/pools/GlobalPoolConfigSO.h"
@@ -215,6 +216,11 @@ void PoolManager::LogStep(std::string_view what) {
 #else
     (void)what;
 #endif
+}
+
+void PoolManager::Reflect(engine::TypeBuilder<PoolManager>& t) {
+    t.Name("Corvane::PoolManagement::PoolManager");
+    t.Base<Singleton<PoolManager>>();
 }
 
 } // namespace Corvane::PoolManagement

@@ -231,10 +231,7 @@ public:
     static std::string KeyOfId(const engine::Object& object) { return std::to_string(object.GetInstanceID()); }
     static std::string KeyOf(const engine::Component& component);
 
-    static void Reflect(engine::TypeBuilder<PoolManager>& t) {
-        t.Name("Corvane::PoolManagement::PoolManager");
-        t.Base<Singleton<PoolManager>>();
-    }
+    static void Reflect(engine::TypeBuilder<PoolManager>& t);
 
     // The registry as before the first use (a fresh engine in tests).
     static void ResetForFreshEngine();

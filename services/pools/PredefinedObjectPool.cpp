@@ -1,5 +1,7 @@
 #include "services/pools/PredefinedObjectPool.h"
 
+#include "engine/assets/TypeBuilder.h"
+
 namespace Corvane::PoolManagement {
 
 std::string PredefinedObjectPool::key() const {
@@ -11,6 +13,13 @@ std::string PredefinedObjectPool::key() const {
     }
     // The id stays readable after the template is gone, so a key never changes.
     return std::to_string(m_ObjectPool->objectPrefab().instanceId());
+}
+
+void PredefinedObjectPool::Reflect(engine::TypeBuilder<PredefinedObjectPool>& t) {
+    t.Name("Corvane::PoolManagement::PredefinedObjectPool");
+    t.Field("m_UseOverrideKey", &PredefinedObjectPool::m_UseOverrideKey).Private();
+    t.Field("m_OverrideKey", &PredefinedObjectPool::m_OverrideKey).Private();
+    t.Field("m_ObjectPool", &PredefinedObjectPool::m_ObjectPool).Private();
 }
 
 } // namespace Corvane::PoolManagement

@@ -1,10 +1,11 @@
 #pragma once
-#include "engine/assets/TypeBuilder.h"
 #include "engine/object/Object.h"
 #include "services/pools/ComponentObjectPool.h"
 
 #include <memory>
 #include <string>
+
+namespace engine { template <class T> class TypeBuilder; }
 
 namespace Corvane::PoolManagement {
 
@@ -22,12 +23,7 @@ public:
     std::string key() const;
     const std::shared_ptr<Pool>& objectPool() const noexcept { return m_ObjectPool; }
 
-    static void Reflect(engine::TypeBuilder<PredefinedObjectPool>& t) {
-        t.Name("Corvane::PoolManagement::PredefinedObjectPool");
-        t.Field("m_UseOverrideKey", &PredefinedObjectPool::m_UseOverrideKey).Private();
-        t.Field("m_OverrideKey", &PredefinedObjectPool::m_OverrideKey).Private();
-        t.Field("m_ObjectPool", &PredefinedObjectPool::m_ObjectPool).Private();
-    }
+    static void Reflect(engine::TypeBuilder<PredefinedObjectPool>& t);
 
 private:
     bool m_UseOverrideKey = false;

@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+namespace engine { template <class T> class TypeBuilder; }
+
 namespace Corvane::PopupManagement {
 
 class GlobalPopupConfigSO;

@@ -2,6 +2,7 @@
 
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/ObjectTemplate.h"
+#include "engine/assets/TypeBuilder.h"
 #include "engine/base/Error.h"
 #include "engine/object/Destroy.h"
 #include "engine/object/SceneObject.h"

@@ -1,5 +1,4 @@
 #pragma once
-#include "engine/assets/TypeBuilder.h"
 #include "engine/object/Ref.h"
 #include "items/SerializableDataAsset.h"
 #include "services/popups/IPopup.h"
@@ -8,6 +7,7 @@
 namespace engine {
 class ObjectTemplate;
 }
+namespace engine { template <class T> class TypeBuilder; }
 
 namespace Corvane::PopupManagement {
 

@@ -17,7 +17,5 @@ ZR_ENUM(AddressableAssetManagementEventCode, "AddressableAssetManagementEventCod
 // operations.
 class AddressableAssetManager : public Singleton<AddressableAssetManager> {
 public:
-    static void Reflect(engine::TypeBuilder<AddressableAssetManager>& t) {
-        t.Base<Singleton<AddressableAssetManager>>();
-    }
+    static void Reflect(engine::TypeBuilder<AddressableAssetManager>& t);
 };

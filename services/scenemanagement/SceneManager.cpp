@@ -1,6 +1,7 @@
 #include "services/scenemanagement/SceneManager.h"
 
 #include "core/events/GameEventHandler.h"
+#include "engine/assets/TypeBuilder.h"
 #include "engine/log/Log.h"
 #include "engine/runtime/FrameSystems.h"
 #include "services/scenemanagement/SceneManagementEventCode.h"
@@ -281,6 +282,11 @@ SceneManager::TaskPtr SceneManager::Back(LoadCallback callback, Kind kind) {
         return nullptr;
     }
     return LoadSceneAsync(request->originSceneName, engine::LoadSceneMode::Single, false, true, std::move(respond));
+}
+
+void SceneManager::Reflect(engine::TypeBuilder<SceneManager>& t) {
+    t.Name("Corvane::GameManagement::SceneManager");
+    t.Base<Singleton<SceneManager>>();
 }
 
 } // namespace Corvane::GameManagement

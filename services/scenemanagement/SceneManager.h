@@ -106,10 +106,7 @@ public:
     // The static state as before the first use (a fresh engine in tests).
     static void ResetForFreshEngine();
 
-    static void Reflect(engine::TypeBuilder<SceneManager>& t) {
-        t.Name("Corvane::GameManagement::SceneManager");
-        t.Base<Singleton<SceneManager>>();
-    }
+    static void Reflect(engine::TypeBuilder<SceneManager>& t);
 
 private:
     enum class Kind { Sync, Async };

@@ -1,5 +1,7 @@
 #include "services/statemachine/EditableStateMachineController.h"
 
+#include "engine/assets/TypeBuilder.h"
+
 namespace Corvane::EditableStateMachine {
 
 void EditableStateMachineController::Awake() {

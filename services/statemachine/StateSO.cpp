@@ -1,5 +1,6 @@
 #include "services/statemachine/StateSO.h"
 
+#include "engine/assets/TypeBuilder.h"
 #include "engine/base/Error.h"
 
 namespace Corvane::EditableStateMachine {

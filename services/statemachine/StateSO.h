@@ -1,6 +1,5 @@
 #pragma once
 #include "core/events/ParamEvent.h"
-#include "engine/assets/TypeBuilder.h"
 #include "engine/object/Ref.h"
 #include "items/SerializableDataAsset.h"
 #include "services/statemachine/StateMachine.h"
@@ -8,6 +7,8 @@
 
 #include <memory>
 #include <vector>
+
+namespace engine { template <class T> class TypeBuilder; }
 
 namespace Corvane::EditableStateMachine {
 

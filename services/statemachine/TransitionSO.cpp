@@ -1,5 +1,6 @@
 #include "services/statemachine/TransitionSO.h"
 
+#include "engine/assets/TypeBuilder.h"
 #include "services/statemachine/StateSO.h"
 
 namespace Corvane::EditableStateMachine {

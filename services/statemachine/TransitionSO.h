@@ -1,11 +1,12 @@
 #pragma once
 #include "core/events/ParamEvent.h"
 #include "engine/assets/DataAsset.h"
-#include "engine/assets/TypeBuilder.h"
 #include "engine/object/Ref.h"
 #include "services/statemachine/StateMachine.h"
 
 #include <memory>
+
+namespace engine { template <class T> class TypeBuilder; }
 
 namespace Corvane::EditableStateMachine {
 

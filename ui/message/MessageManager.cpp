@@ -3,6 +3,7 @@
 #include "core/helpers/ExtensionMethods.h"
 #include "core/helpers/LocalizationHelper.h"
 #include "engine/assets/Instantiate.h"
+#include "engine/assets/TypeBuilder.h"
 #include "engine/base/Error.h"
 #include "engine/object/Destroy.h"
 #include "engine/object/SceneObject.h"

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "engine/assets/TypeBuilder.h"
+
 namespace Tessarine::GUI {
 
 void AbstractProgressBar::Init(IntProgress minMaxIntProgress) {
@@ -40,5 +42,10 @@ void AbstractProgressBar::Unsubscribe() {
 }
 
 void AbstractProgressBar::OnDestroy() { Unsubscribe(); }
+
+void AbstractProgressBar::Reflect(engine::TypeBuilder<AbstractProgressBar>& t) {
+    t.Name("Tessarine::GUI::AbstractProgressBar");
+    t.Base<engine::Behaviour>();
+}
 
 } // namespace Tessarine::GUI

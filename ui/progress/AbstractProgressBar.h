@@ -1,10 +1,11 @@
 #pragma once
 #include "core/ranges/RangeProgress.h"
-#include "engine/assets/TypeBuilder.h"
 #include "engine/object/Behaviour.h"
 
 #include <cstdint>
 #include <memory>
+
+namespace engine { template <class T> class TypeBuilder; }
 
 namespace Tessarine::GUI {
 
@@ -24,10 +25,7 @@ public:
     const IntProgress& minMaxIntProgress() const noexcept { return m_MinMaxIntProgress; }
     const FloatProgress& minMaxFloatProgress() const noexcept { return m_MinMaxFloatProgress; }
 
-    static void Reflect(engine::TypeBuilder<AbstractProgressBar>& t) {
-        t.Name("Tessarine::GUI::AbstractProgressBar");
-        t.Base<engine::Behaviour>();
-    }
+    static void Reflect(engine::TypeBuilder<AbstractProgressBar>& t);
 
 protected:
     AbstractProgressBar() = default;

@@ -1,9 +1,11 @@
 #pragma once
-#include "engine/assets/TypeBuilder.h"
+#include "engine/base/Enum.h"
 #include "engine/math/Color.h"
 #include "engine/math/Gradient.h"
 
 #include <cstdint>
+
+namespace engine { template <class T> class TypeBuilder; }
 
 namespace Tessarine::GUI {
 
@@ -22,11 +24,7 @@ public:
     const engine::Color& color() const noexcept { return m_Color; }
     const engine::Gradient& gradient() const noexcept { return m_Gradient; }
 
-    static void Reflect(engine::TypeBuilder<ColorOrGradient>& t) {
-        t.Name("Tessarine::GUI::ColorOrGradient");
-        t.Field("m_Mode", &ColorOrGradient::m_Mode);
-        t.Field("m_Color", &ColorOrGradient::m_Color);
-    }
+    static void Reflect(engine::TypeBuilder<ColorOrGradient>& t);
 
 private:
     Mode m_Mode = Mode::Color;

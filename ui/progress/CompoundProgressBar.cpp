@@ -1,5 +1,6 @@
 #include "ui/progress/CompoundProgressBar.h"
 
+#include "engine/assets/TypeBuilder.h"
 #include "engine/log/Log.h"
 
 namespace Tessarine::GUI {

@@ -1,6 +1,7 @@
 #include "ui/progress/ImageProgressBar.h"
 
 #include "core/helpers/ImageExtensions.h"
+#include "engine/assets/TypeBuilder.h"
 #include "engine/log/Log.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/tween/Tweens.h"

@@ -1,5 +1,6 @@
 #include "ui/progress/ProgressBar.h"
 
+#include "engine/assets/TypeBuilder.h"
 #include "engine/object/SceneObject.h"
 #include "engine/runtime/Time.h"
 

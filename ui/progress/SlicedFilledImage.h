@@ -1,6 +1,7 @@
 #pragma once
-#include "engine/assets/TypeBuilder.h"
 #include "engine/ui/Graphic.h"
+
+namespace engine { template <class T> class TypeBuilder; }
 
 namespace Tessarine::GUI {
 
@@ -10,10 +11,7 @@ class SlicedFilledImage : public engine::Image {
 public:
     SlicedFilledImage() { type(engine::ImageType::Sliced); }
 
-    static void Reflect(engine::TypeBuilder<SlicedFilledImage>& t) {
-        t.Name("Tessarine::GUI::SlicedFilledImage");
-        t.Base<engine::Image>();
-    }
+    static void Reflect(engine::TypeBuilder<SlicedFilledImage>& t);
 };
 
 } // namespace Tessarine::GUI

@@ -1,5 +1,6 @@
 #include "ui/progress/TextProgressBar.h"
 
+#include "engine/assets/TypeBuilder.h"
 #include "engine/base/Culture.h"
 #include "engine/base/NumberText.h"
 #include "engine/log/Log.h"

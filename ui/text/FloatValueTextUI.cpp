@@ -1,5 +1,6 @@
 #include "ui/text/FloatValueTextUI.h"
 
+#include "engine/assets/TypeBuilder.h"
 #include "engine/base/Format.h"
 
 void FloatValueTextUI::OnValueChanged(Changed data) {

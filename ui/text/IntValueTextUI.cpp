@@ -1,5 +1,6 @@
 #include "ui/text/IntValueTextUI.h"
 
+#include "engine/assets/TypeBuilder.h"
 #include "engine/base/Format.h"
 
 void IntValueTextUI::OnValueChanged(Changed data) {

@@ -1,5 +1,7 @@
 #include "ui/text/StringValueTextUI.h"
 
+#include "engine/assets/TypeBuilder.h"
+
 void StringValueTextUI::OnValueChanged(Changed data) { ShowValueText(data.newValue()); }
 
 void StringValueTextUI::Reflect(engine::TypeBuilder<StringValueTextUI>& t) {

@@ -1,5 +1,6 @@
 #include "ui/tutorial/ForceClickUI.h"
 
+#include "engine/assets/TypeBuilder.h"
 #include "engine/object/Destroy.h"
 #include "engine/object/SceneObject.h"
 #include "engine/ui/GraphicRaycaster.h"

@@ -1,5 +1,4 @@
 #pragma once
-#include "engine/assets/TypeBuilder.h"
 #include "engine/math/AnimationCurve.h"
 #include "engine/object/SceneObject.h"
 #include "engine/runtime/Routine.h"
@@ -8,6 +7,8 @@
 
 #include <functional>
 #include <utility>
+
+namespace engine { template <class T> class TypeBuilder; }
 
 namespace Corvane {
 

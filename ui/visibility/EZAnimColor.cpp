@@ -1,5 +1,6 @@
 #include "ui/visibility/EZAnimColor.h"
 
+#include "engine/assets/TypeBuilder.h"
 #include "engine/ui/Graphic.h"
 
 namespace Corvane {

@@ -5,10 +5,7 @@ namespace Corvane {
 
 class EZAnimFloat : public EZAnimEvent<float> {
 public:
-    static void Reflect(engine::TypeBuilder<EZAnimFloat>& t) {
-        t.Name("Corvane::EZAnimFloat");
-        t.Base<EZAnimEvent<float>>();
-    }
+    static void Reflect(engine::TypeBuilder<EZAnimFloat>& t);
 };
 
 } // namespace Corvane

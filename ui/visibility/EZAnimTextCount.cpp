@@ -2,6 +2,7 @@
 
 #include "core/helpers/ExtensionMethods.h"
 #include "core/serialization/Const.h"
+#include "engine/assets/TypeBuilder.h"
 #include "engine/math/Mathf.h"
 #include "engine/ui/Graphic.h"
 #include "ui/text/ReplacePlaceholder.h"

@@ -6,10 +6,7 @@ namespace Corvane {
 
 class EZAnimVector2 : public EZAnimEvent<engine::Vector2> {
 public:
-    static void Reflect(engine::TypeBuilder<EZAnimVector2>& t) {
-        t.Name("Corvane::EZAnimVector2");
-        t.Base<EZAnimEvent<engine::Vector2>>();
-    }
+    static void Reflect(engine::TypeBuilder<EZAnimVector2>& t);
 };
 
 } // namespace Corvane

@@ -6,10 +6,7 @@ namespace Corvane {
 
 class EZAnimVector3 : public EZAnimEvent<engine::Vector3> {
 public:
-    static void Reflect(engine::TypeBuilder<EZAnimVector3>& t) {
-        t.Name("Corvane::EZAnimVector3");
-        t.Base<EZAnimEvent<engine::Vector3>>();
-    }
+    static void Reflect(engine::TypeBuilder<EZAnimVector3>& t);
 };
 
 } // namespace Corvane

@@ -1,5 +1,6 @@
 #pragma once
-#include "engine/assets/TypeBuilder.h"
+
+namespace engine { template <class T> class TypeBuilder; }
 
 namespace Corvane {
 

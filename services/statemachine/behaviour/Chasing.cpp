@@ -1,5 +1,7 @@
 #include "services/statemachine/behaviour/Chasing.h"
 
+#include "engine/assets/TypeBuilder.h"
+
 namespace Corvane::StateMachineBehaviour {
 
 void Chasing::OnBehaviourEnable() {

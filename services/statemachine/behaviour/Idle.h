@@ -8,10 +8,7 @@ class Idle : public MovingBehaviour {
 public:
     void UpdateBehaviour() override { Apply(engine::Vector3::zero()); }
 
-    static void Reflect(engine::TypeBuilder<Idle>& t) {
-        t.Name("Corvane::StateMachineBehaviour::Idle");
-        ReflectMoving(t);
-    }
+    static void Reflect(engine::TypeBuilder<Idle>& t);
 };
 
 } // namespace Corvane::StateMachineBehaviour

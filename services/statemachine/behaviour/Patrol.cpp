@@ -1,5 +1,6 @@
 #include "services/statemachine/behaviour/Patrol.h"
 
+#include "engine/assets/TypeBuilder.h"
 #include "engine/object/Transform.h"
 
 #include <cstddef>

@@ -1,5 +1,7 @@
 #include "services/statemachine/behaviour/State.h"
 
+#include "engine/assets/TypeBuilder.h"
+
 namespace Corvane::StateMachineBehaviour {
 
 void State::EventTriggerTransition::Subscribe(std::function<void(State*)> onTriggered) {

@@ -1,5 +1,4 @@
 #pragma once
-#include "engine/assets/TypeBuilder.h"
 #include "engine/base/Event.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
@@ -8,6 +7,8 @@
 
 #include <functional>
 #include <vector>
+
+namespace engine { template <class T> class TypeBuilder; }
 
 namespace Corvane::StateMachineBehaviour {
 

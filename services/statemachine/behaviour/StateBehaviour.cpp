@@ -1,5 +1,6 @@
 #include "services/statemachine/behaviour/StateBehaviour.h"
 
+#include "engine/assets/TypeBuilder.h"
 #include "engine/object/Transform.h"
 
 namespace Corvane::StateMachineBehaviour {
@@ -33,6 +34,11 @@ void MovingBehaviour::Apply(const engine::Vector3& direction) {
     if (engine::Animator* animator = m_Animator.get()) {
         animator->SetFloat(m_MovingBlendKey, direction.magnitude());
     }
+}
+
+void StateBehaviour::Reflect(engine::TypeBuilder<StateBehaviour>& t) {
+    t.Name("Corvane::StateMachineBehaviour::StateBehaviour");
+    t.Base<engine::Behaviour>();
 }
 
 } // namespace Corvane::StateMachineBehaviour

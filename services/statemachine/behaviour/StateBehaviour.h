@@ -1,6 +1,5 @@
 #pragma once
 #include "engine/anim/Animator.h"
-#include "engine/assets/TypeBuilder.h"
 #include "engine/math/Vector3.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshAgent.h"
@@ -9,6 +8,8 @@
 #include "levels/ForceBasedCharacterController.h"
 
 #include <string>
+
+namespace engine { template <class T> class TypeBuilder; }
 
 namespace Corvane::StateMachineBehaviour {
 
@@ -19,10 +20,7 @@ public:
     virtual void OnBehaviourEnable() {}
     virtual void OnBehaviourDisable() {}
 
-    static void Reflect(engine::TypeBuilder<StateBehaviour>& t) {
-        t.Name("Corvane::StateMachineBehaviour::StateBehaviour");
-        t.Base<engine::Behaviour>();
-    }
+    static void Reflect(engine::TypeBuilder<StateBehaviour>& t);
 };
 
 // The parts a moving behaviour steers with, and the steering itself.

@@ -1,7 +1,8 @@
 #pragma once
-#include "engine/assets/TypeBuilder.h"
 #include "engine/base/Event.h"
 #include "engine/object/Behaviour.h"
+
+namespace engine { template <class T> class TypeBuilder; }
 
 namespace Corvane::StateMachineBehaviour {
 
@@ -14,10 +15,7 @@ public:
     virtual void DisableTrigger() {}
     void Trigger() const { Triggered.Invoke(); }
 
-    static void Reflect(engine::TypeBuilder<StateEvent>& t) {
-        t.Name("Corvane::StateMachineBehaviour::StateEvent");
-        t.Base<engine::Behaviour>();
-    }
+    static void Reflect(engine::TypeBuilder<StateEvent>& t);
 };
 
 } // namespace Corvane::StateMachineBehaviour

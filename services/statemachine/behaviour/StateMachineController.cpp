@@ -1,5 +1,7 @@
 #include "services/statemachine/behaviour/StateMachineController.h"
 
+#include "engine/assets/TypeBuilder.h"
+
 namespace Corvane::StateMachineBehaviour {
 
 void StateMachineController::Start() {

@@ -62,18 +62,12 @@ private:
 
 class EnterTrigger : public TriggerVolumeEvent<true> {
 public:
-    static void Reflect(engine::TypeBuilder<EnterTrigger>& t) {
-        t.Name("Corvane::StateMachineBehaviour::EnterTrigger");
-        ReflectVolume(t);
-    }
+    static void Reflect(engine::TypeBuilder<EnterTrigger>& t);
 };
 
 class ExitTrigger : public TriggerVolumeEvent<false> {
 public:
-    static void Reflect(engine::TypeBuilder<ExitTrigger>& t) {
-        t.Name("Corvane::StateMachineBehaviour::ExitTrigger");
-        ReflectVolume(t);
-    }
+    static void Reflect(engine::TypeBuilder<ExitTrigger>& t);
 };
 
 } // namespace Corvane::StateMachineBehaviour

@@ -1,6 +1,7 @@
 #include "services/statemachine/behaviour/WaitTrigger.h"
 
 #include "core/runtime/CommonRoutine.h"
+#include "engine/assets/TypeBuilder.h"
 
 namespace Corvane::StateMachineBehaviour {
 

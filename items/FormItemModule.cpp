@@ -1,0 +1,8 @@
+#include "items/FormItemModule.h"
+
+#include "engine/assets/TypeBuilder.h"
+
+void FormItemModule<void>::Reflect(engine::TypeBuilder<FormItemModule<void>>& t) {
+    t.Name("FormItemModule");
+    t.Base<ItemModule>();
+}

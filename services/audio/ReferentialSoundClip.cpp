@@ -1,0 +1,14 @@
+#include "services/audio/ReferentialSoundClip.h"
+
+#include "engine/assets/TypeBuilder.h"
+
+namespace Corvane {
+
+void ReferentialSoundClip::Reflect(engine::TypeBuilder<ReferentialSoundClip>& t) {
+    t.Name("Corvane::ReferentialSoundClip");
+    t.Base<engine::DataAsset>();
+    t.Field("clip", &ReferentialSoundClip::clip);
+    t.Field("clips", &ReferentialSoundClip::clips);
+}
+
+} // namespace Corvane

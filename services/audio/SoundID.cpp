@@ -1,0 +1,8 @@
+#include "services/audio/SoundID.h"
+
+#include "engine/assets/TypeBuilder.h"
+
+void SoundID::Reflect(engine::TypeBuilder<SoundID>& t) {
+    t.Name("SoundID");
+    t.Base<SerializedEnum<SoundIDAttribute>>();
+}

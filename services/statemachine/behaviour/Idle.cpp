@@ -1,0 +1,12 @@
+#include "services/statemachine/behaviour/Idle.h"
+
+#include "engine/assets/TypeBuilder.h"
+
+namespace Corvane::StateMachineBehaviour {
+
+void Idle::Reflect(engine::TypeBuilder<Idle>& t) {
+    t.Name("Corvane::StateMachineBehaviour::Idle");
+    ReflectMoving(t);
+}
+
+} // namespace Corvane::StateMachineBehaviour

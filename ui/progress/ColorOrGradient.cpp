@@ -1,0 +1,13 @@
+#include "ui/progress/ColorOrGradient.h"
+
+#include "engine/assets/TypeBuilder.h"
+
+namespace Tessarine::GUI {
+
+void ColorOrGradient::Reflect(engine::TypeBuilder<ColorOrGradient>& t) {
+    t.Name("Tessarine::GUI::ColorOrGradient");
+    t.Field("m_Mode", &ColorOrGradient::m_Mode);
+    t.Field("m_Color", &ColorOrGradient::m_Color);
+}
+
+} // namespace Tessarine::GUI

@@ -1,0 +1,12 @@
+#include "ui/visibility/EZAnimFloat.h"
+
+#include "engine/assets/TypeBuilder.h"
+
+namespace Corvane {
+
+void EZAnimFloat::Reflect(engine::TypeBuilder<EZAnimFloat>& t) {
+    t.Name("Corvane::EZAnimFloat");
+    t.Base<EZAnimEvent<float>>();
+}
+
+} // namespace Corvane

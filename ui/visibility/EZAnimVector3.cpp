@@ -1,0 +1,12 @@
+#include "ui/visibility/EZAnimVector3.h"
+
+#include "engine/assets/TypeBuilder.h"
+
+namespace Corvane {
+
+void EZAnimVector3::Reflect(engine::TypeBuilder<EZAnimVector3>& t) {
+    t.Name("Corvane::EZAnimVector3");
+    t.Base<EZAnimEvent<engine::Vector3>>();
+}
+
+} // namespace Corvane
