@@ -117,10 +117,8 @@ std::optional<PlayerOptions> ParsePlayerOptions(const std::vector<std::string>& 
             options.help = true;
             return options;
         } else if (arg == "--headless") {
-            options.headless = true;
             options.window = false;
         } else if (arg == "--window") {
-            options.headless = false;
             options.window = true;
         } else if (arg == "--screenshot") {
             if (!value(text)) return std::nullopt;
@@ -128,7 +126,6 @@ std::optional<PlayerOptions> ParsePlayerOptions(const std::vector<std::string>& 
                 error = "--screenshot needs a file name";
                 return std::nullopt;
             }
-            options.headless = false;
             options.screenshot = text;
         } else if (arg == "--window-size") {
             if (!value(text)) return std::nullopt;
@@ -196,6 +193,8 @@ std::optional<PlayerOptions> ParsePlayerOptions(const std::vector<std::string>& 
             return std::nullopt;
         }
     }
+    // A screenshot needs drawing: off-screen, or in the window with --window.
+    options.headless = !options.window && !options.screenshot;
     if (options.screenshot && !options.frames) {
         error = "--screenshot needs --frames N: the frame to write";
         return std::nullopt;

@@ -29,7 +29,8 @@ public:
 
 // The player's settings, from the command line of `zr`.
 struct PlayerOptions {
-    // False with --window or --screenshot: the game executable then runs on the window backend.
+    // False with --window or --screenshot (whatever --headless says): the game executable then runs
+    // on the window backend.
     bool headless = true;
     bool window = false;              // --window: open a window (fails without a display)
     std::optional<std::string> screenshot; // --screenshot FILE: write the last frame as a PNG and exit

@@ -58,6 +58,7 @@ AudioBackend::~AudioBackend() {
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
 }
 
 Mix_Chunk* AudioBackend::Chunk(const AudioClip& clip) {

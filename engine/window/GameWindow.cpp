@@ -4,8 +4,24 @@
 #include <epoxy/gl.h>
 
 #include <cstdlib>
+#include <cstring>
+#include <dlfcn.h>
+#include <link.h>
 
 namespace engine {
+namespace {
+
+// Keeps the OpenGL driver loaded to the end of the process. Tearing the context down would unload
+// it and strand the memory it still holds (leak checkers then report it without a name), and a
+// window opened again would load it afresh.
+int PinDriver(dl_phdr_info* info, size_t, void*) {
+    if (info->dlpi_name != nullptr && std::strstr(info->dlpi_name, "_dri.so") != nullptr) {
+        dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+    }
+    return 0;
+}
+
+} // namespace
 
 bool GameWindow::DisplayAvailable() {
     const char* x11 = std::getenv("DISPLAY");
@@ -49,6 +65,7 @@ std::unique_ptr<GameWindow> GameWindow::Open(const WindowSettings& settings, std
         return nullptr;
     }
     SDL_GL_MakeCurrent(window->m_Window, window->m_Context);
+    dl_iterate_phdr(PinDriver, nullptr);
     window->m_Id = SDL_GetWindowID(window->m_Window);
     return window;
 }
@@ -57,6 +74,8 @@ GameWindow::~GameWindow() {
     if (m_Context != nullptr) SDL_GL_DeleteContext(m_Context);
     if (m_Window != nullptr) SDL_DestroyWindow(m_Window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    // The last user of SDL lets go of what only a full quit frees (its desktop-bus connection).
+    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
 }
 
 int GameWindow::drawableWidth() const {
