@@ -377,7 +377,9 @@ int Player::Run() {
     }
     std::optional<FramePacer> pacer;
     if (paced()) {
-        pacer.emplace(m_Options.frameDelta);
+        // A window keeps the frame rate the game asked for by boot's end, else the frame delta's.
+        const int target = Time::targetFrameRate();
+        pacer.emplace(m_Backend != nullptr && target > 0 ? 1.0 / target : m_Options.frameDelta);
     }
     if (m_Backend != nullptr) {
         m_Backend->Started();
