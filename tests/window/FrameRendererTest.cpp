@@ -10,6 +10,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -225,6 +226,45 @@ TEST_F(FixtureScene, HigherSortingOrderCanvasDrawsOnTop) {
     canvas->sortingOrder(10);
     Frame();
     EXPECT_TRUE(Near(At(160, 35), k_Yellow));
+}
+
+TEST_F(FixtureScene, LinearFogMixesTheFogColourInByDistance) {
+    RenderSettings::fog = true;
+    RenderSettings::fogMode = FogMode::Linear;
+    RenderSettings::fogColor = Color::white();
+    RenderSettings::fogStartDistance = 0.0f;
+    RenderSettings::fogEndDistance = 10.0f;
+    WorldRenderer::s_LightDirection = {0, 0, 1};
+    m_Renderer->Render();
+    WorldRenderer::s_LightDirection = {-0.4f, -0.8f, 0.45f};
+    // The face 4.5 units away keeps 55 % of its own colour.
+    EXPECT_TRUE(Near(At(200, 200), {1.0f, 0.45f, 0.45f}));
+    RenderSettings::fog = false;
+}
+
+TEST_F(FixtureScene, LinesAndParticlesDrawInTheirColours) {
+    const Color cyan{0.0f, 1.0f, 1.0f, 1.0f};
+    auto* line = SceneObject::Create("Line").AddComponent<LineRenderer>();
+    line->SetPositions({{-2.0f, -1.5f, 0.0f}, {2.0f, -1.5f, 0.0f}});
+    line->startWidth = line->endWidth = 0.3f;
+    line->startColor = line->endColor = cyan;
+
+    auto* particles = SceneObject::Create("Sparks").AddComponent<ParticleSystem>();
+    particles->main.playOnAwake = false;
+    particles->emission.enabled = false;
+    EmitParams spark;
+    spark.position = Vector3{-1.5f, 1.0f, 0.0f};
+    spark.velocity = Vector3{};
+    spark.startSize = 0.5f;
+    spark.startLifetime = 100.0f;
+    spark.startColor = k_Yellow;
+    particles->Emit(spark, 1);
+    Frame();
+    // y = -1.5 at 5 units: 1.5 / tan(30 deg) / 5 of the half height below the centre.
+    EXPECT_TRUE(Near(At(200, 96), cyan));
+    EXPECT_TRUE(Near(At(200, 130), k_Sky));
+    EXPECT_TRUE(Near(At(96, 269), k_Yellow));
+    EXPECT_TRUE(Near(At(60, 269), k_Sky));
 }
 
 } // namespace
