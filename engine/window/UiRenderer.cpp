@@ -37,6 +37,14 @@ out vec4 o_Color;
 void main() { o_Color = texture(u_Texture, v_Uv) * v_Color; }
 )";
 
+// Images without a sprite draw plain white: no texture read per pixel for them.
+const char* const k_PlainFragment = R"(#version 330 core
+in vec2 v_Uv;
+in vec4 v_Color;
+out vec4 o_Color;
+void main() { o_Color = v_Color; }
+)";
+
 ScreenClip Intersect(const ScreenClip& a, const ScreenClip& b) {
     if (!a.enabled) return b;
     if (!b.enabled) return a;
@@ -96,9 +104,8 @@ Rect PreservedAspect(const Rect& rect, const Sprite& sprite) {
 } // namespace
 
 UiRenderer::UiRenderer(TextureCache& textures, TextRenderer& texts)
-    : m_Textures(textures), m_Texts(texts), m_Program(k_Vertex, k_Fragment), m_Array(gl::NewVertexArray()),
-      m_Buffer(gl::NewBuffer()) {
-    m_ProjectionLocation = m_Program.Uniform("u_Projection");
+    : m_Textures(textures), m_Texts(texts), m_Program(k_Vertex, k_Fragment), m_PlainProgram(k_Vertex, k_PlainFragment),
+      m_Array(gl::NewVertexArray()), m_Buffer(gl::NewBuffer()) {
     glBindVertexArray(m_Array.get());
     glBindBuffer(GL_ARRAY_BUFFER, m_Buffer.get());
     const auto stride = static_cast<GLsizei>(sizeof(Vertex));
@@ -126,48 +133,66 @@ void UiRenderer::Build() {
         return a->GetInstanceID() < b->GetInstanceID();
     });
     // The UI system has fitted the roots to the screen after LateUpdate.
-    for (Canvas* canvas : canvases) Visit(canvas->transform(), {}, true);
+    for (Canvas* canvas : canvases) {
+        const Transform& t = canvas->transform();
+        Visit(t, {}, true, t.localToWorldMatrix(), CanvasGroup::EffectiveAlpha(t));
+    }
 }
 
-void UiRenderer::Visit(const Transform& transform, ScreenClip clip, bool root) {
+// The walk carries each object's world matrix and canvas-group alpha down from its parent, so no
+// graphic walks up the hierarchy for them.
+void UiRenderer::Visit(const Transform& transform, ScreenClip clip, bool root, const Matrix4x4& world, float alpha) {
     const SceneObject& object = transform.sceneObject();
     if (!object.activeInHierarchy()) return;
-    if (!root) {
-        if (const Canvas* nested = object.GetComponent<Canvas>(); nested != nullptr && DrawsSeparately(*nested)) return;
-    }
     const Mask* mask = nullptr;
+    float groups = 1.0f;
+    bool ignoresParents = false;
     for (int i = 0; i < object.componentCount(); ++i) {
         Component& component = object.GetComponentAt(i);
+        if (!root) {
+            if (const auto* nested = dynamic_cast<const Canvas*>(&component); nested != nullptr && DrawsSeparately(*nested)) {
+                return;
+            }
+        }
         if (auto* m = dynamic_cast<Mask*>(&component); m != nullptr && m->isActiveAndEnabled()) mask = m;
+        if (const auto* g = dynamic_cast<const CanvasGroup*>(&component); !root && g != nullptr && g->isActiveAndEnabled()) {
+            groups *= g->alpha();
+            ignoresParents = ignoresParents || g->ignoreParentGroups();
+        }
     }
+    if (!root) alpha = ignoresParents ? groups : alpha * groups;
     for (int i = 0; i < object.componentCount(); ++i) {
         const auto* graphic = dynamic_cast<const Graphic*>(&object.GetComponentAt(i));
         if (graphic == nullptr || !graphic->isActiveAndEnabled()) continue;
         // A stencil mask may hide its own shape; a rectangle mask has none to hide.
         if (mask != nullptr && !mask->showMaskGraphic && dynamic_cast<const RectMask2D*>(mask) == nullptr) continue;
-        Emit(*graphic, clip);
+        Emit(*graphic, clip, world, alpha);
     }
     if (mask != nullptr) {
         if (const auto* rect = dynamic_cast<const RectTransform*>(&transform)) clip = Intersect(clip, ClipOf(*rect));
     }
-    for (const Transform* child : transform.children()) Visit(*child, clip, false);
+    for (const Transform* child : transform.children()) {
+        const Matrix4x4 childWorld =
+            world * Matrix4x4::TRS(child->localPosition(), child->localRotation(), child->localScale());
+        Visit(*child, clip, false, childWorld, alpha);
+    }
 }
 
-void UiRenderer::Emit(const Graphic& graphic, const ScreenClip& clip) {
+void UiRenderer::Emit(const Graphic& graphic, const ScreenClip& clip, const Matrix4x4& world, float alpha) {
     if (clip.enabled && (clip.width == 0 || clip.height == 0)) return;
     Color color = graphic.drawnColor();
-    color.a *= CanvasGroup::EffectiveAlpha(graphic.transform());
+    color.a *= alpha;
     if (color.a <= 0.0f) return;
     if (const auto* image = dynamic_cast<const Image*>(&graphic)) {
-        EmitImage(*image, color, clip);
+        EmitImage(*image, color, clip, world);
     } else if (const auto* text = dynamic_cast<const TextBase*>(&graphic)) {
-        EmitText(*text, color, clip);
+        EmitText(*text, color, clip, world);
     } else if (const auto* particles = dynamic_cast<const UiParticleSystem*>(&graphic)) {
         EmitParticles(*particles, color, clip);
     }
 }
 
-void UiRenderer::EmitImage(const Image& image, const Color& color, const ScreenClip& clip) {
+void UiRenderer::EmitImage(const Image& image, const Color& color, const ScreenClip& clip, const Matrix4x4& world) {
     const RectTransform* rect = image.rectTransform();
     if (rect == nullptr) return;
     const Sprite* sprite = image.sprite().get();
@@ -204,17 +229,18 @@ void UiRenderer::EmitImage(const Image& image, const Color& color, const ScreenC
         UiGeometry::Simple(area, whole, m_Scratch);
         break;
     }
-    Append(texture.texture.get(), clip, rect->localToWorldMatrix(), m_Scratch, color);
+    Append(texture.texture.get(), clip, world, m_Scratch, color);
 }
 
-void UiRenderer::EmitText(const TextBase& text, const Color& color, const ScreenClip& clip) {
-    const float scale = std::fabs(text.transform().lossyScale().x);
+void UiRenderer::EmitText(const TextBase& text, const Color& color, const ScreenClip& clip, const Matrix4x4& world) {
+    // Screen pixels per rectangle unit along x.
+    const float scale = world.MultiplyVector({1.0f, 0.0f, 0.0f}).magnitude();
     const TextRenderer::Placed placed = m_Texts.Render(text, scale);
     if (placed.image == nullptr) return;
     m_Scratch.clear();
     UiGeometry::Simple(placed.area, Rect(0.0f, 0.0f, 1.0f, 1.0f), m_Scratch);
     // The text's colours are in its image; only the alpha is left to the vertices.
-    Append(placed.image->texture.get(), clip, text.transform().localToWorldMatrix(), m_Scratch, {1.0f, 1.0f, 1.0f, color.a});
+    Append(placed.image->texture.get(), clip, world, m_Scratch, {1.0f, 1.0f, 1.0f, color.a});
 }
 
 void UiRenderer::EmitParticles(const UiParticleSystem& particles, const Color& color, const ScreenClip& clip) {
@@ -255,9 +281,13 @@ void UiRenderer::Draw(int screenWidth, int screenHeight) {
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    m_Program.Use();
-    glUniformMatrix4fv(m_ProjectionLocation, 1, GL_FALSE, projection);
+    for (const GlProgram* program : {&m_Program, &m_PlainProgram}) {
+        program->Use();
+        glUniformMatrix4fv(program->Uniform("u_Projection"), 1, GL_FALSE, projection);
+    }
     glActiveTexture(GL_TEXTURE0);
+    const GLuint white = m_Textures.white().texture.get();
+    const GlProgram* current = nullptr;
     glBindVertexArray(m_Array.get());
     glBindBuffer(GL_ARRAY_BUFFER, m_Buffer.get());
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_Vertices.size() * sizeof(Vertex)), m_Vertices.data(),
@@ -268,6 +298,11 @@ void UiRenderer::Draw(int screenWidth, int screenHeight) {
             glScissor(batch.clip.x, batch.clip.y, batch.clip.width, batch.clip.height);
         } else {
             glDisable(GL_SCISSOR_TEST);
+        }
+        const GlProgram* program = batch.texture == white ? &m_PlainProgram : &m_Program;
+        if (program != current) {
+            program->Use();
+            current = program;
         }
         glBindTexture(GL_TEXTURE_2D, batch.texture);
         glDrawArrays(GL_TRIANGLES, batch.first, batch.count);

@@ -56,10 +56,10 @@ private:
         GLsizei count = 0;
     };
 
-    void Visit(const Transform& transform, ScreenClip clip, bool root);
-    void Emit(const Graphic& graphic, const ScreenClip& clip);
-    void EmitImage(const Image& image, const Color& color, const ScreenClip& clip);
-    void EmitText(const TextBase& text, const Color& color, const ScreenClip& clip);
+    void Visit(const Transform& transform, ScreenClip clip, bool root, const Matrix4x4& world, float alpha);
+    void Emit(const Graphic& graphic, const ScreenClip& clip, const Matrix4x4& world, float alpha);
+    void EmitImage(const Image& image, const Color& color, const ScreenClip& clip, const Matrix4x4& world);
+    void EmitText(const TextBase& text, const Color& color, const ScreenClip& clip, const Matrix4x4& world);
     void EmitParticles(const UiParticleSystem& particles, const Color& color, const ScreenClip& clip);
     void Append(GLuint texture, const ScreenClip& clip, const Matrix4x4& toScreen, const std::vector<UiCorner>& corners,
                 const Color& color);
@@ -67,9 +67,9 @@ private:
     TextureCache& m_Textures;
     TextRenderer& m_Texts;
     GlProgram m_Program;
+    GlProgram m_PlainProgram;
     GlVertexArray m_Array;
     GlBuffer m_Buffer;
-    GLint m_ProjectionLocation = -1;
     std::vector<Vertex> m_Vertices;
     std::vector<Batch> m_Batches;
     std::vector<UiCorner> m_Scratch;
