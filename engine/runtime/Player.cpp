@@ -195,8 +195,8 @@ std::optional<PlayerOptions> ParsePlayerOptions(const std::vector<std::string>& 
     }
     // A screenshot needs drawing: off-screen, or in the window with --window.
     options.headless = !options.window && !options.screenshot;
-    if (options.screenshot && !options.frames) {
-        error = "--screenshot needs --frames N: the frame to write";
+    if (options.screenshot && (!options.frames || *options.frames < 1)) {
+        error = "--screenshot needs --frames N (1 or more): the frame to write";
         return std::nullopt;
     }
     if (!CheckRunLength(options, error)) return std::nullopt;

@@ -46,13 +46,6 @@ WindowBackend::~WindowBackend() {
     m_Window.reset();
 }
 
-void WindowBackend::Started() {
-    if (m_Screenshot && m_ScreenshotFrame == 0) {
-        m_Renderer->Render();
-        WriteScreenshot();
-    }
-}
-
 void WindowBackend::BeforeFrame() { m_Input->Pump(); }
 
 void WindowBackend::AfterFrame() {

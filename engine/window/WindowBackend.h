@@ -14,7 +14,7 @@ class GameWindow;
 class InputBridge;
 
 // The player's window backend: before each frame the window's events go into the input feed; after
-// it the frame is drawn, shown and heard. With a screenshot file the last frame (--frames N) is
+// it the frame is drawn, shown and heard. With a screenshot file frame N (--frames N, from 1) is
 // written as a PNG; a run without --window draws into a hidden window (or off-screen without a
 // display) and plays no sound.
 class WindowBackend : public PlayerBackend {
@@ -24,7 +24,6 @@ public:
                                                std::string& error);
     ~WindowBackend() override;
 
-    void Started() override;
     void BeforeFrame() override;
     void AfterFrame() override;
     int exitCode() const override { return m_ExitCode; }
