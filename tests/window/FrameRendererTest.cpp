@@ -20,6 +20,9 @@
 #include "engine/ui/Sprite.h"
 #include "engine/window/WorldRenderer.h"
 
+#include <SDL.h>
+#include <SDL_image.h>
+
 namespace engine::windowtest {
 namespace {
 
@@ -265,6 +268,39 @@ TEST_F(FixtureScene, LinesAndParticlesDrawInTheirColours) {
     EXPECT_TRUE(Near(At(200, 130), k_Sky));
     EXPECT_TRUE(Near(At(96, 269), k_Yellow));
     EXPECT_TRUE(Near(At(60, 269), k_Sky));
+}
+
+using SpriteImages = WindowFixture;
+
+TEST_F(SpriteImages, PngBesideTheSpriteAssetDrawsTheRightWayUp) {
+    // A 2 x 2 image: red and green on top, blue and white below.
+    const std::filesystem::path content = m_World.dataPath() / "content";
+    std::filesystem::create_directories(content / "ui");
+    SDL_Surface* png = SDL_CreateRGBSurfaceWithFormat(0, 2, 2, 32, SDL_PIXELFORMAT_ABGR8888);
+    ASSERT_NE(png, nullptr);
+    const Uint32 texels[4] = {SDL_MapRGBA(png->format, 255, 0, 0, 255), SDL_MapRGBA(png->format, 0, 255, 0, 255),
+                              SDL_MapRGBA(png->format, 0, 0, 255, 255), SDL_MapRGBA(png->format, 255, 255, 255, 255)};
+    for (int i = 0; i < 4; ++i) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(png->pixels) + (i / 2) * png->pitch);
+        row[i % 2] = texels[i];
+    }
+    ASSERT_EQ(IMG_SavePNG(png, (content / "ui" / "Quad.png").c_str()), 0) << IMG_GetError();
+    SDL_FreeSurface(png);
+
+    DataAsset& asset = detail::AssetStore::Add(std::make_unique<Sprite>(), "ui/Quad");
+    detail::AssetStore::Enable(asset);
+    SceneObject& root = SceneObject::Create("Canvas");
+    root.AddComponent<RectTransform>();
+    root.AddComponent<Canvas>();
+    MakeImage(root.transform(), "Picture", 0, 0, 100, 100, Color::white()).sprite(Ref<Sprite>(static_cast<Sprite*>(&asset)));
+    m_World.Step();
+    FrameRenderer renderer(content);
+    renderer.Render();
+    EXPECT_TRUE(Near(renderer.Pixel(25, 75), {1, 0, 0}));
+    EXPECT_TRUE(Near(renderer.Pixel(75, 75), {0, 1, 0}));
+    EXPECT_TRUE(Near(renderer.Pixel(25, 25), {0, 0, 1}));
+    EXPECT_TRUE(Near(renderer.Pixel(75, 25), {1, 1, 1}));
+    EXPECT_TRUE(m_World.log().Texts(LogLevel::Warning).empty());
 }
 
 } // namespace
