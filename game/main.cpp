@@ -9,6 +9,7 @@
 #include "engine/runtime/Player.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/UiSystems.h"
+#include "engine/window/WindowBackend.h"
 #include "game/GameTypes.h"
 
 #include <cstdio>
@@ -54,7 +55,10 @@ int main(int argc, char** argv) {
     RegisterGameTypes();
     InstallPresentationSystems();
     // Boot loads the content before any start-up hook.
-    engine::InstallContent(ContentFolder(*options));
+    const std::filesystem::path content = ContentFolder(*options);
+    engine::InstallContent(content);
+    const bool headless = options->headless;
     engine::Player player(std::move(*options));
-    return player.Run();
+    // --window and --screenshot run on the window backend; everything else stays headless.
+    return headless ? player.Run() : engine::RunPlayerWithWindow(player, content);
 }

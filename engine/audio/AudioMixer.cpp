@@ -67,4 +67,11 @@ float AudioMixer::DecibelsToLinear(float decibels) {
     return std::pow(10.0f, decibels / 20.0f);
 }
 
+std::vector<std::string> AudioMixer::ExposedParameterNames() const {
+    std::vector<std::string> names;
+    names.reserve(m_Params.size());
+    for (const auto& [name, param] : m_Params) names.push_back(name);
+    return names;
+}
+
 }  // namespace engine

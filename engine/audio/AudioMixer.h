@@ -36,6 +36,8 @@ public:
     bool SetFloat(const std::string& parameter, float value);
     bool GetFloat(const std::string& parameter, float& value) const;
     bool ClearFloat(const std::string& parameter);
+    // The exposed parameters' names, in name order.
+    std::vector<std::string> ExposedParameterNames() const;
     AudioMixerGroup* AddGroup(const std::string& groupName);
     // Groups whose name contains `subPath` ("" gives all), in the order added.
     std::vector<AudioMixerGroup*> FindMatchingGroups(const std::string& subPath);

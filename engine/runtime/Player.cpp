@@ -14,6 +14,7 @@
 #include "engine/storage/Prefs.h"
 
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -61,6 +62,23 @@ std::optional<LogLevel> ParseLevel(const std::string& text) {
 
 std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 
+// "WxH" with both sides between 16 and 8192 pixels.
+bool ParseWindowSize(const std::string& text, int& width, int& height) {
+    const size_t x = text.find('x');
+    if (x == std::string::npos) return false;
+    int w = 0;
+    int h = 0;
+    if (ParseNumber(text.substr(0, x), w) != NumberRead::Ok || ParseNumber(text.substr(x + 1), h) != NumberRead::Ok) {
+        return false;
+    }
+    constexpr int k_MinSide = 16;
+    constexpr int k_MaxSide = 8192;
+    if (w < k_MinSide || h < k_MinSide || w > k_MaxSide || h > k_MaxSide) return false;
+    width = w;
+    height = h;
+    return true;
+}
+
 // The frame counter of the engine is an int: a run may not count past it.
 bool CheckRunLength(const PlayerOptions& options, std::string& error) {
     if (!options.seconds || options.frames) return true;
@@ -99,7 +117,22 @@ std::optional<PlayerOptions> ParsePlayerOptions(const std::vector<std::string>& 
             options.help = true;
             return options;
         } else if (arg == "--headless") {
-            options.headless = true;
+            options.window = false;
+        } else if (arg == "--window") {
+            options.window = true;
+        } else if (arg == "--screenshot") {
+            if (!value(text)) return std::nullopt;
+            if (text.empty()) {
+                error = "--screenshot needs a file name";
+                return std::nullopt;
+            }
+            options.screenshot = text;
+        } else if (arg == "--window-size") {
+            if (!value(text)) return std::nullopt;
+            if (!ParseWindowSize(text, options.windowWidth, options.windowHeight)) {
+                error = "--window-size needs a size such as 540x960 (16 to 8192 pixels a side), not " + Quoted(text);
+                return std::nullopt;
+            }
         } else if (arg == "--frames") {
             int frames = 0;
             if (!value(text)) return std::nullopt;
@@ -160,6 +193,12 @@ std::optional<PlayerOptions> ParsePlayerOptions(const std::vector<std::string>& 
             return std::nullopt;
         }
     }
+    // A screenshot needs drawing: off-screen, or in the window with --window.
+    options.headless = !options.window && !options.screenshot;
+    if (options.screenshot && (!options.frames || *options.frames < 1)) {
+        error = "--screenshot needs --frames N (1 or more): the frame to write";
+        return std::nullopt;
+    }
     if (!CheckRunLength(options, error)) return std::nullopt;
     return options;
 }
@@ -190,7 +229,11 @@ bool CheckPlayerFiles(const PlayerOptions& options, std::string& error) {
 
 std::string PlayerUsage() {
     return "Usage: zr [options]\n"
-           "  --headless          run without a window (the default and, for now, the only backend)\n"
+           "  --headless          run without a window (the default)\n"
+           "  --window            open a window that shows and sounds the game (needs a display)\n"
+           "  --window-size WxH   size of the window in pixels (default 540x960)\n"
+           "  --screenshot FILE   draw the frames (window, else off-screen), write the last as a PNG and exit;\n"
+           "                      needs --frames N\n"
            "  --frames N          stop after N frames, run as fast as possible (a simulation)\n"
            "  --seconds S         stop after S seconds of frames; without --frames frames keep real time\n"
            "  --frame-delta S     length of one frame in seconds (default 0.0166667, 60 frames a second)\n"
@@ -300,8 +343,10 @@ void Player::ReportEnd(int signal) const {
     Log::Info(text);
 }
 
-void Player::StepFrame() {
-    detail::FrameLoop::RunFrame(m_Options.frameDelta);
+void Player::StepFrame() { StepFrame(m_Options.frameDelta); }
+
+void Player::StepFrame(double delta) {
+    detail::FrameLoop::RunFrame(delta);
     ++m_FramesRun;
 }
 
@@ -332,10 +377,31 @@ int Player::Run() {
     }
     std::optional<FramePacer> pacer;
     if (paced()) {
-        pacer.emplace(m_Options.frameDelta);
+        // A window keeps the frame rate the game asked for by boot's end, else the frame delta's.
+        const int target = Time::targetFrameRate();
+        pacer.emplace(m_Backend != nullptr && target > 0 ? 1.0 / target : m_Options.frameDelta);
     }
+    if (m_Backend != nullptr) {
+        m_Backend->Started();
+    }
+    // A window keeps real time: each frame lasts as long as the last one took.
+    const bool measured = m_Backend != nullptr && paced();
+    auto last = FramePacer::Clock::now();
     while (!ShouldStop()) {
-        StepFrame();
+        double delta = m_Options.frameDelta;
+        if (measured) {
+            const auto now = FramePacer::Clock::now();
+            delta = std::chrono::duration<double>(now - last).count();
+            last = now;
+            if (m_FramesRun == 0 || delta <= 0.0) delta = m_Options.frameDelta;
+        }
+        if (m_Backend != nullptr) {
+            m_Backend->BeforeFrame();
+        }
+        StepFrame(delta);
+        if (m_Backend != nullptr) {
+            m_Backend->AfterFrame();
+        }
         if (pacer && !ShouldStop()) {
             pacer->WaitForNextFrame();
         }
@@ -343,7 +409,8 @@ int Player::Run() {
     const int signal = QuitSignals::received();
     Shutdown();
     ReportEnd(signal);
-    return signal != 0 ? QuitSignals::ExitCodeFor(signal) : 0;
+    if (signal != 0) return QuitSignals::ExitCodeFor(signal);
+    return m_Backend != nullptr ? m_Backend->exitCode() : 0;
 }
 
 std::optional<PlayerOptions> ReadCommandLine(int argc, char** argv, int& exitCode) {

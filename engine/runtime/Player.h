@@ -12,9 +12,30 @@ namespace engine {
 
 class DataFolderLock;
 
+// What a window backend adds to the player's frame loop; the headless run has none. With a backend,
+// a real-time run measures each frame's delta instead of using the fixed one.
+class PlayerBackend {
+public:
+    virtual ~PlayerBackend() = default;
+    // After boot, before the first frame.
+    virtual void Started() {}
+    // Before each frame: the window's events into the input feed.
+    virtual void BeforeFrame() = 0;
+    // After each frame: draw, sound and show it.
+    virtual void AfterFrame() = 0;
+    // The run's exit code when nothing else failed (a screenshot that could not be written: 1).
+    virtual int exitCode() const { return 0; }
+};
+
 // The player's settings, from the command line of `zr`.
 struct PlayerOptions {
+    // False with --window or --screenshot (whatever --headless says): the game executable then runs
+    // on the window backend.
     bool headless = true;
+    bool window = false;              // --window: open a window (fails without a display)
+    std::optional<std::string> screenshot; // --screenshot FILE: write the last frame as a PNG and exit
+    int windowWidth = 540;            // --window-size WxH: the window's size in pixels (portrait 9:16)
+    int windowHeight = 960;
     bool help = false;                // --help: print the options and exit
     std::optional<int> frames;        // --frames N: stop after N frames, run unthrottled
     std::optional<double> seconds;    // --seconds S: stop once S seconds of frames have run
@@ -53,13 +74,17 @@ public:
 
     // Boot, frames, quit; returns the process exit code: 0, 1 when the data folder cannot be used
     // (named with --data-dir and unusable, or in use by another game), 128 + the signal after a quit
-    // signal.
+    // signal, else the backend's exit code.
     int Run();
+    // The backend Run drives (not owned; none for a headless run).
+    void SetBackend(PlayerBackend* backend) noexcept { m_Backend = backend; }
 
     // False when the run cannot start (see Run); nothing of the engine booted then.
     bool Boot();
     // One frame of the configured delta.
     void StepFrame();
+    // One frame of the given delta (a window backend measures real time).
+    void StepFrame(double delta);
     void Shutdown();
     bool ShouldStop() const;
     // Whether Run holds frames to real time.
@@ -79,6 +104,7 @@ private:
 
     PlayerOptions m_Options;
     std::unique_ptr<DataFolderLock> m_Lock;
+    PlayerBackend* m_Backend = nullptr;
     std::int64_t m_FramesRun = 0;
     bool m_Booted = false;
     bool m_BootFailed = false;

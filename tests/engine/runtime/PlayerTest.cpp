@@ -57,13 +57,51 @@ TEST(PlayerOptions, RefusesBadInputWithAMessage) {
         {{"--frame-delta", "0"}, "--frame-delta needs a positive number of seconds, not \"0\""},
         {{"--seed", "-1"}, "--seed needs a whole number from 0 to 4294967295, not \"-1\""},
         {{"--log-level", "loud"}, "--log-level is one of info, warning, error, assert, exception; not \"loud\""},
-        {{"--window"}, "Unknown option \"--window\""},
+        {{"--windowed"}, "Unknown option \"--windowed\""},
+        {{"--screenshot", "shot.png"}, "--screenshot needs --frames N (1 or more): the frame to write"},
+        {{"--screenshot", "shot.png", "--frames", "0"}, "--screenshot needs --frames N (1 or more): the frame to write"},
+        {{"--screenshot", "", "--frames", "1"}, "--screenshot needs a file name"},
+        {{"--window-size", "540"}, "--window-size needs a size such as 540x960 (16 to 8192 pixels a side), not \"540\""},
+        {{"--window-size", "8x8"}, "--window-size needs a size such as 540x960 (16 to 8192 pixels a side), not \"8x8\""},
+        {{"--window-size", "100x-5"}, "--window-size needs a size such as 540x960 (16 to 8192 pixels a side), not \"100x-5\""},
     };
     for (const Case& c : cases) {
         std::string error;
         EXPECT_FALSE(ParsePlayerOptions(c.args, error));
         EXPECT_EQ(error, c.error);
     }
+}
+
+TEST(PlayerOptions, WindowOptionsLeaveTheHeadlessDefault) {
+    std::string error;
+    const auto plain = ParsePlayerOptions({}, error);
+    ASSERT_TRUE(plain);
+    EXPECT_TRUE(plain->headless);
+    EXPECT_FALSE(plain->window);
+    EXPECT_EQ(plain->windowWidth, 540);
+    EXPECT_EQ(plain->windowHeight, 960);
+
+    const auto window = ParsePlayerOptions({"--window", "--window-size", "720x1280"}, error);
+    ASSERT_TRUE(window) << error;
+    EXPECT_FALSE(window->headless);
+    EXPECT_TRUE(window->window);
+    EXPECT_EQ(window->windowWidth, 720);
+    EXPECT_EQ(window->windowHeight, 1280);
+
+    const auto shot = ParsePlayerOptions({"--screenshot", "a.png", "--frames", "3"}, error);
+    ASSERT_TRUE(shot) << error;
+    EXPECT_FALSE(shot->headless);
+    EXPECT_FALSE(shot->window);
+    EXPECT_EQ(shot->screenshot, "a.png");
+
+    // The last of --window and --headless wins; a screenshot is drawn either way.
+    const auto back = ParsePlayerOptions({"--window", "--headless"}, error);
+    ASSERT_TRUE(back);
+    EXPECT_TRUE(back->headless);
+    EXPECT_FALSE(back->window);
+    const auto drawn = ParsePlayerOptions({"--headless", "--screenshot", "a.png", "--frames", "1"}, error);
+    ASSERT_TRUE(drawn);
+    EXPECT_FALSE(drawn->headless);
 }
 
 TEST(Player, RunsTheRequestedFramesOfAnEmptySceneAndQuits) {

@@ -1,0 +1,314 @@
+#include "engine/window/UiRenderer.h"
+
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/UiParticleSystem.h"
+#include "engine/window/TextRenderer.h"
+#include "engine/window/TextureCache.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
+namespace engine {
+namespace {
+
+const char* const k_Vertex = R"(#version 330 core
+layout(location = 0) in vec2 a_Position;
+layout(location = 1) in vec2 a_Uv;
+layout(location = 2) in vec4 a_Color;
+uniform mat4 u_Projection;
+out vec2 v_Uv;
+out vec4 v_Color;
+void main() {
+    gl_Position = u_Projection * vec4(a_Position, 0.0, 1.0);
+    v_Uv = vec2(a_Uv.x, 1.0 - a_Uv.y);
+    v_Color = a_Color;
+}
+)";
+
+const char* const k_Fragment = R"(#version 330 core
+in vec2 v_Uv;
+in vec4 v_Color;
+uniform sampler2D u_Texture;
+out vec4 o_Color;
+void main() { o_Color = texture(u_Texture, v_Uv) * v_Color; }
+)";
+
+// Images without a sprite draw plain white: no texture read per pixel for them.
+const char* const k_PlainFragment = R"(#version 330 core
+in vec2 v_Uv;
+in vec4 v_Color;
+out vec4 o_Color;
+void main() { o_Color = v_Color; }
+)";
+
+ScreenClip Intersect(const ScreenClip& a, const ScreenClip& b) {
+    if (!a.enabled) return b;
+    if (!b.enabled) return a;
+    const int x0 = std::max(a.x, b.x);
+    const int y0 = std::max(a.y, b.y);
+    const int x1 = std::min(a.x + a.width, b.x + b.width);
+    const int y1 = std::min(a.y + a.height, b.y + b.height);
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0), true};
+}
+
+bool SameClip(const ScreenClip& a, const ScreenClip& b) {
+    return a.enabled == b.enabled && (!a.enabled || (a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height));
+}
+
+// The screen pixels a rectangle covers (its corners' bounds).
+ScreenClip ClipOf(const RectTransform& rect) {
+    Vector3 corners[4];
+    rect.GetWorldCorners(corners);
+    float x0 = corners[0].x, x1 = corners[0].x, y0 = corners[0].y, y1 = corners[0].y;
+    for (const Vector3& c : corners) {
+        x0 = std::min(x0, c.x);
+        x1 = std::max(x1, c.x);
+        y0 = std::min(y0, c.y);
+        y1 = std::max(y1, c.y);
+    }
+    const int ix = static_cast<int>(std::lround(x0));
+    const int iy = static_cast<int>(std::lround(y0));
+    return {ix, iy, std::max(0, static_cast<int>(std::lround(x1)) - ix), std::max(0, static_cast<int>(std::lround(y1)) - iy),
+            true};
+}
+
+bool DrawsSeparately(const Canvas& canvas) {
+    return canvas.isActiveAndEnabled() && canvas.renderMode() != RenderMode::WorldSpace &&
+           (canvas.isRootCanvas() || canvas.overrideSorting());
+}
+
+// Canvas units per sprite pixel, so a sprite's border keeps its size on a canvas of any density.
+float BorderScale(const Image& image, const Sprite& sprite) {
+    const Canvas* canvas = image.canvas();
+    const float reference = canvas != nullptr ? canvas->referencePixelsPerUnit() : 100.0f;
+    const float perUnit = sprite.pixelsPerUnit > 0.0f ? sprite.pixelsPerUnit : 100.0f;
+    const float multiplier = image.pixelsPerUnitMultiplier() > 0.0f ? image.pixelsPerUnitMultiplier() : 1.0f;
+    return reference / perUnit / multiplier;
+}
+
+Rect PreservedAspect(const Rect& rect, const Sprite& sprite) {
+    if (sprite.size.x <= 0.0f || sprite.size.y <= 0.0f || rect.width() <= 0.0f || rect.height() <= 0.0f) return rect;
+    const float aspect = sprite.size.x / sprite.size.y;
+    if (rect.width() / rect.height() > aspect) {
+        const float w = rect.height() * aspect;
+        return Rect(rect.xMin() + (rect.width() - w) * 0.5f, rect.yMin(), w, rect.height());
+    }
+    const float h = rect.width() / aspect;
+    return Rect(rect.xMin(), rect.yMin() + (rect.height() - h) * 0.5f, rect.width(), h);
+}
+
+} // namespace
+
+UiRenderer::UiRenderer(TextureCache& textures, TextRenderer& texts)
+    : m_Textures(textures), m_Texts(texts), m_Program(k_Vertex, k_Fragment), m_PlainProgram(k_Vertex, k_PlainFragment),
+      m_Array(gl::NewVertexArray()), m_Buffer(gl::NewBuffer()) {
+    glBindVertexArray(m_Array.get());
+    glBindBuffer(GL_ARRAY_BUFFER, m_Buffer.get());
+    const auto stride = static_cast<GLsizei>(sizeof(Vertex));
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(Vertex, x)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(Vertex, u)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(Vertex, r)));
+    glBindVertexArray(0);
+}
+
+void UiRenderer::Build() {
+    m_Vertices.clear();
+    m_Batches.clear();
+    std::vector<Canvas*> canvases;
+    for (Canvas* canvas : Canvas::all()) {
+        if (DrawsSeparately(*canvas)) canvases.push_back(canvas);
+    }
+    // Canvas::all() has no order of its own: equal sorting orders draw in creation order.
+    std::stable_sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
+        if (a->EffectiveSortingOrder() != b->EffectiveSortingOrder()) {
+            return a->EffectiveSortingOrder() < b->EffectiveSortingOrder();
+        }
+        return a->GetInstanceID() < b->GetInstanceID();
+    });
+    // The UI system has fitted the roots to the screen after LateUpdate.
+    for (Canvas* canvas : canvases) {
+        const Transform& t = canvas->transform();
+        Visit(t, {}, true, t.localToWorldMatrix(), CanvasGroup::EffectiveAlpha(t));
+    }
+}
+
+// The walk carries each object's world matrix and canvas-group alpha down from its parent, so no
+// graphic walks up the hierarchy for them.
+void UiRenderer::Visit(const Transform& transform, ScreenClip clip, bool root, const Matrix4x4& world, float alpha) {
+    const SceneObject& object = transform.sceneObject();
+    if (!object.activeInHierarchy()) return;
+    const Mask* mask = nullptr;
+    float groups = 1.0f;
+    bool ignoresParents = false;
+    for (int i = 0; i < object.componentCount(); ++i) {
+        Component& component = object.GetComponentAt(i);
+        if (!root) {
+            if (const auto* nested = dynamic_cast<const Canvas*>(&component); nested != nullptr && DrawsSeparately(*nested)) {
+                return;
+            }
+        }
+        if (auto* m = dynamic_cast<Mask*>(&component); m != nullptr && m->isActiveAndEnabled()) mask = m;
+        if (const auto* g = dynamic_cast<const CanvasGroup*>(&component); !root && g != nullptr && g->isActiveAndEnabled()) {
+            groups *= g->alpha();
+            ignoresParents = ignoresParents || g->ignoreParentGroups();
+        }
+    }
+    if (!root) alpha = ignoresParents ? groups : alpha * groups;
+    for (int i = 0; i < object.componentCount(); ++i) {
+        const auto* graphic = dynamic_cast<const Graphic*>(&object.GetComponentAt(i));
+        if (graphic == nullptr || !graphic->isActiveAndEnabled()) continue;
+        // A stencil mask may hide its own shape; a rectangle mask has none to hide.
+        if (mask != nullptr && !mask->showMaskGraphic && dynamic_cast<const RectMask2D*>(mask) == nullptr) continue;
+        Emit(*graphic, clip, world, alpha);
+    }
+    if (mask != nullptr) {
+        if (const auto* rect = dynamic_cast<const RectTransform*>(&transform)) clip = Intersect(clip, ClipOf(*rect));
+    }
+    for (const Transform* child : transform.children()) {
+        const Matrix4x4 childWorld =
+            world * Matrix4x4::TRS(child->localPosition(), child->localRotation(), child->localScale());
+        Visit(*child, clip, false, childWorld, alpha);
+    }
+}
+
+void UiRenderer::Emit(const Graphic& graphic, const ScreenClip& clip, const Matrix4x4& world, float alpha) {
+    if (clip.enabled && (clip.width == 0 || clip.height == 0)) return;
+    Color color = graphic.drawnColor();
+    color.a *= alpha;
+    if (color.a <= 0.0f) return;
+    if (const auto* image = dynamic_cast<const Image*>(&graphic)) {
+        EmitImage(*image, color, clip, world);
+    } else if (const auto* text = dynamic_cast<const TextBase*>(&graphic)) {
+        EmitText(*text, color, clip, world);
+    } else if (const auto* particles = dynamic_cast<const UiParticleSystem*>(&graphic)) {
+        EmitParticles(*particles, color, clip);
+    }
+}
+
+void UiRenderer::EmitImage(const Image& image, const Color& color, const ScreenClip& clip, const Matrix4x4& world) {
+    const RectTransform* rect = image.rectTransform();
+    if (rect == nullptr) return;
+    const Sprite* sprite = image.sprite().get();
+    const GlImage& texture = m_Textures.ForSprite(sprite);
+    Rect area = rect->rect();
+    const Rect whole(0.0f, 0.0f, 1.0f, 1.0f);
+    m_Scratch.clear();
+    if (sprite != nullptr && image.preserveAspect() && (image.type() == ImageType::Simple || image.type() == ImageType::Filled)) {
+        area = PreservedAspect(area, *sprite);
+    }
+    switch (image.type()) {
+    case ImageType::Sliced:
+        if (sprite != nullptr && image.hasBorder()) {
+            const float scale = BorderScale(image, *sprite);
+            const Vector4 border = sprite->border * scale;
+            const Vector4 uvBorder{sprite->border.x / sprite->size.x, sprite->border.y / sprite->size.y,
+                                   sprite->border.z / sprite->size.x, sprite->border.w / sprite->size.y};
+            UiGeometry::Sliced(area, whole, border, uvBorder, image.fillCenter(), m_Scratch);
+        } else {
+            UiGeometry::Simple(area, whole, m_Scratch);
+        }
+        break;
+    case ImageType::Tiled: {
+        const float scale = sprite != nullptr ? BorderScale(image, *sprite) : 1.0f;
+        const Vector2 tile = sprite != nullptr ? sprite->size * scale : Vector2{area.width(), area.height()};
+        UiGeometry::Tiled(area, tile, m_Scratch);
+        break;
+    }
+    case ImageType::Filled:
+        UiGeometry::Filled(area, whole, image.fillMethod(), image.fillOrigin(), image.fillAmount(), image.fillClockwise(),
+                           m_Scratch);
+        break;
+    case ImageType::Simple:
+        UiGeometry::Simple(area, whole, m_Scratch);
+        break;
+    }
+    Append(texture.texture.get(), clip, world, m_Scratch, color);
+}
+
+void UiRenderer::EmitText(const TextBase& text, const Color& color, const ScreenClip& clip, const Matrix4x4& world) {
+    // Screen pixels per rectangle unit along x.
+    const float scale = world.MultiplyVector({1.0f, 0.0f, 0.0f}).magnitude();
+    const TextRenderer::Placed placed = m_Texts.Render(text, scale);
+    if (placed.image == nullptr) return;
+    m_Scratch.clear();
+    UiGeometry::Simple(placed.area, Rect(0.0f, 0.0f, 1.0f, 1.0f), m_Scratch);
+    // The text's colours are in its image; only the alpha is left to the vertices.
+    Append(placed.image->texture.get(), clip, world, m_Scratch, {1.0f, 1.0f, 1.0f, color.a});
+}
+
+void UiRenderer::EmitParticles(const UiParticleSystem& particles, const Color& color, const ScreenClip& clip) {
+    std::vector<UiParticleQuad> quads;
+    particles.GetQuads(quads);
+    m_Scratch.clear();
+    const Rect whole(0.0f, 0.0f, 1.0f, 1.0f);
+    for (const UiParticleQuad& q : quads) {
+        const float h = q.size * 0.5f;
+        m_Scratch.clear();
+        UiGeometry::Simple(Rect(q.center.x - h, q.center.y - h, q.size, q.size), whole, m_Scratch);
+        // Quads are already in screen space; their own colour is already times the graphic's.
+        Color c = q.color;
+        c.a *= color.a / std::max(particles.drawnColor().a, 1e-6f);
+        Append(m_Textures.white().texture.get(), clip, Matrix4x4::identity(), m_Scratch, c);
+    }
+}
+
+void UiRenderer::Append(GLuint texture, const ScreenClip& clip, const Matrix4x4& toScreen,
+                        const std::vector<UiCorner>& corners, const Color& color) {
+    if (corners.empty()) return;
+    if (m_Batches.empty() || m_Batches.back().texture != texture || !SameClip(m_Batches.back().clip, clip)) {
+        m_Batches.push_back({texture, clip, static_cast<GLint>(m_Vertices.size()), 0});
+    }
+    for (const UiCorner& corner : corners) {
+        const Vector3 p = toScreen.MultiplyPoint3x4({corner.position.x, corner.position.y, 0.0f});
+        m_Vertices.push_back({p.x, p.y, corner.uv.x, corner.uv.y, color.r, color.g, color.b, color.a});
+    }
+    m_Batches.back().count += static_cast<GLsizei>(corners.size());
+}
+
+void UiRenderer::Draw(int screenWidth, int screenHeight) {
+    m_Texts.EndFrame();
+    if (m_Vertices.empty()) return;
+    const float projection[16] = {2.0f / static_cast<float>(screenWidth), 0, 0, 0, 0, 2.0f / static_cast<float>(screenHeight),
+                                  0, 0, 0, 0, -1, 0, -1, -1, 0, 1};
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    for (const GlProgram* program : {&m_Program, &m_PlainProgram}) {
+        program->Use();
+        glUniformMatrix4fv(program->Uniform("u_Projection"), 1, GL_FALSE, projection);
+    }
+    glActiveTexture(GL_TEXTURE0);
+    const GLuint white = m_Textures.white().texture.get();
+    const GlProgram* current = nullptr;
+    glBindVertexArray(m_Array.get());
+    glBindBuffer(GL_ARRAY_BUFFER, m_Buffer.get());
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_Vertices.size() * sizeof(Vertex)), m_Vertices.data(),
+                 GL_STREAM_DRAW);
+    for (const Batch& batch : m_Batches) {
+        if (batch.clip.enabled) {
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(batch.clip.x, batch.clip.y, batch.clip.width, batch.clip.height);
+        } else {
+            glDisable(GL_SCISSOR_TEST);
+        }
+        const GlProgram* program = batch.texture == white ? &m_PlainProgram : &m_Program;
+        if (program != current) {
+            program->Use();
+            current = program;
+        }
+        glBindTexture(GL_TEXTURE_2D, batch.texture);
+        glDrawArrays(GL_TRIANGLES, batch.first, batch.count);
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glBindVertexArray(0);
+}
+
+} // namespace engine
