@@ -1,8 +1,11 @@
 #include "levels/PolyPath.h"
 
+#include "engine/assets/TypeBuilder.h"
 #include "engine/object/Transform.h"
 
 namespace Corvane {
+
+PolyPath::PolyPath() : m_Points{Point{}, Point{engine::Vector3(0, 0, 1), {}}} {}
 
 std::vector<engine::Vector3> PolyPath::GetWorldPosition() const {
     std::vector<engine::Vector3> world;
@@ -17,6 +20,7 @@ std::vector<engine::Vector3> PolyPath::GetWorldPosition() const {
 void PolyPath::Point::Reflect(engine::TypeBuilder<Point>& t) {
     t.Name("Corvane::PolyPath::Point");
     t.Field("position", &Point::position);
+    t.Field("rotation", &Point::rotation);
 }
 
 void PolyPath::Reflect(engine::TypeBuilder<PolyPath>& t) {

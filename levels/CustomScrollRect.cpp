@@ -1,0 +1,8 @@
+#include "levels/CustomScrollRect.h"
+
+#include "engine/assets/TypeBuilder.h"
+
+void CustomScrollRect::Reflect(engine::TypeBuilder<CustomScrollRect>& t) {
+    t.Base<engine::Behaviour>();
+    t.Field("isDragging", &CustomScrollRect::isDragging);
+}
