@@ -14,7 +14,7 @@ class PolyPath : public engine::Behaviour {
 public:
     struct Point {
         engine::Vector3 position;
-        engine::Vector3 rotation;
+        engine::Vector3 rotation{};  // defaulted, so a point can be written as {position}
 
         static void Reflect(engine::TypeBuilder<Point>& t);
     };
