@@ -1,7 +1,12 @@
 #include "engine/base/Error.h"
+#include "engine/input/EventSystem.h"
+#include "engine/input/InputFeed.h"
+#include "engine/input/InputScript.h"
 #include "engine/object/SceneObject.h"
 #include "engine/testing/World.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/UiToolkitTypes.h"
 #include "ui/scroll/RecycleListView.h"
@@ -145,6 +150,33 @@ TEST_F(RecycleListViewTest, AVerticalDragScrollsAndTheReleaseGlidesOffByOneUnitP
         EXPECT_NEAR(positions[i], expected[i], 1e-3f) << "frame " << i;
     }
     EXPECT_EQ(m_List->endDragVelocity, 0.0f);
+}
+
+TEST_F(RecycleListViewTest, AScriptedDragThroughTheEventSystemScrollsThenGlides) {
+    // The list is hit through an image of its own (the views are no raycast targets).
+    m_List->GetComponentInParent<engine::Canvas>()->sceneObject().AddComponent<engine::GraphicRaycaster>();
+    m_List->sceneObject().AddComponent<engine::Image>();
+    SceneObject::Create("EventSystem").AddComponent<engine::EventSystem>();
+    Fill(20);
+    // The list spans x 440..640 and y 810..1110 on the 1080 x 1920 screen: 80 px up in 4 moves.
+    engine::InputFeed::Play(std::make_shared<engine::InputScript>(engine::InputScript::Parse("0 drag 540 900 540 980 4\n")));
+    std::vector<float> positions;
+    for (int frame = 0; frame < 25; ++frame) {
+        m_World.Step(1, 1.0 / 60.0);
+        positions.push_back(m_List->Position());
+    }
+    // Frames 1 to 4 move 20 each; the release in frame 5 starts the glide at 19 a frame, down to 1.
+    std::vector<float> expected = {0, 20, 40, 60, 80};
+    for (float speed = 19.0f; speed >= 1.0f; speed -= 1.0f) {
+        expected.push_back(expected.back() + speed);
+    }
+    expected.push_back(270.0f);
+    ASSERT_EQ(positions.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_NEAR(positions[i], expected[i], 1e-3f) << "frame " << i;
+    }
+    EXPECT_FALSE(m_List->isDragging);
+    EXPECT_NEAR(AnchoredY(5), 270.0f - 250.0f, 1e-3f);
 }
 
 TEST_F(RecycleListViewTest, DragDeltasAreInCanvasUnits) {
