@@ -179,6 +179,30 @@ TEST_F(RecycleListViewTest, AScriptedDragThroughTheEventSystemScrollsThenGlides)
     EXPECT_NEAR(AnchoredY(5), 270.0f - 250.0f, 1e-3f);
 }
 
+TEST_F(RecycleListViewTest, ScrollingBackAndForthReusesThePooledViews) {
+    Fill(40);
+    const auto sweep = [this] {
+        for (float position = 0.0f; position <= 1700.0f; position += 50.0f) {
+            m_List->Position(position);
+            m_World.Step();
+        }
+        for (float position = 1700.0f; position >= 0.0f; position -= 50.0f) {
+            m_List->Position(position);
+            m_World.Step();
+        }
+    };
+    sweep();
+    // Going up, the row entering at the top is bound before the one leaving at the bottom is
+    // returned, so the pools settle at what the band holds plus one.
+    const int views = m_List->transform().childCount();
+    EXPECT_EQ(views, 9);
+    const int updates = m_Handler->updates;
+    sweep();
+    EXPECT_EQ(m_List->transform().childCount(), views);  // no view made: the pools served
+    EXPECT_GE(m_Handler->updates, updates + 60);         // while the rows came and went both ways
+    EXPECT_EQ(ViewNames(), (std::vector<std::string>{"Row 0", "Row 1", "Row 2", "Row 3", "Row 4", "Row 5", "Row 6"}));
+}
+
 TEST_F(RecycleListViewTest, DragDeltasAreInCanvasUnits) {
     m_List->GetComponentInParent<engine::Canvas>()->scaleFactor(2.0f);
     Fill(20);
