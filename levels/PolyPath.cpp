@@ -5,6 +5,8 @@
 
 namespace Corvane {
 
+PolyPath::PolyPath() : m_Points{Point{}, Point{engine::Vector3(0, 0, 1), {}}} {}
+
 std::vector<engine::Vector3> PolyPath::GetWorldPosition() const {
     std::vector<engine::Vector3> world;
     world.reserve(m_Points.size());
@@ -18,6 +20,7 @@ std::vector<engine::Vector3> PolyPath::GetWorldPosition() const {
 void PolyPath::Point::Reflect(engine::TypeBuilder<Point>& t) {
     t.Name("Corvane::PolyPath::Point");
     t.Field("position", &Point::position);
+    t.Field("rotation", &Point::rotation);
 }
 
 void PolyPath::Reflect(engine::TypeBuilder<PolyPath>& t) {

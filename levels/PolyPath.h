@@ -8,14 +8,18 @@ namespace engine { template <class T> class TypeBuilder; }
 
 namespace Corvane {
 
-// A route of points placed in the path object's space.
+// A route of points placed in the path object's space. A new path has two points, (0, 0, 0) and
+// (0, 0, 1).
 class PolyPath : public engine::Behaviour {
 public:
     struct Point {
         engine::Vector3 position;
+        engine::Vector3 rotation{};  // defaulted, so a point can be written as {position}
 
         static void Reflect(engine::TypeBuilder<Point>& t);
     };
+
+    PolyPath();
 
     const std::vector<Point>& points() const noexcept { return m_Points; }
     void points(std::vector<Point> value) { m_Points = std::move(value); }

@@ -8,6 +8,19 @@
 #include "ui/RectTransformData.h"
 #include "ui/TransformData.h"
 #include "ui/VideoRecordingFingerController.h"
+#include "levels/CustomScrollRect.h"
+#include "levels/PolyPath.h"
+#include "ui/geometry/Bezier.h"
+#include "ui/geometry/BezierLineRenderer.h"
+#include "ui/geometry/BezierLoft.h"
+#include "ui/geometry/PolyPathLineRenderer.h"
+#include "ui/rendering/CustomDepthTextureRenderer.h"
+#include "ui/rendering/MaterialPropertySetter.h"
+#include "ui/rendering/TextureSize.h"
+#include "ui/scroll/InfiniteScroll.h"
+#include "ui/scroll/InfiniteScrollItem.h"
+#include "ui/scroll/RecycleListView.h"
+#include "ui/scroll/UnendingScroll.h"
 #include "ui/message/MessageManager.h"
 #include "ui/navigation/ButtonType.h"
 #include "ui/navigation/CustomDockerButton.h"
@@ -233,6 +246,34 @@ void RegisterSettingsMenuTypes() {
     engine::Register<URLButton>();
 }
 
+// Recycling and endless lists, curves and lofted meshes, rendering helpers.
+void RegisterListTypes() {
+    engine::Register<CustomScrollRect>();
+    engine::Register<Corvane::RecycleListView>();
+    engine::Register<InfiniteScrollItem>();
+    engine::Register<InfiniteScroll>();
+    engine::Register<UnendingScroll>();
+}
+
+void RegisterCurveTypes() {
+    engine::Register<Corvane::PolyPath::Point>();
+    engine::Register<Corvane::PolyPath>();
+    engine::Register<Corvane::Bezier::Point>();
+    engine::Register<Corvane::Bezier>();
+    engine::Register<Corvane::BezierLineRenderer>();
+    engine::Register<Corvane::BezierLoft>();
+    engine::Register<Corvane::PolyPathLineRenderer>();
+}
+
+void RegisterRenderingHelperTypes() {
+    using Tessarine::Optimizations::MaterialPropertySetter;
+    engine::Register<CustomDepthTextureRenderer>();
+    engine::Register<MaterialPropertySetter::MaterialProperty>();
+    engine::Register<MaterialPropertySetter>();
+    engine::Register<TextureSize::TextureSizeOption>();
+    engine::Register<TextureSize>();
+}
+
 } // namespace
 
 void RegisterUiToolkitTypes() {
@@ -249,4 +290,7 @@ void RegisterUiToolkitTypes() {
     RegisterScrollViewTypes();
     RegisterNavigationTypes();
     RegisterSettingsMenuTypes();
+    RegisterListTypes();
+    RegisterCurveTypes();
+    RegisterRenderingHelperTypes();
 }

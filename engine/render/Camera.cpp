@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
+#include "engine/base/Error.h"
+
 #include "engine/input/Input.h"
 #include "engine/object/SceneObject.h"
 #include "engine/object/Transform.h"
+#include "engine/render/CommandBuffer.h"
 
 namespace engine {
 
@@ -44,6 +47,29 @@ Ray Camera::ScreenPointToRay(const Vector3& screen) const {
     Vector3 origin, direction;
     Current().ScreenPointToRay({screen.x, screen.y}, origin, direction);
     return Ray(origin, direction);
+}
+
+void Camera::AddCommandBuffer(CameraEvent evt, std::shared_ptr<CommandBuffer> buffer) {
+    if (!buffer) throw ArgumentNullError("buffer");
+    m_CommandBuffers[evt].push_back(std::move(buffer));
+}
+
+void Camera::RemoveCommandBuffer(CameraEvent evt, const CommandBuffer& buffer) {
+    const auto it = m_CommandBuffers.find(evt);
+    if (it == m_CommandBuffers.end()) return;
+    std::erase_if(it->second, [&buffer](const std::shared_ptr<CommandBuffer>& b) { return b.get() == &buffer; });
+    if (it->second.empty()) m_CommandBuffers.erase(it);
+}
+
+std::vector<std::shared_ptr<CommandBuffer>> Camera::GetCommandBuffers(CameraEvent evt) const {
+    const auto it = m_CommandBuffers.find(evt);
+    return it == m_CommandBuffers.end() ? std::vector<std::shared_ptr<CommandBuffer>>{} : it->second;
+}
+
+int Camera::commandBufferCount() const {
+    int count = 0;
+    for (const auto& [evt, buffers] : m_CommandBuffers) count += static_cast<int>(buffers.size());
+    return count;
 }
 
 }  // namespace engine

@@ -1,11 +1,14 @@
 #pragma once
 #include "engine/base/Enum.h"
+#include <map>
+#include <memory>
 #include <vector>
 
 #include "engine/math/Color.h"
 #include "engine/math/Ray.h"
 #include "engine/math/Rect.h"
 #include "engine/object/Behaviour.h"
+#include "engine/render/CameraEvent.h"
 #include "engine/render/Projection.h"
 
 namespace engine {
@@ -13,12 +16,15 @@ namespace engine {
 template <class T>
 class TypeBuilder;
 
+class CommandBuffer;
+
 enum class CameraClearFlags { Skybox, SolidColor, Depth, Nothing };
 ZR_ENUM(CameraClearFlags, "engine::CameraClearFlags", Skybox, SolidColor, Depth, Nothing)
 
 // A view into the scene from its transform (looking along +z). Projections use the screen size
 // (Screen) and the camera's normalised viewport rectangle. main() is the first enabled camera on an
-// active object tagged "MainCamera".
+// active object tagged "MainCamera". Command buffers attached at a camera event run, in the order
+// attached, each time a backend draws the camera and reaches that event.
 class Camera : public Behaviour {
 public:
     static void Reflect(TypeBuilder<Camera>& t);
@@ -59,6 +65,19 @@ public:
     // The projection as of now (transform, lens and screen).
     Projection Current() const;
 
+    // Attaching a buffer twice at one event runs it twice; removing takes away every attachment of
+    // that buffer at that event.
+    void AddCommandBuffer(CameraEvent evt, std::shared_ptr<CommandBuffer> buffer);
+    void RemoveCommandBuffer(CameraEvent evt, const CommandBuffer& buffer);
+    void RemoveCommandBuffers(CameraEvent evt) { m_CommandBuffers.erase(evt); }
+    void RemoveAllCommandBuffers() { m_CommandBuffers.clear(); }
+    std::vector<std::shared_ptr<CommandBuffer>> GetCommandBuffers(CameraEvent evt) const;
+    int commandBufferCount() const;
+    // Every attached buffer by event, the events in frame order.
+    const std::map<CameraEvent, std::vector<std::shared_ptr<CommandBuffer>>>& commandBuffers() const {
+        return m_CommandBuffers;
+    }
+
     ~Camera() override;
 
 protected:
@@ -76,6 +95,7 @@ private:
     int m_CullingMask = -1;
     CameraClearFlags m_ClearFlags = CameraClearFlags::Skybox;
     Color m_Background{0.19f, 0.3f, 0.47f, 0.0f};
+    std::map<CameraEvent, std::vector<std::shared_ptr<CommandBuffer>>> m_CommandBuffers;
     static inline std::vector<Camera*> s_All;
 };
 

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/render/PropertySheet.h"
+#include "engine/render/Shader.h"
 
 namespace engine {
 
@@ -10,20 +11,27 @@ class TypeBuilder;
 
 // A shader by name with its property values and render queue. Copying a material (the copy
 // constructor, or `Material(const Material&)` through Instantiate) gives an independent one.
+// The shader is looked up by name when asked for, so a material of an unknown shader has no passes.
 class Material : public PropertySheet {
 public:
     // Queue used when a shader says nothing: the opaque geometry queue.
-    static constexpr int kGeometryQueue = 2000;
+    static constexpr int kGeometryQueue = Shader::kGeometryQueue;
 
     Material() = default;
     explicit Material(std::string shaderName) : m_ShaderName(std::move(shaderName)) {}
+    explicit Material(const Shader& shader) : m_ShaderName(shader.name()) {}
 
     const std::string& name() const { return m_Name; }
     void name(std::string n) { m_Name = std::move(n); }
     const std::string& shaderName() const { return m_ShaderName; }
     void shaderName(std::string s) { m_ShaderName = std::move(s); }
-    // -1 means "the shader's own queue" and reads back as kGeometryQueue.
-    int renderQueue() const { return m_RenderQueue < 0 ? kGeometryQueue : m_RenderQueue; }
+    // The shader of that name in the shader table, or nullptr.
+    const Shader* shader() const { return Shader::Find(m_ShaderName); }
+    int passCount() const;
+    // The index of the shader's pass of that name, or -1 (also for an unknown shader).
+    int FindPass(const std::string& passName) const;
+    // -1 means "the shader's own queue" (kGeometryQueue for an unknown shader).
+    int renderQueue() const;
     void renderQueue(int q) { m_RenderQueue = q; }
     bool HasProperty(const std::string& n) const { return Has(n); }
     void CopyPropertiesFromMaterial(const Material& other) { static_cast<PropertySheet&>(*this) = other; }

@@ -3,9 +3,10 @@
 #include <string>
 #include <variant>
 
+#include "engine/math/Color.h"
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Vector4.h"
-#include "engine/render/ShaderProperty.h"
+#include "engine/render/Shader.h"
 
 namespace engine {
 
@@ -20,6 +21,9 @@ public:
     void SetVector(int id, const Vector4& v) { m_Values[id] = v; }
     void SetMatrix(int id, const Matrix4x4& m) { m_Values[id] = m; }
     void SetTexture(int id, std::string textureName) { m_Values[id] = std::move(textureName); }
+    // A colour is kept as the vector (r, g, b, a).
+    void SetColor(int id, const Color& c) { m_Values[id] = Vector4(c.r, c.g, c.b, c.a); }
+    void SetColor(const std::string& n, const Color& c) { SetColor(Shader::PropertyToID(n), c); }
     void SetFloat(const std::string& n, float v) { SetFloat(Shader::PropertyToID(n), v); }
     void SetInt(const std::string& n, int v) { SetInt(Shader::PropertyToID(n), v); }
     void SetVector(const std::string& n, const Vector4& v) { SetVector(Shader::PropertyToID(n), v); }
@@ -31,6 +35,8 @@ public:
     Vector4 GetVector(int id) const;
     Matrix4x4 GetMatrix(int id) const;
     std::string GetTexture(int id) const;
+    Color GetColor(int id) const;
+    Color GetColor(const std::string& n) const { return GetColor(Shader::PropertyToID(n)); }
     float GetFloat(const std::string& n) const { return GetFloat(Shader::PropertyToID(n)); }
     int GetInt(const std::string& n) const { return GetInt(Shader::PropertyToID(n)); }
     Vector4 GetVector(const std::string& n) const { return GetVector(Shader::PropertyToID(n)); }

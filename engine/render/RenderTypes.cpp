@@ -4,9 +4,13 @@
 #include "engine/object/Behaviour.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
+#include "engine/render/CameraEvent.h"
+#include "engine/render/DepthTextureMode.h"
 #include "engine/render/MinMaxCurve.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderTextureFormat.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Shader.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 
 namespace engine {
@@ -126,6 +130,12 @@ void RegisterRenderTypes() {
     Register<ParticleSystem>();
     Register<MinMaxCurve>();
     Register<Material>();
+    Register<CameraEvent>();
+    Register<DepthTextureMode>();
+    Register<RenderTextureFormat>();
+    Register<RenderTextureReadWrite>();
+    Register<FilterMode>();
+    Register<ShaderPropertyType>();
 }
 
 }  // namespace engine

@@ -1,12 +1,3 @@
 #pragma once
-#include <string>
-
-namespace engine {
-
-// Shader property names map to stable integer ids for the run (the same name, the same id).
-struct Shader {
-    static int PropertyToID(const std::string& name);
-    static const std::string& IdToName(int id);
-};
-
-}  // namespace engine
+// Property ids are part of the shader table now; this header stays for code that included it.
+#include "engine/render/Shader.h"

@@ -1,0 +1,12 @@
+#pragma once
+#include "engine/object/Behaviour.h"
+
+namespace engine { template <class T> class TypeBuilder; }
+
+// One cell of an endless grid; screens derive from it to show the item with the given index.
+class InfiniteScrollItem : public engine::Behaviour {
+public:
+    virtual void InitItem(int itemIndex) { (void)itemIndex; }
+
+    static void Reflect(engine::TypeBuilder<InfiniteScrollItem>& t);
+};
