@@ -20,7 +20,6 @@
 #include "ui/progress/TextProgressBar.h"
 #include "ui/text/FloatValueTextUI.h"
 #include "ui/tutorial/ForceClickUI.h"
-#include "ui/widgets/CanvasSortOrderUpdater.h"
 #include "ui/text/IntValueTextUI.h"
 #include "ui/text/StringValueTextUI.h"
 #include "ui/text/TextAdapter.h"
@@ -42,6 +41,26 @@
 #include "ui/visibility/TranslateTweeningVisibilityAnimation.h"
 #include "ui/visibility/TweeningAnimationVisibility.h"
 #include "ui/visibility/ZoomingVisibility.h"
+#include "ui/responses/AnimationSelectionResponse.h"
+#include "ui/responses/ButtonAnimationResponse.h"
+#include "ui/responses/HapticSelectionResponse.h"
+#include "ui/responses/OutlineImageSelectionResponse.h"
+#include "ui/responses/ScaleButtonAnimationResponse.h"
+#include "ui/widgets/AnimationEventListener.h"
+#include "ui/widgets/AnimationEventTrigger.h"
+#include "ui/widgets/CanvasSortOrderUpdater.h"
+#include "ui/widgets/ConfettiParticleUI.h"
+#include "ui/widgets/CustomToggle.h"
+#include "ui/widgets/GrayscaleUI.h"
+#include "ui/widgets/GridResizer.h"
+#include "ui/widgets/MultiImageButton.h"
+#include "ui/widgets/MultiImageTargetGraphics.h"
+#include "ui/widgets/RandomCardUI.h"
+#include "ui/widgets/ScaleGridLayoutGroup.h"
+#include "ui/widgets/ScreenClampedUI.h"
+#include "ui/widgets/SimpleSpring.h"
+#include "ui/widgets/TextCopier.h"
+#include "engine/anim/Animator.h"
 
 #include <cstdint>
 #include <string>
@@ -127,8 +146,46 @@ void RegisterProgressBarTypes() {
 
 void RegisterMessageTypes() {
     engine::Register<Corvane::UI::MessageManager>();
-    engine::Register<CanvasSortOrderUpdater>();
     engine::Register<Corvane::UI::ForceClickUI>();
+}
+
+void RegisterResponseTypes() {
+    // Enums of other modules that these fields hold (registration is idempotent).
+    engine::Register<HapticTypes>();
+    engine::Register<RarityType>();
+    engine::Register<AnimationSelectionResponse>();
+    engine::Register<HapticSelectionResponse>();
+    engine::Register<OutlineImageSelectionResponse::OutlineSelectionBehaviour>();
+    engine::Register<OutlineImageSelectionResponse>();
+    engine::Register<ButtonAnimationResponse>();
+    engine::Register<ScaleButtonAnimationResponse>();
+}
+
+void RegisterWidgetTypes() {
+    engine::Register<MultiImageTargetGraphics>();
+    engine::Register<MultiImageButton>();
+    engine::Register<GrayscaleUI>();
+    engine::Register<GridResizer::ResizeInfo>();
+    engine::Register<GridResizer>();
+    engine::Register<ScaleGridLayoutGroup>();
+    engine::Register<CustomToggle>();
+    engine::Register<ConfettiParticleUI>();
+    engine::Register<CanvasSortOrderUpdater>();
+    engine::Register<RandomCardUI::RarityBackgroundMapping>();
+    engine::Register<RandomCardUI>();
+    engine::Register<ScreenClampedUI>();
+    engine::Register<AnimationEventTrigger>();
+    engine::Register<AnimationEventListener::EventTuple>();
+    engine::Register<AnimationEventListener>();
+    engine::Register<SimpleSpring>();
+    engine::Register<TextCopier>();
+    // Clips name the relay's method; the animator's handler table lasts for the process and adds a
+    // handler per call, so it is entered once.
+    static const bool s_AnimationEventsRegistered = [] {
+        engine::AnimationEvents::Register("TriggerAnimationEvent", &AnimationEventTrigger::TriggerAnimationEvent);
+        return true;
+    }();
+    (void)s_AnimationEventsRegistered;
 }
 
 } // namespace
@@ -142,4 +199,6 @@ void RegisterUiToolkitTypes() {
     RegisterLayoutTypes();
     RegisterProgressBarTypes();
     RegisterMessageTypes();
+    RegisterResponseTypes();
+    RegisterWidgetTypes();
 }

@@ -5,6 +5,9 @@
 
 namespace engine {
 
+template <class T>
+class TypeBuilder;
+
 // A shader by name with its property values and render queue. Copying a material (the copy
 // constructor, or `Material(const Material&)` through Instantiate) gives an independent one.
 class Material : public PropertySheet {
@@ -24,6 +27,9 @@ public:
     void renderQueue(int q) { m_RenderQueue = q; }
     bool HasProperty(const std::string& n) const { return Has(n); }
     void CopyPropertiesFromMaterial(const Material& other) { static_cast<PropertySheet&>(*this) = other; }
+
+    // Content names a material by its name, shader and queue; property values are set from code.
+    static void Reflect(TypeBuilder<Material>& t);
 
 private:
     std::string m_Name;

@@ -3,6 +3,7 @@
 #include "engine/assets/TypeBuilder.h"
 #include "engine/object/Behaviour.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
 #include "engine/render/MinMaxCurve.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
@@ -17,6 +18,12 @@ void MinMaxCurve::Reflect(TypeBuilder<MinMaxCurve>& t) {
     t.Field("m_CurveMultiplier", &MinMaxCurve::curveMultiplier);
     t.Field("m_CurveMin", &MinMaxCurve::curveMin);
     t.Field("m_CurveMax", &MinMaxCurve::curveMax);
+}
+
+void Material::Reflect(TypeBuilder<Material>& t) {
+    t.Field("name", &Material::m_Name);
+    t.Field("shaderName", &Material::m_ShaderName);
+    t.Field("renderQueue", &Material::m_RenderQueue);
 }
 
 void ParticleSystem::Burst::Reflect(TypeBuilder<ParticleSystem::Burst>& t) {
@@ -118,6 +125,7 @@ void RegisterRenderTypes() {
     Register<TrailRenderer>();
     Register<ParticleSystem>();
     Register<MinMaxCurve>();
+    Register<Material>();
 }
 
 }  // namespace engine

@@ -1,10 +1,10 @@
 #include "ui/widgets/CanvasSortOrderUpdater.h"
 
+#include "engine/assets/TypeBuilder.h"
 #include "engine/object/Destroy.h"
 #include "engine/ui/Canvas.h"
 
 void CanvasSortOrderUpdater::Reflect(engine::TypeBuilder<CanvasSortOrderUpdater>& t) {
-    t.Name("CanvasSortOrderUpdater");
     t.Base<engine::Behaviour>();
     t.Field("SortOrder", &CanvasSortOrderUpdater::SortOrder);
 }

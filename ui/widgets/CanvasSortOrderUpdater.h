@@ -1,11 +1,15 @@
 #pragma once
-#include "engine/assets/TypeBuilder.h"
 #include "engine/object/Behaviour.h"
 
 #include <cstdint>
 
+namespace engine {
+template <class T> class TypeBuilder;
+}
+
 // Applies a sorting order to its object's canvas (override sorting on) the next time it is enabled,
-// then removes itself: for objects lifted above an overlay while they were inactive.
+// then removes itself at the end of that frame: for objects lifted above an overlay while they were
+// inactive.
 class CanvasSortOrderUpdater : public engine::Behaviour {
 public:
     std::int32_t SortOrder = 0;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/assets/JsonUtility.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
 #include "engine/render/MinMaxCurve.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderTypes.h"
@@ -27,7 +29,28 @@ TEST(RegisterRenderTypes, RegistersTheLayersTypesUnderTheirContentNames) {
         {"engine::ParticleSystem", typeid(ParticleSystem)},
         {"engine::MinMaxCurve", typeid(MinMaxCurve)},
         {"engine::SkinnedMeshRenderer", typeid(SkinnedMeshRenderer)},
+        {"engine::Material", typeid(Material)},
     });
+}
+
+// Content names a material by its name, shader and queue (an unset queue reads as the shader's);
+// property values are not content.
+TEST(RegisterRenderTypes, MaterialsReadAndWriteTheirNameShaderAndQueue) {
+    testing::World world;
+    RegisterRenderTypes();
+    const auto grey = JsonUtility::FromJson<Material>(R"({"name": "Locked", "shaderName": "UI/Grayscale"})");
+    EXPECT_EQ(grey.name(), "Locked");
+    EXPECT_EQ(grey.shaderName(), "UI/Grayscale");
+    EXPECT_EQ(grey.renderQueue(), Material::kGeometryQueue);
+
+    Material queued("UI/Overlay");
+    queued.renderQueue(3100);
+    queued.SetFloat("_Strength", 0.5f);
+    const auto copy = JsonUtility::FromJson<Material>(JsonUtility::ToJson(queued));
+    EXPECT_EQ(copy.shaderName(), "UI/Overlay");
+    EXPECT_EQ(copy.renderQueue(), 3100);
+    EXPECT_FALSE(copy.HasProperty("_Strength"));
+    EXPECT_THROW(JsonUtility::FromJson<Material>(R"({"shader": "UI/Grayscale"})"), ContentError);
 }
 
 } // namespace

@@ -1,0 +1,19 @@
+#pragma once
+#include "engine/object/Behaviour.h"
+#include "services/haptics/HapticTypes.h"
+#include "ui/responses/ISelectionResponse.h"
+
+namespace engine {
+template <class T> class TypeBuilder;
+}
+
+// Plays a flash haptic when the player selects; selections made by code stay silent.
+class HapticSelectionResponse : public engine::Behaviour, public ISelectionResponse {
+public:
+    void Select(bool isForceSelect) override;
+    void Deselect() override {}
+
+    HapticTypes hapticType = HapticTypes::Selection;
+
+    static void Reflect(engine::TypeBuilder<HapticSelectionResponse>& t);
+};
