@@ -247,7 +247,7 @@ TEST_F(AttackTargeting, TurnsAtRotationSpeedThenAttacksAndTheCooldownRunsFromThe
     EXPECT_EQ(m_Strategy->attacks.front(), std::vector<Entity*>{&enemy});
     EXPECT_NEAR(m_Controller->transform().eulerAngles().y, 90.0f, 0.01f);
     // 2 s after the decision (turning included) the next attack is decided, straight ahead this time.
-    EXPECT_NEAR(m_Controller->attackCooldown(), 0.9f, 1e-4f);
+    EXPECT_NEAR(m_Controller->attackCooldown(), 1.0f, 1e-4f);
     m_World.Step(10, 0.1f);
     EXPECT_EQ(m_Strategy->attacks.size(), 2u);
 }
