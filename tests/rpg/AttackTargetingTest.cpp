@@ -2,7 +2,7 @@
 
 #include "engine/base/Error.h"
 #include "engine/object/Destroy.h"
-#include "engine/tween/TweenManager.h"
+#include "engine/testing/AllocationCount.h"
 
 #include <gtest/gtest.h>
 
@@ -297,6 +297,37 @@ TEST_F(AttackTargeting, FacingOffOrAnInvalidIndexAttacksAtOnce) {
     m_Controller->PerformAttack(&targets, 0);
     EXPECT_EQ(m_Strategy->attacks.size(), 2u);
     EXPECT_NEAR(m_Controller->transform().eulerAngles().y, 0.0f, 1e-4f);
+}
+
+} // namespace
+
+namespace {
+
+// The searches run every frame for every fighter: once warm they allocate nothing.
+TEST_F(AttackTargeting, WarmSearchesAllocateNothing) {
+    MakeHero({{StatType::MaxAttackTargets, 3}}, true);
+    for (int i = 0; i < 6; ++i)
+        MakeEnemy("Enemy" + std::to_string(i), {static_cast<float>(i) - 2.5f, 0, 3});
+    Sync();
+    std::vector<Entity*> found;
+    found.reserve(16);
+    const EntityAttackController::EntityPredicate enemies = Enemies();
+    auto searches = [&] {
+        m_Controller->FindAttackTargetsNonAlloc(5, 360, &found, enemies);
+        m_Controller->FindClosestAttackTargetsNonAlloc(5, 360, 3, &found, enemies);
+        EXPECT_EQ(m_Controller->CountAllAttackTargetsInAttackRange(), 6);
+        EXPECT_TRUE(m_Controller->IsInAttackRange(found.front()));
+    };
+    searches();
+    long allocations = 0;
+    {
+        engine::testing::AllocationCount count;
+        for (int i = 0; i < 10; ++i)
+            searches();
+        allocations = count.value();
+    }
+    EXPECT_EQ(allocations, 0);
+    EXPECT_EQ(found.size(), 3u);
 }
 
 } // namespace
