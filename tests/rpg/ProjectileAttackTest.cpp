@@ -160,6 +160,19 @@ TEST_F(ProjectileAttack, ADestroyedShooterEndsItsProjectilesInFlight) {
     EXPECT_EQ(PoolManager::CountInactive(*m_Bolt), PoolManager::Count(*m_Bolt));
 }
 
+TEST_F(ProjectileAttack, AStrategyTakenOffItsEntityEndsItsProjectilesInFlight) {
+    TestEntity& shooter = MakeShooter({{StatType::ProjectileSpeed, 2}, {StatType::AttackDamage, 10}});
+    TestEntity& target = MakeEnemy("Target", {0, 0, 4});
+    Fire({&target});
+    Fly(0.5f);
+    ASSERT_EQ(BoltsOut(), 1);
+    shooter.RemoveEntityComponent(m_Strategy);
+    m_Strategy.reset();
+    EXPECT_EQ(BoltsOut(), 0);
+    Fly(3.0f);
+    EXPECT_EQ(target.GetCurrentHealth(), 100.0f);
+}
+
 TEST_F(ProjectileAttack, AVolleyFiresCapacityShotsAnIntervalApart) {
     struct VolleyCase {
         float capacity;
