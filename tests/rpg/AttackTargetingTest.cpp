@@ -77,6 +77,9 @@ TEST(AttackTargetingTable, PicksTheClosestLiveEnemiesInsideTheCone) {
         {"angle 0 accepts only straight ahead",
          {{StatType::AttackAngle, 0}, {StatType::MaxAttackTargets, 3}},
          {{{0, 0, 3}}, {{0.1f, 0, 3}}}, all, {0}},
+        {"angle 0 also accepts a target at the centre itself",
+         {{StatType::AttackAngle, 0}, {StatType::MaxAttackTargets, 3}},
+         {{{0, 0, 0}}, {{0.1f, 0, 3}}}, all, {0}},
         {"allies and the dead are no targets",
          {{StatType::MaxAttackTargets, 3}},
          {{{0, 0, 1}, k_HeroLayer}, {{0, 0, 2}, k_EnemyLayer, true}, {{0, 0, 3}}}, all, {2}},
@@ -328,6 +331,25 @@ TEST_F(AttackTargeting, WarmSearchesAllocateNothing) {
     }
     EXPECT_EQ(allocations, 0);
     EXPECT_EQ(found.size(), 3u);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(AttackTargeting, TheTurnTakesTheShorterWay) {
+    MakeHero({{StatType::RotationSpeed, 90}});
+    TestEntity& left = MakeEnemy("Left", {-3, 0, 0});
+    Sync();
+    const std::vector<Entity*> targets{&left};
+    m_Controller->PerformAttack(&targets, 0);
+    m_World.Step(5, 0.1f);
+    const float midway = m_Controller->transform().eulerAngles().y;
+    EXPECT_GT(midway, 270.0f) << "turning left through 315, not right through 45";
+    EXPECT_LT(midway, 360.0f);
+    m_World.Step(6, 0.1f);
+    EXPECT_NEAR(m_Controller->transform().eulerAngles().y, 270.0f, 0.01f);
+    EXPECT_EQ(m_Strategy->attacks.size(), 1u);
 }
 
 } // namespace
