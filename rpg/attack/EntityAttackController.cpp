@@ -29,8 +29,9 @@ float TurnAngle(const engine::Quaternion& from, const engine::Quaternion& to) {
 } // namespace
 
 int EntityAttackController::FindAttackTargetsNonAlloc(const engine::Vector3& center,
-                                                      const engine::Quaternion& rotation, float detectionRange,
-                                                      float detectionAngle, EntityList* attackTargets,
+                                                      const engine::Quaternion& rotation,
+                                                      float detectionRange, float detectionAngle,
+                                                      EntityList* attackTargets,
                                                       const EntityPredicate& predicate) {
     if (attackTargets == nullptr) {
         throw engine::ArgumentError("List attackTargets cannot be null");
@@ -38,22 +39,23 @@ int EntityAttackController::FindAttackTargetsNonAlloc(const engine::Vector3& cen
     m_AttackTargetDetector.maxRadius(detectionRange);
     m_AttackTargetDetector.maxAngle(detectionAngle);
     const int found = m_AttackTargetDetector.ScanAllObjectsInDetectAreaNonAlloc<Entity>(
-        center, rotation * engine::Vector3::forward(), *attackTargets, engine::QueryTriggerInteraction::Collide,
-        predicate);
+        center, rotation * engine::Vector3::forward(), *attackTargets,
+        engine::QueryTriggerInteraction::Collide, predicate);
     return std::max(found, 0);
 }
 
 int EntityAttackController::FindAttackTargetsNonAlloc(float detectionRange, float detectionAngle,
-                                                      EntityList* attackTargets, const EntityPredicate& predicate) {
+                                                      EntityList* attackTargets,
+                                                      const EntityPredicate& predicate) {
     const engine::Transform& root = DetectorRoot();
-    return FindAttackTargetsNonAlloc(root.position(), root.rotation(), detectionRange, detectionAngle, attackTargets,
-                                     predicate);
+    return FindAttackTargetsNonAlloc(root.position(), root.rotation(), detectionRange, detectionAngle,
+                                     attackTargets, predicate);
 }
 
 int EntityAttackController::FindClosestAttackTargetsNonAlloc(const engine::Vector3& center,
-                                                             const engine::Quaternion& rotation, float detectionRange,
-                                                             float detectionAngle, int count,
-                                                             EntityList* closestAttackTargets,
+                                                             const engine::Quaternion& rotation,
+                                                             float detectionRange, float detectionAngle,
+                                                             int count, EntityList* closestAttackTargets,
                                                              const EntityPredicate& predicate) {
     if (closestAttackTargets == nullptr) {
         throw engine::ArgumentError("List closestAttackTargets cannot be null");
@@ -87,17 +89,18 @@ int EntityAttackController::FindClosestAttackTargetsNonAlloc(const engine::Vecto
     const int kept = std::max(std::min(count, found), 0);
     closestAttackTargets->clear();
     for (int i = 0; i < kept; ++i) {
-        closestAttackTargets->push_back(entities[static_cast<std::size_t>(order[static_cast<std::size_t>(i)])]);
+        closestAttackTargets->push_back(
+            entities[static_cast<std::size_t>(order[static_cast<std::size_t>(i)])]);
     }
     return kept;
 }
 
-int EntityAttackController::FindClosestAttackTargetsNonAlloc(float detectionRange, float detectionAngle, int count,
-                                                             EntityList* closestAttackTargets,
+int EntityAttackController::FindClosestAttackTargetsNonAlloc(float detectionRange, float detectionAngle,
+                                                             int count, EntityList* closestAttackTargets,
                                                              const EntityPredicate& predicate) {
     const engine::Transform& root = DetectorRoot();
-    return FindClosestAttackTargetsNonAlloc(root.position(), root.rotation(), detectionRange, detectionAngle, count,
-                                            closestAttackTargets, predicate);
+    return FindClosestAttackTargetsNonAlloc(root.position(), root.rotation(), detectionRange, detectionAngle,
+                                            count, closestAttackTargets, predicate);
 }
 
 int EntityAttackController::CountAllAttackTargetsInAttackRange() {
@@ -108,8 +111,9 @@ int EntityAttackController::CountAllAttackTargetsInAttackRange() {
 
 Entity* EntityAttackController::FindClosestAttackTarget() {
     auto targets = engine::ListPool<Entity*>::Scoped();
-    const int kept = FindClosestAttackTargetsNonAlloc(AttackRange(), AttackAngle(), 1, &*targets,
-                                                      [this](Entity* target) { return FilterAttackTarget(target); });
+    const int kept =
+        FindClosestAttackTargetsNonAlloc(AttackRange(), AttackAngle(), 1, &*targets,
+                                         [this](Entity* target) { return FilterAttackTarget(target); });
     return kept > 0 ? targets->front() : nullptr;
 }
 
@@ -124,14 +128,16 @@ bool EntityAttackController::FilterAttackTarget(Entity* target) {
 }
 
 bool EntityAttackController::IsAbleToAttack() {
-    return m_AttackCooldown <= 0.0f && attackStrategy() != nullptr && CountAllAttackTargetsInAttackRange() > 0;
+    return m_AttackCooldown <= 0.0f && attackStrategy() != nullptr &&
+           CountAllAttackTargetsInAttackRange() > 0;
 }
 
 void EntityAttackController::PerformAttack() {
     const int count = NumericConversion::TruncToInt32(GetStatValue(StatType::MaxAttackTargets, 1.0f));
     auto targets = engine::ListPool<Entity*>::Scoped();
-    const int kept = FindClosestAttackTargetsNonAlloc(AttackRange(), AttackAngle(), count, &*targets,
-                                                      [this](Entity* target) { return FilterAttackTarget(target); });
+    const int kept =
+        FindClosestAttackTargetsNonAlloc(AttackRange(), AttackAngle(), count, &*targets,
+                                         [this](Entity* target) { return FilterAttackTarget(target); });
     if (kept > 0) {
         PerformAttack(&*targets, 0);
     }
@@ -216,14 +222,16 @@ void EntityAttackController::FrameTick() {
 engine::Transform& EntityAttackController::DetectorRoot() const {
     engine::Transform* root = m_AttackTargetDetector.rootTransform();
     if (root == nullptr) {
-        throw engine::NullReferenceError("The attack target detector of '" + name() + "' has no root transform");
+        throw engine::NullReferenceError("The attack target detector of '" + name() +
+                                         "' has no root transform");
     }
     return *root;
 }
 
 void EntityAttackController::Reflect(engine::TypeBuilder<EntityAttackController>& t) {
     t.Base<EntityComponent>();
-    t.Field("m_FaceToAttackTargetWhenAttack", &EntityAttackController::m_FaceToAttackTargetWhenAttack).Protected();
+    t.Field("m_FaceToAttackTargetWhenAttack", &EntityAttackController::m_FaceToAttackTargetWhenAttack)
+        .Protected();
     t.Field("m_IsAutoAttack", &EntityAttackController::m_IsAutoAttack).Protected();
     t.Field("m_ShouldSetAsDetectorRootTransform", &EntityAttackController::m_ShouldSetAsDetectorRootTransform)
         .Protected();

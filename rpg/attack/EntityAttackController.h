@@ -43,17 +43,20 @@ public:
 
     // The number of targets written into the list. The detector keeps the range and angle.
     virtual int FindAttackTargetsNonAlloc(const engine::Vector3& center, const engine::Quaternion& rotation,
-                                          float detectionRange, float detectionAngle, EntityList* attackTargets,
-                                          const EntityPredicate& predicate);
+                                          float detectionRange, float detectionAngle,
+                                          EntityList* attackTargets, const EntityPredicate& predicate);
     // From the detector's root transform, which must be set.
-    virtual int FindAttackTargetsNonAlloc(float detectionRange, float detectionAngle, EntityList* attackTargets,
-                                          const EntityPredicate& predicate);
+    virtual int FindAttackTargetsNonAlloc(float detectionRange, float detectionAngle,
+                                          EntityList* attackTargets, const EntityPredicate& predicate);
     // The closest `count` targets by distance to their entity's position, nearer first, ties in scan order.
-    virtual int FindClosestAttackTargetsNonAlloc(const engine::Vector3& center, const engine::Quaternion& rotation,
-                                                 float detectionRange, float detectionAngle, int count,
-                                                 EntityList* closestAttackTargets, const EntityPredicate& predicate);
+    virtual int FindClosestAttackTargetsNonAlloc(const engine::Vector3& center,
+                                                 const engine::Quaternion& rotation, float detectionRange,
+                                                 float detectionAngle, int count,
+                                                 EntityList* closestAttackTargets,
+                                                 const EntityPredicate& predicate);
     virtual int FindClosestAttackTargetsNonAlloc(float detectionRange, float detectionAngle, int count,
-                                                 EntityList* closestAttackTargets, const EntityPredicate& predicate);
+                                                 EntityList* closestAttackTargets,
+                                                 const EntityPredicate& predicate);
     virtual int CountAllAttackTargetsInAttackRange();
     virtual Entity* FindClosestAttackTarget();
     virtual bool IsInAttackRange(Entity* target);

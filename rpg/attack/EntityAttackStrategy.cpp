@@ -28,7 +28,9 @@ void EntityAttackStrategy::OnEntityStarted() {
     }
 }
 
-void EntityAttackStrategy::OnEntityDestroyed() { Unsubscribe(); }
+void EntityAttackStrategy::OnEntityDestroyed() {
+    Unsubscribe();
+}
 
 void EntityAttackStrategy::Unsubscribe() {
     if (AnimationEventTrigger* trigger = m_SubscribedTrigger.get()) {
@@ -50,7 +52,8 @@ void EntityAttackStrategy::OnAttackSpeedChanged(Tessarine::Events::ValueDataChan
 }
 
 bool EntityAttackStrategy::IsValidToAttack(Entity* attackTarget) {
-    if (attackTarget == nullptr || attackTarget->IsDead() || !attackTarget->sceneObject().activeInHierarchy()) {
+    if (attackTarget == nullptr || attackTarget->IsDead() ||
+        !attackTarget->sceneObject().activeInHierarchy()) {
         return false;
     }
     const std::shared_ptr<EntityAttackController> controller = attackController();

@@ -57,8 +57,8 @@ void MeleeAttackStrategy::PerformAoEAttack() {
     }
     auto targets = engine::ListPool<Entity*>::Scoped();
     EntityAttackController* filter = controller.get();
-    controller->FindAttackTargetsNonAlloc(radius, angle, &*targets,
-                                          [filter](Entity* target) { return filter->FilterAttackTarget(target); });
+    controller->FindAttackTargetsNonAlloc(
+        radius, angle, &*targets, [filter](Entity* target) { return filter->FilterAttackTarget(target); });
     ApplyAoEDamage(*targets, controller->attackTargetDetector().rootTransform()->position(), radius);
 }
 

@@ -37,7 +37,8 @@ public:
     virtual void PerformMeleeAttack();
     virtual void PerformSingleTargetAttack(Entity& target, const IAttackable& damageSource);
     virtual void PerformAoEAttack();
-    virtual void ApplyAoEDamage(const EntityList& targets, const engine::Vector3& attackCenter, float maxRadius);
+    virtual void ApplyAoEDamage(const EntityList& targets, const engine::Vector3& attackCenter,
+                                float maxRadius);
     virtual void PlayAttackHitEffect(Entity& target);
 
     static void Reflect(engine::TypeBuilder<MeleeAttackStrategy>& t);

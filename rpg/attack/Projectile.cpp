@@ -35,7 +35,9 @@ float AreaAngle(const Entity& source) {
 
 } // namespace
 
-void Projectile::OnTakeFromPool() { sceneObject().SetActive(true); }
+void Projectile::OnTakeFromPool() {
+    sceneObject().SetActive(true);
+}
 
 void Projectile::OnReturnToPool() {
     sceneObject().SetActive(false);
@@ -47,7 +49,9 @@ void Projectile::OnReturnToPool() {
     }
 }
 
-Entity* Projectile::attackSource() const { return m_AttackSource.get(); }
+Entity* Projectile::attackSource() const {
+    return m_AttackSource.get();
+}
 
 void Projectile::OnTriggerEnter(engine::Collider& other) {
     if (other.isTrigger() && config().ignoreTriggerCollider()) {
@@ -116,8 +120,8 @@ bool Projectile::HandleRicochet(const engine::Vector3& hitPoint, IDamageable* di
     const int kept = controller->FindClosestAttackTargetsNonAlloc(
         hitPoint, transform().rotation(),
         source->GetStatValue(StatType::AttackRange, EntityAttackController::k_DefaultAttackRange),
-        source->GetStatValue(StatType::AttackAngle, EntityAttackController::k_DefaultAttackAngle), m_RicochetCount,
-        &*candidates, [this, directHitTarget, filter, preventSameTarget](Entity* candidate) {
+        source->GetStatValue(StatType::AttackAngle, EntityAttackController::k_DefaultAttackAngle),
+        m_RicochetCount, &*candidates, [this, directHitTarget, filter, preventSameTarget](Entity* candidate) {
             if (static_cast<IDamageable*>(candidate) == directHitTarget) {
                 return false;
             }
@@ -132,8 +136,8 @@ bool Projectile::HandleRicochet(const engine::Vector3& hitPoint, IDamageable* di
     }
     if (directHitTarget != nullptr && settings.applyRemainingRicochetsToLastTarget()) {
         const float delay = settings.intervalRicochetDamageDelay();
-        directHitTarget->TakeDamageInterval(std::make_shared<ShooterAttack>(source), m_RicochetCount, delay, delay,
-                                            settings.stopIntervalRicochetDamageOnSourceDeath());
+        directHitTarget->TakeDamageInterval(std::make_shared<ShooterAttack>(source), m_RicochetCount, delay,
+                                            delay, settings.stopIntervalRicochetDamageOnSourceDeath());
     }
     return true;
 }
@@ -151,7 +155,8 @@ void Projectile::HandleAoEDamage(const engine::Vector3& hitPoint, IDamageable* d
     if (radius <= 0.0f || angle <= 0.0f) {
         return;
     }
-    const std::shared_ptr<EntityAttackController> controller = source->GetEntityComponent<EntityAttackController>();
+    const std::shared_ptr<EntityAttackController> controller =
+        source->GetEntityComponent<EntityAttackController>();
     if (controller == nullptr) {
         return;
     }
@@ -180,7 +185,9 @@ void Projectile::ApplyAoEDamageToTargets(const std::vector<Entity*>& targets, co
     }
 }
 
-void Projectile::NotifyTargetHitEvent(engine::Collider* collider) { onTargetHit.Invoke(*this, collider); }
+void Projectile::NotifyTargetHitEvent(engine::Collider* collider) {
+    onTargetHit.Invoke(*this, collider);
+}
 
 void Projectile::NotifyLifeTimeEndedEvent() {
     if (m_LifetimeEndRoutine) {
@@ -190,8 +197,8 @@ void Projectile::NotifyLifeTimeEndedEvent() {
     onLifeTimeEnded.Invoke(*this);
 }
 
-void Projectile::Launch(Entity* attackSource, Entity* /*attackTarget*/, int /*excludeLayers*/, int maxRicochets,
-                        bool resetDamagedTargetsHistory, HitHandler onTargetHitHandler,
+void Projectile::Launch(Entity* attackSource, Entity* /*attackTarget*/, int /*excludeLayers*/,
+                        int maxRicochets, bool resetDamagedTargetsHistory, HitHandler onTargetHitHandler,
                         LifeHandler onLifeTimeEndedHandler) {
     m_AttackSource = attackSource;
     m_RicochetCount = maxRicochets;
@@ -208,14 +215,15 @@ void Projectile::Launch(Entity* attackSource, Entity* /*attackTarget*/, int /*ex
     }
     onTargetHit.Add(std::move(onTargetHitHandler));
     onLifeTimeEnded.Add(std::move(onLifeTimeEndedHandler));
-    m_LifetimeEndRoutine =
-        StartRoutine(CommonRoutine::Delay(config().lifeTime(), false, [this] { NotifyLifeTimeEndedEvent(); }));
+    m_LifetimeEndRoutine = StartRoutine(
+        CommonRoutine::Delay(config().lifeTime(), false, [this] { NotifyLifeTimeEndedEvent(); }));
 }
 
 bool Projectile::WasDamaged(const Entity* target) const {
     const auto* damageable = static_cast<const IDamageable*>(target);
-    return std::any_of(m_DamagedTargetsHistory.begin(), m_DamagedTargetsHistory.end(),
-                       [damageable](const engine::Ref<IDamageable>& damaged) { return damaged.get() == damageable; });
+    return std::any_of(
+        m_DamagedTargetsHistory.begin(), m_DamagedTargetsHistory.end(),
+        [damageable](const engine::Ref<IDamageable>& damaged) { return damaged.get() == damageable; });
 }
 
 void Projectile::Reflect(engine::TypeBuilder<Projectile>& t) {

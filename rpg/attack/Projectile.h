@@ -46,7 +46,9 @@ public:
     virtual int ricochetCount() const { return m_RicochetCount; }
     // None once the shooter is destroyed.
     virtual Entity* attackSource() const;
-    virtual const std::vector<engine::Ref<IDamageable>>& damagedTargetsHistory() const { return m_DamagedTargetsHistory; }
+    virtual const std::vector<engine::Ref<IDamageable>>& damagedTargetsHistory() const {
+        return m_DamagedTargetsHistory;
+    }
     engine::TrailRenderer* trailRenderer() const noexcept { return m_TrailRenderer.get(); }
     void trailRenderer(engine::TrailRenderer* value) { m_TrailRenderer = value; }
     engine::ParticleSystem* projectileParticle() const noexcept { return m_ProjectileParitcle.get(); }

@@ -35,7 +35,8 @@ void ProjectileAttackStrategy::OnEntityDestroyed() {
     EntityAttackStrategy::OnEntityDestroyed();
 }
 
-void ProjectileAttackStrategy::OnAnimationEventTriggered(AnimationEventTrigger::TriggeredEventData eventData) {
+void ProjectileAttackStrategy::OnAnimationEventTriggered(
+    AnimationEventTrigger::TriggeredEventData eventData) {
     if (eventData.stringParam != k_ProjectileAttackEvent) {
         return;
     }
@@ -66,8 +67,9 @@ engine::Routine ProjectileAttackStrategy::LaunchMultipleProjectiles_CR(engine::R
 void ProjectileAttackStrategy::LaunchProjectile(Entity* attackTarget) {
     engine::Transform* spawnPoint = m_ProjectileSpawnPoint.get();
     if (m_ProjectilePool == nullptr || !m_ProjectilePool->isInitialized() || spawnPoint == nullptr) {
-        engine::Log::Warning("ProjectileAttackStrategy: '" + name() +
-                             "' has no projectile pool (template, spawn point or pool manager missing); no shot");
+        engine::Log::Warning(
+            "ProjectileAttackStrategy: '" + name() +
+            "' has no projectile pool (template, spawn point or pool manager missing); no shot");
         return;
     }
     const engine::Ref<Projectile> projectile = m_ProjectilePool->Get();
@@ -99,11 +101,10 @@ void ProjectileAttackStrategy::Detach(Projectile& projectile) {
     projectile.onTargetHit.Remove(this, &ProjectileAttackStrategy::OnProjectileHitTarget);
     projectile.onLifeTimeEnded.Remove(this, &ProjectileAttackStrategy::OnProjectileLifeTimeEnded);
     const engine::Ref<Projectile> ref(&projectile);
-    m_InFlightProjectiles.erase(std::remove_if(m_InFlightProjectiles.begin(), m_InFlightProjectiles.end(),
-                                               [&ref](const engine::Ref<Projectile>& flying) {
-                                                   return flying == ref || !flying;
-                                               }),
-                                m_InFlightProjectiles.end());
+    m_InFlightProjectiles.erase(
+        std::remove_if(m_InFlightProjectiles.begin(), m_InFlightProjectiles.end(),
+                       [&ref](const engine::Ref<Projectile>& flying) { return flying == ref || !flying; }),
+        m_InFlightProjectiles.end());
 }
 
 void ProjectileAttackStrategy::ReturnToPool(Projectile& projectile) {

@@ -41,7 +41,9 @@ public:
         return m_ProjectilePool;
     }
     // The projectiles launched and not yet back in the pool.
-    const std::vector<engine::Ref<Projectile>>& inFlightProjectiles() const noexcept { return m_InFlightProjectiles; }
+    const std::vector<engine::Ref<Projectile>>& inFlightProjectiles() const noexcept {
+        return m_InFlightProjectiles;
+    }
 
     void Initialize(Entity& owner) override;
     void OnEntityDestroyed() override;

@@ -11,7 +11,8 @@ void ProjectileConfig::Reflect(engine::TypeBuilder<ProjectileConfig>& t) {
     t.Field("m_ApplyRemainingRicochetsToLastTarget", &ProjectileConfig::m_ApplyRemainingRicochetsToLastTarget)
         .Protected();
     t.Field("m_IntervalRicochetDamageDelay", &ProjectileConfig::m_IntervalRicochetDamageDelay).Protected();
-    t.Field("m_StopIntervalRicochetDamageOnSourceDeath", &ProjectileConfig::m_StopIntervalRicochetDamageOnSourceDeath)
+    t.Field("m_StopIntervalRicochetDamageOnSourceDeath",
+            &ProjectileConfig::m_StopIntervalRicochetDamageOnSourceDeath)
         .Protected();
     t.Field("m_DamageAreaType", &ProjectileConfig::m_DamageAreaType).Protected();
     t.Field("m_DamageFalloffCurve", &ProjectileConfig::m_DamageFalloffCurve).Protected();

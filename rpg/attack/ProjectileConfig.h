@@ -19,9 +19,13 @@ public:
     bool ignoreTriggerCollider() const noexcept { return m_IgnoreTriggerCollider; }
     float lifeTime() const noexcept { return m_LifeTime; }
     bool preventRicochetToSameTarget() const noexcept { return m_PreventRicochetToSameTarget; }
-    bool applyRemainingRicochetsToLastTarget() const noexcept { return m_ApplyRemainingRicochetsToLastTarget; }
+    bool applyRemainingRicochetsToLastTarget() const noexcept {
+        return m_ApplyRemainingRicochetsToLastTarget;
+    }
     float intervalRicochetDamageDelay() const noexcept { return m_IntervalRicochetDamageDelay; }
-    bool stopIntervalRicochetDamageOnSourceDeath() const noexcept { return m_StopIntervalRicochetDamageOnSourceDeath; }
+    bool stopIntervalRicochetDamageOnSourceDeath() const noexcept {
+        return m_StopIntervalRicochetDamageOnSourceDeath;
+    }
     DamageAreaType damageAreaType() const noexcept { return m_DamageAreaType; }
     const engine::AnimationCurve& damageFalloffCurve() const noexcept { return m_DamageFalloffCurve; }
     const engine::Ref<engine::ParticleSystem>& hitExplosionParticlePrefab() const noexcept {

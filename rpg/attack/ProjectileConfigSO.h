@@ -10,7 +10,8 @@ namespace Corvane::RPG {
 // A config asset holding a config of one kind; ProjectileConfigSO<> (content name "ProjectileConfigSO")
 // holds the plain one.
 template <class TConfig = ProjectileConfig> class ProjectileConfigSO : public BaseProjectileConfigSO {
-    static_assert(std::is_base_of_v<ProjectileConfig, TConfig>, "a projectile config asset holds a ProjectileConfig");
+    static_assert(std::is_base_of_v<ProjectileConfig, TConfig>,
+                  "a projectile config asset holds a ProjectileConfig");
 
 public:
     const ProjectileConfig& config() const override { return m_Config; }

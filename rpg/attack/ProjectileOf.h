@@ -10,7 +10,8 @@ namespace Corvane::RPG {
 
 // A projectile tuned by a config asset of one kind. Without an asset it flies with the default tuning.
 template <class TConfigSO> class ProjectileOf : public Projectile {
-    static_assert(std::is_base_of_v<BaseProjectileConfigSO, TConfigSO>, "a projectile is tuned by a config asset");
+    static_assert(std::is_base_of_v<BaseProjectileConfigSO, TConfigSO>,
+                  "a projectile is tuned by a config asset");
 
 public:
     TConfigSO* projectileConfigSO() const noexcept { return m_ProjectileConfigSO.get(); }

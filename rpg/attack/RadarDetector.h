@@ -106,22 +106,23 @@ public:
             results.clear();
             return 0;
         }
-        return ScanAllObjectsInDetectAreaNonAlloc<T>(root->position(), root->forward(), includeLayers, results,
-                                                     queryTriggerInteraction, predicate);
+        return ScanAllObjectsInDetectAreaNonAlloc<T>(root->position(), root->forward(), includeLayers,
+                                                     results, queryTriggerInteraction, predicate);
     }
     template <class T>
     int ScanAllObjectsInDetectAreaNonAlloc(std::vector<T*>& results,
                                            engine::QueryTriggerInteraction queryTriggerInteraction,
                                            const Predicate<T>& predicate = nullptr) const {
-        return ScanAllObjectsInDetectAreaNonAlloc<T>(m_IncludeLayers, results, queryTriggerInteraction, predicate);
+        return ScanAllObjectsInDetectAreaNonAlloc<T>(m_IncludeLayers, results, queryTriggerInteraction,
+                                                     predicate);
     }
 
     // Allocating scans: a new list of (T, distance from the centre to the collider's closest point);
     // no list at all from a disabled detector (or, for the root forms, without a root transform).
     template <class T>
     std::optional<std::vector<Detection<T>>>
-    ScanAllObjectsInDetectArea(const engine::Vector3& center, const engine::Vector3& forward, int includeLayers,
-                               engine::QueryTriggerInteraction queryTriggerInteraction,
+    ScanAllObjectsInDetectArea(const engine::Vector3& center, const engine::Vector3& forward,
+                               int includeLayers, engine::QueryTriggerInteraction queryTriggerInteraction,
                                const Predicate<T>& predicate = nullptr) const {
         if (!m_IsEnabled) {
             return std::nullopt;
@@ -130,7 +131,8 @@ public:
         for (engine::Collider* collider :
              engine::Physics::OverlapSphere(center, m_MaxRadius, includeLayers, queryTriggerInteraction)) {
             if (T* owner = Accept<T>(*collider, center, forward, predicate)) {
-                detections.emplace_back(owner, engine::Vector3::Distance(center, collider->ClosestPoint(center)));
+                detections.emplace_back(owner,
+                                        engine::Vector3::Distance(center, collider->ClosestPoint(center)));
             }
         }
         return detections;
@@ -140,7 +142,8 @@ public:
     ScanAllObjectsInDetectArea(const engine::Vector3& center, const engine::Vector3& forward,
                                engine::QueryTriggerInteraction queryTriggerInteraction,
                                const Predicate<T>& predicate = nullptr) const {
-        return ScanAllObjectsInDetectArea<T>(center, forward, m_IncludeLayers, queryTriggerInteraction, predicate);
+        return ScanAllObjectsInDetectArea<T>(center, forward, m_IncludeLayers, queryTriggerInteraction,
+                                             predicate);
     }
     template <class T>
     std::optional<std::vector<Detection<T>>>

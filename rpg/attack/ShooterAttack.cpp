@@ -26,6 +26,8 @@ float ShooterAttack::GetAttackDamage() const {
     return shooter ? shooter->GetAttackDamage() : 0.0f;
 }
 
-Entity* ShooterAttack::GetAttackSource() const { return m_Shooter.get(); }
+Entity* ShooterAttack::GetAttackSource() const {
+    return m_Shooter.get();
+}
 
 } // namespace Corvane::RPG

@@ -38,8 +38,8 @@ engine::Vector3 StraightProjectile::CalculateAttackTargetPosition(Entity* attack
     return attackTarget != nullptr ? AttackEffects::VisualCenterOf(*attackTarget) : transform().position();
 }
 
-void StraightProjectile::Launch(Entity* attackSource, Entity* attackTarget, int excludeLayers, int maxRicochets,
-                                bool resetDamagedTargetsHistory, HitHandler onTargetHit,
+void StraightProjectile::Launch(Entity* attackSource, Entity* attackTarget, int excludeLayers,
+                                int maxRicochets, bool resetDamagedTargetsHistory, HitHandler onTargetHit,
                                 LifeHandler onLifeTimeEnded) {
     Projectile::Launch(attackSource, attackTarget, excludeLayers, maxRicochets, resetDamagedTargetsHistory,
                        std::move(onTargetHit), std::move(onLifeTimeEnded));

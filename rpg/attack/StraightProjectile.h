@@ -24,7 +24,8 @@ public:
     void OnReturnToPool() override;
     int excludeLayers() const override;
     void Launch(Entity* attackSource, Entity* attackTarget, int excludeLayers, int maxRicochets,
-                bool resetDamagedTargetsHistory, HitHandler onTargetHit, LifeHandler onLifeTimeEnded) override;
+                bool resetDamagedTargetsHistory, HitHandler onTargetHit,
+                LifeHandler onLifeTimeEnded) override;
     virtual engine::Vector3 CalculateAttackTargetPosition(Entity* attackTarget);
 
     static void Reflect(engine::TypeBuilder<StraightProjectile>& t);

@@ -59,7 +59,7 @@ struct TargetingCase {
     Stats heroStats;
     std::vector<Candidate> candidates;
     int includeLayers;
-    std::vector<int> found;  // candidates the attack picks, closest first
+    std::vector<int> found; // candidates the attack picks, closest first
 };
 
 TEST(AttackTargetingTable, PicksTheClosestLiveEnemiesInsideTheCone) {
@@ -67,30 +67,50 @@ TEST(AttackTargetingTable, PicksTheClosestLiveEnemiesInsideTheCone) {
     const std::vector<TargetingCase> cases = {
         {"range: the sphere reaches the nearest point of a collider",
          {{StatType::AttackRange, 5}, {StatType::MaxAttackTargets, 3}},
-         {{{0, 0, 4}}, {{0, 0, 5.4f}}, {{0, 0, 5.6f}}}, all, {0, 1}},
+         {{{0, 0, 4}}, {{0, 0, 5.4f}}, {{0, 0, 5.6f}}},
+         all,
+         {0, 1}},
         {"angle 90 keeps only what is within 45 degrees of forward",
          {{StatType::AttackAngle, 90}, {StatType::MaxAttackTargets, 5}},
-         {{{0, 0, 3}}, {{3, 0, 2.9f}}, {{3, 0, 3.1f}}, {{3, 0, 0}}, {{0, 0, -3}}}, all, {0, 2}},
+         {{{0, 0, 3}}, {{3, 0, 2.9f}}, {{3, 0, 3.1f}}, {{3, 0, 0}}, {{0, 0, -3}}},
+         all,
+         {0, 2}},
         {"angle 360 accepts every direction",
          {{StatType::MaxAttackTargets, 4}},
-         {{{0, 0, 3}}, {{2, 0, 0}}, {{0, 0, -1}}, {{-4, 0, 0}}}, all, {2, 1, 0, 3}},
+         {{{0, 0, 3}}, {{2, 0, 0}}, {{0, 0, -1}}, {{-4, 0, 0}}},
+         all,
+         {2, 1, 0, 3}},
         {"angle 0 accepts only straight ahead",
          {{StatType::AttackAngle, 0}, {StatType::MaxAttackTargets, 3}},
-         {{{0, 0, 3}}, {{0.1f, 0, 3}}}, all, {0}},
+         {{{0, 0, 3}}, {{0.1f, 0, 3}}},
+         all,
+         {0}},
         {"angle 0 also accepts a target at the centre itself",
          {{StatType::AttackAngle, 0}, {StatType::MaxAttackTargets, 3}},
-         {{{0, 0, 0}}, {{0.1f, 0, 3}}}, all, {0}},
+         {{{0, 0, 0}}, {{0.1f, 0, 3}}},
+         all,
+         {0}},
         {"allies and the dead are no targets",
          {{StatType::MaxAttackTargets, 3}},
-         {{{0, 0, 1}, k_HeroLayer}, {{0, 0, 2}, k_EnemyLayer, true}, {{0, 0, 3}}}, all, {2}},
+         {{{0, 0, 1}, k_HeroLayer}, {{0, 0, 2}, k_EnemyLayer, true}, {{0, 0, 3}}},
+         all,
+         {2}},
         {"the detector searches only its layers",
          {{StatType::MaxAttackTargets, 3}},
-         {{{0, 0, 1}, 10}, {{0, 0, 3}}}, 1 << k_EnemyLayer, {1}},
-        {"MaxAttackTargets 2.7 keeps two", {{StatType::MaxAttackTargets, 2.7f}},
-         {{{0, 0, 3}}, {{0, 0, 1}}, {{0, 0, 2}}}, all, {1, 2}},
+         {{{0, 0, 1}, 10}, {{0, 0, 3}}},
+         1 << k_EnemyLayer,
+         {1}},
+        {"MaxAttackTargets 2.7 keeps two",
+         {{StatType::MaxAttackTargets, 2.7f}},
+         {{{0, 0, 3}}, {{0, 0, 1}}, {{0, 0, 2}}},
+         all,
+         {1, 2}},
         {"MaxAttackTargets 0 keeps none", {{StatType::MaxAttackTargets, 0}}, {{{0, 0, 1}}}, all, {}},
         {"MaxAttackTargets infinity keeps none",
-         {{StatType::MaxAttackTargets, std::numeric_limits<float>::infinity()}}, {{{0, 0, 1}}}, all, {}},
+         {{StatType::MaxAttackTargets, std::numeric_limits<float>::infinity()}},
+         {{{0, 0, 1}}},
+         all,
+         {}},
     };
     for (const TargetingCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -100,8 +120,8 @@ TEST(AttackTargetingTable, PicksTheClosestLiveEnemiesInsideTheCone) {
         hero.controller->attackTargetDetector().includeLayers(c.includeLayers);
         std::vector<Entity*> candidates;
         for (std::size_t i = 0; i < c.candidates.size(); ++i) {
-            TestEntity& candidate = MakeFighter("C" + std::to_string(i), c.candidates[i].position,
-                                                c.candidates[i].layer, {});
+            TestEntity& candidate =
+                MakeFighter("C" + std::to_string(i), c.candidates[i].position, c.candidates[i].layer, {});
             if (c.candidates[i].dead)
                 candidate.Die();
             candidates.push_back(&candidate);
@@ -115,7 +135,7 @@ TEST(AttackTargetingTable, PicksTheClosestLiveEnemiesInsideTheCone) {
             EXPECT_TRUE(hero.strategy->attacks.empty());
             EXPECT_EQ(hero.controller->attackCooldown(), 0.0f) << "no attack decided, no cooldown";
         } else {
-            world.StepSeconds(1.0f);  // the turn (if any) completes in the tween update
+            world.StepSeconds(1.0f); // the turn (if any) completes in the tween update
             ASSERT_EQ(hero.strategy->attacks.size(), 1u);
             EXPECT_EQ(hero.strategy->attacks.front(), expected);
         }
@@ -133,7 +153,8 @@ TEST_F(AttackTargeting, EqualDistancesKeepTheOrderOfThePhysicsQuery) {
     std::vector<Entity*> closest;
     EXPECT_EQ(m_Controller->FindClosestAttackTargetsNonAlloc(5, 360, 2, &closest, Enemies()), 2);
     EXPECT_EQ(closest, scanned);
-    EXPECT_TRUE((closest == std::vector<Entity*>{&left, &right}) || (closest == std::vector<Entity*>{&right, &left}));
+    EXPECT_TRUE((closest == std::vector<Entity*>{&left, &right}) ||
+                (closest == std::vector<Entity*>{&right, &left}));
 }
 
 TEST_F(AttackTargeting, AnEnemyWithTwoCollidersFillsTwoSlots) {
@@ -166,7 +187,8 @@ TEST_F(AttackTargeting, CollidersOfABodyCountForTheBodysEntityAndTheBufferHoldsA
     Sync();
     std::vector<Entity*> found;
     // The hero's own collider is nearest: it takes the first slot, the crowd fills the rest.
-    EXPECT_EQ(m_Controller->FindAttackTargetsNonAlloc(5, 360, &found, nullptr), RadarDetector::k_MaxDetectedColliders);
+    EXPECT_EQ(m_Controller->FindAttackTargetsNonAlloc(5, 360, &found, nullptr),
+              RadarDetector::k_MaxDetectedColliders);
     EXPECT_EQ(found.size(), static_cast<std::size_t>(RadarDetector::k_MaxDetectedColliders));
     EXPECT_NE(found.front(), entity);
     EXPECT_EQ(found[1], entity);
@@ -186,10 +208,11 @@ TEST_F(AttackTargeting, ScansPackAcceptedCollidersAndTheAllocatingFormMeasuresDi
     std::vector<Entity*> found;
     // The cone test is about the centre: the hero's own collider sits there and passes at angle 0.
     const RadarDetector::Predicate<Entity> enemies = Enemies();
-    EXPECT_EQ(detector.ScanAllObjectsInDetectAreaNonAlloc<Entity>({0, 0, 0}, {0, 0, 1}, found,
-                                                                   engine::QueryTriggerInteraction::Collide, enemies),
+    EXPECT_EQ(detector.ScanAllObjectsInDetectAreaNonAlloc<Entity>(
+                  {0, 0, 0}, {0, 0, 1}, found, engine::QueryTriggerInteraction::Collide, enemies),
               1);
-    EXPECT_EQ(RadarDetector::detectedColliders().front(), ahead.sceneObject().GetComponent<engine::Collider>());
+    EXPECT_EQ(RadarDetector::detectedColliders().front(),
+              ahead.sceneObject().GetComponent<engine::Collider>());
 
     const auto detections =
         detector.ScanAllObjectsInDetectArea<Entity>(engine::QueryTriggerInteraction::Collide, enemies);
@@ -199,13 +222,19 @@ TEST_F(AttackTargeting, ScansPackAcceptedCollidersAndTheAllocatingFormMeasuresDi
     EXPECT_NEAR(detections->front().second, 2.5f, 1e-4f);
 
     detector.isEnabled(false);
-    EXPECT_EQ(detector.ScanAllObjectsInDetectAreaNonAlloc<Entity>(found, engine::QueryTriggerInteraction::Collide), 0);
+    EXPECT_EQ(
+        detector.ScanAllObjectsInDetectAreaNonAlloc<Entity>(found, engine::QueryTriggerInteraction::Collide),
+        0);
     EXPECT_TRUE(found.empty());
-    EXPECT_FALSE(detector.ScanAllObjectsInDetectArea<Entity>(engine::QueryTriggerInteraction::Collide).has_value());
+    EXPECT_FALSE(
+        detector.ScanAllObjectsInDetectArea<Entity>(engine::QueryTriggerInteraction::Collide).has_value());
     detector.isEnabled(true);
     detector.rootTransform(nullptr);
-    EXPECT_EQ(detector.ScanAllObjectsInDetectAreaNonAlloc<Entity>(found, engine::QueryTriggerInteraction::Collide), 0);
-    EXPECT_FALSE(detector.ScanAllObjectsInDetectArea<Entity>(engine::QueryTriggerInteraction::Collide).has_value());
+    EXPECT_EQ(
+        detector.ScanAllObjectsInDetectAreaNonAlloc<Entity>(found, engine::QueryTriggerInteraction::Collide),
+        0);
+    EXPECT_FALSE(
+        detector.ScanAllObjectsInDetectArea<Entity>(engine::QueryTriggerInteraction::Collide).has_value());
 }
 
 TEST_F(AttackTargeting, SearchesKeepTheirRangeInTheDetectorAndRefuseMissingLists) {
@@ -230,9 +259,11 @@ TEST_F(AttackTargeting, SearchesKeepTheirRangeInTheDetectorAndRefuseMissingLists
               "List attackTargets cannot be null");
     EXPECT_EQ(message([&] { m_Controller->FindClosestAttackTargetsNonAlloc(5, 360, 1, nullptr, nullptr); }),
               "List closestAttackTargets cannot be null");
-    EXPECT_EQ(message([&] { m_Controller->PerformAttack(nullptr, 0); }), "Attack targets cannot be null or empty");
+    EXPECT_EQ(message([&] { m_Controller->PerformAttack(nullptr, 0); }),
+              "Attack targets cannot be null or empty");
     const std::vector<Entity*> none;
-    EXPECT_EQ(message([&] { m_Controller->PerformAttack(&none, 0); }), "Attack targets cannot be null or empty");
+    EXPECT_EQ(message([&] { m_Controller->PerformAttack(&none, 0); }),
+              "Attack targets cannot be null or empty");
 }
 
 TEST_F(AttackTargeting, TurnsAtRotationSpeedThenAttacksAndTheCooldownRunsFromTheDecision) {

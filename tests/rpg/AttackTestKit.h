@@ -32,8 +32,8 @@ public:
 };
 
 // An entity on its own object with a sphere collider of radius 0.5, placed and layered before it wakes.
-inline TestEntity& MakeFighter(const std::string& name, const engine::Vector3& position, int layer, Stats stats,
-                               std::vector<std::shared_ptr<EntityComponent>> components = {},
+inline TestEntity& MakeFighter(const std::string& name, const engine::Vector3& position, int layer,
+                               Stats stats, std::vector<std::shared_ptr<EntityComponent>> components = {},
                                const engine::Quaternion& rotation = engine::Quaternion::identity()) {
     stats.push_back({StatType::MaxHealth, 100.0f});
     auto& object = engine::SceneObject::Create(name);
@@ -54,9 +54,13 @@ inline TestEntity& MakeEnemy(const std::string& name, const engine::Vector3& pos
 }
 
 // The system that ticks every spawned entity each frame.
-inline void AddUpdateSystem() { engine::SceneObject::Create("Entities").AddComponent<EntityUpdateSystem>(); }
+inline void AddUpdateSystem() {
+    engine::SceneObject::Create("Entities").AddComponent<EntityUpdateSystem>();
+}
 
 // Queries see colliders where the last step or sync left them.
-inline void Sync() { engine::Physics::SyncTransforms(); }
+inline void Sync() {
+    engine::Physics::SyncTransforms();
+}
 
 } // namespace AttackTestKit

@@ -84,7 +84,8 @@ protected:
         m_Melee->hitSound(SoundID(GeneralSFX::Confetti));
         auto& object = engine::SceneObject::Create("HeroModel");
         m_Animator = object.AddComponent<engine::Animator>();
-        m_Animator->runtimeAnimatorController(engine::Ref<engine::AnimatorController>(&SwingController(hitTime, eventText)));
+        m_Animator->runtimeAnimatorController(
+            engine::Ref<engine::AnimatorController>(&SwingController(hitTime, eventText)));
         m_Relay = object.AddComponent<AnimationEventTrigger>();
         m_Melee->animator(m_Animator);
         m_Melee->animationEventTrigger(m_Relay);
@@ -166,7 +167,7 @@ TEST_F(MeleeAttack, ATargetThatDiedOrLeftBeforeTheHitFrameIsSpared) {
     TestEntity& stays = MakeEnemy("Stays", {0, 0, 4});
     Sync();
     m_Controller->isAutoAttack(false);
-    m_World.Step();  // the strategy listens from the entity's start
+    m_World.Step(); // the strategy listens from the entity's start
     m_Melee->PerformAttack({&dead, &gone, &stays});
     dead.Die();
     gone.transform().position({0, 0, 30});
@@ -186,7 +187,8 @@ TEST_F(MeleeAttack, CancellingForgetsTheTargetsAndReturnsToMoving) {
     Sync();
     m_Melee->PerformAttack({&enemy});
     m_World.Step();
-    EXPECT_EQ(m_Animator->GetCurrentAnimatorStateInfo().shortNameHash, engine::Animator::StringToHash("Attack"));
+    EXPECT_EQ(m_Animator->GetCurrentAnimatorStateInfo().shortNameHash,
+              engine::Animator::StringToHash("Attack"));
     m_Controller->CancelAttack();
     m_World.Step();
     EXPECT_EQ(m_Animator->GetCurrentAnimatorStateInfo().shortNameHash,
@@ -199,24 +201,30 @@ struct AreaCase {
     const char* name;
     Stats heroStats;
     engine::AnimationCurve curve;
-    std::vector<float> expectedHealth;  // enemies at 1, 3.9 and (out of the area) 6 ahead
+    std::vector<float> expectedHealth; // enemies at 1, 3.9 and (out of the area) 6 ahead
 };
 
 TEST_F(MeleeAttack, AreaSwingsHitEveryEnemyInTheAreaWithTheFalloff) {
     const std::vector<AreaCase> cases = {
-        {"flat curve: full damage anywhere inside", {{StatType::AttackDamage, 10}, {StatType::DamageAreaRadius, 4}},
-         engine::AnimationCurve::Linear(0, 1, 1, 1), {90, 90, 100}},
+        {"flat curve: full damage anywhere inside",
+         {{StatType::AttackDamage, 10}, {StatType::DamageAreaRadius, 4}},
+         engine::AnimationCurve::Linear(0, 1, 1, 1),
+         {90, 90, 100}},
         {"falling curve: the edge gets the curve's value near 1",
-         {{StatType::AttackDamage, 10}, {StatType::DamageAreaRadius, 4}}, engine::AnimationCurve::Linear(0, 1, 1, 0),
-         {92, 100, 100}},  // 7.5 rounds to 8; 0.25 rounds to 0
+         {{StatType::AttackDamage, 10}, {StatType::DamageAreaRadius, 4}},
+         engine::AnimationCurve::Linear(0, 1, 1, 0),
+         {92, 100, 100}}, // 7.5 rounds to 8; 0.25 rounds to 0
         {"negative curve values deal nothing, never heal",
          {{StatType::AttackDamage, 10}, {StatType::DamageAreaRadius, 4}},
-         engine::AnimationCurve::Linear(0, -1, 1, -1), {100, 100, 100}},
+         engine::AnimationCurve::Linear(0, -1, 1, -1),
+         {100, 100, 100}},
         {"radius 0 deals nothing even with a positive range",
          {{StatType::AttackDamage, 10}, {StatType::DamageAreaRadius, 0}, {StatType::AttackRange, 8}},
-         engine::AnimationCurve::Linear(0, 1, 1, 1), {100, 100, 100}},
+         engine::AnimationCurve::Linear(0, 1, 1, 1),
+         {100, 100, 100}},
         {"without an area radius the attack range is the area",
-         {{StatType::AttackDamage, 10}, {StatType::AttackRange, 8}}, engine::AnimationCurve::Linear(0, 1, 1, 1),
+         {{StatType::AttackDamage, 10}, {StatType::AttackRange, 8}},
+         engine::AnimationCurve::Linear(0, 1, 1, 1),
          {90, 90, 90}},
     };
     for (const AreaCase& c : cases) {

@@ -17,7 +17,7 @@ using Corvane::PoolManagement::PoolManager;
 
 namespace {
 
-constexpr float k_Step = 0.02f;  // one physics step per frame
+constexpr float k_Step = 0.02f; // one physics step per frame
 
 class ProjectileAttack : public soundtest::SoundFixture {
 protected:
@@ -34,7 +34,8 @@ protected:
         const std::string path = "a/Bolt" + std::to_string(m_Configs++);
         const auto report = engine::AssetDatabase::LoadFiles(
             {{path + ".asset.json",
-              R"({"type": "Corvane::RPG::ProjectileConfigSO", "fields": {"m_Config": {)" + configFields + "}}}"}});
+              R"({"type": "Corvane::RPG::ProjectileConfigSO", "fields": {"m_Config": {)" + configFields +
+                  "}}}"}});
         EXPECT_TRUE(report.ok()) << (report.ok() ? "" : report.errors.front());
         auto& object = engine::SceneObject::Create("Bolt");
         object.SetActive(false);
@@ -60,14 +61,15 @@ protected:
         m_Strategy->projectileSpawnPoint(&muzzle.transform());
         m_Relay = muzzle.AddComponent<AnimationEventTrigger>();
         m_Strategy->animationEventTrigger(m_Relay);
-        TestEntity& shooter = MakeFighter("Shooter", {0, 0, 0}, k_HeroLayer, std::move(stats), {m_Controller, m_Strategy});
+        TestEntity& shooter =
+            MakeFighter("Shooter", {0, 0, 0}, k_HeroLayer, std::move(stats), {m_Controller, m_Strategy});
         return shooter;
     }
 
     // Remembers the targets and reaches the clip's hit frame.
     void Fire(std::vector<Entity*> targets) {
         Sync();
-        m_World.Step(1, k_Step);  // the strategy listens from the entity's start
+        m_World.Step(1, k_Step); // the strategy listens from the entity's start
         m_Strategy->PerformAttack(targets);
         m_Relay->TriggerAnimationEvent("ProjectileAttack");
     }
@@ -88,7 +90,8 @@ protected:
     std::shared_ptr<ProjectileAttackStrategy> m_Strategy;
 };
 
-const Stats k_Fast = {{StatType::AttackDamage, 10}, {StatType::ProjectileSpeed, 10}, {StatType::AttackRange, 20}};
+const Stats k_Fast = {
+    {StatType::AttackDamage, 10}, {StatType::ProjectileSpeed, 10}, {StatType::AttackRange, 20}};
 
 Stats With(Stats stats, std::vector<IStatContributor::BaseValueStat> more) {
     stats.insert(stats.end(), more.begin(), more.end());
@@ -176,14 +179,17 @@ TEST_F(ProjectileAttack, AStrategyTakenOffItsEntityEndsItsProjectilesInFlight) {
 TEST_F(ProjectileAttack, AVolleyFiresCapacityShotsAnIntervalApart) {
     struct VolleyCase {
         float capacity;
-        std::vector<int> outAfterFrames;  // bolts out after 0, 2, 3, 5, 6 and 12 frames of 0.025 s
+        std::vector<int> outAfterFrames; // bolts out after 0, 2, 3, 5, 6 and 12 frames of 0.025 s
     };
-    const std::vector<VolleyCase> cases = {{3, {1, 1, 2, 2, 3, 3}}, {1, {1, 1, 1, 1, 1, 1}}, {0, {1, 1, 1, 1, 1, 1}},
+    const std::vector<VolleyCase> cases = {{3, {1, 1, 2, 2, 3, 3}},
+                                           {1, {1, 1, 1, 1, 1, 1}},
+                                           {0, {1, 1, 1, 1, 1, 1}},
                                            {2.9f, {1, 1, 2, 2, 2, 2}}};
     for (const VolleyCase& c : cases) {
         SCOPED_TRACE(c.capacity);
-        TestEntity& shooter = MakeShooter(
-            {{StatType::ProjectileSpeed, 0.1f}, {StatType::AttackRange, 100}, {StatType::ProjectileCapacity, c.capacity}});
+        TestEntity& shooter = MakeShooter({{StatType::ProjectileSpeed, 0.1f},
+                                           {StatType::AttackRange, 100},
+                                           {StatType::ProjectileCapacity, c.capacity}});
         TestEntity& far = MakeEnemy("Far", {0, 0, 60});
         Fire({&far});
         const std::vector<int> frames = {0, 2, 1, 2, 1, 6};
@@ -202,7 +208,8 @@ TEST_F(ProjectileAttack, AVolleyFiresCapacityShotsAnIntervalApart) {
 }
 
 TEST_F(ProjectileAttack, RemainingRicochetsHitTheLastTargetAtIntervals) {
-    MakeShooter(With(k_Fast, {{StatType::RicochetCapacity, 2}}), R"("m_ApplyRemainingRicochetsToLastTarget": true)");
+    MakeShooter(With(k_Fast, {{StatType::RicochetCapacity, 2}}),
+                R"("m_ApplyRemainingRicochetsToLastTarget": true)");
     TestEntity& only = MakeEnemy("Only", {0, 0, 2});
     Fire({&only});
     std::vector<float> healthByStep;
