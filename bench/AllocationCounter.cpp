@@ -4,18 +4,42 @@
 #include <cstdlib>
 #include <new>
 
+// A sanitizer build owns operator new: the counter then listens through the sanitizer's allocation
+// hooks instead of replacing it, so the benchmarks run in that build too.
+#if defined(__SANITIZE_ADDRESS__)
+#define ZR_ALLOCATION_HOOKS 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ZR_ALLOCATION_HOOKS 1
+#endif
+#endif
+
+#ifdef ZR_ALLOCATION_HOOKS
+extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*)(const volatile void*, std::size_t),
+                                                         void (*)(const volatile void*));
+#endif
+
 namespace {
 
 std::atomic<bool> g_counting{false};
 std::atomic<long> g_allocations{0};
 
-void* CountedAlloc(std::size_t size) {
+void CountAllocation() {
     if (g_counting.load(std::memory_order_relaxed))
         g_allocations.fetch_add(1, std::memory_order_relaxed);
+}
+
+#ifdef ZR_ALLOCATION_HOOKS
+void OnMalloc(const volatile void*, std::size_t) { CountAllocation(); }
+void OnFree(const volatile void*) {}
+#else
+void* CountedAlloc(std::size_t size) {
+    CountAllocation();
     if (void* p = std::malloc(size == 0 ? 1 : size))
         return p;
     throw std::bad_alloc();
 }
+#endif
 
 // Where the probe's pointer escapes to: the volatile store keeps the allocation in optimised builds.
 void* volatile g_probeSink = nullptr;
@@ -33,6 +57,10 @@ void Probe() {
 namespace bench {
 
 AllocationCounter::AllocationCounter(benchmark::State& state) : m_State(state) {
+#ifdef ZR_ALLOCATION_HOOKS
+    static const bool s_HooksInstalled = __sanitizer_install_malloc_and_free_hooks(&OnMalloc, &OnFree) != 0;
+    (void)s_HooksInstalled;
+#endif
     g_allocations = 0;
     g_counting = true;
     Probe();
@@ -49,6 +77,7 @@ AllocationCounter::~AllocationCounter() {
 
 } // namespace bench
 
+#ifndef ZR_ALLOCATION_HOOKS
 void* operator new(std::size_t size) {
     return CountedAlloc(size);
 }
@@ -67,3 +96,4 @@ void operator delete(void* p, std::size_t) noexcept {
 void operator delete[](void* p, std::size_t) noexcept {
     std::free(p);
 }
+#endif

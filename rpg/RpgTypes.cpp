@@ -1,8 +1,22 @@
 #include "rpg/RpgTypes.h"
 
 #include "engine/assets/TypeBuilder.h"
+#include "engine/anim/AnimTypes.h"
+#include "engine/physics/PhysicsTypes.h"
+#include "engine/render/RenderTypes.h"
 #include "items/ItemsTypes.h"
 #include "rpg/ICombatEffectData.h"
+#include "rpg/attack/BaseProjectileConfigSO.h"
+#include "rpg/attack/DamageAreaType.h"
+#include "rpg/attack/EntityAttackController.h"
+#include "rpg/attack/EntityAttackStrategy.h"
+#include "rpg/attack/MeleeAttackStrategy.h"
+#include "rpg/attack/Projectile.h"
+#include "rpg/attack/ProjectileAttackStrategy.h"
+#include "rpg/attack/ProjectileConfig.h"
+#include "rpg/attack/ProjectileConfigSO.h"
+#include "rpg/attack/RadarDetector.h"
+#include "rpg/attack/StraightProjectile.h"
 #include "rpg/effects/CombatEffectDataSO.h"
 #include "rpg/effects/CombatEffectListApplier.h"
 #include "rpg/effects/CombatEffectListSO.h"
@@ -34,6 +48,35 @@
 #include "rpg/stats/StatModifier.h"
 #include "rpg/stats/StatModifierType.h"
 #include "rpg/stats/StatType.h"
+#include "services/ServicesTypes.h"
+#include "ui/UiToolkitTypes.h"
+
+namespace {
+
+// Attacks: targeting, strategies, projectiles and their tuning.
+void RegisterAttackTypes() {
+    // Their content names colliders, bodies, particles, animators, sounds and the animation relay.
+    engine::RegisterPhysicsTypes();
+    engine::RegisterRenderTypes();
+    engine::RegisterAnimTypes();
+    RegisterServicesTypes();
+    RegisterUiToolkitTypes();
+    using namespace Corvane::RPG;
+    engine::Register<DamageAreaType>();
+    engine::Register<RadarDetector>();
+    engine::Register<EntityAttackController>();
+    engine::Register<EntityAttackStrategy>();
+    engine::Register<MeleeAttackStrategy>();
+    engine::Register<ProjectileAttackStrategy>();
+    engine::Register<ProjectileConfig>();
+    engine::Register<BaseProjectileConfigSO>();
+    engine::Register<ProjectileConfigSO<>>("Corvane::RPG::ProjectileConfigSO");
+    engine::Register<Projectile>();
+    engine::Register<ProjectileOf<BaseProjectileConfigSO>>("Corvane::RPG::Projectile<BaseProjectileConfigSO>");
+    engine::Register<StraightProjectile>();
+}
+
+} // namespace
 
 namespace {
 
@@ -61,6 +104,7 @@ void RegisterEntityTypes() {
     engine::Register<ControlLockType>();
     engine::Register<VFXAnchor>();
     engine::Register<EntitySO>();
+    RegisterAttackTypes();
 }
 
 void RegisterEffectTypes() {
