@@ -84,6 +84,8 @@ void PopupTextManager::Play(PopupText& popup, engine::RichText& label, const std
     auto fade = engine::DOFade(label, 0.0f, fall);
     fade->SetEase(engine::Ease::InQuad);
     auto sequence = engine::Tweens::Sequence();
+    // A text destroyed while it shows (its canvas went with its scene) takes its animation with it.
+    sequence->SetTarget(engine::TargetOf(popup));
     sequence->Append(engine::DOScaleX(labelTransform, m_PopupScaleX, rise))
         .Join(engine::DOScaleY(labelTransform, m_PopupScaleY, rise))
         .Join(engine::DOLocalMoveY(labelTransform, y + m_PopupDistanceUp, rise))
