@@ -92,7 +92,7 @@ TEST_F(EntityEffectSystemTest, AHitShowsItsNumberAboveTheEntityAndPlaysTheDamage
     EXPECT_EQ(text.richText()->text(), "12");
     EXPECT_EQ(text.richText()->color(), Color(1, 1, 1, 1)) << "an enemy's normal hit";
     EXPECT_EQ(text.richText()->fontSize(), 35.0f);
-    EXPECT_TRUE(Vector3::Approximately(text.transform().position(), m_Camera->WorldToScreenPoint(Above(*m_Entity))));
+    EXPECT_TRUE(ScreenNear(text.transform().position(), m_Camera->WorldToScreenPoint(Above(*m_Entity))));
     EXPECT_EQ(text.followTransform(), &m_Entity->transform());
 
     ASSERT_EQ(Playing(*m_Damage), 1);
@@ -191,7 +191,7 @@ TEST_F(EntityEffectSystemTest, SettingsPlaceTurnOffAndDetachEachFeedback) {
     m_System->damageTextEffectConfig().isFollowEntity(false);
     m_System->damageParticleEffectConfig().isFollowEntity(false);
     m_Entity->TakeDamage(HitAttack(5.0f, 0.0f, 2.0f, 0.0f, nullptr));
-    EXPECT_TRUE(Vector3::Approximately(OnlyText().transform().position(),
+    EXPECT_TRUE(ScreenNear(OnlyText().transform().position(),
                                        m_Camera->WorldToScreenPoint(Vector3(4, 1, 0) + Vector3(0, 2, 0))));
     EXPECT_EQ(OnlyText().followTransform(), nullptr);
     EXPECT_TRUE(m_Entity->GetComponentsInChildren<ParticleSystem>().empty());

@@ -3,6 +3,8 @@
 
 #include "core/helpers/ImageExtensions.h"
 
+#include <gtest/gtest.h>
+
 #include "engine/object/SceneObject.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
@@ -20,6 +22,14 @@
 namespace FeedbackTestKit {
 
 using namespace EntityTestKit;
+
+// Screen points are hundreds of pixels: compared to a thousandth of one.
+inline ::testing::AssertionResult ScreenNear(const engine::Vector3& actual, const engine::Vector3& expected) {
+    if ((actual - expected).magnitude() <= 1e-3f) {
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure() << actual.ToString() << " is not " << expected.ToString();
+}
 
 inline engine::Camera& MakeMainCamera(const engine::Vector3& position = engine::Vector3(0, 1, -10)) {
     engine::SceneObject& object = engine::SceneObject::Create("Main Camera");

@@ -128,12 +128,12 @@ TEST_F(HealthBarTest, DamageAndHealsPunchTheBarAlikeAndItSettlesBackToItsScale) 
 TEST_F(HealthBarTest, TheBarFollowsItsEntityOnScreenThroughDamage) {
     bar().Show();
     world.Step();
-    EXPECT_TRUE(Vector3::Approximately(parts().rect->position(), ExpectedScreenPoint()));
+    EXPECT_TRUE(ScreenNear(parts().rect->position(), ExpectedScreenPoint()));
     for (const Vector3& to : {Vector3(-3, 0, 6), Vector3(0, 2, 1)}) {
         entity().transform().position(to);
         Hit(10.0f);
         world.Step();
-        EXPECT_TRUE(Vector3::Approximately(parts().rect->position(), ExpectedScreenPoint()));
+        EXPECT_TRUE(ScreenNear(parts().rect->position(), ExpectedScreenPoint()));
     }
     EXPECT_EQ(parts().number->text(), "80");
 }

@@ -53,7 +53,7 @@ TEST_F(PopupTextTest, OneTextRisesAndGrowsThenFallsShrinksAndFadesFrameByFrameTh
     PopupTextManager::ShowTextPopup("DODGE!", Color(0.2f, 0.4f, 0.6f, 1.0f), world3, 0.5f, 35.0f, nullptr);
     PopupText& popup = OnlyShown();
     engine::RichText& label = *popup.richText();
-    EXPECT_TRUE(Vector3::Approximately(popup.transform().position(), m_Camera->WorldToScreenPoint(world3)));
+    EXPECT_TRUE(ScreenNear(popup.transform().position(), m_Camera->WorldToScreenPoint(world3)));
     EXPECT_EQ(label.text(), "DODGE!");
     EXPECT_EQ(label.fontSize(), 35.0f);
     EXPECT_EQ(label.transform().localPosition(), Vector3(7.5f, 7.5f, 0.0f));
@@ -147,7 +147,7 @@ TEST_F(PopupTextTest, AFollowingTextKeepsItsOffsetFromItsTargetAndStaysPutOnceTh
 
     target.transform().position(Vector3(3, 0, 5));
     world.Step();
-    EXPECT_TRUE(Vector3::Approximately(popup.transform().position(), m_Camera->WorldToScreenPoint(Vector3(3, 2, 5))));
+    EXPECT_TRUE(ScreenNear(popup.transform().position(), m_Camera->WorldToScreenPoint(Vector3(3, 2, 5))));
 
     engine::Destroy(target);
     world.Step();
