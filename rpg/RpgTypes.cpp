@@ -33,7 +33,17 @@
 #include "rpg/effects/StunEffect.h"
 #include "rpg/entities/ControlLockType.h"
 #include "rpg/entities/EntitySO.h"
+#include "rpg/entities/Health.h"
 #include "rpg/entities/VFXAnchor.h"
+#include "rpg/feedback/EffectConfig.h"
+#include "rpg/feedback/EntityEffectSystem.h"
+#include "rpg/feedback/HealthBar.h"
+#include "rpg/feedback/HealthBarConfigSO.h"
+#include "rpg/feedback/OffsetType.h"
+#include "rpg/feedback/ParticleEffectConfig.h"
+#include "rpg/feedback/PopupText.h"
+#include "rpg/feedback/PopupTextManager.h"
+#include "rpg/feedback/TextPopupEffectConfig.h"
 #include "rpg/stats/FormulaType.h"
 #include "rpg/stats/GlobalStatConfigSO.h"
 #include "rpg/stats/InitialStat.h"
@@ -104,7 +114,19 @@ void RegisterEntityTypes() {
     engine::Register<ControlLockType>();
     engine::Register<VFXAnchor>();
     engine::Register<EntitySO>();
-    RegisterAttackTypes();
+    engine::Register<Health>();
+}
+
+void RegisterFeedbackTypes() {
+    engine::Register<OffsetType>();
+    engine::Register<EffectConfig>();
+    engine::Register<ParticleEffectConfig>();
+    engine::Register<TextPopupEffectConfig>();
+    engine::Register<EntityEffectSystem>();
+    engine::Register<PopupText>();
+    engine::Register<PopupTextManager>();
+    engine::Register<HealthBarConfigSO>();
+    engine::Register<HealthBar>();
 }
 
 void RegisterEffectTypes() {
@@ -133,7 +155,10 @@ void RegisterEffectTypes() {
 
 void RegisterRpgTypes() {
     RegisterItemsTypes();
+    RegisterUiToolkitTypes();
     RegisterStatTypes();
     RegisterEntityTypes();
     RegisterEffectTypes();
+    RegisterAttackTypes();
+    RegisterFeedbackTypes();
 }

@@ -100,7 +100,9 @@ bool Sequence::Targets(const void* key) const {
 }
 
 void Sequence::PlaceNested(Tween& t, float local) {
-    if (t.m_Killed) return;
+    // A nested tween whose target has been destroyed is skipped for good, as a top-level one would be
+    // killed; the rest of the timeline plays on.
+    if (t.m_Killed || t.TargetGone()) return;
     const float span = t.Duration(true);
     const float inTween = local - t.delay();
     if (inTween < 0.0f) {

@@ -1,8 +1,12 @@
 #pragma once
 #include "core/ranges/RangeFloatValue.h"
 #include "core/ranges/RangeProgress.h"
+#include "engine/object/Ref.h"
+#include "ui/progress/AbstractProgressBar.h"
 
 #include <memory>
+
+namespace engine { template <class T> class TypeBuilder; }
 
 namespace Corvane::RPG {
 
@@ -13,6 +17,8 @@ public:
     // Unbound: maximum 0 until a range is bound.
     Health();
     Health(std::shared_ptr<RangeFloatValue> range, float value);
+    // A bar still following this health lets go of it.
+    ~Health() override;
 
     float currentHealth() const { return value(); }
     void currentHealth(float v);
@@ -22,12 +28,18 @@ public:
     bool IsInitialized() const noexcept { return m_Range != nullptr; }
 
     // Binds the range (shared between entities of a static asset) and fills the health, without a
-    // change event.
+    // change event; a bar that is set then follows this health.
     void Initialize(std::shared_ptr<RangeFloatValue> range);
     const std::shared_ptr<RangeFloatValue>& range() const noexcept { return m_Range; }
 
+    Tessarine::GUI::AbstractProgressBar* healthBar() const noexcept { return m_HealthBar.get(); }
+    void healthBar(Tessarine::GUI::AbstractProgressBar* bar) { m_HealthBar = bar; }
+
+    static void Reflect(engine::TypeBuilder<Health>& t);
+
 private:
     std::shared_ptr<RangeFloatValue> m_Range;
+    engine::Ref<Tessarine::GUI::AbstractProgressBar> m_HealthBar;
 };
 
 } // namespace Corvane::RPG

@@ -36,6 +36,10 @@ void ReleaseLater(const engine::Ref<engine::ParticleSystem>& instance, const std
 void ReleaseNowOrLater(const engine::Ref<engine::ParticleSystem>& instance, const std::string& key, float delay,
                        engine::Transform* parent) {
     if (std::fabs(delay) < 8.0f * engine::Mathf::Epsilon) {
+        // A zero-length effect that followed something still goes back under its own parent.
+        if (parent != nullptr && instance) {
+            instance->transform().SetParent(parent, true);
+        }
         PoolManager::Release<engine::ParticleSystem>(key, instance);
         return;
     }

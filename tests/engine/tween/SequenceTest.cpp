@@ -99,3 +99,33 @@ TEST_F(SequenceTest, RejectsChangesAfterStartAndSharedTweens) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+// A nested tween whose target is gone stops touching it, while the rest of the timeline plays on and
+// the sequence still completes.
+TEST(SequenceNestedTargets, ANestedTweenOfADestroyedTargetIsSkippedAndTheRestPlaysOn) {
+    Tweens::Clear();
+    float gone = 0.0f, kept = 0.0f;
+    bool alive = true;
+    bool completed = false;
+    auto dying = Tweens::To([&gone] { return gone; }, [&gone](float x) { gone = x; }, 1.0f, 1.0f);
+    dying->SetEase(Ease::Linear);
+    dying->SetTarget(TweenTarget{&gone, [&alive] { return alive; }});
+    auto other = Tweens::To([&kept] { return kept; }, [&kept](float x) { kept = x; }, 1.0f, 1.0f);
+    other->SetEase(Ease::Linear);
+    auto s = Tweens::Sequence();
+    s->Append(dying).Join(other).OnComplete([&completed] { completed = true; });
+    for (int i = 0; i < 5; ++i) Tweens::Update(0.1f, 0.1f);
+    EXPECT_NEAR(gone, 0.5f, 1e-5f);
+    alive = false;
+    for (int i = 0; i < 6; ++i) Tweens::Update(0.1f, 0.1f);
+    EXPECT_NEAR(gone, 0.5f, 1e-5f) << "a destroyed target is never written again";
+    EXPECT_FLOAT_EQ(kept, 1.0f);
+    EXPECT_TRUE(completed);
+    Tweens::Clear();
+}
+
+}  // namespace
+}  // namespace engine

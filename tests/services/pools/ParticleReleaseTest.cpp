@@ -61,6 +61,18 @@ TEST_F(ParticleReleaseTest, ADelayedReleaseByKeyPlacesTheEffectUnderTheParentKee
     EXPECT_EQ(PoolManager::CountInactive(key), 2);
 }
 
+TEST_F(ParticleReleaseTest, AReleaseWithoutDelayAlsoPlacesTheEffectUnderTheParentFirst) {
+    const std::string key = PoolManager::KeyOf(*m_Effect);
+    const Ref<ParticleSystem> effect = PoolManager::Get<ParticleSystem>(key);
+    engine::SceneObject& enemy = engine::SceneObject::Create("Enemy");
+    effect->transform().SetParent(&enemy.transform());
+    effect->transform().position(engine::Vector3(3, 4, 5));
+    ParticleSystemExtensions::Release(effect, key, 0.0f, &m_Manager->transform());
+    EXPECT_EQ(effect->transform().parent(), &m_Manager->transform());
+    EXPECT_TRUE(engine::Vector3::Approximately(effect->transform().position(), engine::Vector3(3, 4, 5)));
+    EXPECT_EQ(PoolManager::CountInactive(key), 2);
+}
+
 TEST_F(ParticleReleaseTest, AnEffectWhoseHolderDiesBeforeItsReleaseIsDroppedAndThePoolGoesOn) {
     const Ref<ParticleSystem> effect = PoolManager::Get<ParticleSystem>(*m_Effect);
     engine::SceneObject& enemy = engine::SceneObject::Create("Enemy");
