@@ -1,6 +1,7 @@
 #include "EconomyTestSupport.h"
 
 #include "items/CardItemModule.h"
+#include "items/GachaItemManagerSO.h"
 #include "items/GachaUpgradeRequirementData.h"
 #include "items/ItemSOExtensions.h"
 #include "items/RarityBasedUpgradableItemModule.h"
@@ -15,6 +16,12 @@ using economy_test::Describe;
 using economy_test::EconomyTest;
 using persistence_test::Asset;
 using X = ItemSOExtensions;
+
+namespace UpgradeTest {
+
+class Blades : public GachaItemManagerSO<ItemSO> {};
+
+} // namespace UpgradeTest
 
 namespace {
 
@@ -177,6 +184,21 @@ TEST_F(GachaUpgradeTest, EmptyTablesCostNothing) {
     EXPECT_EQ(data.GetRequiredNumOfCards(3), 0);
     EXPECT_FLOAT_EQ(data.GetRequiredAmountOfCurrency(CurrencyType::Premium, 3), 0.0f);
     EXPECT_EQ(data.GetRequiredAmountOfCurrencyCount(CurrencyType::Premium), 0);
+}
+
+TEST_F(GachaUpgradeTest, ACardCatalogueSetsCardCountsAndUpgradesThroughTheItem) {
+    auto& blades = engine::CreateAsset<UpgradeTest::Blades>();
+    const ItemSO& item = Item("u/Long");
+    int cardEvents = 0;
+    item.GetModule<CardItemModule>()->onNumOfCardsChanged.Add([&](CardItemModule&) { ++cardEvents; });
+    blades.UpdateItemCard(item, 5, false);
+    blades.UpdateItemCard(item, 6, true);
+    EXPECT_EQ(X::GetNumOfCards(item), 6);
+    EXPECT_EQ(cardEvents, 1);
+    coins->value(250.0f);
+    EXPECT_TRUE(blades.TryUpgradeItem(item, false));
+    EXPECT_EQ(X::GetCurrentUpgradeLevel(item), 2);
+    EXPECT_FALSE(blades.TryUpgradeItem(item, false));
 }
 
 } // namespace
