@@ -4,8 +4,11 @@
 #include "engine/assets/TypeBuilder.h"
 #include "core/serialization/EditorAttributes.h"
 #include "items/CardItemModule.h"
+#include "items/CurrencyBuyButton.h"
 #include "items/CurrencyDictionarySO.h"
 #include "items/CurrencyEmitterConfigSO.h"
+#include "items/CurrencyExchangePopupEventCode.h"
+#include "items/CurrencyExchangePopupUI.h"
 #include "items/CurrencyIconsEmitter.h"
 #include "items/CurrencyManager.h"
 #include "items/CurrencyProductSO.h"
@@ -23,16 +26,19 @@
 #include "items/ItemVariables.h"
 #include "items/MainCurrencyUI.h"
 #include "items/ModelPrefabItemModule.h"
+#include "items/MultiplyRewardArc.h"
 #include "items/MonoImageItemModule.h"
 #include "items/MultiImageItemModule.h"
 #include "items/NameItemModule.h"
 #include "items/NewItemModule.h"
 #include "items/PPrefItemSOVariable.h"
+#include "items/ProductType.h"
 #include "items/RarityItemModule.h"
 #include "items/RarityType.h"
 #include "items/ResourceLocation.h"
 #include "items/ResourceLocationProvider.h"
 #include "items/SaveFileItemSOsVariable.h"
+#include "items/ShopBuyButton.h"
 #include "items/ShopProductExchangeRatioVariable.h"
 #include "items/ShopProductSO.h"
 #include "items/TestCurrecyEmitter.h"
@@ -51,6 +57,7 @@
 #include "items/rewards/TimeBasedTextUpdater.h"
 #include "items/rewards/TimeSpanFormat.h"
 #include "items/rewards/UpdateTimeBasedRewardSO.h"
+#include "live/IAPEventCode.h"
 
 namespace {
 
@@ -70,6 +77,24 @@ void RegisterProgressModuleTypes() {
     engine::Register<UpgradableItemModule>();
     engine::Register<CardItemModule>();
     engine::Register<NewItemModule>();
+}
+
+// Shop products, their buy buttons, the exchange popup and the reward multiplier.
+void RegisterShopTypes() {
+    engine::Register<ProductType>();
+    engine::Register<ShopProductSO::DiscountableValue>();
+    engine::Register<ShopProductSO>();
+    engine::Register<CurrencyProductSO>();
+    engine::Register<ShopProductExchangeRatioVariable>();
+    engine::Register<ShopBuyButton::DiscountableValueText>();
+    engine::Register<ShopBuyButton::CurrencyDiscountableValueText>();
+    engine::Register<ShopBuyButton>();
+    engine::Register<CurrencyBuyButton>();
+    core::RegisterEventCodeEnum<CurrencyExchangePopupEventCode>();
+    core::RegisterEventCodeEnum<IAPEventCode>();
+    engine::Register<CurrencyExchangePopupUI>();
+    engine::Register<MultiplyRewardArc::SegmentInfo>();
+    engine::Register<MultiplyRewardArc>();
 }
 
 } // namespace
@@ -109,9 +134,7 @@ void RegisterItemsTypes() {
     engine::Register<CurrencyUI>();
     engine::Register<MainCurrencyUI>();
     engine::Register<RarityType>();
-    engine::Register<ShopProductSO>();
-    engine::Register<CurrencyProductSO>();
-    engine::Register<ShopProductExchangeRatioVariable>();
+    RegisterShopTypes();
     engine::Register<PPrefItemSOVariable>();
     engine::Register<SaveFileItemSOsVariable>();
     engine::Register<TimeSpanFormat>();
