@@ -1,6 +1,11 @@
+#include "../core/persistence/ContentHelpers.h"
+
+#include "core/persistence/PPrefIntVariable.h"
 #include "engine/assets/DataAsset.h"
 #include "engine/storage/Prefs.h"
 #include "engine/testing/World.h"
+#include "items/CurrencyProductSO.h"
+#include "items/ItemSO.h"
 #include "items/ItemsTypes.h"
 #include "items/ShopProductSO.h"
 
@@ -123,6 +128,32 @@ TEST_F(ShopProductTest, EditingRulesKeepPriceAndDiscountTogether) {
     EXPECT_EQ(product.discountRate, 0);
     product.OnOriginalPriceChange();
     EXPECT_EQ(product.discountRate, 0);
+}
+
+TEST_F(ShopProductTest, AProductReadsEveryContentFromContent) {
+    persistence_test::LoadContent({
+        {"shop/Sword.asset.json", R"({"type": "ItemSO", "fields": {"m_guid": "sword"}})"},
+        {"shop/Tickets.asset.json", R"({"type": "PPrefIntVariable", "fields": {"m_Key": "tickets"}})"},
+        {"shop/Bundle.asset.json", R"({"type": "CurrencyProductSO", "fields": {
+            "productType": "NonConsumable", "shopPackType": "bundlePack", "productName": "Hero bundle",
+            "description": "All a hero needs", "price": 80, "originalPrice": 100, "discountRate": 20,
+            "currencyType": "Premium",
+            "currencyItems": {"m_Keys": ["Standard"], "m_Values": [{"value": 500, "originalValue": 1000}]},
+            "generalItems": {"m_Keys": [{"$asset": "shop/Sword"}], "m_Values": [{"value": 1, "originalValue": 1}]},
+            "consumableItems": {"m_Keys": [{"$asset": "shop/Tickets"}], "m_Values": [{"value": 3, "originalValue": 5}]}}})"},
+    });
+    const auto& bundle = persistence_test::Asset<CurrencyProductSO>("shop/Bundle");
+    EXPECT_EQ(bundle.productType, ProductType::NonConsumable);
+    EXPECT_EQ(bundle.shopPackType, Corvane::Monetization::ShopPackType::bundlePack);
+    EXPECT_EQ(bundle.productName, "Hero bundle");
+    EXPECT_EQ(bundle.currencyType, CurrencyType::Premium);
+    EXPECT_EQ(bundle.discountRate, 20);
+    EXPECT_EQ(bundle.currencyItems.Item(CurrencyType::Standard).discountRate(), 50.0f);
+    engine::Ref<ItemSO> sword(&persistence_test::Asset<ItemSO>("shop/Sword"));
+    EXPECT_EQ(bundle.generalItems.Item(sword).value, 1.0f);
+    engine::Ref<PPrefIntVariable> tickets(&persistence_test::Asset<PPrefIntVariable>("shop/Tickets"));
+    EXPECT_EQ(bundle.consumableItems.Item(tickets).discountRate(), 40.0f);
+    EXPECT_EQ(bundle.PurchasedTimeKey(), "BundlePurchasedTime");
 }
 
 } // namespace
