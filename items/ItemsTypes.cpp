@@ -32,7 +32,10 @@
 #include "items/GachaUpgradeRequirementData.h"
 #include "items/GameObjectModelPrefabItemModule.h"
 #include "items/ImageItemModule.h"
+#include "items/ItemCell.h"
+#include "items/ItemCursor.h"
 #include "items/ItemListSO.h"
+#include "items/ItemListView.h"
 #include "items/ItemManagementEventCode.h"
 #include "items/ItemManagerSO.h"
 #include "items/ItemSO.h"
@@ -173,6 +176,13 @@ void RegisterShopTypes() {
     engine::Register<MultiplyRewardArc>();
 }
 
+// The list view over a catalogue, its cells and its cursor.
+void RegisterItemListViewTypes() {
+    engine::Register<ItemCell>();
+    engine::Register<ItemListView>();
+    engine::Register<ItemCursor>();
+}
+
 } // namespace
 
 void RegisterItemsTypes() {
@@ -212,6 +222,7 @@ void RegisterItemsTypes() {
     engine::Register<MainCurrencyUI>();
     engine::Register<RarityType>();
     RegisterShopTypes();
+    RegisterItemListViewTypes();
     engine::Register<PPrefItemSOVariable>();
     engine::Register<SaveFileItemSOsVariable>();
     engine::Register<TimeSpanFormat>();
