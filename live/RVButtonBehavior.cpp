@@ -1,13 +1,30 @@
 #include "live/RVButtonBehavior.h"
 
+#include "core/helpers/LocalizationHelper.h"
+#include "core/helpers/LocalizationTerm.h"
 #include "engine/assets/TypeBuilder.h"
 #include "engine/input/Input.h"
 #include "engine/runtime/Application.h"
 #include "engine/ui/Selectable.h"
 #include "items/CurrencyManager.h"
 #include "live/RVButtonBehaviorConfigs.h"
+#include "ui/message/MessageManager.h"
 
 namespace Corvane::Monetization {
+
+namespace {
+
+// The message box with the positive button only, hiding by itself; a scene without a box shows nothing.
+void ShowNotice(LocalizationTerm title, LocalizationTerm message) {
+    using Corvane::UI::MessageManager;
+    if (MessageManager::Instance() == nullptr)
+        return;
+    MessageManager::Title(LocalizationHelper::TranslateTerm(title));
+    MessageManager::Message(LocalizationHelper::TranslateTerm(message));
+    MessageManager::Show(true, false, true);
+}
+
+} // namespace
 
 void RVButtonBehavior::Awake() {
     if (engine::Button* clicked = button.get())
@@ -31,8 +48,10 @@ void RVButtonBehavior::HandleButtonClicked() {
         return;
     }
     if (RVButtonBehaviorConfigs::IS_CHECK_INTERNET &&
-        engine::Application::internetReachability() == engine::NetworkReachability::NotReachable)
+        engine::Application::internetReachability() == engine::NetworkReachability::NotReachable) {
+        ShowNotice(LocalizationTerm::RVButtonBehavior_Title_NoConnection, LocalizationTerm::RVButtonBehavior_Desc_NoConnection);
         return;
+    }
     // A debug shortcut: holding R grants without a video.
     if (engine::Input::GetKey(engine::KeyCode::R)) {
         OnStartWatchAds.Invoke();

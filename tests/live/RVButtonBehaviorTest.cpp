@@ -9,6 +9,12 @@
 #include "live/AdsLocation.h"
 #include "live/CurrencyProductPurchasingHandler.h"
 #include "live/RVButtonBehavior.h"
+#include "core/helpers/LocalizationHelper.h"
+#include "core/helpers/LocalizationTerm.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "ui/UiToolkitTypes.h"
+#include "ui/message/MessageManager.h"
 
 #include <string>
 #include <vector>
@@ -100,6 +106,57 @@ TEST_F(RVButtonBehaviorTest, AClickPaidWithATicketGrantsAtOnce) {
     }
 }
 
+
+// A message box: a canvas with the manager, a group with the texts and the two buttons.
+Corvane::UI::MessageManager& MakeMessageBox() {
+    RegisterUiToolkitTypes();
+    engine::SceneObject& root = engine::SceneObject::Create("MessageBox");
+    root.SetActive(false);
+    root.AddComponent<engine::RectTransform>();
+    auto* canvas = root.AddComponent<engine::Canvas>();
+    engine::SceneObject& group = engine::SceneObject::Create("Group");
+    group.AddComponent<engine::RectTransform>()->SetParent(&root.transform(), false);
+    auto* manager = root.AddComponent<Corvane::UI::MessageManager>();
+    manager->canvas = canvas;
+    manager->canvasGroup = group.AddComponent<engine::CanvasGroup>();
+    const auto child = [&group](const char* name) -> engine::SceneObject& {
+        engine::SceneObject& object = engine::SceneObject::Create(name);
+        object.AddComponent<engine::RectTransform>()->SetParent(&group.transform(), false);
+        return object;
+    };
+    manager->titleText = child("Title").AddComponent<engine::RichText>();
+    manager->messageText = child("Message").AddComponent<engine::RichText>();
+    manager->positiveBtn = child("Yes").AddComponent<engine::Button>();
+    manager->positiveText = child("YesLabel").AddComponent<engine::RichText>();
+    manager->negativeBtn = child("No").AddComponent<engine::Button>();
+    manager->negativeText = child("NoLabel").AddComponent<engine::RichText>();
+    root.SetActive(true);
+    return *manager;
+}
+
+TEST_F(RVButtonBehaviorTest, WithoutTicketsAndOfflineTheClickShowsTheNoConnectionNoticeOnly) {
+    using Corvane::UI::MessageManager;
+    MessageManager& box = MakeMessageBox();
+    world.Step();
+    MessageManager::Title("before");
+    tickets->value(0.0f);
+    engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
+    button->Press();
+    EXPECT_TRUE(calls.empty());
+    EXPECT_EQ(MessageManager::Title(),
+              LocalizationHelper::TranslateTerm(LocalizationTerm::RVButtonBehavior_Title_NoConnection));
+    EXPECT_EQ(MessageManager::Message(),
+              LocalizationHelper::TranslateTerm(LocalizationTerm::RVButtonBehavior_Desc_NoConnection));
+    EXPECT_TRUE(box.positiveBtn->sceneObject().activeSelf());
+    EXPECT_FALSE(box.negativeBtn->sceneObject().activeSelf());
+
+    // Online, the notice is not shown again (the video itself comes from the ad service).
+    MessageManager::Title("before");
+    engine::Application::SetInternetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+    button->Press();
+    EXPECT_EQ(MessageManager::Title(), "before");
+    EXPECT_TRUE(calls.empty());
+}
 
 TEST(CurrencyProductPurchasingHandlerTest, RecordsTheBuyButtonOfACompletedPurchaseOnlyWhileEnabled) {
     engine::testing::World world;
