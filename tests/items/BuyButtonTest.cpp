@@ -20,6 +20,7 @@
 #include "items/EconomyEventCode.h"
 #include "items/ItemSO.h"
 #include "items/ItemsTypes.h"
+#include "live/CurrencyProductPurchasingHandler.h"
 
 #include <gtest/gtest.h>
 
@@ -327,6 +328,16 @@ TEST_F(BuyButtonTest, WithoutAManagerNothingIsSpent) {
     Click();
     EXPECT_TRUE(outcomes.empty());
     EXPECT_TRUE(world.log().Contains(engine::LogLevel::Error, "CurrencyBuyButton on \"BuyButton\": no CurrencyManager to pay with"));
+}
+
+TEST_F(BuyButtonTest, ThePurchaseHandlerReceivesTheButton) {
+    engine::SceneObject& object = engine::SceneObject::Create("Purchases");
+    auto* handler = object.AddComponent<Corvane::Monetization::CurrencyProductPurchasingHandler>();
+    coins->value(100.0f);
+    Open();
+    Click();
+    EXPECT_EQ(handler->currencyBuyButton().Get<CurrencyBuyButton*>(), buyButton);
+    EXPECT_EQ(handler->currencyBuyButton().Get<CurrencyBuyButton*>()->currencyProductSO(), product);
 }
 
 } // namespace
