@@ -4,4 +4,5 @@
 
 void CurrencyProductSO::Reflect(engine::TypeBuilder<CurrencyProductSO>& t) {
     t.Base<ShopProductSO>();
+    t.Field("currencyType", &CurrencyProductSO::currencyType);
 }

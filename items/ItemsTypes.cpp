@@ -11,8 +11,11 @@
 #include "gacha/RandomPackStrategySO.h"
 #include "gacha/UnpackEventCode.h"
 #include "items/CardItemModule.h"
+#include "items/CurrencyBuyButton.h"
 #include "items/CurrencyDictionarySO.h"
 #include "items/CurrencyEmitterConfigSO.h"
+#include "items/CurrencyExchangePopupEventCode.h"
+#include "items/CurrencyExchangePopupUI.h"
 #include "items/CurrencyIconsEmitter.h"
 #include "items/CurrencyManager.h"
 #include "items/CurrencyProductSO.h"
@@ -29,18 +32,23 @@
 #include "items/GachaUpgradeRequirementData.h"
 #include "items/GameObjectModelPrefabItemModule.h"
 #include "items/ImageItemModule.h"
+#include "items/ItemCell.h"
+#include "items/ItemCursor.h"
 #include "items/ItemListSO.h"
+#include "items/ItemListView.h"
 #include "items/ItemManagementEventCode.h"
 #include "items/ItemManagerSO.h"
 #include "items/ItemSO.h"
 #include "items/ItemVariables.h"
 #include "items/MainCurrencyUI.h"
 #include "items/ModelPrefabItemModule.h"
+#include "items/MultiplyRewardArc.h"
 #include "items/MonoImageItemModule.h"
 #include "items/MultiImageItemModule.h"
 #include "items/NameItemModule.h"
 #include "items/NewItemModule.h"
 #include "items/PPrefItemSOVariable.h"
+#include "items/ProductType.h"
 #include "items/PunishmentModule.h"
 #include "items/PvPBoosterRewardModule.h"
 #include "items/PvPBoosterType.h"
@@ -52,6 +60,7 @@
 #include "items/ResourceLocationProvider.h"
 #include "items/RewardModule.h"
 #include "items/SaveFileItemSOsVariable.h"
+#include "items/ShopBuyButton.h"
 #include "items/ShopProductExchangeRatioVariable.h"
 #include "items/ShopProductSO.h"
 #include "items/TestCurrecyEmitter.h"
@@ -82,6 +91,7 @@
 #include "items/rewards/UpdateTimeBasedRewardSO.h"
 #include "live/AdsLocation.h"
 #include "live/CurrencyProductPurchasingHandler.h"
+#include "live/IAPEventCode.h"
 #include "live/RVButtonBehavior.h"
 #include "live/ShopPackType.h"
 
@@ -148,6 +158,31 @@ void RegisterGachaAndLiveTypes() {
     engine::Register<Corvane::Monetization::CurrencyProductPurchasingHandler>();
 }
 
+// Shop products, their buy buttons, the exchange popup and the reward multiplier.
+void RegisterShopTypes() {
+    engine::Register<ProductType>();
+    engine::Register<ShopProductSO::DiscountableValue>();
+    engine::Register<ShopProductSO>();
+    engine::Register<CurrencyProductSO>();
+    engine::Register<ShopProductExchangeRatioVariable>();
+    engine::Register<ShopBuyButton::DiscountableValueText>();
+    engine::Register<ShopBuyButton::CurrencyDiscountableValueText>();
+    engine::Register<ShopBuyButton>();
+    engine::Register<CurrencyBuyButton>();
+    core::RegisterEventCodeEnum<CurrencyExchangePopupEventCode>();
+    core::RegisterEventCodeEnum<IAPEventCode>();
+    engine::Register<CurrencyExchangePopupUI>();
+    engine::Register<MultiplyRewardArc::SegmentInfo>();
+    engine::Register<MultiplyRewardArc>();
+}
+
+// The list view over a catalogue, its cells and its cursor.
+void RegisterItemListViewTypes() {
+    engine::Register<ItemCell>();
+    engine::Register<ItemListView>();
+    engine::Register<ItemCursor>();
+}
+
 } // namespace
 
 void RegisterItemsTypes() {
@@ -186,9 +221,8 @@ void RegisterItemsTypes() {
     engine::Register<CurrencyUI>();
     engine::Register<MainCurrencyUI>();
     engine::Register<RarityType>();
-    engine::Register<ShopProductSO>();
-    engine::Register<CurrencyProductSO>();
-    engine::Register<ShopProductExchangeRatioVariable>();
+    RegisterShopTypes();
+    RegisterItemListViewTypes();
     engine::Register<PPrefItemSOVariable>();
     engine::Register<SaveFileItemSOsVariable>();
     engine::Register<TimeSpanFormat>();

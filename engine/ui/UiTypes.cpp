@@ -11,6 +11,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/LocalizedText.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
@@ -282,6 +283,8 @@ void RegisterUiTypes() {
     Register<Image>();
     Register<Text>();
     Register<RichText>();
+    Register<LocalizedText::Parameter>();
+    Register<LocalizedText>();
     Register<LayoutElement>();
     Register<HorizontalLayoutGroup>();
     Register<VerticalLayoutGroup>();

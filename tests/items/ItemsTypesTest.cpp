@@ -14,7 +14,9 @@ TEST(ItemsTypes, RegistersTheModuleAndCoreUnderTheNamesContentUses) {
           "PPrefIntVariable", "Range<int>", "SavedDataSO", "RarityItemModule", "UpgradableItemModule",
           "NameItemModule", "DescriptionItemModule", "ImageItemModule", "MonoImageItemModule", "MultiImageItemModule",
           "MultiImageItemModule::SpriteBlock", "ModelPrefabItemModule", "GameObjectModelPrefabItemModule",
-          "FormItemModule", "ItemSO::VarietyData"}) {
+          "FormItemModule", "ItemSO::VarietyData", "ProductType", "ShopBuyButton", "CurrencyBuyButton",
+          "CurrencyExchangePopupEventCode", "CurrencyExchangePopupUI", "IAPEventCode", "MultiplyRewardArc",
+          "ItemListView", "ItemCell", "ItemCursor"}) {
         EXPECT_NE(engine::TypeRegistry::Instance().Find(name), nullptr) << name;
     }
 }

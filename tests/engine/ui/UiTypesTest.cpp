@@ -9,6 +9,7 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/LocalizedText.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
@@ -36,6 +37,7 @@ TEST(RegisterUiTypes, RegistersTheLayersTypesUnderTheirContentNames) {
         {"engine::TextBase", typeid(TextBase)},
         {"engine::Text", typeid(Text)},
         {"engine::RichText", typeid(RichText)},
+        {"engine::LocalizedText", typeid(LocalizedText)},
         {"engine::LayoutElement", typeid(LayoutElement)},
         {"engine::LayoutGroup", typeid(LayoutGroup)},
         {"engine::HorizontalOrVerticalLayoutGroup", typeid(HorizontalOrVerticalLayoutGroup)},
