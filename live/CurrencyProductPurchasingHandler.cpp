@@ -2,7 +2,11 @@
 
 #include "core/events/GameEventHandler.h"
 #include "engine/assets/TypeBuilder.h"
+#include "items/CurrencyBuyButton.h"
+#include "items/CurrencyProductSO.h"
 #include "items/EconomyEventCode.h"
+
+#include <optional>
 
 namespace Corvane::Monetization {
 
@@ -20,6 +24,15 @@ void CurrencyProductPurchasingHandler::OnDisable() {
 
 void CurrencyProductPurchasingHandler::OnProcessPurchase(const Tessarine::Events::Payload& payload) {
     m_CurrencyBuyButton = payload.empty() ? engine::Boxed() : payload[0];
+    // Other purchases (gacha packs, ads) raise the same code with other payloads: only a currency
+    // buy button's product is booked here.
+    const std::optional<CurrencyBuyButton*> button = m_CurrencyBuyButton.TryGet<CurrencyBuyButton*>();
+    if (!button || *button == nullptr) {
+        return;
+    }
+    if (CurrencyProductSO* product = (*button)->currencyProductSO()) {
+        product->IsPurchased(true);
+    }
 }
 
 void CurrencyProductPurchasingHandler::Reflect(engine::TypeBuilder<CurrencyProductPurchasingHandler>& t) {

@@ -8,8 +8,8 @@ namespace engine { template <class T> class TypeBuilder; }
 namespace Corvane::Monetization {
 
 // Books a completed currency purchase: while enabled it listens to EconomyEventCode::OnPurchaseItemCompleted,
-// whose first payload element is the currency buy button that made the purchase.
-// (Marking that button's product purchased arrives with the shop's buy buttons.)
+// whose first payload element is the currency buy button that made the purchase, and marks that button's
+// product purchased.
 class CurrencyProductPurchasingHandler : public engine::Behaviour {
 public:
     // The button of the last purchase seen; none before the first.

@@ -330,12 +330,14 @@ TEST_F(BuyButtonTest, WithoutAManagerNothingIsSpent) {
     EXPECT_TRUE(world.log().Contains(engine::LogLevel::Error, "CurrencyBuyButton on \"BuyButton\": no CurrencyManager to pay with"));
 }
 
-TEST_F(BuyButtonTest, ThePurchaseHandlerReceivesTheButton) {
+TEST_F(BuyButtonTest, ThePurchaseHandlerBooksTheButtonsProduct) {
     engine::SceneObject& object = engine::SceneObject::Create("Purchases");
     auto* handler = object.AddComponent<Corvane::Monetization::CurrencyProductPurchasingHandler>();
     coins->value(100.0f);
     Open();
+    const int32_t before = product->PurchasedTime();
     Click();
+    EXPECT_EQ(product->PurchasedTime(), before + 1);
     EXPECT_EQ(handler->currencyBuyButton().Get<CurrencyBuyButton*>(), buyButton);
     EXPECT_EQ(handler->currencyBuyButton().Get<CurrencyBuyButton*>()->currencyProductSO(), product);
 }
