@@ -20,6 +20,13 @@
 #include "rpg/entities/ControlLockType.h"
 #include "rpg/entities/EntitySO.h"
 #include "rpg/entities/VFXAnchor.h"
+#include "rpg/perks/PerkCardUI.h"
+#include "rpg/perks/PerkSO.h"
+#include "rpg/perks/PerkSystem.h"
+#include "rpg/perks/PerkSystemUI.h"
+#include "rpg/perks/SimplePerkCardUI.h"
+#include "rpg/perks/SimplePerkSO.h"
+#include "rpg/perks/StatModifierPerkSO.h"
 #include "rpg/stats/FormulaType.h"
 #include "rpg/stats/GlobalStatConfigSO.h"
 #include "rpg/stats/InitialStat.h"
@@ -85,6 +92,16 @@ void RegisterEffectTypes() {
     engine::Register<PersistentCombatEffectsSO>();
 }
 
+void RegisterPerkTypes() {
+    engine::Register<PerkSO>();
+    engine::Register<SimplePerkSO>();
+    engine::Register<StatModifierPerkSO>();
+    engine::Register<PerkSystem>();
+    engine::Register<PerkCardUI>();
+    engine::Register<SimplePerkCardUI>();
+    engine::Register<PerkSystemUI>();
+}
+
 } // namespace
 
 void RegisterRpgTypes() {
@@ -92,4 +109,5 @@ void RegisterRpgTypes() {
     RegisterStatTypes();
     RegisterEntityTypes();
     RegisterEffectTypes();
+    RegisterPerkTypes();
 }
