@@ -1,20 +1,30 @@
 #include "items/ItemsTypes.h"
 
 #include "core/CoreTypes.h"
-#include "engine/assets/TypeBuilder.h"
 #include "core/serialization/EditorAttributes.h"
+#include "engine/assets/TypeBuilder.h"
+#include "gacha/GachaItemSO.h"
+#include "gacha/GachaPack.h"
+#include "gacha/GachaPacksCollection.h"
+#include "gacha/GuaranteedCardsCount.h"
+#include "gacha/PackRngInfo.h"
+#include "gacha/RandomPackStrategySO.h"
+#include "gacha/UnpackEventCode.h"
 #include "items/CardItemModule.h"
 #include "items/CurrencyDictionarySO.h"
 #include "items/CurrencyEmitterConfigSO.h"
 #include "items/CurrencyIconsEmitter.h"
 #include "items/CurrencyManager.h"
 #include "items/CurrencyProductSO.h"
+#include "items/CurrencyPunishmentModule.h"
+#include "items/CurrencyRewardModule.h"
 #include "items/CurrencySO.h"
-#include "items/CurrencyUI.h"
 #include "items/CurrencyType.h"
+#include "items/CurrencyUI.h"
 #include "items/DescriptionItemModule.h"
 #include "items/EconomyEventCode.h"
 #include "items/FormItemModule.h"
+#include "items/GachaItemCardRewardModule.h"
 #include "items/GameObjectModelPrefabItemModule.h"
 #include "items/ImageItemModule.h"
 #include "items/ItemListSO.h"
@@ -28,10 +38,15 @@
 #include "items/NameItemModule.h"
 #include "items/NewItemModule.h"
 #include "items/PPrefItemSOVariable.h"
+#include "items/PunishmentModule.h"
+#include "items/PvPBoosterRewardModule.h"
+#include "items/PvPBoosterType.h"
+#include "items/RandomGachaPackRewardModule.h"
 #include "items/RarityItemModule.h"
 #include "items/RarityType.h"
 #include "items/ResourceLocation.h"
 #include "items/ResourceLocationProvider.h"
+#include "items/RewardModule.h"
 #include "items/SaveFileItemSOsVariable.h"
 #include "items/ShopProductExchangeRatioVariable.h"
 #include "items/ShopProductSO.h"
@@ -51,6 +66,10 @@
 #include "items/rewards/TimeBasedTextUpdater.h"
 #include "items/rewards/TimeSpanFormat.h"
 #include "items/rewards/UpdateTimeBasedRewardSO.h"
+#include "live/AdsLocation.h"
+#include "live/CurrencyProductPurchasingHandler.h"
+#include "live/RVButtonBehavior.h"
+#include "live/ShopPackType.h"
 
 namespace {
 
@@ -70,6 +89,32 @@ void RegisterProgressModuleTypes() {
     engine::Register<UpgradableItemModule>();
     engine::Register<CardItemModule>();
     engine::Register<NewItemModule>();
+}
+
+void RegisterRewardTypes() {
+    engine::Register<RewardModule>();
+    engine::Register<PunishmentModule>();
+    engine::Register<CurrencyRewardModule>();
+    engine::Register<GachaItemCardRewardModule>();
+    engine::Register<PvPBoosterType>();
+    engine::Register<PvPBoosterRewardModule>();
+    engine::Register<RandomGachaPackRewardModule>();
+    engine::Register<CurrencyPunishmentModule>();
+}
+
+// What the items build on of pack opening and of the live services.
+void RegisterGachaAndLiveTypes() {
+    engine::Register<GachaItemSO>();
+    engine::Register<GachaSystem::Core::GuaranteedCardsCount>();
+    engine::Register<GachaSystem::Core::GachaPack>();
+    engine::Register<GachaSystem::Core::PackRngInfo>();
+    engine::Register<GachaSystem::Core::RandomPackStrategySO>();
+    engine::Register<GachaSystem::Core::GachaPacksCollection>();
+    core::RegisterEventCodeEnum<UnpackEventCode>();
+    engine::Register<AdsLocation>();
+    engine::Register<Corvane::Monetization::ShopPackType>();
+    engine::Register<Corvane::Monetization::RVButtonBehavior>();
+    engine::Register<Corvane::Monetization::CurrencyProductPurchasingHandler>();
 }
 
 } // namespace
@@ -119,4 +164,6 @@ void RegisterItemsTypes() {
     engine::Register<DayBasedRewardSO>();
     engine::Register<TimeBasedTextUpdater>();
     engine::Register<UpdateTimeBasedRewardSO>();
+    RegisterRewardTypes();
+    RegisterGachaAndLiveTypes();
 }

@@ -1,0 +1,18 @@
+#pragma once
+#include "items/RarityType.h"
+
+#include <cstdint>
+
+namespace engine { template <class T> class TypeBuilder; }
+
+namespace GachaSystem::Core {
+
+// How many cards of one rarity a pack promises at least.
+struct GuaranteedCardsCount {
+    RarityType rarity = RarityType::Common;
+    int32_t count = 0;
+
+    static void Reflect(engine::TypeBuilder<GuaranteedCardsCount>& t);
+};
+
+} // namespace GachaSystem::Core

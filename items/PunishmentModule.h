@@ -1,0 +1,13 @@
+#pragma once
+#include "items/IPunishment.h"
+#include "items/ItemModule.h"
+
+namespace engine { template <class T> class TypeBuilder; }
+
+// What an item takes away when its punishment is applied.
+class PunishmentModule : public ItemModule, public IPunishment {
+public:
+    void TakePunishment() override = 0;
+
+    static void Reflect(engine::TypeBuilder<PunishmentModule>& t);
+};

@@ -1,0 +1,65 @@
+#include "live/RVButtonBehavior.h"
+
+#include "engine/assets/TypeBuilder.h"
+#include "engine/input/Input.h"
+#include "engine/runtime/Application.h"
+#include "engine/ui/Selectable.h"
+#include "items/CurrencyManager.h"
+#include "live/RVButtonBehaviorConfigs.h"
+
+namespace Corvane::Monetization {
+
+void RVButtonBehavior::Awake() {
+    if (engine::Button* clicked = button.get())
+        clicked->onClick().AddListener(engine::Delegate<void()>::Bound(*this, [this] { HandleButtonClicked(); }));
+}
+
+bool RVButtonBehavior::interactable() const {
+    const engine::Button* target = button.get();
+    return target != nullptr && target->interactable();
+}
+
+void RVButtonBehavior::interactable(bool value) {
+    if (engine::Button* target = button.get())
+        target->interactable(value);
+}
+
+void RVButtonBehavior::HandleButtonClicked() {
+    if (TrySpendTicket()) {
+        OnStartWatchAds.Invoke();
+        GrantReward();
+        return;
+    }
+    if (RVButtonBehaviorConfigs::IS_CHECK_INTERNET &&
+        engine::Application::internetReachability() == engine::NetworkReachability::NotReachable)
+        return;
+    // A debug shortcut: holding R grants without a video.
+    if (engine::Input::GetKey(engine::KeyCode::R)) {
+        OnStartWatchAds.Invoke();
+        GrantReward();
+    }
+}
+
+bool RVButtonBehavior::TrySpendTicket() {
+    CurrencyManager* manager = CurrencyManager::Instance();
+    constexpr float k_Tickets = RVButtonBehaviorConfigs::RV_TICKET_CONVERSION_RATE;
+    if (manager == nullptr || !manager->IsAffordable(CurrencyType::RVTicket, k_Tickets))
+        return false;
+    const ResourceLocation sink = ticketSinkLocationProvider.GetLocation();
+    const std::string itemId = ticketSinkLocationProvider.GetItemId();
+    if (sink != ResourceLocation::None && itemId.empty())
+        return manager->Spend(CurrencyType::RVTicket, k_Tickets, sink, itemId);
+    return manager->SpendWithoutLogEvent(CurrencyType::RVTicket, k_Tickets);
+}
+
+void RVButtonBehavior::GrantReward() { OnRewardGranted.Invoke(RewardGrantedEventData{}); }
+
+void RVButtonBehavior::Reflect(engine::TypeBuilder<RVButtonBehavior>& t) {
+    t.Base<engine::Behaviour>();
+    t.Field("button", &RVButtonBehavior::button).Private();
+    t.Field("location", &RVButtonBehavior::location).Private();
+    t.Field("parameters", &RVButtonBehavior::parameters).Private();
+    t.Field("ticketSinkLocationProvider", &RVButtonBehavior::ticketSinkLocationProvider).Private();
+}
+
+} // namespace Corvane::Monetization
