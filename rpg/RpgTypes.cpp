@@ -1,5 +1,6 @@
 #include "rpg/RpgTypes.h"
 
+#include "core/serialization/EditorAttributes.h"
 #include "engine/assets/TypeBuilder.h"
 #include "items/ItemsTypes.h"
 #include "rpg/ICombatEffectData.h"
@@ -27,6 +28,17 @@
 #include "rpg/perks/SimplePerkCardUI.h"
 #include "rpg/perks/SimplePerkSO.h"
 #include "rpg/perks/StatModifierPerkSO.h"
+#include "rpg/skilltree/SkillTreeBranchBasedSO.h"
+#include "rpg/skilltree/SkillTreeEventCode.h"
+#include "rpg/skilltree/SkillTreeNodeClaimPopup.h"
+#include "rpg/skilltree/SkillTreeNodeRewardModule.h"
+#include "rpg/skilltree/SkillTreeNodeSO.h"
+#include "rpg/skilltree/SkillTreeNodeUI.h"
+#include "rpg/skilltree/SkillTreeSO.h"
+#include "rpg/skilltree/SkillTreeSectionBasedPathUI.h"
+#include "rpg/skilltree/SkillTreeSectionBasedSO.h"
+#include "rpg/skilltree/SkillTreeSectionBasedSectionUI.h"
+#include "rpg/skilltree/SkillTreeSectionBasedUI.h"
 #include "rpg/stats/FormulaType.h"
 #include "rpg/stats/GlobalStatConfigSO.h"
 #include "rpg/stats/InitialStat.h"
@@ -102,6 +114,25 @@ void RegisterPerkTypes() {
     engine::Register<PerkSystemUI>();
 }
 
+void RegisterSkillTreeTypes() {
+    core::RegisterEventCodeEnum<SkillTreeEventCode>();
+    engine::Register<SkillTreeSO>();
+    engine::Register<SkillTreeBranchBasedSO::NodeReference>();
+    engine::Register<SkillTreeBranchBasedSO>();
+    engine::Register<SkillTreeSectionBasedSO::Section>();
+    engine::Register<SkillTreeSectionBasedSO>();
+    engine::Register<SkillTreeNodeSO>();
+    engine::Register<SkillTreeNodeRewardModule>();
+    engine::Register<SkillTreeNodeUI::Status>();
+    engine::Register<SkillTreeNodeUI::ViewInfo>();
+    engine::Register<SkillTreeNodeUI::ViewInfoReference>();
+    engine::Register<SkillTreeNodeUI>();
+    engine::Register<SkillTreeNodeClaimPopup>();
+    engine::Register<SkillTreeSectionBasedPathUI>();
+    engine::Register<SkillTreeSectionBasedSectionUI>();
+    engine::Register<SkillTreeSectionBasedUI>();
+}
+
 } // namespace
 
 void RegisterRpgTypes() {
@@ -110,4 +141,5 @@ void RegisterRpgTypes() {
     RegisterEntityTypes();
     RegisterEffectTypes();
     RegisterPerkTypes();
+    RegisterSkillTreeTypes();
 }
