@@ -53,6 +53,7 @@
 #include "rpg/stats/StatModifier.h"
 #include "rpg/stats/StatModifierType.h"
 #include "rpg/stats/StatType.h"
+#include "ui/UiToolkitTypes.h"
 
 namespace {
 
@@ -137,6 +138,8 @@ void RegisterSkillTreeTypes() {
 
 void RegisterRpgTypes() {
     RegisterItemsTypes();
+    // The skill-tree and perk screens hold toolkit parts (text adapters, grey-scale effects).
+    RegisterUiToolkitTypes();
     RegisterStatTypes();
     RegisterEntityTypes();
     RegisterEffectTypes();
