@@ -1,6 +1,7 @@
 #include "../items/EconomyTestSupport.h"
 
 #include "engine/assets/AssetDatabase.h"
+#include "engine/assets/TypeRegistry.h"
 #include "engine/log/Log.h"
 #include "engine/object/SceneObject.h"
 #include "engine/runtime/Random.h"
@@ -310,6 +311,28 @@ TEST_F(PerkTest, ShowingWithoutAvailablePerksFailsAndShowsNothing) {
     EXPECT_EQ(errors, (std::vector<std::string>{"No available perk to show"}));
     EXPECT_EQ(panel->shows, 0);
     EXPECT_FALSE(screen->isShowing());
+}
+
+TEST_F(PerkTest, PerksLoadFromContent) {
+    persistence_test::LoadContent({{"p/Fury.asset.json", R"({"type": "Corvane::RPG::StatModifierPerkSO", "fields": {
+        "m_DisplayName": "Fury", "m_Description": "Hit harder", "m_RarityType": "Epic", "m_Cost": 40,
+        "m_CostCurrencyType": "Premium", "m_MaxStacks": 2,
+        "m_ResourceLocationProvider": {"m_ResourceLocation": "Upgrade", "m_ItemId": "perk_fury"},
+        "m_StatModifiers": [{"m_StatType": "AttackDamage", "m_ModifierType": "PercentageAdditive", "m_Value": 0.25}]}})"}});
+    const auto& fury = persistence_test::Asset<StatModifierPerkSO>("p/Fury");
+    EXPECT_EQ(fury.displayName(), "Fury");
+    EXPECT_EQ(fury.description(), "Hit harder");
+    EXPECT_EQ(fury.rarityType(), RarityType::Epic);
+    EXPECT_EQ(fury.cost(), 40);
+    EXPECT_EQ(fury.costCurrencyType(), CurrencyType::Premium);
+    EXPECT_EQ(fury.maxStacks(), 2);
+    EXPECT_EQ(fury.GetLocation(), ResourceLocation::Upgrade);
+    EXPECT_EQ(fury.GetItemId(), "perk_fury");
+    ASSERT_EQ(fury.statModifiers().size(), 1u);
+    EXPECT_FLOAT_EQ(fury.statModifiers()[0].value(), 0.25f);
+    for (const char* name : {"Corvane::RPG::PerkSystem", "Corvane::RPG::PerkSystemUI", "Corvane::RPG::SimplePerkCardUI",
+                             "Corvane::RPG::SkillTreeSectionBasedUI", "Corvane::RPG::SkillTreeNodeUI::Status"})
+        EXPECT_NE(engine::TypeRegistry::Instance().Find(name), nullptr) << name;
 }
 
 // --- the screen ---------------------------------------------------------------------------------
