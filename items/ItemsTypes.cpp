@@ -25,9 +25,12 @@
 #include "items/EconomyEventCode.h"
 #include "items/FormItemModule.h"
 #include "items/GachaItemCardRewardModule.h"
+#include "items/GachaUpgradableItemModule.h"
+#include "items/GachaUpgradeRequirementData.h"
 #include "items/GameObjectModelPrefabItemModule.h"
 #include "items/ImageItemModule.h"
 #include "items/ItemListSO.h"
+#include "items/ItemManagementEventCode.h"
 #include "items/ItemManagerSO.h"
 #include "items/ItemSO.h"
 #include "items/ItemVariables.h"
@@ -42,6 +45,7 @@
 #include "items/PvPBoosterRewardModule.h"
 #include "items/PvPBoosterType.h"
 #include "items/RandomGachaPackRewardModule.h"
+#include "items/RarityBasedUpgradableItemModule.h"
 #include "items/RarityItemModule.h"
 #include "items/RarityType.h"
 #include "items/ResourceLocation.h"
@@ -51,9 +55,19 @@
 #include "items/ShopProductExchangeRatioVariable.h"
 #include "items/ShopProductSO.h"
 #include "items/TestCurrecyEmitter.h"
+#include "items/TestUpgradableItemModule.h"
 #include "items/UnlockableItemModule.h"
 #include "items/UpgradableItemModule.h"
 #include "items/VarietyItemModule.h"
+#include "items/avatars/AvatarItemSO.h"
+#include "items/avatars/AvatarManagerSO.h"
+#include "items/avatars/PlayerAvatarUI.h"
+#include "items/fusion/IItemFusionMaterial.h"
+#include "items/fusion/IItemFusionValidator.h"
+#include "items/fusion/ItemFusionMaterial.h"
+#include "items/fusion/ItemFusionRecipe.h"
+#include "items/fusion/ItemFusionSO.h"
+#include "items/fusion/SameItemFusionValidator.h"
 #include "items/requirements/CompositeRequirement.h"
 #include "items/requirements/Requirement.h"
 #include "items/requirements/Requirement_Currency.h"
@@ -89,6 +103,11 @@ void RegisterProgressModuleTypes() {
     engine::Register<UpgradableItemModule>();
     engine::Register<CardItemModule>();
     engine::Register<NewItemModule>();
+    engine::Register<GachaUpgradeRequirementData::RequiredCurrencyLevels>();
+    engine::Register<GachaUpgradeRequirementData>();
+    engine::Register<GachaUpgradableItemModule<GachaUpgradeRequirementData>>();
+    engine::Register<RarityBasedUpgradableItemModule>();
+    engine::Register<TestUpgradableItemModule>();
 }
 
 void RegisterRewardTypes() {
@@ -100,6 +119,18 @@ void RegisterRewardTypes() {
     engine::Register<PvPBoosterRewardModule>();
     engine::Register<RandomGachaPackRewardModule>();
     engine::Register<CurrencyPunishmentModule>();
+}
+
+void RegisterAvatarAndFusionTypes() {
+    engine::Register<AvatarItemSO>();
+    engine::Register<AvatarManagerSO>();
+    engine::Register<PlayerAvatarUI>();
+    engine::Register<IItemFusionValidator>();
+    engine::Register<SameItemFusionValidator>();
+    engine::Register<IItemFusionMaterial>();
+    engine::Register<ItemFusionMaterial>();
+    engine::Register<ItemFusionRecipe>();
+    engine::Register<ItemFusionSO>();
 }
 
 // What the items build on of pack opening and of the live services.
@@ -141,6 +172,7 @@ void RegisterItemsTypes() {
     engine::Register<ItemSOVariableReference>();
     engine::Register<ItemListSO>();
     engine::Register<ItemManagerSO<>>();
+    core::RegisterEventCodeEnum<ItemManagementEventCode>();
     engine::Register<CurrencyType>();
     engine::Register<ResourceLocation>();
     core::RegisterEventCodeEnum<EconomyEventCode>();
@@ -166,4 +198,5 @@ void RegisterItemsTypes() {
     engine::Register<UpdateTimeBasedRewardSO>();
     RegisterRewardTypes();
     RegisterGachaAndLiveTypes();
+    RegisterAvatarAndFusionTypes();
 }

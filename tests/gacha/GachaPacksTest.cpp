@@ -128,6 +128,9 @@ TEST_F(GachaPacksTest, ACertainPackIsAlwaysChosenAndAnEmptyCollectionChoosesNone
         EXPECT_EQ(collection->GetRandom().get(), great);
     RandomPackStrategySO& plain = Asset<RandomPackStrategySO>("p/Plain");
     EXPECT_EQ(plain.GetRandom({}).get(), nullptr);
+    // A collection nobody gave a strategy draws nothing rather than failing.
+    auto& unconfigured = engine::CreateAsset<GachaPacksCollection>();
+    EXPECT_EQ(unconfigured.GetRandom().get(), nullptr);
 }
 
 } // namespace

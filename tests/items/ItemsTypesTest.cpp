@@ -18,3 +18,18 @@ TEST(ItemsTypes, RegistersTheModuleAndCoreUnderTheNamesContentUses) {
         EXPECT_NE(engine::TypeRegistry::Instance().Find(name), nullptr) << name;
     }
 }
+
+TEST(ItemsTypes, RegistersRewardsCataloguesUpgradesAvatarsFusionAndWhatTheyNeedOfPacksAndAds) {
+    RegisterItemsTypes();
+    for (const char* name :
+         {"RewardModule", "PunishmentModule", "CurrencyRewardModule", "GachaItemCardRewardModule", "PvPBoosterType",
+          "PvPBoosterRewardModule", "RandomGachaPackRewardModule", "CurrencyPunishmentModule", "ItemManagementEventCode",
+          "GachaUpgradeRequirementData", "RarityBasedUpgradableItemModule", "TestUpgradableItemModule", "AvatarItemSO",
+          "AvatarManagerSO", "PlayerAvatarUI", "SameItemFusionValidator", "ItemFusionMaterial", "ItemFusionRecipe",
+          "ItemFusionSO", "GachaItemSO", "GachaSystem::Core::GachaPack", "GachaSystem::Core::GachaPacksCollection",
+          "GachaSystem::Core::PackRngInfo", "GachaSystem::Core::RandomPackStrategySO", "UnpackEventCode", "AdsLocation",
+          "Corvane::Monetization::ShopPackType", "Corvane::Monetization::RVButtonBehavior",
+          "Corvane::Monetization::CurrencyProductPurchasingHandler"}) {
+        EXPECT_NE(engine::TypeRegistry::Instance().Find(name), nullptr) << name;
+    }
+}

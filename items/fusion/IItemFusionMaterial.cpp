@@ -1,0 +1,5 @@
+#include "items/fusion/IItemFusionMaterial.h"
+
+#include "engine/assets/TypeBuilder.h"
+
+void IItemFusionMaterial::Reflect(engine::TypeBuilder<IItemFusionMaterial>&) {}

@@ -1,0 +1,7 @@
+#pragma once
+
+// Marks a fusion recipe.
+class IItemFusionRecipe {
+public:
+    virtual ~IItemFusionRecipe() = default;
+};
