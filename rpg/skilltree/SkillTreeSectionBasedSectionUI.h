@@ -33,6 +33,8 @@ public:
     virtual void UpdateView();
 
     const std::vector<engine::Ref<SkillTreeSectionBasedPathUI>>& pathUIs() const noexcept { return _pathUIs; }
+    // The first tree's section requirement, taken at setup (none without one).
+    const std::shared_ptr<Requirement>& unlockRequirement() const noexcept { return _unlockRequirement; }
 
     // Editor wiring, for templates built in code.
     struct Parts {

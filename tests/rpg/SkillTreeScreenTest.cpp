@@ -129,7 +129,7 @@ protected:
         parts.lockedIcon = UiObject("Locked", &object).AddComponent<engine::Image>();
         parts.unlockRequirementBackgroundImage = UiObject("Background", &object).AddComponent<engine::Image>();
         parts.unlockRequirementText = UiObject("Requirement", &object).AddComponent<engine::RichText>();
-        parts.unlockRequirementText->text("Needs 50 gems\\\\nto open");
+        parts.unlockRequirementText->text("Needs 50 gems\\nto open");
         parts.unlockedText = UiObject("Unlocked", &object).AddComponent<engine::RichText>();
         parts.grayscaleUI = object.AddComponent<GrayscaleUI>();
         parts.grayscaleUI->grayscaleMat = std::make_shared<engine::Material>();
@@ -308,6 +308,10 @@ TEST_F(SkillTreeScreenTest, ALockedSectionIsBlockedGreyAndEmpty) {
     const Look open = look(RowAt(1));
     EXPECT_FALSE(open.blocker || open.locked || open.requirement || open.grey);
     EXPECT_TRUE(open.unlocked);
+    EXPECT_EQ(RowAt(2).unlockRequirement(), treeA->Sections()[2].UnlockRequirement);
+    const auto* requirementText = RowAt(2).sceneObject().transform().GetChild(5).sceneObject().GetComponent<engine::RichText>();
+    ASSERT_NE(requirementText, nullptr);
+    EXPECT_EQ(requirementText->text(), "Needs 50 gems\nto open");
     EXPECT_FLOAT_EQ(Fill(2, 0), 0.0f);
     EXPECT_FLOAT_EQ(Fill(2, 1), 0.0f);
     EXPECT_EQ(Ready(), (std::vector<std::string>{"A2_0", "B2_0"})) << "readiness ignores the section lock";
