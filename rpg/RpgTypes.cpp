@@ -1,5 +1,6 @@
 #include "rpg/RpgTypes.h"
 
+#include "core/serialization/EditorAttributes.h"
 #include "engine/assets/TypeBuilder.h"
 #include "engine/anim/AnimTypes.h"
 #include "engine/physics/PhysicsTypes.h"
@@ -44,6 +45,24 @@
 #include "rpg/feedback/PopupText.h"
 #include "rpg/feedback/PopupTextManager.h"
 #include "rpg/feedback/TextPopupEffectConfig.h"
+#include "rpg/perks/PerkCardUI.h"
+#include "rpg/perks/PerkSO.h"
+#include "rpg/perks/PerkSystem.h"
+#include "rpg/perks/PerkSystemUI.h"
+#include "rpg/perks/SimplePerkCardUI.h"
+#include "rpg/perks/SimplePerkSO.h"
+#include "rpg/perks/StatModifierPerkSO.h"
+#include "rpg/skilltree/SkillTreeBranchBasedSO.h"
+#include "rpg/skilltree/SkillTreeEventCode.h"
+#include "rpg/skilltree/SkillTreeNodeClaimPopup.h"
+#include "rpg/skilltree/SkillTreeNodeRewardModule.h"
+#include "rpg/skilltree/SkillTreeNodeSO.h"
+#include "rpg/skilltree/SkillTreeNodeUI.h"
+#include "rpg/skilltree/SkillTreeSO.h"
+#include "rpg/skilltree/SkillTreeSectionBasedPathUI.h"
+#include "rpg/skilltree/SkillTreeSectionBasedSO.h"
+#include "rpg/skilltree/SkillTreeSectionBasedSectionUI.h"
+#include "rpg/skilltree/SkillTreeSectionBasedUI.h"
 #include "rpg/stats/FormulaType.h"
 #include "rpg/stats/GlobalStatConfigSO.h"
 #include "rpg/stats/InitialStat.h"
@@ -151,14 +170,46 @@ void RegisterEffectTypes() {
     engine::Register<PersistentCombatEffectsSO>();
 }
 
+void RegisterPerkTypes() {
+    engine::Register<PerkSO>();
+    engine::Register<SimplePerkSO>();
+    engine::Register<StatModifierPerkSO>();
+    engine::Register<PerkSystem>();
+    engine::Register<PerkCardUI>();
+    engine::Register<SimplePerkCardUI>();
+    engine::Register<PerkSystemUI>();
+}
+
+void RegisterSkillTreeTypes() {
+    core::RegisterEventCodeEnum<SkillTreeEventCode>();
+    engine::Register<SkillTreeSO>();
+    engine::Register<SkillTreeBranchBasedSO::NodeReference>();
+    engine::Register<SkillTreeBranchBasedSO>();
+    engine::Register<SkillTreeSectionBasedSO::Section>();
+    engine::Register<SkillTreeSectionBasedSO>();
+    engine::Register<SkillTreeNodeSO>();
+    engine::Register<SkillTreeNodeRewardModule>();
+    engine::Register<SkillTreeNodeUI::Status>();
+    engine::Register<SkillTreeNodeUI::ViewInfo>();
+    engine::Register<SkillTreeNodeUI::ViewInfoReference>();
+    engine::Register<SkillTreeNodeUI>();
+    engine::Register<SkillTreeNodeClaimPopup>();
+    engine::Register<SkillTreeSectionBasedPathUI>();
+    engine::Register<SkillTreeSectionBasedSectionUI>();
+    engine::Register<SkillTreeSectionBasedUI>();
+}
+
 } // namespace
 
 void RegisterRpgTypes() {
     RegisterItemsTypes();
+    // The skill-tree and perk screens hold toolkit parts (text adapters, grey-scale effects).
     RegisterUiToolkitTypes();
     RegisterStatTypes();
     RegisterEntityTypes();
     RegisterEffectTypes();
     RegisterAttackTypes();
     RegisterFeedbackTypes();
+    RegisterPerkTypes();
+    RegisterSkillTreeTypes();
 }
