@@ -20,7 +20,6 @@ void ForceBasedCharacterController::FixedUpdate() {
 }
 
 void ForceBasedCharacterController::Reflect(engine::TypeBuilder<ForceBasedCharacterController>& t) {
-    t.Name("Corvane::ForceBasedCharacterController");
     t.Base<engine::Behaviour>();
 }
 

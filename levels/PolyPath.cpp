@@ -18,13 +18,11 @@ std::vector<engine::Vector3> PolyPath::GetWorldPosition() const {
 }
 
 void PolyPath::Point::Reflect(engine::TypeBuilder<Point>& t) {
-    t.Name("Corvane::PolyPath::Point");
     t.Field("position", &Point::position);
     t.Field("rotation", &Point::rotation);
 }
 
 void PolyPath::Reflect(engine::TypeBuilder<PolyPath>& t) {
-    t.Name("Corvane::PolyPath");
     t.Base<engine::Behaviour>();
     t.Field("points", &PolyPath::m_Points).Private();
 }

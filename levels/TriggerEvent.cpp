@@ -32,7 +32,6 @@ void TriggerEvent::OnTriggerExit(engine::Collider& other) {
 }
 
 void TriggerEvent::Reflect(engine::TypeBuilder<TriggerEvent>& t) {
-    t.Name("TriggerEvent");
     t.Base<engine::Behaviour>();
     t.Field("tagFilters", &TriggerEvent::m_TagFilters).Private();
 }

@@ -58,7 +58,6 @@ std::vector<TransformData> GridLayoutGroup3D::GetLayoutDataAsList() {
 }
 
 void GridLayoutGroup3D::Reflect(engine::TypeBuilder<GridLayoutGroup3D>& t) {
-    t.Name("GridLayoutGroup3D");
     t.Base<engine::Behaviour>();
     t.Field("m_CellSize", &GridLayoutGroup3D::m_CellSize).Private();
     t.Field("m_CellSpacing", &GridLayoutGroup3D::m_CellSpacing).Private();

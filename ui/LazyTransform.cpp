@@ -23,7 +23,6 @@ float AngleBetween(const engine::Quaternion& a, const engine::Quaternion& b) {
 } // namespace
 
 void LazyTransform::Reflect(engine::TypeBuilder<LazyTransform>& t) {
-    t.Name("LazyTransform");
     t.Base<engine::Behaviour>();
     t.Field("lPosition", &LazyTransform::lPosition);
     t.Field("lRotation", &LazyTransform::lRotation);

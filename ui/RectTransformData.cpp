@@ -24,7 +24,6 @@ void RectTransformData::ApplyDataTo(engine::RectTransform& rectTransform) const 
 }
 
 void RectTransformData::Reflect(engine::TypeBuilder<RectTransformData>& t) {
-    t.Name("RectTransformData");
     t.Field("m_AnchoredPosition3D", &RectTransformData::m_AnchoredPosition3D).Private();
     t.Field("m_AnchorMin", &RectTransformData::m_AnchorMin).Private();
     t.Field("m_AnchorMax", &RectTransformData::m_AnchorMax).Private();

@@ -19,7 +19,6 @@ TransformData::TransformData(const engine::Vector3& position, const engine::Quat
     : m_Position(position), m_EulerAngles(rotation.eulerAngles()), m_LocalScale(scale) {}
 
 void TransformData::Reflect(engine::TypeBuilder<TransformData>& t) {
-    t.Name("TransformData");
     t.Field("m_Position", &TransformData::m_Position).Private();
     t.Field("m_EulerAngles", &TransformData::m_EulerAngles).Private();
     t.Field("m_LocalScale", &TransformData::m_LocalScale).Private();

@@ -18,7 +18,6 @@ void VideoRecordingFingerController::Update() {
 }
 
 void VideoRecordingFingerController::Reflect(engine::TypeBuilder<VideoRecordingFingerController>& t) {
-    t.Name("VideoRecordingFingerController");
     t.Base<engine::Behaviour>();
     t.Field("lazyTransform", &VideoRecordingFingerController::lazyTransform);
     t.Field("mouseDownScale", &VideoRecordingFingerController::mouseDownScale);

@@ -30,7 +30,6 @@ void LifecycleEventRelay::OnDestroy() {
 }
 
 void LifecycleEventRelay::Reflect(engine::TypeBuilder<LifecycleEventRelay>& t) {
-    t.Name("Tessarine::Events::LifecycleEventRelay");
     t.Base<engine::Behaviour>();
     t.Field("onCreatedEvent", &LifecycleEventRelay::onCreatedEvent);
     t.Field("onEnableEvent", &LifecycleEventRelay::onEnableEvent);

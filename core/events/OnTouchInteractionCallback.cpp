@@ -39,7 +39,6 @@ void OnTouchInteractionCallback::OnEndDrag(engine::PointerEventData& eventData) 
 }
 
 void OnTouchInteractionCallback::Reflect(engine::TypeBuilder<OnTouchInteractionCallback>& t) {
-    t.Name("Tessarine::Events::OnTouchInteractionCallback");
     t.Base<engine::Behaviour>();
     t.Field("onBeginDragEvent", &OnTouchInteractionCallback::onBeginDragEvent);
     t.Field("onEndDragEvent", &OnTouchInteractionCallback::onEndDragEvent);

@@ -12,7 +12,6 @@ void FPSRequest::Awake() {
 }
 
 void FPSRequest::Reflect(engine::TypeBuilder<FPSRequest>& t) {
-    t.Name("Corvane::Utils::FPSRequest");
     t.Base<engine::Behaviour>();
     t.Field("targetFPS", &FPSRequest::targetFPS);
 }

@@ -5,14 +5,12 @@
 namespace Corvane::EditorUtil {
 
 void ScreenShotHelper::ScreenShotConfiguration::Reflect(engine::TypeBuilder<ScreenShotConfiguration>& t) {
-    t.Name("Corvane::EditorUtil::ScreenShotHelper::ScreenShotConfiguration");
     t.Field("width", &ScreenShotConfiguration::width);
     t.Field("height", &ScreenShotConfiguration::height);
     t.Field("destinationFolder", &ScreenShotConfiguration::destinationFolder);
 }
 
 void ScreenShotHelper::Reflect(engine::TypeBuilder<ScreenShotHelper>& t) {
-    t.Name("Corvane::EditorUtil::ScreenShotHelper");
     t.Base<engine::Behaviour>();
     t.Field("screenShotConfigurations", &ScreenShotHelper::screenShotConfigurations);
     t.Field("captureKeyCode", &ScreenShotHelper::captureKeyCode);

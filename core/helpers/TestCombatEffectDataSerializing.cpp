@@ -3,7 +3,6 @@
 #include "engine/assets/TypeBuilder.h"
 
 void TestCombatEffectDataSerializing::Reflect(engine::TypeBuilder<TestCombatEffectDataSerializing>& t) {
-    t.Name("TestCombatEffectDataSerializing");
     t.Base<engine::DataAsset>();
     t.Field("combatEffectData", &TestCombatEffectDataSerializing::combatEffectData);
 }

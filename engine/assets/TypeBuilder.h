@@ -409,8 +409,16 @@ public:
 
     TypeInfo& info() { return *m_Info; }
 
-    // The content name of the type (defaults to the C++ qualified name).
+    // The content name of the type, only where it differs from the C++ qualified name (the default):
+    // restating the default is refused, so the types that keep a content name of their own stand out.
     TypeBuilder& Name(std::string name) {
+        if (name == DemangledTypeName(typeid(T))) {
+            detail::RefuseDefaultTypeName(name);
+        }
+        return ChooseName(std::move(name));
+    }
+    // The name a registration call gives, whatever it is.
+    TypeBuilder& ChooseName(std::string name) {
         m_Info->m_Name = std::move(name);
         m_Info->m_NameChosen = true;
         return *this;
@@ -592,7 +600,7 @@ const TypeInfo& Register(std::string name = {}) {
         builder.SetEnum(RegisterEnum<T>());
     }
     if (named) {
-        builder.Name(chosen); // an explicit registration name wins over the one Reflect sets
+        builder.ChooseName(chosen); // an explicit registration name wins over the one Reflect sets
     }
     registry.Finish(info);
     RegisterTypeName(typeid(T), info.name());

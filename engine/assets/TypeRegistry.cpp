@@ -48,4 +48,8 @@ void TypeRegistry::Rename(TypeInfo& info, std::string name) {
     info.m_NameChosen = true;
 }
 
+void detail::RefuseDefaultTypeName(const std::string& name) {
+    throw InvalidOperationError("Type '" + name + "' is named after its C++ name already: leave its t.Name out");
+}
+
 } // namespace engine

@@ -42,4 +42,9 @@ private:
     std::vector<const TypeInfo*> m_Order;
 };
 
+namespace detail {
+// Throws: a type named by its Reflect after its own C++ name.
+[[noreturn]] void RefuseDefaultTypeName(const std::string& name);
+} // namespace detail
+
 } // namespace engine

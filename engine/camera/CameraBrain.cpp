@@ -76,7 +76,6 @@ void CameraBrain::ManualUpdate(float deltaTime) {
 }
 
 void CameraBrain::Reflect(TypeBuilder<CameraBrain>& t) {
-    t.Name("engine::CameraBrain");
     t.Base<Behaviour>();
     t.Field("m_DefaultBlend", &CameraBrain::m_DefaultBlend);
 }

@@ -67,7 +67,6 @@ void ImpulseSource::GenerateImpulse(float force) {
 }
 
 void ImpulseSource::Reflect(TypeBuilder<ImpulseSource>& t) {
-    t.Name("engine::ImpulseSource");
     t.Base<Behaviour>();
     t.Field("m_Amplitude", &ImpulseSource::m_Amplitude);
     t.Field("m_Decay", &ImpulseSource::m_Decay);

@@ -18,7 +18,6 @@ void VirtualCamera::OnEnable() {
 }
 
 void VirtualCamera::Reflect(TypeBuilder<VirtualCamera>& t) {
-    t.Name("engine::VirtualCamera");
     t.Base<Behaviour>();
     t.Field("m_Priority", &VirtualCamera::m_Priority);
     t.Field("m_FieldOfView", &VirtualCamera::m_FieldOfView);

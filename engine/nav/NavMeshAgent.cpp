@@ -88,7 +88,6 @@ void NavMeshAgent::Update() {
 }
 
 void NavMeshAgent::Reflect(TypeBuilder<NavMeshAgent>& t) {
-    t.Name("engine::NavMeshAgent");
     t.Base<Behaviour>();
     t.Field("m_Speed", &NavMeshAgent::m_Speed);
     t.Field("m_StoppingDistance", &NavMeshAgent::m_StoppingDistance);
@@ -97,13 +96,11 @@ void NavMeshAgent::Reflect(TypeBuilder<NavMeshAgent>& t) {
 }
 
 void NavMeshSurface::Reflect(TypeBuilder<NavMeshSurface>& t) {
-    t.Name("engine::NavMeshSurface");
     t.Base<Behaviour>();
     t.Field("m_Settings", &NavMeshSurface::m_Settings);
 }
 
 void NavMeshBuildSettings::Reflect(TypeBuilder<NavMeshBuildSettings>& t) {
-    t.Name("engine::NavMeshBuildSettings");
     t.Field("agentRadius", &NavMeshBuildSettings::agentRadius);
     t.Field("agentHeight", &NavMeshBuildSettings::agentHeight);
     t.Field("agentClimb", &NavMeshBuildSettings::agentClimb);

@@ -103,7 +103,6 @@ void CharacterJoint::Detach() {
 }
 
 void CharacterJoint::Reflect(TypeBuilder<CharacterJoint>& t) {
-    t.Name("engine::CharacterJoint");
     t.Base<Behaviour>();
     t.Field("m_ConnectedBody", &CharacterJoint::m_ConnectedBody);
     t.Field("m_Anchor", &CharacterJoint::m_Anchor);

@@ -142,7 +142,6 @@ Vector3 Collider::CenterAt(const Vector3& position, const Quaternion& rotation, 
 }
 
 void Collider::Reflect(TypeBuilder<Collider>& t) {
-    t.Name("engine::Collider");
     t.Base<Behaviour>();
     t.Field("m_IsTrigger", &Collider::m_IsTrigger);
     t.Field("m_ExcludeLayers", &Collider::m_ExcludeLayers);

@@ -28,7 +28,6 @@ ColliderShape BoxCollider::ShapeAt(const Vector3& position, const Quaternion& ro
 }
 
 void BoxCollider::Reflect(TypeBuilder<BoxCollider>& t) {
-    t.Name("engine::BoxCollider");
     t.Base<Collider>();
     t.Field("m_Size", &BoxCollider::m_Size);
 }
@@ -49,7 +48,6 @@ ColliderShape SphereCollider::ShapeAt(const Vector3& position, const Quaternion&
 }
 
 void SphereCollider::Reflect(TypeBuilder<SphereCollider>& t) {
-    t.Name("engine::SphereCollider");
     t.Base<Collider>();
     t.Field("m_Radius", &SphereCollider::m_Radius);
 }
@@ -84,7 +82,6 @@ ColliderShape CapsuleCollider::ShapeAt(const Vector3& position, const Quaternion
 }
 
 void CapsuleCollider::Reflect(TypeBuilder<CapsuleCollider>& t) {
-    t.Name("engine::CapsuleCollider");
     t.Base<Collider>();
     t.Field("m_Radius", &CapsuleCollider::m_Radius);
     t.Field("m_Height", &CapsuleCollider::m_Height);

@@ -146,7 +146,6 @@ void Rigidbody::Sleep() {
 }
 
 void Rigidbody::Reflect(TypeBuilder<Rigidbody>& t) {
-    t.Name("engine::Rigidbody");
     t.Base<Behaviour>();
     t.Field("m_IsKinematic", &Rigidbody::m_IsKinematic);
     t.Field("m_UseGravity", &Rigidbody::m_UseGravity);

@@ -29,7 +29,6 @@ Vector3 BezierDerivative(const Vector3& p0, const Vector3& p1, const Vector3& p2
 } // namespace
 
 void BezierKnot::Reflect(TypeBuilder<BezierKnot>& t) {
-    t.Name("engine::BezierKnot");
     t.Field("position", &BezierKnot::position);
     t.Field("tangentIn", &BezierKnot::tangentIn);
     t.Field("tangentOut", &BezierKnot::tangentOut);
@@ -217,7 +216,6 @@ float Spline::GetLength() const {
 }
 
 void Spline::Reflect(TypeBuilder<Spline>& t) {
-    t.Name("engine::Spline");
     t.Field("knots", &Spline::m_Knots);
     t.Field("closed", &Spline::m_Closed);
     t.Field("type", &Spline::m_Type);

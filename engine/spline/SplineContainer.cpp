@@ -44,7 +44,6 @@ float SplineContainer::CalculateLength() const {
 }
 
 void SplineContainer::Reflect(TypeBuilder<SplineContainer>& t) {
-    t.Name("engine::SplineContainer");
     t.Base<Behaviour>();
     t.Field("m_Spline", &SplineContainer::m_Spline);
 }

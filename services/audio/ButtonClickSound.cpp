@@ -17,7 +17,6 @@ void ButtonClickSound::OnClick() {
 }
 
 void ButtonClickSound::Reflect(engine::TypeBuilder<ButtonClickSound>& t) {
-    t.Name("ButtonClickSound");
     t.Base<engine::Behaviour>();
     t.Field("m_SoundEnum", &ButtonClickSound::m_SoundEnum).Private();
     t.Field("m_Volumn", &ButtonClickSound::m_Volumn).Private();

@@ -70,7 +70,6 @@ void MixerVolumeControl::UpdateMixer() {
 }
 
 void MixerVolumeControl::Reflect(engine::TypeBuilder<MixerVolumeControl>& t) {
-    t.Name("Corvane::MixerVolumeControl");
     t.Base<engine::DataAsset>();
     t.Field("mixer", &MixerVolumeControl::mixer);
     t.Field("playerPrefPrefix", &MixerVolumeControl::playerPrefPrefix);

@@ -47,7 +47,6 @@ void ReferentialAudioSource::Clip(ReferentialSoundClip* value) {
 }
 
 void ReferentialAudioSource::Reflect(engine::TypeBuilder<ReferentialAudioSource>& t) {
-    t.Name("Corvane::ReferentialAudioSource");
     t.Base<engine::Behaviour>();
     t.Field("audioSource", &ReferentialAudioSource::audioSource);
     t.Field("clip", &ReferentialAudioSource::clip).Private();

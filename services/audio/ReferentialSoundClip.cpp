@@ -5,7 +5,6 @@
 namespace Corvane {
 
 void ReferentialSoundClip::Reflect(engine::TypeBuilder<ReferentialSoundClip>& t) {
-    t.Name("Corvane::ReferentialSoundClip");
     t.Base<engine::DataAsset>();
     t.Field("clip", &ReferentialSoundClip::clip);
     t.Field("clips", &ReferentialSoundClip::clips);

@@ -24,7 +24,6 @@ void SceneSoundLibrary::OnDestroy() {
 }
 
 void SceneSoundLibrary::Reflect(engine::TypeBuilder<SceneSoundLibrary>& t) {
-    t.Name("Corvane::Template::SceneSoundLibrary");
     t.Base<engine::Behaviour>();
     t.Field("m_SelfInitialize", &SceneSoundLibrary::m_SelfInitialize).Private();
     t.Field("m_SceneSFXLibrarySO", &SceneSoundLibrary::m_SceneSFXLibrarySO).Private();

@@ -3,6 +3,5 @@
 #include "engine/assets/TypeBuilder.h"
 
 void SoundID::Reflect(engine::TypeBuilder<SoundID>& t) {
-    t.Name("SoundID");
     t.Base<SerializedEnum<SoundIDAttribute>>();
 }

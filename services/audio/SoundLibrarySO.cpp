@@ -21,7 +21,6 @@ engine::Ref<engine::AudioClip> SoundLibrarySO::Find(const std::string& key) cons
 }
 
 void SoundLibrarySO::Reflect(engine::TypeBuilder<SoundLibrarySO>& t) {
-    t.Name("SoundLibrarySO");
     t.Base<engine::DataAsset>();
     t.Field("Library", &SoundLibrarySO::Library);
 }

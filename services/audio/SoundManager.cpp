@@ -358,7 +358,6 @@ void SoundManager::RemoveSceneSoundLibrary(const SceneSoundLibrary& library) {
 }
 
 void SoundManager::Reflect(engine::TypeBuilder<SoundManager>& t) {
-    t.Name("Corvane::Template::SoundManager");
     t.Base<Singleton<SoundManager>>();
     t.Field("m_Sound_PPref", &SoundManager::m_Sound_PPref).Private();
     t.Field("m_SFXSound_PPref", &SoundManager::m_SFXSound_PPref).Private();

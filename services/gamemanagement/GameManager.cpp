@@ -64,7 +64,6 @@ void GameManager::OnApplicationPause(bool pauseStatus) {
 void GameManager::OnApplicationQuit() { GameEventHandler::Invoke(ApplicationLifecycleEventCode::OnApplicationQuit); }
 
 void GameManager::Reflect(engine::TypeBuilder<GameManager>& t) {
-    t.Name("Corvane::GameManagement::GameManager");
     t.Base<Singleton<GameManager>>();
 }
 

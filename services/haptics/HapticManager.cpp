@@ -98,7 +98,6 @@ void HapticManager::Release() {
 }
 
 void HapticManager::Reflect(engine::TypeBuilder<HapticManager>& t) {
-    t.Name("HapticManager");
     t.Base<Singleton<HapticManager>>();
     t.Field("m_IsEnableHaptic", &HapticManager::m_IsEnableHaptic).Private();
 }

@@ -91,7 +91,6 @@ engine::Routine HapticResponse::ContinuousHaptic() {
 }
 
 void HapticResponse::Reflect(engine::TypeBuilder<HapticResponse>& t) {
-    t.Name("HapticResponse");
     t.Base<engine::Behaviour>();
     t.Field("m_IsContinuousHaptic", &HapticResponse::m_IsContinuousHaptic).Private();
     t.Field("m_IsUpdateIntensityAndSharpness", &HapticResponse::m_IsUpdateIntensityAndSharpness).Private();

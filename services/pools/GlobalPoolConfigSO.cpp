@@ -10,7 +10,6 @@ GlobalPoolConfigSO* GlobalPoolConfigSO::Instance() {
 }
 
 void GlobalPoolConfigSO::Reflect(engine::TypeBuilder<GlobalPoolConfigSO>& t) {
-    t.Name("Corvane::PoolManagement::GlobalPoolConfigSO");
     t.Base<engine::DataAsset>();
     t.Field("m_PredefinedObjectPools", &GlobalPoolConfigSO::m_PredefinedObjectPools).Private();
 }

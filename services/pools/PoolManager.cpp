@@ -219,7 +219,6 @@ void PoolManager::LogStep(std::string_view what) {
 }
 
 void PoolManager::Reflect(engine::TypeBuilder<PoolManager>& t) {
-    t.Name("Corvane::PoolManagement::PoolManager");
     t.Base<Singleton<PoolManager>>();
 }
 

@@ -16,7 +16,6 @@ std::string PredefinedObjectPool::key() const {
 }
 
 void PredefinedObjectPool::Reflect(engine::TypeBuilder<PredefinedObjectPool>& t) {
-    t.Name("Corvane::PoolManagement::PredefinedObjectPool");
     t.Field("m_UseOverrideKey", &PredefinedObjectPool::m_UseOverrideKey).Private();
     t.Field("m_OverrideKey", &PredefinedObjectPool::m_OverrideKey).Private();
     t.Field("m_ObjectPool", &PredefinedObjectPool::m_ObjectPool).Private();

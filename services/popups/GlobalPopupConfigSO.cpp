@@ -91,7 +91,6 @@ void GlobalPopupConfigSO::OnAppPause(const Tessarine::Events::Payload& parameter
 void GlobalPopupConfigSO::OnAppQuit() { lastAppPauseTime(engine::DateTime::Now()); }
 
 void GlobalPopupConfigSO::Reflect(engine::TypeBuilder<GlobalPopupConfigSO>& t) {
-    t.Name("Corvane::PopupManagement::GlobalPopupConfigSO");
     t.Base<engine::DataAsset>();
     t.Field("m_AutoRunOnLoadSceneCompleted", &GlobalPopupConfigSO::m_AutoRunOnLoadSceneCompleted).Private();
     t.Field("m_MainMenuSceneName", &GlobalPopupConfigSO::m_MainMenuSceneName).Private();

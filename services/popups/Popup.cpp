@@ -29,7 +29,6 @@ void Popup::Start() {
 }
 
 void Popup::Reflect(engine::TypeBuilder<Popup>& t) {
-    t.Name("Corvane::PopupManagement::Popup");
     t.Base<ComposeCanvasElementVisibilityController>();
     t.Field("m_RootCanvas", &Popup::m_RootCanvas).Private();
     t.Field("m_PopupSO", &Popup::m_PopupSO).Private();

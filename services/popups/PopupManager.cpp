@@ -174,7 +174,6 @@ void PopupManager::OnLoadSceneCompleted(const Payload& parameters) {
 }
 
 void PopupManager::Reflect(engine::TypeBuilder<PopupManager>& t) {
-    t.Name("Corvane::PopupManagement::PopupManager");
     t.Base<Singleton<PopupManager>>();
 }
 

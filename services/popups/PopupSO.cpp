@@ -43,7 +43,6 @@ SubscriptionEvent& PopupSO::GetOnStartHideEvent() { return popup().GetOnStartHid
 SubscriptionEvent& PopupSO::GetOnEndHideEvent() { return popup().GetOnEndHideEvent(); }
 
 void PopupSO::Reflect(engine::TypeBuilder<PopupSO>& t) {
-    t.Name("Corvane::PopupManagement::PopupSO");
     t.Base<SerializableDataAsset>();
     t.Field("m_IsShowImmediately", &PopupSO::m_IsShowImmediately).Private();
     t.Field("m_OverrideCanvasSortingOrder", &PopupSO::m_OverrideCanvasSortingOrder).Private();

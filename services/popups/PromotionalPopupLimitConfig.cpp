@@ -13,7 +13,6 @@ bool PromotionalPopupLimitConfig::Lists(const PopupSO* popup) const {
 }
 
 void PromotionalPopupLimitConfig::Reflect(engine::TypeBuilder<PromotionalPopupLimitConfig>& t) {
-    t.Name("Corvane::PopupManagement::PromotionalPopupLimitConfig");
     t.Field("m_PromotionalPopupRateLimit", &PromotionalPopupLimitConfig::m_PromotionalPopupRateLimit);
     t.Field("m_ConfiguredPopupSOs", &PromotionalPopupLimitConfig::m_ConfiguredPopupSOs);
 }

@@ -133,7 +133,6 @@ void PromotionalPopupSO::OnDisable() {
 }
 
 void PromotionalPopupSO::Reflect(engine::TypeBuilder<PromotionalPopupSO>& t) {
-    t.Name("Corvane::PopupManagement::PromotionalPopupSO");
     t.Base<PopupSO>();
     t.Field("m_RequireOnlineTime", &PromotionalPopupSO::m_RequireOnlineTime).Private();
     t.Field("m_CooldownInSeconds", &PromotionalPopupSO::m_CooldownInSeconds).Private();

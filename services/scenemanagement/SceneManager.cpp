@@ -285,7 +285,6 @@ SceneManager::TaskPtr SceneManager::Back(LoadCallback callback, Kind kind) {
 }
 
 void SceneManager::Reflect(engine::TypeBuilder<SceneManager>& t) {
-    t.Name("Corvane::GameManagement::SceneManager");
     t.Base<Singleton<SceneManager>>();
 }
 

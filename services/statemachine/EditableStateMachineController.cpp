@@ -29,7 +29,6 @@ void EditableStateMachineController::Update() {
 void EditableStateMachineController::StopStateMachine() { m_IsRunning = false; }
 
 void EditableStateMachineController::Reflect(engine::TypeBuilder<EditableStateMachineController>& t) {
-    t.Name("Corvane::EditableStateMachine::EditableStateMachineController");
     t.Base<engine::Behaviour>();
     t.Field("states", &EditableStateMachineController::m_States).Private();
 }

@@ -28,7 +28,6 @@ StateSO::State& StateSO::GetState() {
 }
 
 void StateSO::Reflect(engine::TypeBuilder<StateSO>& t) {
-    t.Name("Corvane::EditableStateMachine::StateSO");
     t.Base<SerializableDataAsset>();
     t.Field("transitions", &StateSO::m_Transitions).Private();
 }

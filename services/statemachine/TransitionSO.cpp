@@ -6,7 +6,6 @@
 namespace Corvane::EditableStateMachine {
 
 void TransitionSO::Reflect(engine::TypeBuilder<TransitionSO>& t) {
-    t.Name("Corvane::EditableStateMachine::TransitionSO");
     t.Base<engine::DataAsset>();
     t.Field("targetState", &TransitionSO::m_TargetState).Private();
 }

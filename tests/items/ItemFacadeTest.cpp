@@ -33,7 +33,6 @@ class Item : public ItemSO {
 public:
     ModuleList& modules() { return m_ItemModules; }
     static void Reflect(engine::TypeBuilder<Item>& t) {
-        t.Name("FacadeTest::Item");
         t.Base<ItemSO>();
     }
 };

@@ -38,7 +38,6 @@ public:
     mutable int asked = 0;
 
     static void Reflect(engine::TypeBuilder<LadderModule>& t) {
-        t.Name("ProgressTest::LadderModule");
         t.Base<UpgradableItemModule>();
     }
 

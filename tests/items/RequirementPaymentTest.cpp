@@ -32,7 +32,6 @@ public:
     RequirementList cost;
 
     static void Reflect(engine::TypeBuilder<FixedCostModule>& t) {
-        t.Name("PaymentTest::FixedCostModule");
         t.Base<UpgradableItemModule>();
     }
 };

@@ -12,7 +12,6 @@
 namespace Corvane::UI {
 
 void MessageManager::Reflect(engine::TypeBuilder<MessageManager>& t) {
-    t.Name("Corvane::UI::MessageManager");
     t.Base<Singleton<MessageManager>>();
     t.Field("sortingOrder", &MessageManager::sortingOrder);
     t.Field("canvas", &MessageManager::canvas);

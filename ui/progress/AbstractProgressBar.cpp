@@ -44,7 +44,6 @@ void AbstractProgressBar::Unsubscribe() {
 void AbstractProgressBar::OnDestroy() { Unsubscribe(); }
 
 void AbstractProgressBar::Reflect(engine::TypeBuilder<AbstractProgressBar>& t) {
-    t.Name("Tessarine::GUI::AbstractProgressBar");
     t.Base<engine::Behaviour>();
 }
 

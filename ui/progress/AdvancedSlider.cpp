@@ -8,7 +8,6 @@
 #include <memory>
 
 void AdvancedSlider::Reflect(engine::TypeBuilder<AdvancedSlider>& t) {
-    t.Name("AdvancedSlider");
     t.Base<engine::Slider>();
     t.Field("denormalizedValueRichText", &AdvancedSlider::denormalizedValueRichText);
     t.Field("denormalizedValueText", &AdvancedSlider::denormalizedValueText);

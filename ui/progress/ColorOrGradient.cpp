@@ -5,7 +5,6 @@
 namespace Tessarine::GUI {
 
 void ColorOrGradient::Reflect(engine::TypeBuilder<ColorOrGradient>& t) {
-    t.Name("Tessarine::GUI::ColorOrGradient");
     t.Field("m_Mode", &ColorOrGradient::m_Mode);
     t.Field("m_Color", &ColorOrGradient::m_Color);
 }

@@ -6,7 +6,6 @@
 namespace Tessarine::GUI {
 
 void CompoundProgressBar::Reflect(engine::TypeBuilder<CompoundProgressBar>& t) {
-    t.Name("Tessarine::GUI::CompoundProgressBar");
     t.Base<ProgressBar>();
     t.Field("m_ProgressBars", &CompoundProgressBar::m_ProgressBars).Private();
 }

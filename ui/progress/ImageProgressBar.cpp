@@ -10,7 +10,6 @@
 namespace Tessarine::GUI {
 
 void ImageProgressBar::Reflect(engine::TypeBuilder<ImageProgressBar>& t) {
-    t.Name("Tessarine::GUI::ImageProgressBar");
     t.Base<ProgressBar>();
     t.Field("m_Color", &ImageProgressBar::m_Color).Private();
     t.Field("m_FlashColorWhenFull", &ImageProgressBar::m_FlashColorWhenFull).Private();

@@ -10,7 +10,6 @@
 namespace Tessarine::GUI {
 
 void ProgressBar::ProgressBarConfig::Reflect(engine::TypeBuilder<ProgressBarConfig>& t) {
-    t.Name("Tessarine::GUI::ProgressBar::ProgressBarConfig");
     t.Field("showByDefault", &ProgressBarConfig::showByDefault);
     t.Field("modifiedAnimationDuration", &ProgressBarConfig::modifiedAnimationDuration);
     t.Field("inverseAnimationDuration", &ProgressBarConfig::inverseAnimationDuration);
@@ -19,7 +18,6 @@ void ProgressBar::ProgressBarConfig::Reflect(engine::TypeBuilder<ProgressBarConf
 }
 
 void ProgressBar::Reflect(engine::TypeBuilder<ProgressBar>& t) {
-    t.Name("Tessarine::GUI::ProgressBar");
     t.Base<AbstractProgressBar>();
     t.Field("m_Config", &ProgressBar::m_Config).Protected();
     t.Field("m_RangeValueType", &ProgressBar::m_RangeValueType).Protected();

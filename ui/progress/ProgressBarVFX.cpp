@@ -9,7 +9,6 @@
 #include "engine/ui/Selectable.h"
 
 void ProgressBarVFX::Reflect(engine::TypeBuilder<ProgressBarVFX>& t) {
-    t.Name("ProgressBarVFX");
     t.Base<engine::Behaviour>();
     t.Field("imageInstance", &ProgressBarVFX::imageInstance);
 }

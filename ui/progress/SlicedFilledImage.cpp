@@ -5,7 +5,6 @@
 namespace Tessarine::GUI {
 
 void SlicedFilledImage::Reflect(engine::TypeBuilder<SlicedFilledImage>& t) {
-    t.Name("Tessarine::GUI::SlicedFilledImage");
     t.Base<engine::Image>();
 }
 

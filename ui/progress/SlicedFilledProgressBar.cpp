@@ -6,7 +6,6 @@
 namespace Tessarine::GUI {
 
 void SlicedFilledProgressBar::Reflect(engine::TypeBuilder<SlicedFilledProgressBar>& t) {
-    t.Name("Tessarine::GUI::SlicedFilledProgressBar");
     t.Base<ProgressBar>();
     t.Field("m_Color", &SlicedFilledProgressBar::m_Color).Private();
     t.Field("m_ProgressImage", &SlicedFilledProgressBar::m_ProgressImage).Private();

@@ -8,7 +8,6 @@
 namespace Tessarine::GUI {
 
 void TextProgressBar::Reflect(engine::TypeBuilder<TextProgressBar>& t) {
-    t.Name("Tessarine::GUI::TextProgressBar");
     t.Base<ProgressBar>();
     t.Field("m_TextAdapter", &TextProgressBar::m_TextAdapter).Private();
     t.Field("m_Format", &TextProgressBar::m_Format).Private();

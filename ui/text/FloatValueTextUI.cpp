@@ -9,6 +9,5 @@ void FloatValueTextUI::OnValueChanged(Changed data) {
 }
 
 void FloatValueTextUI::Reflect(engine::TypeBuilder<FloatValueTextUI>& t) {
-    t.Name("FloatValueTextUI");
     t.Base<ValueTextUI<float>>();
 }

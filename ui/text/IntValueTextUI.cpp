@@ -9,6 +9,5 @@ void IntValueTextUI::OnValueChanged(Changed data) {
 }
 
 void IntValueTextUI::Reflect(engine::TypeBuilder<IntValueTextUI>& t) {
-    t.Name("IntValueTextUI");
     t.Base<ValueTextUI<std::int32_t>>();
 }

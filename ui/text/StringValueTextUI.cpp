@@ -5,6 +5,5 @@
 void StringValueTextUI::OnValueChanged(Changed data) { ShowValueText(data.newValue()); }
 
 void StringValueTextUI::Reflect(engine::TypeBuilder<StringValueTextUI>& t) {
-    t.Name("StringValueTextUI");
     t.Base<ValueTextUI<std::string>>();
 }

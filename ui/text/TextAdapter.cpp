@@ -107,7 +107,6 @@ void TextAdapter::ReportTypeMismatch(const std::string& typeName) {
 }
 
 void TextAdapter::Reflect(engine::TypeBuilder<TextAdapter>& t) {
-    t.Name("Tessarine::GUI::TextAdapter");
     t.Field("m_TextType", &TextAdapter::m_TextType).Private();
     t.Field("m_TextBuiltIn", &TextAdapter::m_TextBuiltIn).Private();
     t.Field("m_RichText", &TextAdapter::m_RichText).Private();

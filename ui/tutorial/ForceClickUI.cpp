@@ -14,7 +14,6 @@ constexpr auto k_AllChannels = static_cast<engine::AdditionalCanvasShaderChannel
 } // namespace
 
 void ForceClickUI::Reflect(engine::TypeBuilder<ForceClickUI>& t) {
-    t.Name("Corvane::UI::ForceClickUI");
     t.Base<engine::Behaviour>();
     t.Field("forceClickHand", &ForceClickUI::forceClickHand);
     t.Field("player", &ForceClickUI::player);

@@ -42,7 +42,6 @@ void AbstractTweeningVisibilityAnimation::PlayInSequence(const engine::TweenPtr&
 }
 
 void AbstractTweeningVisibilityAnimation::Reflect(engine::TypeBuilder<AbstractTweeningVisibilityAnimation>& t) {
-    t.Name("AbstractTweeningVisibilityAnimation");
     t.Base<engine::Behaviour>();
     t.Field("m_DefaultVisibilityState", &AbstractTweeningVisibilityAnimation::m_DefaultVisibilityState).Protected();
     t.Field("m_ConfigPair", &AbstractTweeningVisibilityAnimation::m_ConfigPair).Private();

@@ -16,7 +16,6 @@ float AnimationConfig::duration() const {
 }
 
 void AnimationConfig::Reflect(engine::TypeBuilder<AnimationConfig>& t) {
-    t.Name("AnimationConfig");
     t.Field("m_IsRandomizedDuration", &AnimationConfig::m_IsRandomizedDuration).Private();
     t.Field("m_Duration", &AnimationConfig::m_Duration).Private();
     t.Field("m_RandomDurationRange", &AnimationConfig::m_RandomDurationRange).Private();

@@ -3,7 +3,6 @@
 #include "engine/assets/TypeBuilder.h"
 
 void AnimationConfigSO::Reflect(engine::TypeBuilder<AnimationConfigSO>& t) {
-    t.Name("AnimationConfigSO");
     t.Base<engine::DataAsset>();
     t.Field("m_AnimationConfig", &AnimationConfigSO::m_AnimationConfig).Private();
 }

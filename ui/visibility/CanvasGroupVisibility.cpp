@@ -36,7 +36,6 @@ void CanvasGroupVisibility::Fade(bool show, float duration) {
 }
 
 void CanvasGroupVisibility::Reflect(engine::TypeBuilder<CanvasGroupVisibility>& t) {
-    t.Name("Corvane::CanvasGroupVisibility");
     t.Base<engine::Behaviour>();
     t.Field("_CanvasGroup", &CanvasGroupVisibility::m_CanvasGroup).Private();
     t.Field("_AnimationTime", &CanvasGroupVisibility::m_AnimationTime).Private();

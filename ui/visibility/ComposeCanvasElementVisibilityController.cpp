@@ -97,7 +97,6 @@ void ComposeCanvasElementVisibilityController::OnValidate() {
 
 void ComposeCanvasElementVisibilityController::Reflect(
     engine::TypeBuilder<ComposeCanvasElementVisibilityController>& t) {
-    t.Name("Corvane::ComposeCanvasElementVisibilityController");
     t.Base<engine::Behaviour>();
     t.Field("visibilityControllers", &ComposeCanvasElementVisibilityController::m_VisibilityControllers);
     ReflectVisibilityMethods(t);

@@ -75,7 +75,6 @@ void CustomCanvasGroupVisibility::FadeOut(float duration, bool blocksAtOnce) {
 }
 
 void CustomCanvasGroupVisibility::Reflect(engine::TypeBuilder<CustomCanvasGroupVisibility>& t) {
-    t.Name("CustomCanvasGroupVisibility");
     t.Base<engine::Behaviour>();
     t.Field("_CanvasGroup", &CustomCanvasGroupVisibility::m_CanvasGroup).Private();
     t.Field("m_ShowAnimationTime", &CustomCanvasGroupVisibility::m_ShowAnimationTime).Private();

@@ -8,7 +8,6 @@ float EZAnimBase::FrameTime() const {
 }
 
 void EZAnimBase::Reflect(engine::TypeBuilder<EZAnimBase>& t) {
-    t.Name("EZAnimBase");
     t.Base<engine::Behaviour>();
     t.Field("isIgnoreTimeScale", &EZAnimBase::m_IsIgnoreTimeScale);
     // Content wires these from events (a button's click, a panel's show).

@@ -14,7 +14,6 @@ void EZAnimColor::SetAnimationCallBack() {
 }
 
 void EZAnimColor::Reflect(engine::TypeBuilder<EZAnimColor>& t) {
-    t.Name("Corvane::EZAnimColor");
     t.Base<EZAnim<engine::Color>>();
     t.Field("graphic", &EZAnimColor::m_Graphic);
 }

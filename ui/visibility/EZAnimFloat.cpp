@@ -5,7 +5,6 @@
 namespace Corvane {
 
 void EZAnimFloat::Reflect(engine::TypeBuilder<EZAnimFloat>& t) {
-    t.Name("Corvane::EZAnimFloat");
     t.Base<EZAnimEvent<float>>();
 }
 

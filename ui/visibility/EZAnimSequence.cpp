@@ -108,13 +108,11 @@ engine::Routine EZAnimSequence::CR_InversePlay(Callback onComplete) {
 }
 
 void EZAnimSequence::EZAnimInfo::Reflect(engine::TypeBuilder<EZAnimInfo>& t) {
-    t.Name("Corvane::EZAnimSequence::EZAnimInfo");
     t.Field("anims", &EZAnimInfo::anims);
     t.Field("waitForSeconds", &EZAnimInfo::waitForSeconds);
 }
 
 void EZAnimSequence::Reflect(engine::TypeBuilder<EZAnimSequence>& t) {
-    t.Name("Corvane::EZAnimSequence");
     t.Base<EZAnimBase>();
     t.Field("delay", &EZAnimSequence::m_Delay);
     t.Field("animInfos", &EZAnimSequence::m_AnimInfos);

@@ -21,7 +21,6 @@ void EZAnimTextCount::SetAnimationCallBack() {
 }
 
 void EZAnimTextCount::Reflect(engine::TypeBuilder<EZAnimTextCount>& t) {
-    t.Name("Corvane::EZAnimTextCount");
     t.Base<EZAnim<float>>();
     t.Field("text", &EZAnimTextCount::m_Text);
     t.Field("format", &EZAnimTextCount::m_Format);

@@ -5,7 +5,6 @@
 namespace Corvane {
 
 void EZAnimVector2::Reflect(engine::TypeBuilder<EZAnimVector2>& t) {
-    t.Name("Corvane::EZAnimVector2");
     t.Base<EZAnimEvent<engine::Vector2>>();
 }
 

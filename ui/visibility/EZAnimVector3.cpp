@@ -5,7 +5,6 @@
 namespace Corvane {
 
 void EZAnimVector3::Reflect(engine::TypeBuilder<EZAnimVector3>& t) {
-    t.Name("Corvane::EZAnimVector3");
     t.Base<EZAnimEvent<engine::Vector3>>();
 }
 

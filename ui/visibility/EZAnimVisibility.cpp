@@ -47,7 +47,6 @@ void EZAnimVisibility::Hide() {
 }
 
 void EZAnimVisibility::Reflect(engine::TypeBuilder<EZAnimVisibility>& t) {
-    t.Name("EZAnimVisibility");
     t.Base<engine::Behaviour>();
     t.Field("m_ShowByDefault", &EZAnimVisibility::m_ShowByDefault).Private();
     t.Field("m_ShowAnim", &EZAnimVisibility::m_ShowAnim).Private();

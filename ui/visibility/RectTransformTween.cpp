@@ -88,7 +88,6 @@ engine::Routine RectTransformTween::AnimationCR(unsigned slide) {
 }
 
 void RectTransformTween::Reflect(engine::TypeBuilder<RectTransformTween>& t) {
-    t.Name("Corvane::RectTransformTween");
     t.Base<engine::Behaviour>();
     t.Field("transitionCurve", &RectTransformTween::m_TransitionCurve);
     t.Field("transitionDuration", &RectTransformTween::m_TransitionDuration);

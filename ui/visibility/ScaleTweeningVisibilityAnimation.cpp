@@ -39,7 +39,6 @@ void ScaleTweeningVisibilityAnimation::Jump(bool show) {
 }
 
 void ScaleTweeningVisibilityAnimation::Reflect(engine::TypeBuilder<ScaleTweeningVisibilityAnimation>& t) {
-    t.Name("ScaleTweeningVisibilityAnimation");
     t.Base<AbstractTweeningVisibilityAnimation>();
     t.Field("m_OriginalLocalScale", &ScaleTweeningVisibilityAnimation::m_OriginalLocalScale).Private();
     t.Field("m_DestinationLocalScale", &ScaleTweeningVisibilityAnimation::m_DestinationLocalScale).Private();

@@ -90,7 +90,6 @@ void ScaleUpVisibility::Hide() {
 }
 
 void ScaleUpVisibility::Reflect(engine::TypeBuilder<ScaleUpVisibility>& t) {
-    t.Name("ScaleUpVisibility");
     t.Base<engine::Behaviour>();
     t.Field("_Container", &ScaleUpVisibility::m_Container).Private();
     t.Field("_CanvasGroup", &ScaleUpVisibility::m_CanvasGroup).Private();

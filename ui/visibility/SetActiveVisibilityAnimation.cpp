@@ -19,6 +19,5 @@ void SetActiveVisibilityAnimation::Change(bool show, bool raiseEvents) {
 }
 
 void SetActiveVisibilityAnimation::Reflect(engine::TypeBuilder<SetActiveVisibilityAnimation>& t) {
-    t.Name("SetActiveVisibilityAnimation");
     t.Base<AbstractTweeningVisibilityAnimation>();
 }

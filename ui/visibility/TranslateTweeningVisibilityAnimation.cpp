@@ -95,7 +95,6 @@ void TranslateTweeningVisibilityAnimation::OnValidate() {
 }
 
 void TranslateTweeningVisibilityAnimation::Reflect(engine::TypeBuilder<TranslateTweeningVisibilityAnimation>& t) {
-    t.Name("TranslateTweeningVisibilityAnimation");
     t.Base<AbstractTweeningVisibilityAnimation>();
     t.Field("m_PositionProperty", &TranslateTweeningVisibilityAnimation::m_PositionProperty).Private();
     t.Field("m_OriginalPosition", &TranslateTweeningVisibilityAnimation::m_OriginalPosition).Private();

@@ -67,7 +67,6 @@ Corvane::SubscriptionEvent& TweeningAnimationVisibility::GetOnEndHideEvent() {
 }
 
 void TweeningAnimationVisibility::Reflect(engine::TypeBuilder<TweeningAnimationVisibility>& t) {
-    t.Name("TweeningAnimationVisibility");
     t.Base<engine::Behaviour>();
     t.Field("m_TweeningVisibilityAnimation", &TweeningAnimationVisibility::m_TweeningVisibilityAnimation).Private();
     Corvane::ReflectVisibilityMethods(t);

@@ -44,7 +44,6 @@ void ZoomingVisibility::Zoom(bool show, float duration) {
 }
 
 void ZoomingVisibility::Reflect(engine::TypeBuilder<ZoomingVisibility>& t) {
-    t.Name("ZoomingVisibility");
     t.Base<engine::Behaviour>();
     t.Field("_CanvasGroup", &ZoomingVisibility::m_CanvasGroup).Private();
     t.Field("_AnimationTime", &ZoomingVisibility::m_AnimationTime).Private();

@@ -27,7 +27,6 @@ void Chasing::UpdateBehaviour() {
 }
 
 void Chasing::Reflect(engine::TypeBuilder<Chasing>& t) {
-    t.Name("Corvane::StateMachineBehaviour::Chasing");
     ReflectMoving(t);
     t.Field("visionTrigger", &Chasing::m_VisionTrigger).Private();
     t.Field("enemyTag", &Chasing::m_EnemyTag).Private();

@@ -5,7 +5,6 @@
 namespace Corvane::StateMachineBehaviour {
 
 void Idle::Reflect(engine::TypeBuilder<Idle>& t) {
-    t.Name("Corvane::StateMachineBehaviour::Idle");
     ReflectMoving(t);
 }
 

@@ -40,7 +40,6 @@ void Patrol::UpdateBehaviour() {
 }
 
 void Patrol::Reflect(engine::TypeBuilder<Patrol>& t) {
-    t.Name("Corvane::StateMachineBehaviour::Patrol");
     ReflectMoving(t);
     t.Field("patrolRoute", &Patrol::m_PatrolRoute).Private();
     t.Field("reachCheckPointThreshold", &Patrol::m_ReachCheckPointThreshold).Private();

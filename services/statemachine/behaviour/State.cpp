@@ -25,7 +25,6 @@ void State::EventTriggerTransition::OnTriggered() {
 }
 
 void State::EventTriggerTransition::Reflect(engine::TypeBuilder<EventTriggerTransition>& t) {
-    t.Name("Corvane::StateMachineBehaviour::State::EventTriggerTransition");
     t.Field("Event", &EventTriggerTransition::Event);
     t.Field("NewState", &EventTriggerTransition::NewState);
 }
@@ -68,7 +67,6 @@ void State::LeaveState() {
 }
 
 void State::Reflect(engine::TypeBuilder<State>& t) {
-    t.Name("Corvane::StateMachineBehaviour::State");
     t.Base<engine::Behaviour>();
     t.Field("Behaviour", &State::m_Behaviour).Private();
     t.Field("TriggerTransitions", &State::m_TriggerTransitions).Private();

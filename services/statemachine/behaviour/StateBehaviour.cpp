@@ -37,7 +37,6 @@ void MovingBehaviour::Apply(const engine::Vector3& direction) {
 }
 
 void StateBehaviour::Reflect(engine::TypeBuilder<StateBehaviour>& t) {
-    t.Name("Corvane::StateMachineBehaviour::StateBehaviour");
     t.Base<engine::Behaviour>();
 }
 

@@ -5,7 +5,6 @@
 namespace Corvane::StateMachineBehaviour {
 
 void StateEvent::Reflect(engine::TypeBuilder<StateEvent>& t) {
-    t.Name("Corvane::StateMachineBehaviour::StateEvent");
     t.Base<engine::Behaviour>();
 }
 

@@ -45,7 +45,6 @@ void StateMachineController::OnDestroy() {
 }
 
 void StateMachineController::Reflect(engine::TypeBuilder<StateMachineController>& t) {
-    t.Name("Corvane::StateMachineBehaviour::StateMachineController");
     t.Base<engine::Behaviour>();
     t.Field("entryState", &StateMachineController::m_EntryState).Private();
 }

@@ -11,7 +11,6 @@ void WaitTrigger::EnableTrigger() {
 }
 
 void WaitTrigger::Reflect(engine::TypeBuilder<WaitTrigger>& t) {
-    t.Name("Corvane::StateMachineBehaviour::WaitTrigger");
     t.Base<StateEvent>();
     t.Field("time", &WaitTrigger::m_Time).Private();
 }

@@ -34,7 +34,6 @@ public:
     void Click() { ++clicks; }
     void Enabled() { ++enables; }
     static void Reflect(engine::TypeBuilder<Recorder>& t) {
-        t.Name("RelayTest::Recorder");
         t.Base<engine::Behaviour>();
         t.Method("Click", &Recorder::Click);
         t.Method("Enabled", &Recorder::Enabled);

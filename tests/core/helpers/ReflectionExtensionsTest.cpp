@@ -198,7 +198,6 @@ struct Catalog {
     std::unordered_map<int, ReflectionTest::Part> byId;
     std::vector<bool> flags{true};
     static void Reflect(engine::TypeBuilder<Catalog>& t) {
-        t.Name("ReflectionPaths::Catalog");
         t.Field("parts", &Catalog::parts);
         t.Field("prices", &Catalog::prices);
         t.Field("byId", &Catalog::byId);

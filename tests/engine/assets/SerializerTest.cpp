@@ -132,7 +132,6 @@ struct Square : Shape {
     float side = 1;
     double Area() const override { return side * side; }
     static void Reflect(TypeBuilder<Square>& t) {
-        t.Name("Corvane::Test::Square");
         t.Base<Shape>();
         t.Field("side", &Square::side);
     }
@@ -165,6 +164,23 @@ struct Outer : engine::ISerializationCallbackReceiver {
     }
 };
 Outer g_Outer;
+
+// Names itself after its own C++ name, which the registry refuses as noise.
+struct Restated {
+    int value = 0;
+    static void Reflect(TypeBuilder<Restated>& t) {
+        t.Name("Corvane::Test::Restated");
+        t.Field("value", &Restated::value);
+    }
+};
+// A content name of its own is what t.Name is for.
+struct Renamed {
+    int value = 0;
+    static void Reflect(TypeBuilder<Renamed>& t) {
+        t.Name("LegacyRenamed");
+        t.Field("value", &Renamed::value);
+    }
+};
 
 } // namespace Corvane::Test
 
@@ -438,6 +454,14 @@ TEST_F(Serializer, MapsAreObjectsOrPairLists) {
               "$.byRarity[0]: expected a [key, value] pair");
     EXPECT_EQ(ContentErrorOf([] { engine::JsonUtility::FromJson<Tables>(R"({"byId": [[1, 2]]})"); }),
               "$.byId[0][1]: expected a string, found an integer");
+}
+
+TEST_F(Serializer, ReflectNamesATypeOnlyWhereItsContentNameDiffers) {
+    EXPECT_THROW(engine::Register<Restated>(), engine::InvalidOperationError);
+    engine::Register<Renamed>();
+    EXPECT_EQ(engine::TypeOf<Renamed>().name(), "LegacyRenamed");
+    EXPECT_TRUE(engine::TypeOf<Renamed>().nameChosen());
+    EXPECT_EQ(engine::TypeRegistry::Instance().Find("LegacyRenamed"), &engine::TypeOf<Renamed>());
 }
 
 TEST_F(Serializer, TemplateInstancesTakeTheNameTheirRegistrationGives) {

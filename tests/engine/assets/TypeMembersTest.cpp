@@ -17,7 +17,6 @@ public:
     static inline int s_Count = 4;
 
     static void Reflect(engine::TypeBuilder<Gauge>& t) {
-        t.Name("TypeMembersTest::Gauge");
         t.Field("m_Value", &Gauge::m_Value);
         t.Property("value", &Gauge::value, &Gauge::value);
         t.Property("reads", &Gauge::reads); // a non-const getter

@@ -38,7 +38,6 @@ class Probe : public engine::Behaviour {
 public:
     std::string label;
     static void Reflect(engine::TypeBuilder<Probe>& t) {
-        t.Name("startuptest::Probe");
         t.Base<engine::Behaviour>();
         t.Field("label", &Probe::label);
     }

@@ -26,7 +26,6 @@ public:
     engine::Event<>& onBeginHaptic() override { return m_Begin; }
     engine::Event<>& onStopHaptic() override { return m_Stop; }
     static void Reflect(engine::TypeBuilder<Buzzer>& t) {
-        t.Name("haptictest::Buzzer");
         t.Base<engine::Behaviour>();
     }
 

@@ -25,7 +25,6 @@ public:
     static inline bool s_Ready = false;
     static inline int s_Calls = 0;
     static void Reflect(engine::TypeBuilder<ReadyCheck>& t) {
-        t.Name("loadingtest::ReadyCheck");
         t.Base<engine::Behaviour>();
     }
 

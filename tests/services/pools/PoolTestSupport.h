@@ -29,7 +29,6 @@ public:
     void OnReturnToPool() override { Trace().push_back("hook return"); }
     void OnDispose() override { Trace().push_back("hook destroy"); }
     static void Reflect(engine::TypeBuilder<Spark>& t) {
-        t.Name("pooltest::Spark");
         t.Base<engine::Behaviour>();
     }
 };
