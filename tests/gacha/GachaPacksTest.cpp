@@ -27,7 +27,6 @@ namespace GachaTest {
 class Pack : public GachaPack {
 public:
     static void Reflect(engine::TypeBuilder<Pack>& t) {
-        t.Name("GachaTest::Pack");
         t.Base<GachaPack>();
     }
 };
@@ -35,7 +34,6 @@ public:
 class Gear : public GachaItemSO {
 public:
     static void Reflect(engine::TypeBuilder<Gear>& t) {
-        t.Name("GachaTest::Gear");
         t.Base<GachaItemSO>();
     }
 };

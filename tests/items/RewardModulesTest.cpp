@@ -35,7 +35,6 @@ namespace RewardTest {
 class Gear : public GachaItemSO {
 public:
     static void Reflect(engine::TypeBuilder<Gear>& t) {
-        t.Name("RewardTest::Gear");
         t.Base<GachaItemSO>();
     }
 };
@@ -43,7 +42,6 @@ public:
 class Pack : public GachaSystem::Core::GachaPack {
 public:
     static void Reflect(engine::TypeBuilder<Pack>& t) {
-        t.Name("RewardTest::Pack");
         t.Base<GachaSystem::Core::GachaPack>();
     }
 };
