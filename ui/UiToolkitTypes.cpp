@@ -210,13 +210,8 @@ void RegisterWidgetTypes() {
     engine::Register<AnimationEventListener>();
     engine::Register<SimpleSpring>();
     engine::Register<TextCopier>();
-    // Clips name the relay's method; the animator's handler table lasts for the process and adds a
-    // handler per call, so it is entered once.
-    static const bool s_AnimationEventsRegistered = [] {
-        engine::AnimationEvents::Register("TriggerAnimationEvent", &AnimationEventTrigger::TriggerAnimationEvent);
-        return true;
-    }();
-    (void)s_AnimationEventsRegistered;
+    // Clips reach the relay through the animation-event name.
+    engine::AnimationEvents::Register("TriggerAnimationEvent", &AnimationEventTrigger::TriggerAnimationEvent);
 }
 
 void RegisterScrollViewTypes() {

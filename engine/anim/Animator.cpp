@@ -12,8 +12,9 @@
 namespace engine {
 namespace {
 
-std::multimap<std::string, AnimationEvents::Handler>& Handlers() {
-    static std::multimap<std::string, AnimationEvents::Handler> handlers;
+// By function name, then by receiver type: one handler per pair.
+std::map<std::string, std::map<std::type_index, AnimationEvents::Handler>>& Handlers() {
+    static std::map<std::string, std::map<std::type_index, AnimationEvents::Handler>> handlers;
     return handlers;
 }
 
@@ -32,18 +33,19 @@ void EnsureAnimatorSystem() {
     (void)installed;
 }
 
-void AnimationEvents::Register(const std::string& functionName, Handler handler) {
-    Handlers().emplace(functionName, std::move(handler));
+void AnimationEvents::Register(const std::string& functionName, std::type_index receiver, Handler handler) {
+    Handlers()[functionName].insert_or_assign(receiver, std::move(handler));
 }
 
 bool AnimationEvents::Send(SceneObject& object, const AnimationEvent& e) {
     bool taken = false;
-    const auto [first, last] = Handlers().equal_range(e.functionName);
+    const auto named = Handlers().find(e.functionName);
+    if (named == Handlers().end()) return false;
     for (Component* c : object.GetComponents<Component>()) {
         if (auto* b = dynamic_cast<Behaviour*>(c); b != nullptr && !b->isActiveAndEnabled()) continue;
-        for (auto it = first; it != last; ++it) {
+        for (const auto& byReceiver : named->second) {
             try {
-                taken = it->second(*c, e) || taken;
+                taken = byReceiver.second(*c, e) || taken;
             } catch (const std::exception& ex) {
                 Log::Exception(ex);
                 taken = true;

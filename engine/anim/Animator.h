@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <typeindex>
 #include <vector>
 
 #include "engine/anim/AnimatorRuntime.h"
@@ -83,17 +84,19 @@ private:
 
 // Which component methods clip events may call, by method name. A component type registers each
 // method an animation event may name; the animator calls every registered method of that name
-// on each enabled component of its object that is of the registering type. Unhandled events
-// log a warning naming the function.
+// on each enabled component of its object that is of the registering type. A type registers one
+// method per name: registering again replaces it, so module registration may run any number of
+// times. Unhandled events log a warning naming the function.
 // Puts animator updates into the frame loop (after tweens, before LateUpdate); once per process.
 void EnsureAnimatorSystem();
 
 struct AnimationEvents {
     using Handler = std::function<bool(Component&, const AnimationEvent&)>;
-    static void Register(const std::string& functionName, Handler handler);
+    // The handler of `receiver` components for events naming `functionName`, replacing an earlier one.
+    static void Register(const std::string& functionName, std::type_index receiver, Handler handler);
     template <class T>
     static void Register(const std::string& functionName, void (T::*method)(std::string)) {
-        Register(functionName, [method](Component& c, const AnimationEvent& e) {
+        Register(functionName, typeid(T), [method](Component& c, const AnimationEvent& e) {
             T* t = dynamic_cast<T*>(&c);
             if (t) (t->*method)(e.stringParameter);
             return t != nullptr;
@@ -101,7 +104,7 @@ struct AnimationEvents {
     }
     template <class T>
     static void Register(const std::string& functionName, void (T::*method)(const std::string&)) {
-        Register(functionName, [method](Component& c, const AnimationEvent& e) {
+        Register(functionName, typeid(T), [method](Component& c, const AnimationEvent& e) {
             T* t = dynamic_cast<T*>(&c);
             if (t) (t->*method)(e.stringParameter);
             return t != nullptr;
@@ -109,7 +112,7 @@ struct AnimationEvents {
     }
     template <class T>
     static void Register(const std::string& functionName, void (T::*method)(float)) {
-        Register(functionName, [method](Component& c, const AnimationEvent& e) {
+        Register(functionName, typeid(T), [method](Component& c, const AnimationEvent& e) {
             T* t = dynamic_cast<T*>(&c);
             if (t) (t->*method)(e.floatParameter);
             return t != nullptr;
@@ -117,7 +120,7 @@ struct AnimationEvents {
     }
     template <class T>
     static void Register(const std::string& functionName, void (T::*method)(int32_t)) {
-        Register(functionName, [method](Component& c, const AnimationEvent& e) {
+        Register(functionName, typeid(T), [method](Component& c, const AnimationEvent& e) {
             T* t = dynamic_cast<T*>(&c);
             if (t) (t->*method)(e.intParameter);
             return t != nullptr;
@@ -125,7 +128,7 @@ struct AnimationEvents {
     }
     template <class T>
     static void Register(const std::string& functionName, void (T::*method)()) {
-        Register(functionName, [method](Component& c, const AnimationEvent&) {
+        Register(functionName, typeid(T), [method](Component& c, const AnimationEvent&) {
             T* t = dynamic_cast<T*>(&c);
             if (t) (t->*method)();
             return t != nullptr;

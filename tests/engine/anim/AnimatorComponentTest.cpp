@@ -33,6 +33,8 @@ Ref<AnimatorController> AttackController() {
 TEST(AnimatorComponent, RaisesEventsToNamedMethodsInTheFrameLoop) {
     testing::World world;
     AnimationEvents::Register("TriggerAnimationEvent", &HitRelay::TriggerAnimationEvent);
+    // Registering again (a module's registration run twice) replaces the handler: one call per event.
+    AnimationEvents::Register("TriggerAnimationEvent", &HitRelay::TriggerAnimationEvent);
     SceneObject& o = SceneObject::Create("Hero");
     auto* relay = o.AddComponent<HitRelay>();
     auto* animator = o.AddComponent<Animator>();
