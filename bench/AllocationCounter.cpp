@@ -25,18 +25,18 @@ std::atomic<bool> g_counting{false};
 std::atomic<long> g_allocations{0};
 
 void CountAllocation() {
-    if (g_counting.load(std::memory_order_relaxed))
-        g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (g_counting.load(std::memory_order_relaxed)) g_allocations.fetch_add(1, std::memory_order_relaxed);
 }
 
 #ifdef ZR_ALLOCATION_HOOKS
-void OnMalloc(const volatile void*, std::size_t) { CountAllocation(); }
+void OnMalloc(const volatile void*, std::size_t) {
+    CountAllocation();
+}
 void OnFree(const volatile void*) {}
 #else
 void* CountedAlloc(std::size_t size) {
     CountAllocation();
-    if (void* p = std::malloc(size == 0 ? 1 : size))
-        return p;
+    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
     throw std::bad_alloc();
 }
 #endif

@@ -72,7 +72,8 @@ std::vector<engine::ContentFile> AssetFiles(int count) {
     for (int i = 0; i < count; ++i) {
         files.push_back({"items/Item" + std::to_string(i) + ".asset.json",
                          R"({"type": "BenchAsset", "fields": {"m_Key": "item-)" + std::to_string(i) +
-                             R"(", "m_Amount": )" + std::to_string(i) + R"(, "m_Rate": 0.25, "m_Levels": [1, 2, 3, 4]}})"});
+                             R"(", "m_Amount": )" + std::to_string(i) +
+                             R"(, "m_Rate": 0.25, "m_Levels": [1, 2, 3, 4]}})"});
     }
     return files;
 }
@@ -113,8 +114,8 @@ std::string PartJson(int i) {
     std::string next = i > 0 ? R"({"$ref": "p)" + std::to_string(i - 1) + R"("})" : "null";
     return R"({"name": "Part)" + std::to_string(i) + R"(", "transform": {"position": [)" + std::to_string(i) +
            R"(, 0, 1]}, "components": [{"type": "BenchPart", "id": "p)" + std::to_string(i) +
-           R"(", "fields": {"m_Hp": 10, "m_Speed": 1.5, "m_Label": "part", "m_Offset": [0, 1, 0], "m_Next": )" + next +
-           "}}]}";
+           R"(", "fields": {"m_Hp": 10, "m_Speed": 1.5, "m_Label": "part", "m_Offset": [0, 1, 0], "m_Next": )" +
+           next + "}}]}";
 }
 
 // A root with 99 children: 100 scene objects, 100 behaviours.
@@ -135,7 +136,8 @@ engine::SceneObject& BuildByHand() {
     root.AddComponent<BenchPart>()->m_Hp = 1;
     BenchPart* previous = nullptr;
     for (int i = 0; i < 99; ++i) {
-        engine::SceneObject& part = engine::SceneObject::Create("Part" + std::to_string(i), &root.transform());
+        engine::SceneObject& part =
+            engine::SceneObject::Create("Part" + std::to_string(i), &root.transform());
         part.transform().localPosition(engine::Vector3(static_cast<float>(i), 0, 1));
         auto* p = part.AddComponent<BenchPart>();
         p->m_Hp = 10;
@@ -148,8 +150,7 @@ engine::SceneObject& BuildByHand() {
     return root;
 }
 
-template <class Make>
-void RunInstantiations(benchmark::State& state, Make&& make) {
+template <class Make> void RunInstantiations(benchmark::State& state, Make&& make) {
     std::vector<engine::SceneObject*> made;
     made.reserve(1000);
     for (auto _ : state) {
@@ -242,7 +243,8 @@ void BM_BuildScene5000ByHand(benchmark::State& state) {
                 BenchPart* previous = nullptr;
                 for (int c = 0; c < 4; ++c) {
                     const int n = i * 4 + c;
-                    engine::SceneObject& part = engine::SceneObject::Create("Part" + std::to_string(n), &group.transform());
+                    engine::SceneObject& part =
+                        engine::SceneObject::Create("Part" + std::to_string(n), &group.transform());
                     part.transform().localPosition(engine::Vector3(static_cast<float>(n), 0, 1));
                     auto* p = part.AddComponent<BenchPart>();
                     p->m_Hp = 10;

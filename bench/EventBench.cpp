@@ -1,8 +1,8 @@
 // Event raise against a hand-written loop over std::function, and Boxed round trips.
+#include "bench/AllocationCounter.h"
 #include "engine/base/Boxed.h"
 #include "engine/base/Event.h"
 #include "engine/base/WiredEvent.h"
-#include "bench/AllocationCounter.h"
 
 #include <benchmark/benchmark.h>
 

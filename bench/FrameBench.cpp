@@ -74,7 +74,7 @@ std::vector<Spinner*> Populate(int updating, int idle) {
     for (int i = 0; i < idle; ++i) {
         engine::SceneObject::Create("I").AddComponent<Idle>();
     }
-    engine::detail::FrameLoop::RunFrame(kDelta);  // runs the Starts
+    engine::detail::FrameLoop::RunFrame(kDelta); // runs the Starts
     return spinners;
 }
 

@@ -52,7 +52,8 @@ void BM_BruteForceDistance1000(benchmark::State& state) {
         int n = 0;
         for (engine::Collider* c : colliders) {
             const auto* s = static_cast<engine::SphereCollider*>(c);
-            if (Vector3::Distance(c->transform().position(), kCenter) <= kRadius + s->radius() && n < 64) found[n++] = c;
+            if (Vector3::Distance(c->transform().position(), kCenter) <= kRadius + s->radius() && n < 64)
+                found[n++] = c;
         }
         benchmark::DoNotOptimize(n);
     }
@@ -63,7 +64,8 @@ BENCHMARK(BM_BruteForceDistance1000);
 constexpr int kBodies = 500;
 
 Vector3 Start(int i) {
-    return {1.5f * static_cast<float>(i % 10), 2.0f + 1.5f * static_cast<float>(i / 100), 1.5f * static_cast<float>((i / 10) % 10)};
+    return {1.5f * static_cast<float>(i % 10), 2.0f + 1.5f * static_cast<float>(i / 100),
+            1.5f * static_cast<float>((i / 10) % 10)};
 }
 
 // 500 boxes dropped on a floor, 50 steps of 0.02 s (one second), through the engine.
@@ -81,7 +83,8 @@ void BM_EngineStep500(benchmark::State& state) {
             o.AddComponent<engine::Rigidbody>();
         }
         state.ResumeTiming();
-        for (int s = 0; s < 50; ++s) engine::Physics::Simulate(0.02f);
+        for (int s = 0; s < 50; ++s)
+            engine::Physics::Simulate(0.02f);
     }
     engine::detail::ResetEngine();
 }
@@ -114,9 +117,11 @@ void BM_BulletStep500(benchmark::State& state) {
             world.addRigidBody(bodies.back().get());
         }
         state.ResumeTiming();
-        for (int s = 0; s < 50; ++s) world.stepSimulation(0.02f, 0, 0.02f);
+        for (int s = 0; s < 50; ++s)
+            world.stepSimulation(0.02f, 0, 0.02f);
         state.PauseTiming();
-        for (auto& b : bodies) world.removeRigidBody(b.get());
+        for (auto& b : bodies)
+            world.removeRigidBody(b.get());
         world.removeCollisionObject(&floor);
         state.ResumeTiming();
     }
@@ -157,7 +162,8 @@ void BM_DirectBezier(benchmark::State& state) {
         const float u = g - static_cast<float>(c);
         const float v = 1.0f - u;
         const auto& p = curves[c];
-        benchmark::DoNotOptimize(p[0] * (v * v * v) + p[1] * (3 * v * v * u) + p[2] * (3 * v * u * u) + p[3] * (u * u * u));
+        benchmark::DoNotOptimize(p[0] * (v * v * v) + p[1] * (3 * v * v * u) + p[2] * (3 * v * u * u) +
+                                 p[3] * (u * u * u));
         t += 0.001f;
         if (t > 1.0f) t = 0.0f;
     }

@@ -12,7 +12,8 @@
 namespace {
 
 void RunPlayer(benchmark::State& state, bool paced) {
-    const auto folder = std::filesystem::temp_directory_path() / ("zr-bench-player-" + std::to_string(::getpid()));
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("zr-bench-player-" + std::to_string(::getpid()));
     for (auto _ : state) {
         state.PauseTiming();
         engine::detail::ResetEngine();
@@ -31,8 +32,12 @@ void RunPlayer(benchmark::State& state, bool paced) {
     std::filesystem::remove_all(folder);
 }
 
-void BM_PlayerRealTime30Frames(benchmark::State& state) { RunPlayer(state, true); }
-void BM_PlayerSimulation30Frames(benchmark::State& state) { RunPlayer(state, false); }
+void BM_PlayerRealTime30Frames(benchmark::State& state) {
+    RunPlayer(state, true);
+}
+void BM_PlayerSimulation30Frames(benchmark::State& state) {
+    RunPlayer(state, false);
+}
 
 } // namespace
 

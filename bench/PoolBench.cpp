@@ -49,7 +49,7 @@ void BM_PoolTakeReturn(benchmark::State& state) {
             ++item->hits;
             PoolManager::Release<PooledSpark>(key, item);
             if (++n % kBatch == 0) {
-                engine::detail::FrameLoop::RunFrame(kDelta);  // the same frame cost as the other side
+                engine::detail::FrameLoop::RunFrame(kDelta); // the same frame cost as the other side
             }
         }
     }
@@ -70,7 +70,7 @@ void BM_CreateDestroyByHand(benchmark::State& state) {
             ++spark->hits;
             engine::Destroy(object);
             if (++n % kBatch == 0) {
-                engine::detail::FrameLoop::RunFrame(kDelta);  // ends and frees the batch
+                engine::detail::FrameLoop::RunFrame(kDelta); // ends and frees the batch
             }
         }
     }

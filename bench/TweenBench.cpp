@@ -16,11 +16,12 @@ void BM_TweenManager1000(benchmark::State& state) {
     std::vector<float> values(kTweens, 0.0f);
     for (int i = 0; i < kTweens; ++i) {
         float* v = &values[static_cast<size_t>(i)];
-        engine::Tweens::To([v] { return *v; }, [v](float x) { *v = x; }, 100.0f + static_cast<float>(i), 1.0f + 0.001f * i)
+        engine::Tweens::To([v] { return *v; }, [v](float x) { *v = x; }, 100.0f + static_cast<float>(i),
+                           1.0f + 0.001f * i)
             ->SetEase(engine::Ease::OutQuad)
             .SetLoops(-1, engine::LoopType::Restart);
     }
-    engine::Tweens::Update(kFrame, kFrame);  // starts them
+    engine::Tweens::Update(kFrame, kFrame); // starts them
     bench::AllocationCounter count(state);
     for (auto _ : state) {
         engine::Tweens::Update(kFrame, kFrame);
@@ -37,12 +38,12 @@ struct HandTween {
 
 // The hand loop, with the ease either called (as game code would call EvaluateEase) or computed
 // in place (as the tween update does for the cheap eases).
-template <bool kInlineEase>
-void HandLoop(benchmark::State& state) {
+template <bool kInlineEase> void HandLoop(benchmark::State& state) {
     std::vector<float> values(kTweens, 0.0f);
     std::vector<HandTween> tweens;
     for (int i = 0; i < kTweens; ++i)
-        tweens.push_back({&values[static_cast<size_t>(i)], 0.0f, 100.0f + static_cast<float>(i), 1.0f + 0.001f * i, 0.0f});
+        tweens.push_back(
+            {&values[static_cast<size_t>(i)], 0.0f, 100.0f + static_cast<float>(i), 1.0f + 0.001f * i, 0.0f});
     bench::AllocationCounter count(state);
     for (auto _ : state) {
         for (auto& t : tweens) {
@@ -57,10 +58,14 @@ void HandLoop(benchmark::State& state) {
     }
 }
 
-void BM_HandLoop1000(benchmark::State& state) { HandLoop<false>(state); }
+void BM_HandLoop1000(benchmark::State& state) {
+    HandLoop<false>(state);
+}
 BENCHMARK(BM_HandLoop1000);
 
-void BM_HandLoopInlineEase1000(benchmark::State& state) { HandLoop<true>(state); }
+void BM_HandLoopInlineEase1000(benchmark::State& state) {
+    HandLoop<true>(state);
+}
 BENCHMARK(BM_HandLoopInlineEase1000);
 
-}  // namespace
+} // namespace

@@ -94,4 +94,4 @@ void BM_HandHitTest500(benchmark::State& state) {
 }
 BENCHMARK(BM_HandHitTest500);
 
-}  // namespace
+} // namespace

@@ -12,9 +12,9 @@
 #include "engine/runtime/EngineReset.h"
 #include "engine/runtime/FrameLoop.h"
 #include "engine/tween/TweenShortcuts.h"
-#include "engine/ui/UiTweenShortcuts.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiTweenShortcuts.h"
 #include "ui/visibility/CanvasGroupVisibility.h"
 #include "ui/visibility/RectTransformTween.h"
 
@@ -23,12 +23,15 @@ namespace {
 constexpr int kPanels = 100;
 constexpr double kFrame = 1.0 / 60.0;
 
-int FlipFrames(const benchmark::State& state) { return static_cast<int>(state.range(0)); }
-float Duration(const benchmark::State& state) { return static_cast<float>(FlipFrames(state) * kFrame); }
+int FlipFrames(const benchmark::State& state) {
+    return static_cast<int>(state.range(0));
+}
+float Duration(const benchmark::State& state) {
+    return static_cast<float>(FlipFrames(state) * kFrame);
+}
 
 // Runs frames, calling flip(show) on the first frame and every FlipFrames after it.
-template <class Flip>
-void RunFlipping(benchmark::State& state, Flip flip) {
+template <class Flip> void RunFlipping(benchmark::State& state, Flip flip) {
     const int flipFrames = FlipFrames(state);
     int frame = 0;
     bool show = true;
@@ -76,7 +79,8 @@ void BM_RawSlides100(benchmark::State& state) {
     RunFlipping(state, [&rects, duration](bool show) {
         for (engine::RectTransform* rect : rects) {
             engine::DOKill(*rect);
-            engine::DOAnchorPos(*rect, {0.0f, show ? 0.0f : -500.0f}, duration)->SetEase(engine::Ease::Linear);
+            engine::DOAnchorPos(*rect, {0.0f, show ? 0.0f : -500.0f}, duration)
+                ->SetEase(engine::Ease::Linear);
         }
     });
     engine::detail::ResetEngine();
@@ -125,4 +129,4 @@ void BM_RectTransformTween100(benchmark::State& state) {
 }
 BENCHMARK(BM_RectTransformTween100)->Arg(30)->Arg(1000000);
 
-}  // namespace
+} // namespace

@@ -130,8 +130,10 @@ void BM_HandBatchedQuads1000(benchmark::State& state) {
         for (int i = 0; i < k_PerPanel; ++i) {
             const engine::Rect r = CellRect(p, i);
             const engine::Color c = CellColor(p, i);
-            const Vertex bl{r.xMin(), r.yMin(), c.r, c.g, c.b, c.a}, tl{r.xMin(), r.yMax(), c.r, c.g, c.b, c.a};
-            const Vertex tr{r.xMax(), r.yMax(), c.r, c.g, c.b, c.a}, br{r.xMax(), r.yMin(), c.r, c.g, c.b, c.a};
+            const Vertex bl{r.xMin(), r.yMin(), c.r, c.g, c.b, c.a},
+                tl{r.xMin(), r.yMax(), c.r, c.g, c.b, c.a};
+            const Vertex tr{r.xMax(), r.yMax(), c.r, c.g, c.b, c.a},
+                br{r.xMax(), r.yMin(), c.r, c.g, c.b, c.a};
             quads.insert(quads.end(), {bl, tl, tr, bl, tr, br});
         }
     }
@@ -143,8 +145,10 @@ void BM_HandBatchedQuads1000(benchmark::State& state) {
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), nullptr);
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<const void*>(2 * sizeof(float)));
-    const float projection[16] = {2.0f / k_Width, 0, 0, 0, 0, 2.0f / k_Height, 0, 0, 0, 0, -1, 0, -1, -1, 0, 1};
+    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          reinterpret_cast<const void*>(2 * sizeof(float)));
+    const float projection[16] = {
+        2.0f / k_Width, 0, 0, 0, 0, 2.0f / k_Height, 0, 0, 0, 0, -1, 0, -1, -1, 0, 1};
     for (auto _ : state) {
         glDisable(GL_DEPTH_TEST);
         glEnable(GL_BLEND);
@@ -153,7 +157,8 @@ void BM_HandBatchedQuads1000(benchmark::State& state) {
         glUniformMatrix4fv(program.Uniform("u_Projection"), 1, GL_FALSE, projection);
         glBindVertexArray(array.get());
         glBindBuffer(GL_ARRAY_BUFFER, buffer.get());
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(quads.size() * sizeof(Vertex)), quads.data(), GL_STREAM_DRAW);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(quads.size() * sizeof(Vertex)), quads.data(),
+                     GL_STREAM_DRAW);
         glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(quads.size()));
         glFinish();
     }

@@ -159,5 +159,6 @@ void RegisterCoreTypes() {
     RegisterRangeTypes();
     RegisterFormattingAndLoggingTypes();
     RegisterHelperTypes();
-    engine::OnStartupOnce(engine::StartupPhase::BeforeSplash, &Corvane::Logging::FileLogger::OnEngineInitialized);
+    engine::OnStartupOnce(engine::StartupPhase::BeforeSplash,
+                          &Corvane::Logging::FileLogger::OnEngineInitialized);
 }

@@ -3,7 +3,9 @@
 
 #include <cstdint>
 
-namespace engine { template <class T> class TypeBuilder; }
+namespace engine {
+template <class T> class TypeBuilder;
+}
 
 // An item that packs can drop as item cards (gear or a character), from the arena index given here on.
 class GachaItemSO : public ItemSO {

@@ -28,8 +28,7 @@ int32_t GachaPack::GetGuaranteedCardsCount(RarityType rarity) const {
 
 void GachaPack::SetGuaranteedCardsCount(RarityType rarity, int32_t count) {
     const auto found = FindRarity(m_GuaranteedCardsCountList, rarity);
-    if (found != m_GuaranteedCardsCountList.end())
-        found->count = count;
+    if (found != m_GuaranteedCardsCountList.end()) found->count = count;
 }
 
 std::string GachaPack::GetDisplayName() const {

@@ -9,7 +9,9 @@
 #include <vector>
 
 class IResourceLocationProvider;
-namespace engine { template <class T> class TypeBuilder; }
+namespace engine {
+template <class T> class TypeBuilder;
+}
 
 namespace GachaSystem::Core {
 
@@ -38,7 +40,9 @@ public:
     // The name module's untranslated name; "empty" without a name module.
     virtual std::string GetDisplayName() const;
 
-    const GuaranteedCardsCountList& guaranteedCardsCountList() const noexcept { return m_GuaranteedCardsCountList; }
+    const GuaranteedCardsCountList& guaranteedCardsCountList() const noexcept {
+        return m_GuaranteedCardsCountList;
+    }
     static GuaranteedCardsCountList DefaultGuaranteedCardsCountList();
 
     static void Reflect(engine::TypeBuilder<GachaPack>& t);

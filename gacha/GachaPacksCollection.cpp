@@ -9,8 +9,7 @@ namespace GachaSystem::Core {
 std::vector<engine::Ref<GachaPack>> GachaPacksCollection::GetAllAvailablePacks() const {
     std::vector<engine::Ref<GachaPack>> available;
     for (const PackRngInfo& info : packRngInfos) {
-        if (info.probability != 0.0f)
-            available.push_back(info.pack);
+        if (info.probability != 0.0f) available.push_back(info.pack);
     }
     return available;
 }

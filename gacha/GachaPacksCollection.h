@@ -5,7 +5,9 @@
 
 #include <vector>
 
-namespace engine { template <class T> class TypeBuilder; }
+namespace engine {
+template <class T> class TypeBuilder;
+}
 
 namespace GachaSystem::Core {
 
@@ -21,7 +23,9 @@ public:
     // The strategy's pick; none without a strategy or a pack.
     virtual engine::Ref<GachaPack> GetRandom();
 
-    void randomPackStrategySO(engine::Ref<RandomPackStrategySO> strategy) { m_RandomPackStrategySO = std::move(strategy); }
+    void randomPackStrategySO(engine::Ref<RandomPackStrategySO> strategy) {
+        m_RandomPackStrategySO = std::move(strategy);
+    }
 
     static void Reflect(engine::TypeBuilder<GachaPacksCollection>& t);
 

@@ -3,7 +3,9 @@
 
 #include <cstdint>
 
-namespace engine { template <class T> class TypeBuilder; }
+namespace engine {
+template <class T> class TypeBuilder;
+}
 
 namespace GachaSystem::Core {
 

@@ -2,7 +2,9 @@
 #include "core/helpers/IRandomizable.h"
 #include "engine/object/Ref.h"
 
-namespace engine { template <class T> class TypeBuilder; }
+namespace engine {
+template <class T> class TypeBuilder;
+}
 
 namespace GachaSystem::Core {
 

@@ -7,11 +7,12 @@
 namespace GachaSystem::Core {
 
 engine::Ref<GachaPack> RandomPackStrategySO::GetRandom(const std::vector<PackRngInfo>& packRngInfos) {
-    if (packRngInfos.empty())
-        return {};
+    if (packRngInfos.empty()) return {};
     return ArrayExtensions::GetRandom(packRngInfos).pack;
 }
 
-void RandomPackStrategySO::Reflect(engine::TypeBuilder<RandomPackStrategySO>& t) { t.Base<engine::DataAsset>(); }
+void RandomPackStrategySO::Reflect(engine::TypeBuilder<RandomPackStrategySO>& t) {
+    t.Base<engine::DataAsset>();
+}
 
 } // namespace GachaSystem::Core

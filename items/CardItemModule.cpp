@@ -9,16 +9,23 @@ std::string CardItemModule::Key() const {
     return "CardItemModule_" + (item != nullptr ? item->guid() : std::string());
 }
 
-int32_t CardItemModule::numOfCards() const { return engine::Prefs::GetInt(Key(), 0); }
+int32_t CardItemModule::numOfCards() const {
+    return engine::Prefs::GetInt(Key(), 0);
+}
 
-void CardItemModule::numOfCards(int32_t value) { engine::Prefs::SetInt(Key(), value); }
+void CardItemModule::numOfCards(int32_t value) {
+    engine::Prefs::SetInt(Key(), value);
+}
 
 void CardItemModule::UpdateNumOfCards(int32_t count, bool isNotify) {
     numOfCards(count);
-    if (isNotify)
-        NotifyNumOfCardsChangedEvent();
+    if (isNotify) NotifyNumOfCardsChangedEvent();
 }
 
-void CardItemModule::NotifyNumOfCardsChangedEvent() { onNumOfCardsChanged.Invoke(*this); }
+void CardItemModule::NotifyNumOfCardsChangedEvent() {
+    onNumOfCardsChanged.Invoke(*this);
+}
 
-void CardItemModule::Reflect(engine::TypeBuilder<CardItemModule>& t) { t.Base<ItemModule>(); }
+void CardItemModule::Reflect(engine::TypeBuilder<CardItemModule>& t) {
+    t.Base<ItemModule>();
+}

@@ -37,8 +37,9 @@ void CurrencyBuyButton::SetupView() {
         return;
     }
     if (engine::RichText* label = priceTxt.valueText.get()) {
-        SetText(label, shown->price <= 0.0f ? LocalizationHelper::TranslateTerm(LocalizationTerm::RVButtonBehavior_Title_Free)
-                                            : ExtensionMethods::ToRoundedText(shown->price));
+        SetText(label, shown->price <= 0.0f
+                           ? LocalizationHelper::TranslateTerm(LocalizationTerm::RVButtonBehavior_Title_Free)
+                           : ExtensionMethods::ToRoundedText(shown->price));
     }
     if (engine::RichText* label = priceTxt.originalValueText.get()) {
         SetText(label, ExtensionMethods::ToRoundedText(shown->originalPrice));
@@ -58,11 +59,12 @@ void CurrencyBuyButton::OnButtonClicked() {
     }
     // The shown price is the authored one; what is paid is a whole amount.
     const float amount = std::nearbyint(shown->price);
-    const bool paid =
-        manager->Spend(shown->currencyType, amount, sinkLocationProvider.GetLocation(), sinkLocationProvider.GetItemId());
+    const bool paid = manager->Spend(shown->currencyType, amount, sinkLocationProvider.GetLocation(),
+                                     sinkLocationProvider.GetItemId());
     const Tessarine::Events::Payload payload{engine::Boxed(this)};
-    Tessarine::Events::GameEventHandler::Invoke(
-        paid ? EconomyEventCode::OnPurchaseItemCompleted : EconomyEventCode::OnPurchaseUnaffordableItem, payload);
+    Tessarine::Events::GameEventHandler::Invoke(paid ? EconomyEventCode::OnPurchaseItemCompleted
+                                                     : EconomyEventCode::OnPurchaseUnaffordableItem,
+                                                payload);
     OnPurchaseItem.Invoke(paid);
 }
 

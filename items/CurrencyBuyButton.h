@@ -7,7 +7,9 @@
 
 class CurrencyProductSO;
 class CurrencySO;
-namespace engine { template <class T> class TypeBuilder; }
+namespace engine {
+template <class T> class TypeBuilder;
+}
 
 // Buys its product with game currency at the product's price. Affordability follows the balance (tested
 // with the price as it is), while the spend is the price rounded half to even. The result goes on the bus
@@ -29,7 +31,9 @@ public:
 
     engine::WiredEvent<bool> OnPurchaseItem;
 
-    void SetSinkLocationProvider(ResourceLocationProvider provider) { sinkLocationProvider = std::move(provider); }
+    void SetSinkLocationProvider(ResourceLocationProvider provider) {
+        sinkLocationProvider = std::move(provider);
+    }
 
     static void Reflect(engine::TypeBuilder<CurrencyBuyButton>& t);
 

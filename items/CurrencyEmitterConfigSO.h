@@ -5,12 +5,15 @@
 #include "engine/math/Vector2.h"
 #include "items/CurrencyType.h"
 
-namespace engine { template <class T> class TypeBuilder; }
+namespace engine {
+template <class T> class TypeBuilder;
+}
 
 // How flying currency icons move, and how many fly for an amount of each currency.
 class CurrencyEmitterConfigSO : public engine::DataAsset {
 public:
-    using IconAmountCurves = Tessarine::SerializedDataStructure::SerializedDictionary<CurrencyType, engine::AnimationCurve>;
+    using IconAmountCurves =
+        Tessarine::SerializedDataStructure::SerializedDictionary<CurrencyType, engine::AnimationCurve>;
 
     float emitDuration = 1.0f;
     float moveDuration = 0.5f;

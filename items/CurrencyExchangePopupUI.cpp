@@ -36,7 +36,8 @@ void CurrencyExchangePopupUI::OnShowPopup(const Tessarine::Events::Payload& para
         }
     }
     Fill(m_AmountOfStandardCurrencyText, m_ExchangeAmountOfStandardCurrency);
-    Fill(m_AmountOfPremiumCurrencyText, CalcRequiredAmountOfPremiumCurrency(m_ExchangeAmountOfStandardCurrency));
+    Fill(m_AmountOfPremiumCurrencyText,
+         CalcRequiredAmountOfPremiumCurrency(m_ExchangeAmountOfStandardCurrency));
     Show();
 }
 
@@ -46,7 +47,8 @@ void CurrencyExchangePopupUI::OnExchangeButtonClicked() {
     CurrencySO* standard = manager != nullptr ? manager->GetCurrencySO(CurrencyType::Standard) : nullptr;
     if (premium == nullptr || standard == nullptr) {
         // Nothing can be exchanged; the popup stays up so the player is not told a wrong answer.
-        engine::Log::Error("CurrencyExchangePopupUI: no currency manager with Premium and Standard currencies");
+        engine::Log::Error(
+            "CurrencyExchangePopupUI: no currency manager with Premium and Standard currencies");
         return;
     }
     const float amount = m_ExchangeAmountOfStandardCurrency;
@@ -64,7 +66,9 @@ void CurrencyExchangePopupUI::OnExchangeButtonClicked() {
     GameEventHandler::Invoke(CurrencyExchangePopupEventCode::OnHideExchangeCurrencyPopupUI);
 }
 
-void CurrencyExchangePopupUI::OnHidePopup() { Hide(); }
+void CurrencyExchangePopupUI::OnHidePopup() {
+    Hide();
+}
 
 void CurrencyExchangePopupUI::Awake() {
     m_ListenedButton = m_ExchangeButton;
@@ -89,7 +93,8 @@ void CurrencyExchangePopupUI::OnDestroy() {
 }
 
 void CurrencyExchangePopupUI::Fill(Tessarine::GUI::TextAdapter& text, float amount) {
-    text.SetText(ReplacePlaceholder(text.blueprintText(), k_Placeholder, ExtensionMethods::ToRoundedText(amount)));
+    text.SetText(
+        ReplacePlaceholder(text.blueprintText(), k_Placeholder, ExtensionMethods::ToRoundedText(amount)));
 }
 
 void CurrencyExchangePopupUI::Answer(bool exchanged) const {
@@ -102,10 +107,13 @@ void CurrencyExchangePopupUI::Reflect(engine::TypeBuilder<CurrencyExchangePopupU
     t.Base<Corvane::ComposeCanvasElementVisibilityController>();
     t.Field("m_ExchangeButton", &CurrencyExchangePopupUI::m_ExchangeButton).Protected();
     t.Field("m_ExchangeRatio", &CurrencyExchangePopupUI::m_ExchangeRatio).Protected();
-    t.Field("m_AmountOfStandardCurrencyText", &CurrencyExchangePopupUI::m_AmountOfStandardCurrencyText).Protected();
-    t.Field("m_AmountOfPremiumCurrencyText", &CurrencyExchangePopupUI::m_AmountOfPremiumCurrencyText).Protected();
+    t.Field("m_AmountOfStandardCurrencyText", &CurrencyExchangePopupUI::m_AmountOfStandardCurrencyText)
+        .Protected();
+    t.Field("m_AmountOfPremiumCurrencyText", &CurrencyExchangePopupUI::m_AmountOfPremiumCurrencyText)
+        .Protected();
     t.Field("m_ResourceLocationProvider", &CurrencyExchangePopupUI::m_ResourceLocationProvider).Protected();
-    t.Field("m_ExchangeAmountOfStandardCurrency", &CurrencyExchangePopupUI::m_ExchangeAmountOfStandardCurrency)
+    t.Field("m_ExchangeAmountOfStandardCurrency",
+            &CurrencyExchangePopupUI::m_ExchangeAmountOfStandardCurrency)
         .Protected();
     t.Method("OnExchangeButtonClicked", &CurrencyExchangePopupUI::OnExchangeButtonClicked);
     t.Method("OnHidePopup", &CurrencyExchangePopupUI::OnHidePopup);

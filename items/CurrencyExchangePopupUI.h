@@ -10,8 +10,7 @@
 
 namespace engine {
 class Button;
-template <class T>
-class TypeBuilder;
+template <class T> class TypeBuilder;
 } // namespace engine
 
 // Offers to buy exactly the missing Standard currency with Premium at the exchange ratio. Opened through
@@ -31,9 +30,15 @@ public:
 
     void SetExchangeButton(engine::Ref<engine::Button> button) { m_ExchangeButton = std::move(button); }
     void SetExchangeRatio(engine::Ref<VariableReference<float>> ratio) { m_ExchangeRatio = std::move(ratio); }
-    Tessarine::GUI::TextAdapter& amountOfStandardCurrencyText() noexcept { return m_AmountOfStandardCurrencyText; }
-    Tessarine::GUI::TextAdapter& amountOfPremiumCurrencyText() noexcept { return m_AmountOfPremiumCurrencyText; }
-    void SetResourceLocationProvider(ResourceLocationProvider provider) { m_ResourceLocationProvider = std::move(provider); }
+    Tessarine::GUI::TextAdapter& amountOfStandardCurrencyText() noexcept {
+        return m_AmountOfStandardCurrencyText;
+    }
+    Tessarine::GUI::TextAdapter& amountOfPremiumCurrencyText() noexcept {
+        return m_AmountOfPremiumCurrencyText;
+    }
+    void SetResourceLocationProvider(ResourceLocationProvider provider) {
+        m_ResourceLocationProvider = std::move(provider);
+    }
 
     static void Reflect(engine::TypeBuilder<CurrencyExchangePopupUI>& t);
 

@@ -21,7 +21,9 @@ namespace {
 // Far above any screen, where idle icons wait.
 const engine::Vector3 k_ParkedPosition(0.0f, 100000.0f, 0.0f);
 
-engine::Vector2 RandomOffset(float radius) { return engine::Random::insideUnitCircle() * radius; }
+engine::Vector2 RandomOffset(float radius) {
+    return engine::Random::insideUnitCircle() * radius;
+}
 
 engine::Vector2 Lerp(const engine::Vector2& a, const engine::Vector2& b, float t) {
     return engine::Vector2::Lerp(a, b, std::clamp(t, 0.0f, 1.0f));
@@ -89,9 +91,15 @@ bool Emission::Begin() {
     return true;
 }
 
-engine::Vector2 Emission::SrcPosition() const { return m_Src ? m_Src->anchoredPosition() : engine::Vector2(); }
-engine::Vector2 Emission::DesPosition() const { return m_Des ? m_Des->anchoredPosition() : engine::Vector2(); }
-bool Emission::HasSpawnPosition() const { return m_SpawnPos.sqrMagnitude() >= 1e-10f; }
+engine::Vector2 Emission::SrcPosition() const {
+    return m_Src ? m_Src->anchoredPosition() : engine::Vector2();
+}
+engine::Vector2 Emission::DesPosition() const {
+    return m_Des ? m_Des->anchoredPosition() : engine::Vector2();
+}
+bool Emission::HasSpawnPosition() const {
+    return m_SpawnPos.sqrMagnitude() >= 1e-10f;
+}
 
 CurrencyIconsEmitter::Icon Emission::TakeIcon() {
     CurrencyIconsEmitter* emitter = m_Emitter.get();
@@ -146,11 +154,13 @@ void Emission::RadiateEmit() {
     const CurrencyEmitterConfigSO& config = *m_Emitter->config();
     const engine::Vector2 src = SrcPosition();
     for (int i = 0; i < m_Amount; ++i) {
-        const float t = m_Amount == 1 ? 0.0f
-                                      : std::clamp(static_cast<float>(i) / static_cast<float>(m_Amount - 1), 0.0f, 1.0f);
+        const float t =
+            m_Amount == 1 ? 0.0f
+                          : std::clamp(static_cast<float>(i) / static_cast<float>(m_Amount - 1), 0.0f, 1.0f);
         const float inner = 0.1f * m_StartRadius;
         const float emitRadius = inner + t * (m_StartRadius - inner);
-        const float emitDelay = config.radiateDelayRange.x + t * (config.radiateDelayRange.y - config.radiateDelayRange.x);
+        const float emitDelay =
+            config.radiateDelayRange.x + t * (config.radiateDelayRange.y - config.radiateDelayRange.x);
         Run(m_EachMoveStart);
         const Icon icon = TakeIcon();
         if (!icon) {
@@ -270,16 +280,18 @@ engine::Routine Emission::BurstRoutine(std::shared_ptr<Emission> self) {
 }
 
 std::shared_ptr<Emission> CurrencyIconsEmitter::CreateEmission(CurrencyType type, engine::Vector3 from,
-                                                               engine::Vector3 to, int iconAmount, float emitDuration,
-                                                               float moveDuration, float startRadius, float endRadius) {
-    return std::make_shared<Emission>(*this, type, from, to, iconAmount, emitDuration, moveDuration, startRadius,
-                                      endRadius);
+                                                               engine::Vector3 to, int iconAmount,
+                                                               float emitDuration, float moveDuration,
+                                                               float startRadius, float endRadius) {
+    return std::make_shared<Emission>(*this, type, from, to, iconAmount, emitDuration, moveDuration,
+                                      startRadius, endRadius);
 }
 
 std::shared_ptr<Emission> CurrencyIconsEmitter::CreateEmission(CurrencyType type, engine::Vector3 from,
                                                                engine::Vector3 to, int iconAmount) {
     const CurrencyEmitterConfigSO& c = *currencyEmitterConfigSO;
-    return CreateEmission(type, from, to, iconAmount, c.emitDuration, c.moveDuration, c.startRadius, c.endRadius);
+    return CreateEmission(type, from, to, iconAmount, c.emitDuration, c.moveDuration, c.startRadius,
+                          c.endRadius);
 }
 
 std::shared_ptr<Emission> CurrencyIconsEmitter::CreateEmission(CurrencyType type, engine::Vector3 from,

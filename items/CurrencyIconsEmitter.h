@@ -17,7 +17,9 @@
 #include <optional>
 #include <vector>
 
-namespace engine { template <class T> class TypeBuilder; }
+namespace engine {
+template <class T> class TypeBuilder;
+}
 
 // Flies pooled currency icons from a point on its canvas to another. Positions are world positions on
 // the emitter's canvas (screen pixels for an overlay canvas).
@@ -99,14 +101,22 @@ public:
     // The icon count for an amount: the currency's curve, rounded half to even.
     int IconAmount(CurrencyType type, float currencyAmount) const;
 
-    const engine::Ref<CurrencyDictionarySO>& CurrencySODictionary() const noexcept { return currencySODictionary; }
+    const engine::Ref<CurrencyDictionarySO>& CurrencySODictionary() const noexcept {
+        return currencySODictionary;
+    }
     const engine::Ref<CurrencyEmitterConfigSO>& config() const noexcept { return currencyEmitterConfigSO; }
     Pool* imagePooling() noexcept { return m_ImagePooling.get(); }
 
-    void currencyIconPrefab(engine::Ref<engine::ObjectTemplate> prefab) { m_CurrencyIconPrefab = std::move(prefab); }
+    void currencyIconPrefab(engine::Ref<engine::ObjectTemplate> prefab) {
+        m_CurrencyIconPrefab = std::move(prefab);
+    }
     void marker(engine::Ref<engine::ObjectTemplate> marker) { baseSrcDes = std::move(marker); }
-    void dictionary(engine::Ref<CurrencyDictionarySO> dictionary) { currencySODictionary = std::move(dictionary); }
-    void configSO(engine::Ref<CurrencyEmitterConfigSO> config) { currencyEmitterConfigSO = std::move(config); }
+    void dictionary(engine::Ref<CurrencyDictionarySO> dictionary) {
+        currencySODictionary = std::move(dictionary);
+    }
+    void configSO(engine::Ref<CurrencyEmitterConfigSO> config) {
+        currencyEmitterConfigSO = std::move(config);
+    }
 
     static void Reflect(engine::TypeBuilder<CurrencyIconsEmitter>& t);
 

@@ -37,17 +37,19 @@ int CurrencyManager::IconAmount(CurrencyType type, float amount) const {
     return amount > 0.0f && count < 1 ? 1 : count;
 }
 
-std::shared_ptr<CurrencyManager::Emission> CurrencyManager::CreateEmission(
-    CurrencyType type, float amountOfCurrency, engine::Vector3 from, engine::Vector3 to,
-    std::optional<float> emitDuration, std::optional<float> moveDuration, std::optional<float> startRadius,
-    std::optional<float> endRadius) {
+std::shared_ptr<CurrencyManager::Emission>
+CurrencyManager::CreateEmission(CurrencyType type, float amountOfCurrency, engine::Vector3 from,
+                                engine::Vector3 to, std::optional<float> emitDuration,
+                                std::optional<float> moveDuration, std::optional<float> startRadius,
+                                std::optional<float> endRadius) {
     return CreateEmission(type, IconAmount(type, amountOfCurrency), from, to, emitDuration, moveDuration,
                           startRadius, endRadius);
 }
 
-std::shared_ptr<CurrencyManager::Emission> CurrencyManager::CreateEmission(
-    CurrencyType type, int iconAmount, engine::Vector3 from, engine::Vector3 to, std::optional<float> emitDuration,
-    std::optional<float> moveDuration, std::optional<float> startRadius, std::optional<float> endRadius) {
+std::shared_ptr<CurrencyManager::Emission>
+CurrencyManager::CreateEmission(CurrencyType type, int iconAmount, engine::Vector3 from, engine::Vector3 to,
+                                std::optional<float> emitDuration, std::optional<float> moveDuration,
+                                std::optional<float> startRadius, std::optional<float> endRadius) {
     const CurrencyEmitterConfigSO& config = *GetEmitterConfigSO();
     auto emission = currencyIconsEmitter->CreateEmission(
         type, from, to, iconAmount, emitDuration.value_or(config.emitDuration),
@@ -124,8 +126,8 @@ void CurrencyManager::PlayAcquireAnimation(CurrencyType type, float amountOfCurr
 }
 
 void CurrencyManager::AcquireWithAnimation(CurrencyType type, float amount, ResourceLocation location,
-                                           const std::string& itemId, engine::Vector3 from, engine::Vector3 to,
-                                           Action callback, AmountAction onStartEmission,
+                                           const std::string& itemId, engine::Vector3 from,
+                                           engine::Vector3 to, Action callback, AmountAction onStartEmission,
                                            AmountAction onEachMoveComplete) {
     Acquire(type, amount, location, itemId);
     engine::Ref<CurrencySO> currency(&Currency(type));
@@ -160,7 +162,8 @@ bool CurrencyManager::IsAffordable(CurrencyType type, float amount) const {
     return Currency(type).IsAffordable(amount);
 }
 
-void CurrencyManager::Acquire(CurrencyType type, float amount, ResourceLocation location, const std::string& itemId) {
+void CurrencyManager::Acquire(CurrencyType type, float amount, ResourceLocation location,
+                              const std::string& itemId) {
     Currency(type).Acquire(amount, location, itemId, true);
 }
 
@@ -168,7 +171,8 @@ void CurrencyManager::AcquireWithoutLogEvent(CurrencyType type, float amount) {
     Currency(type).AcquireWithoutLogEvent(amount);
 }
 
-bool CurrencyManager::Spend(CurrencyType type, float amount, ResourceLocation location, const std::string& itemId) {
+bool CurrencyManager::Spend(CurrencyType type, float amount, ResourceLocation location,
+                            const std::string& itemId) {
     return Currency(type).Spend(amount, location, itemId, true);
 }
 

@@ -14,7 +14,9 @@
 #include <optional>
 #include <string>
 
-namespace engine { template <class T> class TypeBuilder; }
+namespace engine {
+template <class T> class TypeBuilder;
+}
 
 // The one door to the balances: reads, affordability, spending and earning, and earning with icons that
 // fly to the counters. The currencies and the flight settings are reached through the scene's emitter.
@@ -27,20 +29,19 @@ public:
     virtual CurrencySO* GetCurrencySO(CurrencyType type) const;
     virtual CurrencyDictionarySO* GetCurrencyDictionarySO() const;
     virtual CurrencyEmitterConfigSO* GetEmitterConfigSO() const;
-    virtual std::shared_ptr<Emission> CreateEmission(CurrencyType type, float amountOfCurrency, engine::Vector3 from,
-                                                     engine::Vector3 to, std::optional<float> emitDuration = {},
-                                                     std::optional<float> moveDuration = {},
-                                                     std::optional<float> startRadius = {},
-                                                     std::optional<float> endRadius = {});
+    virtual std::shared_ptr<Emission>
+    CreateEmission(CurrencyType type, float amountOfCurrency, engine::Vector3 from, engine::Vector3 to,
+                   std::optional<float> emitDuration = {}, std::optional<float> moveDuration = {},
+                   std::optional<float> startRadius = {}, std::optional<float> endRadius = {});
     // Arrivals of Standard and Premium icons sound and vibrate.
-    virtual std::shared_ptr<Emission> CreateEmission(CurrencyType type, int iconAmount, engine::Vector3 from,
-                                                     engine::Vector3 to, std::optional<float> emitDuration = {},
-                                                     std::optional<float> moveDuration = {},
-                                                     std::optional<float> startRadius = {},
-                                                     std::optional<float> endRadius = {});
+    virtual std::shared_ptr<Emission>
+    CreateEmission(CurrencyType type, int iconAmount, engine::Vector3 from, engine::Vector3 to,
+                   std::optional<float> emitDuration = {}, std::optional<float> moveDuration = {},
+                   std::optional<float> startRadius = {}, std::optional<float> endRadius = {});
     // Toward the main currency bar.
     virtual void PlayAcquireAnimation(CurrencyType type, float amountOfCurrency, engine::Vector3 from,
-                                      Action callback, AmountAction onStartEmission, AmountAction onEachMoveComplete);
+                                      Action callback, AmountAction onStartEmission,
+                                      AmountAction onEachMoveComplete);
     // Toward the main currency bar, for an amount credited already: the counters hold it back meanwhile.
     virtual void PlayAcquireAnimation(CurrencyType type, float amountOfCurrency, engine::Vector3 from,
                                       Action callback);
@@ -54,9 +55,11 @@ public:
                                       AmountAction onEachMoveComplete = {});
     virtual void AcquireWithAnimation(CurrencyType type, float amount, ResourceLocation location,
                                       const std::string& itemId, engine::Vector3 from, Action callback = {},
-                                      AmountAction onStartEmission = {}, AmountAction onEachMoveComplete = {});
+                                      AmountAction onStartEmission = {},
+                                      AmountAction onEachMoveComplete = {});
     virtual bool IsAffordable(CurrencyType type, float amount) const;
-    virtual void Acquire(CurrencyType type, float amount, ResourceLocation location, const std::string& itemId);
+    virtual void Acquire(CurrencyType type, float amount, ResourceLocation location,
+                         const std::string& itemId);
     virtual void AcquireWithoutLogEvent(CurrencyType type, float amount);
     virtual bool Spend(CurrencyType type, float amount, ResourceLocation location, const std::string& itemId);
     virtual bool SpendWithoutLogEvent(CurrencyType type, float amount);

@@ -5,8 +5,7 @@
 
 void CurrencyPunishmentModule::TakePunishment() {
     CurrencyManager* manager = CurrencyManager::Instance();
-    if (manager == nullptr)
-        return;
+    if (manager == nullptr) return;
     manager->SpendWithoutLogEvent(m_CurrencyType, m_Amount);
 }
 

@@ -7,18 +7,16 @@
 
 void CurrencyRewardModule::GrantReward() {
     CurrencyManager* manager = CurrencyManager::Instance();
-    if (manager == nullptr)
-        return;
+    if (manager == nullptr) return;
     CurrencySO* currency = manager->GetCurrencySO(m_CurrencyType);
-    if (currency == nullptr)
-        return;
+    if (currency == nullptr) return;
     const auto credited = static_cast<float>(amount);
     if (!m_ResourceLocationProvider) {
         currency->AcquireWithoutLogEvent(credited);
         return;
     }
-    currency->Acquire(credited, m_ResourceLocationProvider->GetLocation(), m_ResourceLocationProvider->GetItemId(),
-                      true);
+    currency->Acquire(credited, m_ResourceLocationProvider->GetLocation(),
+                      m_ResourceLocationProvider->GetItemId(), true);
 }
 
 void CurrencyRewardModule::Reflect(engine::TypeBuilder<CurrencyRewardModule>& t) {

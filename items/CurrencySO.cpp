@@ -14,8 +14,8 @@ namespace {
 
 void RaiseChange(EconomyEventCode code, CurrencyType type, float amount, ResourceLocation location,
                  const std::string& itemId) {
-    GameEventHandler::Invoke(code, Payload{engine::Boxed(type), engine::Boxed(amount), engine::Boxed(location),
-                                           engine::Boxed(itemId)});
+    GameEventHandler::Invoke(code, Payload{engine::Boxed(type), engine::Boxed(amount),
+                                           engine::Boxed(location), engine::Boxed(itemId)});
 }
 
 } // namespace
@@ -27,9 +27,13 @@ void CurrencySO::HiddenValue(float value) {
     }
 }
 
-bool CurrencySO::IsAffordable(float amount) const { return amount <= value(); }
+bool CurrencySO::IsAffordable(float amount) const {
+    return amount <= value();
+}
 
-bool CurrencySO::SpendWithoutLogEvent(float amount) { return Spend(amount, ResourceLocation::None, "", false); }
+bool CurrencySO::SpendWithoutLogEvent(float amount) {
+    return Spend(amount, ResourceLocation::None, "", false);
+}
 
 bool CurrencySO::Spend(float amount, ResourceLocation location, const std::string& itemId, bool logEvent) {
     const float balance = value();
@@ -46,7 +50,9 @@ bool CurrencySO::Spend(float amount, ResourceLocation location, const std::strin
     return true;
 }
 
-void CurrencySO::AcquireWithoutLogEvent(float amount) { Acquire(amount, ResourceLocation::None, "", false); }
+void CurrencySO::AcquireWithoutLogEvent(float amount) {
+    Acquire(amount, ResourceLocation::None, "", false);
+}
 
 void CurrencySO::Acquire(float amount, ResourceLocation location, const std::string& itemId, bool logEvent) {
     const float balance = value();

@@ -38,7 +38,9 @@ void CurrencyUI::HandleAmountChanged() {
     UpdateText(displayedAmount);
 }
 
-void CurrencyUI::HandleAmountChanged(Changed) { HandleAmountChanged(); }
+void CurrencyUI::HandleAmountChanged(Changed) {
+    HandleAmountChanged();
+}
 
 void CurrencyUI::UpdateText(float amount) {
     if (engine::RichText* label = currencyText.get()) {

@@ -8,7 +8,9 @@
 #include "items/CurrencySO.h"
 #include "items/CurrencyType.h"
 
-namespace engine { template <class T> class TypeBuilder; }
+namespace engine {
+template <class T> class TypeBuilder;
+}
 
 // A counter for one currency: its balance minus what is still flying as icons, never below 0. It
 // follows the currency while enabled. A caller that animates the number itself turns text updates off,

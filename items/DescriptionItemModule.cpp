@@ -17,17 +17,13 @@ namespace {
 // A parameter value as a format argument: numbers keep their type (so "{0:0.##}" applies), texts and
 // enum names are written as they are, anything else by its type name.
 engine::FormatArg ToFormatArg(const engine::Boxed& value) {
-    if (value.IsNone())
-        return engine::FormatArg(std::string());
-    if (const auto* text = value.GetIf<std::string>())
-        return engine::FormatArg(*text);
-    if (value.enumType() != nullptr)
-        return engine::FormatArg(value.AsEnumKey().Text());
+    if (value.IsNone()) return engine::FormatArg(std::string());
+    if (const auto* text = value.GetIf<std::string>()) return engine::FormatArg(*text);
+    if (value.enumType() != nullptr) return engine::FormatArg(value.AsEnumKey().Text());
     std::optional<engine::FormatArg> arg;
     const auto take = [&]<class T>(T*) {
         if (!arg)
-            if (const T* typed = value.GetIf<T>())
-                arg.emplace(*typed);
+            if (const T* typed = value.GetIf<T>()) arg.emplace(*typed);
     };
     take(static_cast<bool*>(nullptr));
     take(static_cast<int8_t*>(nullptr));
@@ -49,16 +45,13 @@ engine::FormatArg ToFormatArg(const engine::Boxed& value) {
 } // namespace
 
 std::string DescriptionItemModule::Format() const {
-    if (!_localize)
-        return _nonLocalizedformat;
+    if (!_localize) return _nonLocalizedformat;
     return engine::Localization::TryGetTranslation(_localizedFormat).value_or(std::string());
 }
 
 IDescriptionParamsProvider* DescriptionItemModule::ParamsProvider() const {
-    if (_paramsProvider)
-        return _paramsProvider.get();
-    if (_itemIsProvider)
-        return dynamic_cast<IDescriptionParamsProvider*>(itemSO().get());
+    if (_paramsProvider) return _paramsProvider.get();
+    if (_itemIsProvider) return dynamic_cast<IDescriptionParamsProvider*>(itemSO().get());
     return nullptr;
 }
 
@@ -69,10 +62,8 @@ void DescriptionItemModule::ParamsProvider(std::shared_ptr<IDescriptionParamsPro
 }
 
 bool DescriptionItemModule::TrySetupParamsProvider() {
-    if (ParamsProvider() != nullptr)
-        return true;
-    if (dynamic_cast<IDescriptionParamsProvider*>(itemSO().get()) == nullptr)
-        return false;
+    if (ParamsProvider() != nullptr) return true;
+    if (dynamic_cast<IDescriptionParamsProvider*>(itemSO().get()) == nullptr) return false;
     _paramsProvider.reset();
     _itemIsProvider = true;
     MarkDirty();
@@ -85,8 +76,7 @@ std::vector<engine::Boxed> DescriptionItemModule::GetParams() {
     IDescriptionParamsProvider* provider = ParamsProvider();
     for (const std::string& key : _paramKeys) {
         try {
-            if (provider == nullptr)
-                throw engine::NullReferenceError("no parameter provider is set");
+            if (provider == nullptr) throw engine::NullReferenceError("no parameter provider is set");
             engine::Boxed value = provider->GetParamValue(key);
             params.push_back(value.IsNone() ? engine::Boxed(std::string()) : std::move(value));
         } catch (const std::exception& e) {

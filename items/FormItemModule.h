@@ -33,8 +33,7 @@ public:
 
     // None outside [0, formCount).
     virtual std::shared_ptr<T> GetForm(int32_t formIndex) const {
-        if (formIndex < 0 || formIndex >= formCount())
-            return nullptr;
+        if (formIndex < 0 || formIndex >= formCount()) return nullptr;
         return m_Forms[static_cast<std::size_t>(formIndex)];
     }
     virtual std::shared_ptr<T> GetCurrentForm() const { return GetForm(currentFormIndex()); }

@@ -6,8 +6,7 @@
 
 void GachaItemCardRewardModule::GrantReward() {
     const ::GachaItemSO* item = gachaItemSO.get();
-    if (item == nullptr)
-        return;
+    if (item == nullptr) return;
     ItemSOExtensions::UpdateNumOfCards(*item, ItemSOExtensions::GetNumOfCards(*item) + 1, true);
     ItemSOExtensions::TryUnlockItem(*item, true, true);
 }

@@ -10,7 +10,9 @@ public:
     virtual void UpdateItemCard(const T& item, int32_t numOfCards, bool isNotify) {
         ItemSOExtensions::UpdateNumOfCards(item, numOfCards, isNotify);
     }
-    virtual bool TryUpgradeItem(const T& item, bool isNotify) { return ItemSOExtensions::TryUpgrade(item, isNotify); }
+    virtual bool TryUpgradeItem(const T& item, bool isNotify) {
+        return ItemSOExtensions::TryUpgrade(item, isNotify);
+    }
 
 protected:
     GachaItemManagerSO() = default;

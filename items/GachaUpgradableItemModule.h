@@ -31,7 +31,8 @@ public:
 
     int32_t maxUpgradeLevel() const override {
         const ItemSO* item = itemSO().get();
-        const int32_t statCap = item != nullptr ? ItemSOExtensions::GetMaxStatLevel(*item) : UpgradableItemModule::maxUpgradeLevel();
+        const int32_t statCap = item != nullptr ? ItemSOExtensions::GetMaxStatLevel(*item)
+                                                : UpgradableItemModule::maxUpgradeLevel();
         return std::min(m_UpgradeRequirementData.GetMaxUpgradeLevel(), statCap);
     }
 
@@ -46,10 +47,12 @@ public:
             requirements.push_back(std::move(cards));
         }
         const std::shared_ptr<IResourceLocationProvider> provider = SelfAsProvider();
-        for (const auto& [currencyType, levels] : m_UpgradeRequirementData.requiredAmountOfCurrencyLevelsMap()) {
+        for (const auto& [currencyType, levels] :
+             m_UpgradeRequirementData.requiredAmountOfCurrencyLevelsMap()) {
             auto currency = std::make_shared<Requirement_Currency>();
             currency->currencyType(currencyType);
-            currency->requiredAmountOfCurrency(m_UpgradeRequirementData.GetRequiredAmountOfCurrency(currencyType, upgradeLevel));
+            currency->requiredAmountOfCurrency(
+                m_UpgradeRequirementData.GetRequiredAmountOfCurrency(currencyType, upgradeLevel));
             currency->resourceLocationProvider(provider);
             requirements.push_back(std::move(currency));
         }
@@ -69,11 +72,9 @@ public:
     }
     // Back to level 0.
     virtual void Downgrade(bool isNotify) {
-        if (!IsDowngradable())
-            return;
+        if (!IsDowngradable()) return;
         upgradeLevel(0);
-        if (isNotify)
-            onDowngradeLevelChanged.Invoke(*this);
+        if (isNotify) onDowngradeLevelChanged.Invoke(*this);
     }
     virtual bool IsDowngradable() const { return upgradeLevel() > 0; }
 
@@ -93,8 +94,7 @@ private:
     std::shared_ptr<IResourceLocationProvider> SelfAsProvider() const {
         if (const ItemSO* item = itemSO().get()) {
             for (const auto& module : item->itemModules()) {
-                if (module.get() == this)
-                    return std::dynamic_pointer_cast<IResourceLocationProvider>(module);
+                if (module.get() == this) return std::dynamic_pointer_cast<IResourceLocationProvider>(module);
             }
         }
         return std::make_shared<ResourceLocationProvider>(GetLocation(), GetItemId());

@@ -6,7 +6,9 @@
 #include <map>
 #include <vector>
 
-namespace engine { template <class T> class TypeBuilder; }
+namespace engine {
+template <class T> class TypeBuilder;
+}
 
 // What each level of a collected item costs: cards of the item itself and currency amounts. Entry i of
 // a table is the cost of reaching level i + 1; levels beyond a table repeat its last entry, and an
@@ -28,8 +30,12 @@ public:
 
     virtual ~GachaUpgradeRequirementData() = default;
 
-    virtual const std::vector<int32_t>& requiredNumOfCardsLevels() const { return m_RequiredNumOfCardsLevels; }
-    virtual void requiredNumOfCardsLevels(std::vector<int32_t> value) { m_RequiredNumOfCardsLevels = std::move(value); }
+    virtual const std::vector<int32_t>& requiredNumOfCardsLevels() const {
+        return m_RequiredNumOfCardsLevels;
+    }
+    virtual void requiredNumOfCardsLevels(std::vector<int32_t> value) {
+        m_RequiredNumOfCardsLevels = std::move(value);
+    }
     virtual const CurrencyLevelsMap& requiredAmountOfCurrencyLevelsMap() const {
         return m_RequiredAmountOfCurrencyLevelsMap;
     }

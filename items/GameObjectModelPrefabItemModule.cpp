@@ -6,8 +6,7 @@
 
 engine::Ref<engine::ObjectTemplate>
 GameObjectModelPrefabItemModule::GetModelPrefab(const engine::TypeInfo& type) const {
-    if (!m_ModelPrefab)
-        return {};
+    if (!m_ModelPrefab) return {};
     // A root that lists no transform of its own has a plain one.
     const engine::TypeInfo& transformType = engine::TypeOf<engine::Transform>();
     const engine::TypeInfo* listed = m_ModelPrefab->FindRootComponentType(transformType);

@@ -8,8 +8,7 @@
 
 engine::Image& ImageItemModule::CreateThumbnailImage(engine::Image& itemImage) {
     const engine::Transform& transform = itemImage.transform();
-    if (transform.childCount() > 0)
-        engine::DestroyImmediate(transform.GetChild(0).sceneObject());
+    if (transform.childCount() > 0) engine::DestroyImmediate(transform.GetChild(0).sceneObject());
     return itemImage;
 }
 

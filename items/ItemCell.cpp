@@ -9,9 +9,13 @@
 #include "items/ItemSOExtensions.h"
 #include "ui/responses/ISelectionResponse.h"
 
-void ItemCell::NotifyItemClickedEvent() { onItemClicked.Invoke(ClickedEventData{engine::Ref<ItemCell>(this)}); }
+void ItemCell::NotifyItemClickedEvent() {
+    onItemClicked.Invoke(ClickedEventData{engine::Ref<ItemCell>(this)});
+}
 
-void ItemCell::OnItemClicked() { NotifyItemClickedEvent(); }
+void ItemCell::OnItemClicked() {
+    NotifyItemClickedEvent();
+}
 
 void ItemCell::Select(bool isForceSelect) {
     for (const auto& response : selectionResponses()) {
@@ -57,9 +61,13 @@ void ItemCell::UpdateView() {
     }
 }
 
-ItemSO* ItemCell::item() const { return m_ItemSO.get(); }
+ItemSO* ItemCell::item() const {
+    return m_ItemSO.get();
+}
 
-ItemManagerSO<void>* ItemCell::itemManagerSO() const { return m_ItemManagerSO.get(); }
+ItemManagerSO<void>* ItemCell::itemManagerSO() const {
+    return m_ItemManagerSO.get();
+}
 
 const std::vector<engine::Ref<ISelectionResponse>>& ItemCell::selectionResponses() {
     if (!m_SelectionResponses) {

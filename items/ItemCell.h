@@ -8,13 +8,11 @@
 
 class ISelectionResponse;
 class ItemSO;
-template <class T>
-class ItemManagerSO;
+template <class T> class ItemManagerSO;
 namespace engine {
 class Button;
 class Image;
-template <class T>
-class TypeBuilder;
+template <class T> class TypeBuilder;
 } // namespace engine
 
 // One item of a list view: its thumbnail, a lock shown while the item is locked, and a button whose

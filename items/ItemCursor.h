@@ -5,8 +5,7 @@
 
 namespace engine {
 class RectTransform;
-template <class T>
-class TypeBuilder;
+template <class T> class TypeBuilder;
 } // namespace engine
 
 // Follows the selected cell of the list view above it: on every selection it moves under that cell,

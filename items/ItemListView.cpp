@@ -19,7 +19,9 @@ ItemSO* ItemListView::BaseEventData::itemSO() const {
     return cell != nullptr ? cell->item() : nullptr;
 }
 
-ItemManagerSO<void>* ItemListView::itemManagerSO() const { return m_ItemManagerSO.get(); }
+ItemManagerSO<void>* ItemListView::itemManagerSO() const {
+    return m_ItemManagerSO.get();
+}
 
 void ItemListView::itemManagerSO(ItemManagerSO<void>* manager) {
     m_ItemManagerSO = engine::Ref<ItemManagerSO<void>>(manager);
@@ -29,9 +31,13 @@ void ItemListView::itemManagerSO(ItemManagerSO<void>* manager) {
     }
 }
 
-void ItemListView::Start() { GenerateView(m_SelectDefaultItemAtStart); }
+void ItemListView::Start() {
+    GenerateView(m_SelectDefaultItemAtStart);
+}
 
-void ItemListView::OnDestroy() { ResetToLastOwnedSelectedItem(); }
+void ItemListView::OnDestroy() {
+    ResetToLastOwnedSelectedItem();
+}
 
 void ItemListView::GenerateView(bool selectDefaultItem) {
     ItemManagerSO<void>* manager = m_ItemManagerSO.get();
@@ -70,8 +76,8 @@ ItemCell* ItemListView::MakeCell(ItemSO* item, ItemManagerSO<void>& manager) {
         engine::Destroy(&object);
         return nullptr;
     }
-    cell->onItemClicked.Add(this, static_cast<void (ItemListView::*)(ItemCell::ClickedEventData)>(
-                                      &ItemListView::OnItemSelected));
+    cell->onItemClicked.Add(
+        this, static_cast<void (ItemListView::*)(ItemCell::ClickedEventData)>(&ItemListView::OnItemSelected));
     cell->Initialize(item, &manager);
     return cell;
 }
@@ -87,7 +93,9 @@ void ItemListView::ForceContainerLayout() const {
     }
 }
 
-void ItemListView::OnItemSelected(ItemCell::ClickedEventData data) { OnItemSelected(data.itemCell.get(), false); }
+void ItemListView::OnItemSelected(ItemCell::ClickedEventData data) {
+    OnItemSelected(data.itemCell.get(), false);
+}
 
 void ItemListView::OnItemSelected(ItemCell* cell, bool isForceSelect) {
     if (cell == nullptr || cell == m_CurrentSelectedCell.get()) {
@@ -127,19 +135,24 @@ void ItemListView::UseItem(ItemCell* cell) {
     NotifyItemUsedEvent(cell);
 }
 
-void ItemListView::PreviewItem(ItemCell* cell) { NotifyItemPreviewedEvent(cell); }
+void ItemListView::PreviewItem(ItemCell* cell) {
+    NotifyItemPreviewedEvent(cell);
+}
 
-template <class Data>
-Data ItemListView::EventData(ItemCell* cell) {
+template <class Data> Data ItemListView::EventData(ItemCell* cell) {
     Data data;
     data.itemCell = engine::Ref<ItemCell>(cell);
     data.itemListView = engine::Ref<ItemListView>(this);
     return data;
 }
 
-void ItemListView::NotifyItemSelectedEvent(ItemCell* cell) { onItemSelected.Invoke(EventData<SelectedEventData>(cell)); }
+void ItemListView::NotifyItemSelectedEvent(ItemCell* cell) {
+    onItemSelected.Invoke(EventData<SelectedEventData>(cell));
+}
 
-void ItemListView::NotifyItemUsedEvent(ItemCell* cell) { onItemUsed.Invoke(EventData<UsedEventData>(cell)); }
+void ItemListView::NotifyItemUsedEvent(ItemCell* cell) {
+    onItemUsed.Invoke(EventData<UsedEventData>(cell));
+}
 
 void ItemListView::NotifyItemPreviewedEvent(ItemCell* cell) {
     onItemPreviewed.Invoke(EventData<PreviewedEventData>(cell));
@@ -209,8 +222,9 @@ int ItemListView::FindIndexOf(const ItemSO* item) const {
         return -1;
     }
     const auto& cells = *m_ItemCells;
-    const auto found = std::find_if(cells.begin(), cells.end(),
-                                    [item](const engine::Ref<ItemCell>& cell) { return cell && cell->item() == item; });
+    const auto found = std::find_if(cells.begin(), cells.end(), [item](const engine::Ref<ItemCell>& cell) {
+        return cell && cell->item() == item;
+    });
     return found != cells.end() ? static_cast<int>(found - cells.begin()) : -1;
 }
 
@@ -219,12 +233,14 @@ int ItemListView::FindIndexOf(const ItemCell* cell) const {
         return -1;
     }
     const auto& cells = *m_ItemCells;
-    const auto found =
-        std::find_if(cells.begin(), cells.end(), [cell](const engine::Ref<ItemCell>& each) { return each.get() == cell; });
+    const auto found = std::find_if(cells.begin(), cells.end(),
+                                    [cell](const engine::Ref<ItemCell>& each) { return each.get() == cell; });
     return found != cells.end() ? static_cast<int>(found - cells.begin()) : -1;
 }
 
-void ItemListView::NotifyDatasetChanged() { onDatasetChanged.Invoke(); }
+void ItemListView::NotifyDatasetChanged() {
+    onDatasetChanged.Invoke();
+}
 
 ItemCell* ItemListView::operator[](int index) const {
     if (!m_ItemCells || index < 0 || index >= static_cast<int>(m_ItemCells->size())) {

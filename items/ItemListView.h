@@ -8,13 +8,11 @@
 #include <vector>
 
 class ItemSO;
-template <class T>
-class ItemManagerSO;
+template <class T> class ItemManagerSO;
 namespace engine {
 class ObjectTemplate;
 class Transform;
-template <class T>
-class TypeBuilder;
+template <class T> class TypeBuilder;
 } // namespace engine
 
 // Every item of one catalogue as a cell. One cell is selected at a time; opening selects the item in use.
@@ -44,7 +42,9 @@ public:
     ItemCell* currentSelectedCell() const { return m_CurrentSelectedCell.get(); }
     ItemCell* lastOwnedSelectedCell() const { return m_LastOwnedSelectedCell.get(); }
     // None until the view is generated.
-    const std::optional<std::vector<engine::Ref<ItemCell>>>& itemCells() const noexcept { return m_ItemCells; }
+    const std::optional<std::vector<engine::Ref<ItemCell>>>& itemCells() const noexcept {
+        return m_ItemCells;
+    }
 
     virtual void SelectDefaultItem();
     virtual void OnItemSelected(ItemCell::ClickedEventData data);
@@ -68,8 +68,12 @@ public:
     virtual ItemCell* operator[](int index) const;
     virtual void Set(int index, engine::Ref<ItemCell> cell);
 
-    void SetItemCellPrefab(engine::Ref<engine::ObjectTemplate> prefab) { m_ItemCellPrefab = std::move(prefab); }
-    void SetItemCellContainer(engine::Ref<engine::Transform> container) { m_ItemCellContainer = std::move(container); }
+    void SetItemCellPrefab(engine::Ref<engine::ObjectTemplate> prefab) {
+        m_ItemCellPrefab = std::move(prefab);
+    }
+    void SetItemCellContainer(engine::Ref<engine::Transform> container) {
+        m_ItemCellContainer = std::move(container);
+    }
     void SetItemManager(engine::Ref<ItemManagerSO<void>> manager) { m_ItemManagerSO = std::move(manager); }
     void SetAutoUseWhenSelect(bool value) noexcept { m_AutoUseWhenSelect = value; }
     void SetSelectDefaultItemAtStart(bool value) noexcept { m_SelectDefaultItemAtStart = value; }
@@ -90,8 +94,7 @@ protected:
     std::optional<std::vector<engine::Ref<ItemCell>>> m_ItemCells;
 
 private:
-    template <class Data>
-    Data EventData(ItemCell* cell);
+    template <class Data> Data EventData(ItemCell* cell);
     ItemCell* MakeCell(ItemSO* item, ItemManagerSO<void>& manager);
     void ForceContainerLayout() const;
 };

@@ -24,8 +24,7 @@ namespace {
 
 // The key an author picked, or none when it is unset or names nothing registered (logged).
 engine::EnumKey ResolveKey(const Tessarine::Events::EventCode& code) {
-    if (code.eventType().empty() || code.eventCodeText().empty())
-        return {};
+    if (code.eventType().empty() || code.eventCodeText().empty()) return {};
     try {
         return code.eventCode();
     } catch (const engine::Error& error) {
@@ -36,15 +35,18 @@ engine::EnumKey ResolveKey(const Tessarine::Events::EventCode& code) {
 
 void RaiseIfSet(const Tessarine::Events::EventCode& code, const Tessarine::Events::Payload& eventData) {
     const engine::EnumKey key = ResolveKey(code);
-    if (!key.empty())
-        GameEventHandler::Invoke(key, eventData);
+    if (!key.empty()) GameEventHandler::Invoke(key, eventData);
 }
 
-engine::Ref<ItemSO> RefOf(const ItemSO* item) { return engine::Ref<ItemSO>(const_cast<ItemSO*>(item)); }
+engine::Ref<ItemSO> RefOf(const ItemSO* item) {
+    return engine::Ref<ItemSO>(const_cast<ItemSO*>(item));
+}
 
 } // namespace
 
-std::string ItemManagerSO<void>::displayName() const { return LocalizationHelper::TranslateTerm(m_DisplayNameTerm); }
+std::string ItemManagerSO<void>::displayName() const {
+    return LocalizationHelper::TranslateTerm(m_DisplayNameTerm);
+}
 
 engine::Ref<ItemSO> ItemManagerSO<void>::currentItemInUse() const {
     const PPrefItemSOVariable* variable = m_CurrentItemInUse.get();
@@ -134,67 +136,59 @@ void ItemManagerSO<void>::OnItemNewStateChanged(NewItemModule& module) {
 void ItemManagerSO<void>::OnEnable() {
     ItemListSO::OnEnable();
     for (const engine::Ref<ItemSO>& item : *value()) {
-        if (ItemSO* target = item.get())
-            SubscribeToItemEvents(*target);
+        if (ItemSO* target = item.get()) SubscribeToItemEvents(*target);
     }
 }
 
 void ItemManagerSO<void>::OnDisable() {
     for (const engine::Ref<ItemSO>& item : *value()) {
-        if (ItemSO* target = item.get())
-            UnsubscribeFromItemEvents(*target);
+        if (ItemSO* target = item.get()) UnsubscribeFromItemEvents(*target);
     }
     ItemListSO::OnDisable();
 }
 
 bool ItemManagerSO<void>::IsAffordable(const ItemSO& item) const {
-    if (!ItemSOExtensions::IsPricedItem(item))
-        return false;
+    if (!ItemSOExtensions::IsPricedItem(item)) return false;
     const CurrencyManager* manager = CurrencyManager::Instance();
-    return manager != nullptr &&
-           manager->IsAffordable(ItemSOExtensions::GetPriceCurrencyType(item), ItemSOExtensions::GetPrice(item));
+    return manager != nullptr && manager->IsAffordable(ItemSOExtensions::GetPriceCurrencyType(item),
+                                                       ItemSOExtensions::GetPrice(item));
 }
 
 void ItemManagerSO<void>::Use(engine::Ref<ItemSO> item) {
-    if (item && !ItemSOExtensions::IsUnlocked(*item))
-        return;
-    if (PPrefItemSOVariable* variable = m_CurrentItemInUse.get())
-        variable->value(item);
+    if (item && !ItemSOExtensions::IsUnlocked(*item)) return;
+    if (PPrefItemSOVariable* variable = m_CurrentItemInUse.get()) variable->value(item);
     NotifyItemUsedEvent(ItemPayload(item.get()));
 }
 
-void ItemManagerSO<void>::Select(engine::Ref<ItemSO> currentSelectedItem, engine::Ref<ItemSO> previousSelectedItem) {
+void ItemManagerSO<void>::Select(engine::Ref<ItemSO> currentSelectedItem,
+                                 engine::Ref<ItemSO> previousSelectedItem) {
     Payload eventData = ItemPayload(currentSelectedItem.get());
     eventData.emplace_back(std::move(previousSelectedItem));
     NotifyItemSelectedEvent(eventData);
 }
 
 bool ItemManagerSO<void>::TryUnlock(const ItemSO& item, bool isNotify) {
-    if (ItemSOExtensions::IsUnlocked(item))
-        return false;
+    if (ItemSOExtensions::IsUnlocked(item)) return false;
     return ItemSOExtensions::TryUnlockItem(item, isNotify, true);
 }
 
 bool ItemManagerSO<void>::TryUnlockByCurrency(const ItemSO& item) {
-    if (!IsAffordable(item))
-        return false;
-    auto provider = std::make_shared<ResourceLocationProvider>(m_ResourceLocation, ItemSOExtensions::GetAnalyticsName(item));
+    if (!IsAffordable(item)) return false;
+    auto provider = std::make_shared<ResourceLocationProvider>(m_ResourceLocation,
+                                                               ItemSOExtensions::GetAnalyticsName(item));
     return ItemSOExtensions::TryUnlockItemByPaying(item, true, true, std::move(provider));
 }
 
 bool ItemManagerSO<void>::TryUnlockByRewardedAd(const ItemSO& item) {
-    if (!ItemSOExtensions::IsRVItem(item))
-        return false;
+    if (!ItemSOExtensions::IsRVItem(item)) return false;
     ItemSOExtensions::UpdateRVWatched(item, 1);
-    if (ItemSOExtensions::GetRVWatchedCount(item) != ItemSOExtensions::GetRequiredRVCount(item))
-        return false;
+    if (ItemSOExtensions::GetRVWatchedCount(item) != ItemSOExtensions::GetRequiredRVCount(item)) return false;
     return TryUnlock(item, true);
 }
 
 engine::Ref<ItemSO> ItemManagerSO<void>::GetRandomItem() const {
     const std::vector<engine::Ref<ItemSO>> all = items();
-    if (all.empty())
-        return {};
+    if (all.empty()) return {};
     return all[static_cast<size_t>(engine::Random::Range(0, static_cast<int32_t>(all.size())))];
 }
 

@@ -14,7 +14,9 @@ class NewItemModule;
 class PPrefItemSOVariable;
 class UnlockableItemModule;
 class UpgradableItemModule;
-namespace engine { template <class T> class TypeBuilder; }
+namespace engine {
+template <class T> class TypeBuilder;
+}
 
 // An item catalogue: the items of one kind, the one in use, and the buy flows. While the asset is
 // enabled it turns its items' module events (unlock, cards, upgrade, new flag) into bus events that
@@ -67,8 +69,7 @@ public:
     template <class T> std::vector<engine::Ref<T>> GetItems() const {
         std::vector<engine::Ref<T>> typed;
         for (const engine::Ref<ItemSO>& item : *value()) {
-            if (auto* asT = dynamic_cast<T*>(item.get()))
-                typed.emplace_back(asT);
+            if (auto* asT = dynamic_cast<T*>(item.get())) typed.emplace_back(asT);
         }
         return typed;
     }

@@ -3,7 +3,9 @@
 
 #include <memory>
 
-namespace engine { template <class T> class TypeBuilder; }
+namespace engine {
+template <class T> class TypeBuilder;
+}
 
 class ItemSO;
 

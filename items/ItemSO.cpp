@@ -10,8 +10,7 @@
 void ItemSO::OnEnable() {
     SerializableDataAsset::OnEnable();
     for (const auto& module : m_ItemModules) {
-        if (module)
-            module->OnEnable();
+        if (module) module->OnEnable();
     }
 }
 
@@ -19,8 +18,7 @@ void ItemSO::OnEnable() {
 void ItemSO::OnDisable() {
     Unbind();
     for (const auto& module : m_ItemModules) {
-        if (module)
-            module->OnDisable();
+        if (module) module->OnDisable();
     }
     SerializableDataAsset::OnDisable();
 }
@@ -29,15 +27,13 @@ void ItemSO::OnDisable() {
 // later module code relies on it.
 void ItemSO::OnAfterDeserialize() {
     for (const auto& module : m_ItemModules) {
-        if (module)
-            module->m_ItemSO = engine::Ref<ItemSO>(this);
+        if (module) module->m_ItemSO = engine::Ref<ItemSO>(this);
     }
 }
 
 void ItemSO::Bind(std::shared_ptr<VarietyData> varietyData) {
     Unbind();
-    if (!varietyData)
-        return;
+    if (!varietyData) return;
     varietyData->BindToItem(*this);
     _varietyData = std::move(varietyData);
 }
@@ -53,8 +49,7 @@ void ItemSO::Unbind() {
 void ItemSO::VarietyData::SetupItem(ItemSO& item) {
     item.GetOrAddModule<RarityItemModule>()->rarityType(rarityType);
     std::shared_ptr<UpgradableItemModule> upgradable;
-    if (item.TryGetModule(upgradable))
-        upgradable->upgradeLevel(level);
+    if (item.TryGetModule(upgradable)) upgradable->upgradeLevel(level);
 }
 
 void ItemSO::VarietyData::BindToItem(ItemSO& item) {
@@ -71,8 +66,7 @@ void ItemSO::VarietyData::BindToItem(ItemSO& item) {
 }
 
 void ItemSO::VarietyData::UnbindToItem(ItemSO& item) {
-    if (const auto variety = item.GetModule<VarietyItemModule>())
-        variety->Init(-1);
+    if (const auto variety = item.GetModule<VarietyItemModule>()) variety->Init(-1);
     if (const auto rarity = item.GetModule<RarityItemModule>())
         rarity->onRarityChanged.Remove(this, &VarietyData::OnRarityChanged);
     if (const auto upgradable = item.GetModule<UpgradableItemModule>())

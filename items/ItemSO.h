@@ -36,8 +36,7 @@ public:
     template <class T> std::shared_ptr<T> GetModule() const {
         if constexpr (std::is_base_of_v<ItemModule, T>) {
             for (const auto& module : m_ItemModules) {
-                if (auto typed = std::dynamic_pointer_cast<T>(module))
-                    return typed;
+                if (auto typed = std::dynamic_pointer_cast<T>(module)) return typed;
             }
         }
         return nullptr;
@@ -49,23 +48,19 @@ public:
     // Appends the module unless it is missing or a module of T (or derived) is already there; the
     // module's back-reference is not set.
     template <class T> void AddModule(std::shared_ptr<T> module) {
-        if (!module || GetModule<T>())
-            return;
+        if (!module || GetModule<T>()) return;
         m_ItemModules.push_back(std::move(module));
     }
     template <class T> std::shared_ptr<T> GetOrAddModule() {
-        if (auto existing = GetModule<T>())
-            return existing;
+        if (auto existing = GetModule<T>()) return existing;
         auto created = ItemModule::CreateModule<T>(*this);
         AddModule<T>(created);
         return created;
     }
     template <class T> bool RemoveModule(const std::shared_ptr<T>& module) {
-        if (!module)
-            return false;
+        if (!module) return false;
         const auto found = std::find(m_ItemModules.begin(), m_ItemModules.end(), module);
-        if (found == m_ItemModules.end())
-            return false;
+        if (found == m_ItemModules.end()) return false;
         m_ItemModules.erase(found);
         return true;
     }

@@ -26,12 +26,10 @@ std::shared_ptr<Requirement_RewardedAd> AdsOf(const ItemSO& item) {
 // The current upgrade requirements that are (or are not) met, in order.
 std::optional<RequirementList> CurrentRequirementsWhere(const ItemSO& item, bool met) {
     const auto module = item.GetModule<UpgradableItemModule>();
-    if (!module)
-        return std::nullopt;
+    if (!module) return std::nullopt;
     RequirementList chosen;
     for (const auto& requirement : module->GetCurrentUpgradeRequirements()) {
-        if (requirement && requirement->IsMeetRequirement() == met)
-            chosen.push_back(requirement);
+        if (requirement && requirement->IsMeetRequirement() == met) chosen.push_back(requirement);
     }
     return chosen;
 }
@@ -40,7 +38,9 @@ std::optional<RequirementList> CurrentRequirementsWhere(const ItemSO& item, bool
 
 // Identity, names and images.
 
-std::string ItemSOExtensions::GetItemID(const ItemSO& item) { return item.guid(); }
+std::string ItemSOExtensions::GetItemID(const ItemSO& item) {
+    return item.guid();
+}
 
 std::string ItemSOExtensions::GetDisplayName(const ItemSO& item) {
     const auto module = item.GetModule<NameItemModule>();
@@ -73,8 +73,7 @@ RarityType ItemSOExtensions::GetRarityType(const ItemSO& item) {
 }
 
 void ItemSOExtensions::SetRarityType(const ItemSO& item, RarityType rarityType) {
-    if (const auto module = item.GetModule<RarityItemModule>())
-        module->rarityType(rarityType);
+    if (const auto module = item.GetModule<RarityItemModule>()) module->rarityType(rarityType);
 }
 
 int32_t ItemSOExtensions::GetVarietyID(const ItemSO& item) {
@@ -105,35 +104,28 @@ bool ItemSOExtensions::IsMeetUnlockRequirements(const ItemSO& item) {
 }
 
 void ItemSOExtensions::ResetUnlockToDefault(const ItemSO& item) {
-    if (const auto module = item.GetModule<UnlockableItemModule>())
-        module->ResetUnlockToDefault();
+    if (const auto module = item.GetModule<UnlockableItemModule>()) module->ResetUnlockToDefault();
 }
 
 bool ItemSOExtensions::TryUnlockItem(const ItemSO& item, bool isNotify, bool isSetNew) {
     const auto module = item.GetModule<UnlockableItemModule>();
-    if (!module || !module->TryUnlock(isNotify))
-        return false;
-    if (isSetNew)
-        SetNewItem(item, true);
+    if (!module || !module->TryUnlock(isNotify)) return false;
+    if (isSetNew) SetNewItem(item, true);
     return true;
 }
 
 bool ItemSOExtensions::TryUnlockIgnoreRequirement(const ItemSO& item, bool isNotify, bool isSetNew) {
     const auto module = item.GetModule<UnlockableItemModule>();
-    if (!module || !module->TryUnlockIgnoreRequirement(isNotify))
-        return false;
-    if (isSetNew)
-        SetNewItem(item, true);
+    if (!module || !module->TryUnlockIgnoreRequirement(isNotify)) return false;
+    if (isSetNew) SetNewItem(item, true);
     return true;
 }
 
 bool ItemSOExtensions::TryUnlockItemByPaying(const ItemSO& item, bool isNotify, bool isSetNew,
                                              std::shared_ptr<IResourceLocationProvider> provider) {
     const auto module = item.GetModule<UnlockableItemModule>();
-    if (!module || !module->TryUnlockByPaying(isNotify, std::move(provider)))
-        return false;
-    if (isSetNew)
-        SetNewItem(item, true);
+    if (!module || !module->TryUnlockByPaying(isNotify, std::move(provider))) return false;
+    if (isSetNew) SetNewItem(item, true);
     return true;
 }
 
@@ -142,7 +134,9 @@ std::optional<RequirementList> ItemSOExtensions::GetUnlockRequirements(const Ite
     return module ? module->GetUnlockRequirements() : std::nullopt;
 }
 
-bool ItemSOExtensions::IsPricedItem(const ItemSO& item) { return PriceOf(item) != nullptr; }
+bool ItemSOExtensions::IsPricedItem(const ItemSO& item) {
+    return PriceOf(item) != nullptr;
+}
 
 CurrencyType ItemSOExtensions::GetPriceCurrencyType(const ItemSO& item) {
     const auto price = PriceOf(item);
@@ -154,7 +148,9 @@ float ItemSOExtensions::GetPrice(const ItemSO& item) {
     return price ? price->requiredAmountOfCurrency() : -1.0f;
 }
 
-bool ItemSOExtensions::IsRVItem(const ItemSO& item) { return AdsOf(item) != nullptr; }
+bool ItemSOExtensions::IsRVItem(const ItemSO& item) {
+    return AdsOf(item) != nullptr;
+}
 
 int32_t ItemSOExtensions::GetRequiredRVCount(const ItemSO& item) {
     const auto ads = AdsOf(item);
@@ -168,8 +164,7 @@ int32_t ItemSOExtensions::GetRVWatchedCount(const ItemSO& item) {
 
 void ItemSOExtensions::UpdateRVWatched(const ItemSO& item, int32_t rvWatched) {
     const auto ads = AdsOf(item);
-    if (!ads)
-        return;
+    if (!ads) return;
     // Added wide: the setter keeps the result within [0, required] anyway.
     const int64_t sum = static_cast<int64_t>(ads->progressRewardedAd()) + rvWatched;
     ads->progressRewardedAd(static_cast<int32_t>(
@@ -182,13 +177,16 @@ bool ItemSOExtensions::IsNew(const ItemSO& item) {
 }
 
 void ItemSOExtensions::SetNewItem(const ItemSO& item, bool isNew) {
-    if (const auto module = item.GetModule<NewItemModule>())
-        module->isNew(isNew);
+    if (const auto module = item.GetModule<NewItemModule>()) module->isNew(isNew);
 }
 
-bool ItemSOExtensions::IsProgressionItem(const ItemSO&) { return false; }
+bool ItemSOExtensions::IsProgressionItem(const ItemSO&) {
+    return false;
+}
 
-bool ItemSOExtensions::IsProgressionItemExposed(const ItemSO&) { return true; }
+bool ItemSOExtensions::IsProgressionItemExposed(const ItemSO&) {
+    return true;
+}
 
 // Upgrading and cards.
 
@@ -214,8 +212,7 @@ int32_t ItemSOExtensions::GetCurrentUpgradeLevel(const ItemSO& item) {
 
 int32_t ItemSOExtensions::GetNextUpgradeLevel(const ItemSO& item) {
     const auto module = item.GetModule<UpgradableItemModule>();
-    if (!module)
-        return 1;
+    if (!module) return 1;
     const int64_t next = static_cast<int64_t>(module->upgradeLevel()) + 1;
     return static_cast<int32_t>(std::min<int64_t>(next, module->maxUpgradeLevel()));
 }
@@ -226,13 +223,11 @@ int32_t ItemSOExtensions::GetMaxUpgradeLevel(const ItemSO& item) {
 }
 
 void ItemSOExtensions::SetUpgradeLevel(const ItemSO& item, int32_t level) {
-    if (const auto module = item.GetModule<UpgradableItemModule>())
-        module->upgradeLevel(level);
+    if (const auto module = item.GetModule<UpgradableItemModule>()) module->upgradeLevel(level);
 }
 
 void ItemSOExtensions::ResetUpgradeLevelToDefault(const ItemSO& item) {
-    if (const auto module = item.GetModule<UpgradableItemModule>())
-        module->ResetUpgradeLevelToDefault();
+    if (const auto module = item.GetModule<UpgradableItemModule>()) module->ResetUpgradeLevelToDefault();
 }
 
 bool ItemSOExtensions::TryUpgrade(const ItemSO& item, bool isNotify) {
@@ -251,17 +246,15 @@ void ItemSOExtensions::ExecuteCurrentUpgradeRequirements(const ItemSO& item) {
 }
 
 std::optional<RequirementList> ItemSOExtensions::GetUpgradeRequirementsOfLevel(const ItemSO& item,
-                                                                             int32_t upgradeLevel) {
+                                                                               int32_t upgradeLevel) {
     const auto module = item.GetModule<UpgradableItemModule>();
-    if (!module)
-        return std::nullopt;
+    if (!module) return std::nullopt;
     return module->GetUpgradeRequirementsOfLevel(upgradeLevel);
 }
 
 std::optional<RequirementList> ItemSOExtensions::GetCurrentUpgradeRequirements(const ItemSO& item) {
     const auto module = item.GetModule<UpgradableItemModule>();
-    if (!module)
-        return std::nullopt;
+    if (!module) return std::nullopt;
     return module->GetCurrentUpgradeRequirements();
 }
 
@@ -269,7 +262,8 @@ std::optional<RequirementList> ItemSOExtensions::GetCurrentSatisfiedUpgradeRequi
     return CurrentRequirementsWhere(item, true);
 }
 
-std::optional<RequirementList> ItemSOExtensions::GetCurrentUnsatisfiedUpgradeRequirements(const ItemSO& item) {
+std::optional<RequirementList>
+ItemSOExtensions::GetCurrentUnsatisfiedUpgradeRequirements(const ItemSO& item) {
     return CurrentRequirementsWhere(item, false);
 }
 
@@ -279,8 +273,7 @@ int32_t ItemSOExtensions::GetNumOfCards(const ItemSO& item) {
 }
 
 void ItemSOExtensions::UpdateNumOfCards(const ItemSO& item, int32_t numOfCards, bool isNotify) {
-    if (const auto module = item.GetModule<CardItemModule>())
-        module->UpdateNumOfCards(numOfCards, isNotify);
+    if (const auto module = item.GetModule<CardItemModule>()) module->UpdateNumOfCards(numOfCards, isNotify);
 }
 
 // Forms.

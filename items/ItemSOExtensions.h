@@ -105,7 +105,8 @@ public:
     static bool TryUpgrade(const ItemSO& item, bool isNotify);
     static bool TryUpgradeIgnoreRequirement(const ItemSO& item, bool isNotify);
     static void ExecuteCurrentUpgradeRequirements(const ItemSO& item);
-    static std::optional<RequirementList> GetUpgradeRequirementsOfLevel(const ItemSO& item, int32_t upgradeLevel);
+    static std::optional<RequirementList> GetUpgradeRequirementsOfLevel(const ItemSO& item,
+                                                                        int32_t upgradeLevel);
     static std::optional<RequirementList> GetCurrentUpgradeRequirements(const ItemSO& item);
     static std::optional<RequirementList> GetCurrentSatisfiedUpgradeRequirements(const ItemSO& item);
     static std::optional<RequirementList> GetCurrentUnsatisfiedUpgradeRequirements(const ItemSO& item);

@@ -7,12 +7,16 @@
 #include "items/CurrencyType.h"
 #include "ui/visibility/CanvasGroupVisibility.h"
 
-namespace engine { template <class T> class TypeBuilder; }
+namespace engine {
+template <class T> class TypeBuilder;
+}
 
 // The top currency bar; flying currency icons land on its icons. The bar enabled last is the current one.
 class MainCurrencyUI : public StackSingleton<MainCurrencyUI> {
 public:
-    using Icons = Tessarine::SerializedDataStructure::SerializedDictionary<CurrencyType, engine::Ref<engine::RectTransform>>;
+    using Icons =
+        Tessarine::SerializedDataStructure::SerializedDictionary<CurrencyType,
+                                                                 engine::Ref<engine::RectTransform>>;
 
     // The icon's world position; a bar in the 3D scene answers with the main camera's screen point of it.
     // A currency without an icon is the dictionary's KeyNotFoundError.

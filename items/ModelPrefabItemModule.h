@@ -43,8 +43,7 @@ protected:
 template <class T> class ModelPrefabItemModule : public ModelPrefabItemModule<void> {
 public:
     engine::Ref<engine::ObjectTemplate> GetModelPrefab(const engine::TypeInfo& type) const override {
-        if (!m_ModelPrefab || !RootComponentIs(*m_ModelPrefab, engine::TypeOf<T>(), type))
-            return {};
+        if (!m_ModelPrefab || !RootComponentIs(*m_ModelPrefab, engine::TypeOf<T>(), type)) return {};
         return m_ModelPrefab;
     }
     using ModelPrefabItemModule<void>::GetModelPrefab;

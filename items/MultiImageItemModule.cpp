@@ -13,8 +13,7 @@ namespace {
 void FitToParent(engine::Image& layer, const engine::Image& parent) {
     auto* rect = dynamic_cast<engine::RectTransform*>(&layer.transform());
     const auto* parentRect = dynamic_cast<const engine::RectTransform*>(&parent.transform());
-    if (rect == nullptr || parentRect == nullptr)
-        return;
+    if (rect == nullptr || parentRect == nullptr) return;
     rect->SetSizeWithCurrentAnchors(engine::RectAxis::Horizontal, parentRect->width());
     rect->SetSizeWithCurrentAnchors(engine::RectAxis::Vertical, parentRect->height());
 }

@@ -21,7 +21,9 @@ void MultiplyRewardArc::StartRun() {
     m_RunRoutine = StartRoutine(CR_StartRun());
 }
 
-void MultiplyRewardArc::StopRun() { isRunning = false; }
+void MultiplyRewardArc::StopRun() {
+    isRunning = false;
+}
 
 engine::Vector3 MultiplyRewardArc::GetBezierPos(const engine::Vector3& start, const engine::Vector3& mid,
                                                 const engine::Vector3& end, float t) {
@@ -31,13 +33,15 @@ engine::Vector3 MultiplyRewardArc::GetBezierPos(const engine::Vector3& start, co
     return engine::Vector3::Lerp(p, q, t);
 }
 
-engine::Vector3 MultiplyRewardArc::GetNormalAtBezierPoint(const engine::Vector3& start, const engine::Vector3& mid,
+engine::Vector3 MultiplyRewardArc::GetNormalAtBezierPoint(const engine::Vector3& start,
+                                                          const engine::Vector3& mid,
                                                           const engine::Vector3& end, float t) {
     // The neighbour is taken on the side that stays inside the arc, and the direction always points
     // back toward the start, so the needle never flips halfway.
     const engine::Vector3 here = GetBezierPos(start, mid, end, t);
     const bool firstHalf = t <= 0.5f;
-    const engine::Vector3 other = GetBezierPos(start, mid, end, firstHalf ? t + k_DirectionStep : t - k_DirectionStep);
+    const engine::Vector3 other =
+        GetBezierPos(start, mid, end, firstHalf ? t + k_DirectionStep : t - k_DirectionStep);
     const engine::Vector3 direction = firstHalf ? here - other : other - here;
     return engine::Vector3::Cross(direction, engine::Vector3::forward()).normalized();
 }
@@ -82,7 +86,8 @@ MultiplyRewardArc::Arc MultiplyRewardArc::MeasureArc() const {
     const engine::Vector3& bottomLeft = corners[0];
     const engine::Vector3& topLeft = corners[1];
     const engine::Vector3& bottomRight = corners[3];
-    return Arc{{bottomLeft.x, bottomLeft.y, own.z}, {own.x, topLeft.y, own.z}, {bottomRight.x, bottomLeft.y, own.z}};
+    return Arc{
+        {bottomLeft.x, bottomLeft.y, own.z}, {own.x, topLeft.y, own.z}, {bottomRight.x, bottomLeft.y, own.z}};
 }
 
 void MultiplyRewardArc::PlaceArrow(const Arc& arc, float a) {

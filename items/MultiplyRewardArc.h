@@ -10,8 +10,7 @@
 namespace engine {
 class Image;
 class RectTransform;
-template <class T>
-class TypeBuilder;
+template <class T> class TypeBuilder;
 } // namespace engine
 
 // A needle that sweeps back and forth along an arc over a screen rectangle; the arc is cut into weighted

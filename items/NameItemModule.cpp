@@ -20,8 +20,7 @@ std::string NameItemModule::AnalyticsNameOf(std::string_view assetName) {
     const auto space = assetName.find(' ');
     const std::string_view suffix = space == std::string_view::npos ? assetName : assetName.substr(space + 1);
     const auto number = engine::TryParseInt(suffix);
-    if (!number || *number != 0)
-        return joined;
+    if (!number || *number != 0) return joined;
     std::string result;
     result.reserve(joined.size());
     for (const char c : joined) {

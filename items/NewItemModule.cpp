@@ -9,13 +9,14 @@ std::string NewItemModule::Key() const {
     return "NewItemModule_" + (item != nullptr ? item->guid() : std::string());
 }
 
-bool NewItemModule::isNew() const { return engine::Prefs::GetInt(Key(), m_DefaultIsNew ? 1 : 0) == 1; }
+bool NewItemModule::isNew() const {
+    return engine::Prefs::GetInt(Key(), m_DefaultIsNew ? 1 : 0) == 1;
+}
 
 void NewItemModule::isNew(bool value) {
     const bool wasNew = isNew();
     engine::Prefs::SetInt(Key(), value ? 1 : 0);
-    if (wasNew != value)
-        onNewStateChanged.Invoke(*this);
+    if (wasNew != value) onNewStateChanged.Invoke(*this);
 }
 
 void NewItemModule::Reflect(engine::TypeBuilder<NewItemModule>& t) {

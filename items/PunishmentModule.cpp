@@ -2,4 +2,6 @@
 
 #include "engine/assets/TypeBuilder.h"
 
-void PunishmentModule::Reflect(engine::TypeBuilder<PunishmentModule>& t) { t.Base<ItemModule>(); }
+void PunishmentModule::Reflect(engine::TypeBuilder<PunishmentModule>& t) {
+    t.Base<ItemModule>();
+}

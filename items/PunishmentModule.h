@@ -2,7 +2,9 @@
 #include "items/IPunishment.h"
 #include "items/ItemModule.h"
 
-namespace engine { template <class T> class TypeBuilder; }
+namespace engine {
+template <class T> class TypeBuilder;
+}
 
 // What an item takes away when its punishment is applied.
 class PunishmentModule : public ItemModule, public IPunishment {

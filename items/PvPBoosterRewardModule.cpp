@@ -5,8 +5,7 @@
 
 void PvPBoosterRewardModule::GrantReward() {
     // A module without its counter has nowhere to keep the booster.
-    if (PPrefIntVariable* counter = boosterSavingSO.get())
-        counter->value(counter->value() + 1);
+    if (PPrefIntVariable* counter = boosterSavingSO.get()) counter->value(counter->value() + 1);
 }
 
 void PvPBoosterRewardModule::Reflect(engine::TypeBuilder<PvPBoosterRewardModule>& t) {

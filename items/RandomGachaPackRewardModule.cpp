@@ -17,7 +17,8 @@ void RandomGachaPackRewardModule::GrantReward() {
     engine::Ref<GachaPack> pack = collection != nullptr ? collection->GetRandom() : engine::Ref<GachaPack>();
     if (!pack) {
         const ItemSO* item = itemSO().get();
-        engine::Log::Warning("No pack to open for the reward of " + (item != nullptr ? item->name() : std::string("?")));
+        engine::Log::Warning("No pack to open for the reward of " +
+                             (item != nullptr ? item->name() : std::string("?")));
         return;
     }
     pack->ResourceLocationProvider(m_ResourceLocationProvider);

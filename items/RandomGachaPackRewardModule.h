@@ -5,7 +5,9 @@
 #include <memory>
 
 class IResourceLocationProvider;
-namespace GachaSystem::Core { class GachaPacksCollection; }
+namespace GachaSystem::Core {
+class GachaPacksCollection;
+}
 
 // Draws a pack from a collection and asks the pack-opening screen to open it; the pack's cards count
 // their currency as earned at this module's location, when it has one.

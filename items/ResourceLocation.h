@@ -14,5 +14,5 @@ enum class ResourceLocation {
     TrophyRoad = 8,
     UpgradePart = 9
 };
-ZR_ENUM(ResourceLocation, "ResourceLocation", None, FreeMoney, MoneyPack, GemPack, PvP, Box, BoosterPack, Upgrade,
-        TrophyRoad, UpgradePart)
+ZR_ENUM(ResourceLocation, "ResourceLocation", None, FreeMoney, MoneyPack, GemPack, PvP, Box, BoosterPack,
+        Upgrade, TrophyRoad, UpgradePart)

@@ -4,7 +4,9 @@
 #include <string>
 #include <utility>
 
-namespace engine { template <class T> class TypeBuilder; }
+namespace engine {
+template <class T> class TypeBuilder;
+}
 
 // The plain, editor-set answer to where a currency change happens.
 class ResourceLocationProvider : public IResourceLocationProvider {

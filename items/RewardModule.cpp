@@ -2,4 +2,6 @@
 
 #include "engine/assets/TypeBuilder.h"
 
-void RewardModule::Reflect(engine::TypeBuilder<RewardModule>& t) { t.Base<ItemModule>(); }
+void RewardModule::Reflect(engine::TypeBuilder<RewardModule>& t) {
+    t.Base<ItemModule>();
+}

@@ -2,7 +2,9 @@
 #include "items/IReward.h"
 #include "items/ItemModule.h"
 
-namespace engine { template <class T> class TypeBuilder; }
+namespace engine {
+template <class T> class TypeBuilder;
+}
 
 // What an item gives when it is granted. The base gives nothing; each kind says what it credits.
 class RewardModule : public ItemModule, public IReward {

@@ -3,7 +3,9 @@
 
 #include <string>
 
-namespace engine { template <class T> class TypeBuilder; }
+namespace engine {
+template <class T> class TypeBuilder;
+}
 
 // A data asset with a stable guid, given in the editor and never changed by code; the guid keys the
 // asset's saved state.

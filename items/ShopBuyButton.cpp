@@ -44,16 +44,21 @@ void ShopBuyButton::IsLockBtn(bool value) {
     }
 }
 
-ShopProductSO* ShopBuyButton::product() const { return shopProductSO.get(); }
+ShopProductSO* ShopBuyButton::product() const {
+    return shopProductSO.get();
+}
 
-void ShopBuyButton::SetProduct(engine::Ref<ShopProductSO> product) { shopProductSO = std::move(product); }
+void ShopBuyButton::SetProduct(engine::Ref<ShopProductSO> product) {
+    shopProductSO = std::move(product);
+}
 
 void ShopBuyButton::SetText(engine::TextBase* label, const std::string& content) {
     if (label == nullptr) {
         return;
     }
     const auto found = customizedTextDic.find(label->GetInstanceID());
-    label->text(found != customizedTextDic.end() ? ReplacePlaceholder(found->second, bindingKey, content) : content);
+    label->text(found != customizedTextDic.end() ? ReplacePlaceholder(found->second, bindingKey, content)
+                                                 : content);
 }
 
 void ShopBuyButton::SetupView() {
@@ -94,8 +99,8 @@ void ShopBuyButton::SetupItemEntries(const Texts& texts, const Values& values) {
     }
 }
 
-void ShopBuyButton::SetValueTexts(const DiscountableValueText& texts, float value, float originalValue, int rate,
-                                  const std::string& valueSuffix) {
+void ShopBuyButton::SetValueTexts(const DiscountableValueText& texts, float value, float originalValue,
+                                  int rate, const std::string& valueSuffix) {
     if (engine::RichText* label = texts.valueText.get()) {
         SetText(label, ExtensionMethods::ToRoundedText(value) + valueSuffix);
     }
@@ -126,7 +131,9 @@ void ShopBuyButton::OverrideSetup(ShopProductSO* newProduct) {
     hasSetup = true;
 }
 
-void ShopBuyButton::UpdateView() { SetupView(); }
+void ShopBuyButton::UpdateView() {
+    SetupView();
+}
 
 void ShopBuyButton::SubscribeEvents() {
     if (m_ListenedButton) {
@@ -190,7 +197,8 @@ void ShopBuyButton::DiscountableValueText::Reflect(engine::TypeBuilder<Discounta
     t.Field("discountRateText", &DiscountableValueText::discountRateText);
 }
 
-void ShopBuyButton::CurrencyDiscountableValueText::Reflect(engine::TypeBuilder<CurrencyDiscountableValueText>& t) {
+void ShopBuyButton::CurrencyDiscountableValueText::Reflect(
+    engine::TypeBuilder<CurrencyDiscountableValueText>& t) {
     t.Base<DiscountableValueText>();
     t.Field("isShowCurrencyIcon", &CurrencyDiscountableValueText::isShowCurrencyIcon);
 }

@@ -18,8 +18,7 @@ class Image;
 class RectTransform;
 class RichText;
 class TextBase;
-template <class T>
-class TypeBuilder;
+template <class T> class TypeBuilder;
 } // namespace engine
 
 // Shows one shop product on a button: price, original price and discount of the product and of what it
@@ -41,13 +40,15 @@ public:
         static void Reflect(engine::TypeBuilder<CurrencyDiscountableValueText>& t);
     };
     using CurrencyEmitPointDictionary =
-        Tessarine::SerializedDataStructure::SerializedDictionary<CurrencyType, engine::Ref<engine::RectTransform>>;
+        Tessarine::SerializedDataStructure::SerializedDictionary<CurrencyType,
+                                                                 engine::Ref<engine::RectTransform>>;
     using CurrencyTextDictionary =
         Tessarine::SerializedDataStructure::SerializedDictionary<CurrencyType, CurrencyDiscountableValueText>;
     using GeneralTextDictionary =
         Tessarine::SerializedDataStructure::SerializedDictionary<engine::Ref<ItemSO>, DiscountableValueText>;
     using ConsumableTextDictionary =
-        Tessarine::SerializedDataStructure::SerializedDictionary<engine::Ref<PPrefIntVariable>, DiscountableValueText>;
+        Tessarine::SerializedDataStructure::SerializedDictionary<engine::Ref<PPrefIntVariable>,
+                                                                 DiscountableValueText>;
 
     virtual bool IsInteractiable() const;
     virtual void IsInteractiable(bool value);
@@ -111,8 +112,7 @@ protected:
 private:
     void RegisterTemplates(const DiscountableValueText& texts);
     void RegisterTemplate(const engine::Ref<engine::RichText>& label);
-    template <class Texts, class Values>
-    void SetupItemEntries(const Texts& texts, const Values& values);
+    template <class Texts, class Values> void SetupItemEntries(const Texts& texts, const Values& values);
 
     // The button clicks were added to, so that a button swapped later is still left cleanly.
     engine::Ref<engine::Button> m_ListenedButton;

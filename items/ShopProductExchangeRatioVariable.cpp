@@ -12,6 +12,5 @@ float ShopProductExchangeRatioVariable::value() const {
 
 void ShopProductExchangeRatioVariable::Reflect(engine::TypeBuilder<ShopProductExchangeRatioVariable>& t) {
     t.Base<FloatVariableReference>();
-    t.Field("m_StandardPackProduct", &ShopProductExchangeRatioVariable::m_StandardPackProduct)
-        .Protected();
+    t.Field("m_StandardPackProduct", &ShopProductExchangeRatioVariable::m_StandardPackProduct).Protected();
 }

@@ -23,9 +23,13 @@ int32_t ShopProductSO::DiscountRate(float original, float current) {
     return static_cast<int32_t>(std::clamp(percent, 0.0f, 100.0f));
 }
 
-int32_t ShopProductSO::PurchasedTime() const { return engine::Prefs::GetInt(PurchasedTimeKey(), 0); }
+int32_t ShopProductSO::PurchasedTime() const {
+    return engine::Prefs::GetInt(PurchasedTimeKey(), 0);
+}
 
-void ShopProductSO::PurchasedTime(int32_t count) { engine::Prefs::SetInt(PurchasedTimeKey(), count); }
+void ShopProductSO::PurchasedTime(int32_t count) {
+    engine::Prefs::SetInt(PurchasedTimeKey(), count);
+}
 
 bool ShopProductSO::IsPurchased() const {
     return productType != ProductType::Consumable && engine::Prefs::GetInt(IsPurchasedKey(), 0) == 1;
@@ -51,7 +55,9 @@ void ShopProductSO::OnPriceChange() {
     discountRate = DiscountRate(originalPrice, price);
 }
 
-void ShopProductSO::OnOriginalPriceChange() { discountRate = DiscountRate(originalPrice, price); }
+void ShopProductSO::OnOriginalPriceChange() {
+    discountRate = DiscountRate(originalPrice, price);
+}
 
 void ShopProductSO::OnDiscountRateChange() {
     discountRate = std::clamp(discountRate, 0, 100);

@@ -13,7 +13,9 @@
 
 class ItemSO;
 class PPrefIntVariable;
-namespace engine { template <class T> class TypeBuilder; }
+namespace engine {
+template <class T> class TypeBuilder;
+}
 
 // A shop product: its price (with the original price and the discount it shows), what it holds
 // (currencies, items, consumable counters) and its purchase record in the preference store, under the
@@ -35,7 +37,8 @@ public:
     using GeneralItems =
         Tessarine::SerializedDataStructure::SerializedDictionary<engine::Ref<ItemSO>, DiscountableValue>;
     using ConsumableItems =
-        Tessarine::SerializedDataStructure::SerializedDictionary<engine::Ref<PPrefIntVariable>, DiscountableValue>;
+        Tessarine::SerializedDataStructure::SerializedDictionary<engine::Ref<PPrefIntVariable>,
+                                                                 DiscountableValue>;
 
     // Percent off `original` for `current`, rounded half to even and kept in [0, 100]; 0 when the
     // original is not positive (there is nothing to take a share of).

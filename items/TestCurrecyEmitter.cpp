@@ -7,8 +7,8 @@ void TestCurrecyEmitter::Play() {
         return;
     }
     currencyIconsEmitter
-        ->CreateEmission(CurrencyType::Premium, source->position(), destination->position(), 50, 1.0f, 0.5f, 200.0f,
-                         0.0f)
+        ->CreateEmission(CurrencyType::Premium, source->position(), destination->position(), 50, 1.0f, 0.5f,
+                         200.0f, 0.0f)
         ->RadiateEmit();
 }
 

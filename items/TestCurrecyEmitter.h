@@ -4,7 +4,9 @@
 #include "engine/ui/RectTransform.h"
 #include "items/CurrencyIconsEmitter.h"
 
-namespace engine { template <class T> class TypeBuilder; }
+namespace engine {
+template <class T> class TypeBuilder;
+}
 
 // A bench for the icon flights: Play sends 50 gems from the source to the destination.
 class TestCurrecyEmitter : public engine::Behaviour {

@@ -11,31 +11,35 @@ std::string UnlockableItemModule::Key() const {
     return "UnlockableItemModule_" + (item != nullptr ? item->guid() : std::string());
 }
 
-bool UnlockableItemModule::isAbleToUnlock() const { return IsMeetRequirements() && !isUnlocked(); }
+bool UnlockableItemModule::isAbleToUnlock() const {
+    return IsMeetRequirements() && !isUnlocked();
+}
 
 bool UnlockableItemModule::isUnlocked() const {
     return engine::Prefs::GetInt(Key(), m_DefaultIsUnlocked ? 1 : 0) == 1;
 }
 
-void UnlockableItemModule::isUnlocked(bool value) { engine::Prefs::SetInt(Key(), value ? 1 : 0); }
+void UnlockableItemModule::isUnlocked(bool value) {
+    engine::Prefs::SetInt(Key(), value ? 1 : 0);
+}
 
-void UnlockableItemModule::ResetUnlockToDefault() { engine::Prefs::DeleteKey(Key()); }
+void UnlockableItemModule::ResetUnlockToDefault() {
+    engine::Prefs::DeleteKey(Key());
+}
 
 bool UnlockableItemModule::TryUnlock(bool isNotify) {
-    if (!isAbleToUnlock())
-        return false;
+    if (!isAbleToUnlock()) return false;
     return StoreUnlock(isNotify);
 }
 
 bool UnlockableItemModule::TryUnlockIgnoreRequirement(bool isNotify) {
-    if (isUnlocked())
-        return false;
+    if (isUnlocked()) return false;
     return StoreUnlock(isNotify);
 }
 
-bool UnlockableItemModule::TryUnlockByPaying(bool isNotify, std::shared_ptr<IResourceLocationProvider> provider) {
-    if (!isAbleToUnlock())
-        return false;
+bool UnlockableItemModule::TryUnlockByPaying(bool isNotify,
+                                             std::shared_ptr<IResourceLocationProvider> provider) {
+    if (!isAbleToUnlock()) return false;
     if (const auto leaves = GetUnlockRequirements()) {
         if (provider) {
             for (const auto& leaf : *leaves) {
@@ -43,8 +47,7 @@ bool UnlockableItemModule::TryUnlockByPaying(bool isNotify, std::shared_ptr<IRes
                     currency->resourceLocationProvider(provider);
             }
         }
-        if (!RequirementPayment::Pay(*leaves))
-            return false;
+        if (!RequirementPayment::Pay(*leaves)) return false;
     }
     return StoreUnlock(isNotify);
 }
@@ -60,8 +63,7 @@ std::optional<RequirementList> UnlockableItemModule::GetUnlockRequirements() con
 
 bool UnlockableItemModule::StoreUnlock(bool isNotify) {
     isUnlocked(true);
-    if (isNotify)
-        onItemUnlocked.Invoke(*this);
+    if (isNotify) onItemUnlocked.Invoke(*this);
     return true;
 }
 

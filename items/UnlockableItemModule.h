@@ -33,10 +33,13 @@ public:
     // Tests, then pays the available leaves and stores the unlock only once all of them are paid; a
     // payment that fails gives back what it took and leaves the item locked. A given provider becomes
     // the resource location of every currency leaf, so the spends are logged there.
-    virtual bool TryUnlockByPaying(bool isNotify, std::shared_ptr<IResourceLocationProvider> provider = nullptr);
+    virtual bool TryUnlockByPaying(bool isNotify,
+                                   std::shared_ptr<IResourceLocationProvider> provider = nullptr);
     // No available leaves, or every one met (a currency's leaves by their total).
     virtual bool IsMeetRequirements() const;
-    virtual const std::shared_ptr<Requirement>& GetUnlockRequirementTree() const { return m_UnlockRequirementTree; }
+    virtual const std::shared_ptr<Requirement>& GetUnlockRequirementTree() const {
+        return m_UnlockRequirementTree;
+    }
     // The tree's available leaves; none without a tree.
     virtual std::optional<RequirementList> GetUnlockRequirements() const;
 
@@ -45,8 +48,7 @@ public:
     bool TryGetUnlockRequirement(std::shared_ptr<T>& requirement, const Predicate<T>& predicate = {}) const {
         requirement = nullptr;
         const auto leaves = GetUnlockRequirements();
-        if (!leaves)
-            return false;
+        if (!leaves) return false;
         for (const auto& leaf : *leaves) {
             auto typed = std::dynamic_pointer_cast<T>(leaf);
             if (typed && (!predicate || predicate(*typed))) {
@@ -57,7 +59,9 @@ public:
         return false;
     }
 
-    void unlockRequirementTree(std::shared_ptr<Requirement> tree) { m_UnlockRequirementTree = std::move(tree); }
+    void unlockRequirementTree(std::shared_ptr<Requirement> tree) {
+        m_UnlockRequirementTree = std::move(tree);
+    }
     void defaultIsUnlocked(bool value) noexcept { m_DefaultIsUnlocked = value; }
 
     static void Reflect(engine::TypeBuilder<UnlockableItemModule>& t);

@@ -41,7 +41,8 @@ public:
     virtual RequirementList GetCurrentUpgradeRequirements() const;
     virtual RequirementList GetUpgradeRequirementsOfLevel(int32_t upgradeLevel) const = 0;
 
-    template <class T> bool TryGetUpgradeRequirementOfLevel(int32_t level, std::shared_ptr<T>& requirement) const {
+    template <class T>
+    bool TryGetUpgradeRequirementOfLevel(int32_t level, std::shared_ptr<T>& requirement) const {
         return FirstOf(GetUpgradeRequirementsOfLevel(level), requirement);
     }
     template <class T> bool TryGetCurrentUpgradeRequirement(std::shared_ptr<T>& requirement) const {
@@ -59,7 +60,8 @@ protected:
     int32_t m_UpgradeLevel = 1;
 
 private:
-    template <class T> static bool FirstOf(const RequirementList& requirements, std::shared_ptr<T>& requirement) {
+    template <class T>
+    static bool FirstOf(const RequirementList& requirements, std::shared_ptr<T>& requirement) {
         requirement = nullptr;
         for (const auto& candidate : requirements) {
             if (auto typed = std::dynamic_pointer_cast<T>(candidate)) {

@@ -2,9 +2,13 @@
 
 #include "engine/assets/TypeBuilder.h"
 
-void CustomScrollRect::OnBeginDrag(engine::PointerEventData&) { isDragging = true; }
+void CustomScrollRect::OnBeginDrag(engine::PointerEventData&) {
+    isDragging = true;
+}
 
-void CustomScrollRect::OnEndDrag(engine::PointerEventData&) { isDragging = false; }
+void CustomScrollRect::OnEndDrag(engine::PointerEventData&) {
+    isDragging = false;
+}
 
 void CustomScrollRect::Reflect(engine::TypeBuilder<CustomScrollRect>& t) {
     t.Base<engine::Behaviour>();

@@ -3,12 +3,13 @@
 #include "engine/object/Behaviour.h"
 
 namespace engine {
-template <class T>
-class TypeBuilder;
+template <class T> class TypeBuilder;
 } // namespace engine
 
 // Sits beside a scroll view and tells whether the player is dragging it.
-class CustomScrollRect : public engine::Behaviour, public engine::IBeginDragHandler, public engine::IEndDragHandler {
+class CustomScrollRect : public engine::Behaviour,
+                         public engine::IBeginDragHandler,
+                         public engine::IEndDragHandler {
 public:
     bool isDragging = false;
 

@@ -2,4 +2,6 @@
 
 #include "engine/storage/Prefs.h"
 
-bool FTUEHelper::IsCompleted(FTUESaveKey key) { return engine::Prefs::GetInt(engine::EnumText(key), 0) == 1; }
+bool FTUEHelper::IsCompleted(FTUESaveKey key) {
+    return engine::Prefs::GetInt(engine::EnumText(key), 0) == 1;
+}

@@ -2,7 +2,9 @@
 #include "engine/math/Vector3.h"
 #include "engine/object/Behaviour.h"
 
-namespace engine { template <class T> class TypeBuilder; }
+namespace engine {
+template <class T> class TypeBuilder;
+}
 
 namespace Corvane {
 

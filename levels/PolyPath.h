@@ -4,7 +4,9 @@
 
 #include <vector>
 
-namespace engine { template <class T> class TypeBuilder; }
+namespace engine {
+template <class T> class TypeBuilder;
+}
 
 namespace Corvane {
 
@@ -14,7 +16,7 @@ class PolyPath : public engine::Behaviour {
 public:
     struct Point {
         engine::Vector3 position;
-        engine::Vector3 rotation{};  // defaulted, so a point can be written as {position}
+        engine::Vector3 rotation{}; // defaulted, so a point can be written as {position}
 
         static void Reflect(engine::TypeBuilder<Point>& t);
     };

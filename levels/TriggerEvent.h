@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
-namespace engine { template <class T> class TypeBuilder; }
+namespace engine {
+template <class T> class TypeBuilder;
+}
 
 // A trigger volume that tells who came in and who left; objects whose tag is not among `tagFilters`
 // (when there are any) are not seen.
@@ -16,7 +18,9 @@ public:
     engine::Event<engine::Collider&> OnTriggerEnteredEvent;
     engine::Event<engine::Collider&> OnTriggerExitedEvent;
 
-    const std::vector<engine::Ref<engine::Collider>>& enteredObjects() const noexcept { return m_EnteredObjects; }
+    const std::vector<engine::Ref<engine::Collider>>& enteredObjects() const noexcept {
+        return m_EnteredObjects;
+    }
     const std::vector<std::string>& tagFilters() const noexcept { return m_TagFilters; }
     void tagFilters(std::vector<std::string> value) { m_TagFilters = std::move(value); }
 

@@ -3,7 +3,9 @@
 #include "engine/base/Boxed.h"
 #include "engine/object/Behaviour.h"
 
-namespace engine { template <class T> class TypeBuilder; }
+namespace engine {
+template <class T> class TypeBuilder;
+}
 
 namespace Corvane::Monetization {
 

@@ -17,8 +17,7 @@ namespace {
 // The message box with the positive button only, hiding by itself; a scene without a box shows nothing.
 void ShowNotice(LocalizationTerm title, LocalizationTerm message) {
     using Corvane::UI::MessageManager;
-    if (MessageManager::Instance() == nullptr)
-        return;
+    if (MessageManager::Instance() == nullptr) return;
     MessageManager::Title(LocalizationHelper::TranslateTerm(title));
     MessageManager::Message(LocalizationHelper::TranslateTerm(message));
     MessageManager::Show(true, false, true);
@@ -28,7 +27,8 @@ void ShowNotice(LocalizationTerm title, LocalizationTerm message) {
 
 void RVButtonBehavior::Awake() {
     if (engine::Button* clicked = button.get())
-        clicked->onClick().AddListener(engine::Delegate<void()>::Bound(*this, [this] { HandleButtonClicked(); }));
+        clicked->onClick().AddListener(
+            engine::Delegate<void()>::Bound(*this, [this] { HandleButtonClicked(); }));
 }
 
 bool RVButtonBehavior::interactable() const {
@@ -37,8 +37,7 @@ bool RVButtonBehavior::interactable() const {
 }
 
 void RVButtonBehavior::interactable(bool value) {
-    if (engine::Button* target = button.get())
-        target->interactable(value);
+    if (engine::Button* target = button.get()) target->interactable(value);
 }
 
 void RVButtonBehavior::HandleButtonClicked() {
@@ -49,7 +48,8 @@ void RVButtonBehavior::HandleButtonClicked() {
     }
     if (RVButtonBehaviorConfigs::IS_CHECK_INTERNET &&
         engine::Application::internetReachability() == engine::NetworkReachability::NotReachable) {
-        ShowNotice(LocalizationTerm::RVButtonBehavior_Title_NoConnection, LocalizationTerm::RVButtonBehavior_Desc_NoConnection);
+        ShowNotice(LocalizationTerm::RVButtonBehavior_Title_NoConnection,
+                   LocalizationTerm::RVButtonBehavior_Desc_NoConnection);
         return;
     }
     // A debug shortcut: holding R grants without a video.
@@ -62,8 +62,7 @@ void RVButtonBehavior::HandleButtonClicked() {
 bool RVButtonBehavior::TrySpendTicket() {
     CurrencyManager* manager = CurrencyManager::Instance();
     constexpr float k_Tickets = RVButtonBehaviorConfigs::RV_TICKET_CONVERSION_RATE;
-    if (manager == nullptr || !manager->IsAffordable(CurrencyType::RVTicket, k_Tickets))
-        return false;
+    if (manager == nullptr || !manager->IsAffordable(CurrencyType::RVTicket, k_Tickets)) return false;
     const ResourceLocation sink = ticketSinkLocationProvider.GetLocation();
     const std::string itemId = ticketSinkLocationProvider.GetItemId();
     if (sink != ResourceLocation::None && itemId.empty())
@@ -71,7 +70,9 @@ bool RVButtonBehavior::TrySpendTicket() {
     return manager->SpendWithoutLogEvent(CurrencyType::RVTicket, k_Tickets);
 }
 
-void RVButtonBehavior::GrantReward() { OnRewardGranted.Invoke(RewardGrantedEventData{}); }
+void RVButtonBehavior::GrantReward() {
+    OnRewardGranted.Invoke(RewardGrantedEventData{});
+}
 
 void RVButtonBehavior::Reflect(engine::TypeBuilder<RVButtonBehavior>& t) {
     t.Base<engine::Behaviour>();

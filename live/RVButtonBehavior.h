@@ -31,8 +31,12 @@ public:
     void Location(AdsLocation value) noexcept { location = value; }
     const std::vector<std::string>& Params() const noexcept { return parameters; }
     void Params(std::vector<std::string> value) { parameters = std::move(value); }
-    const ResourceLocationProvider& TicketSinkLocationProvider() const noexcept { return ticketSinkLocationProvider; }
-    void TicketSinkLocationProvider(ResourceLocationProvider value) { ticketSinkLocationProvider = std::move(value); }
+    const ResourceLocationProvider& TicketSinkLocationProvider() const noexcept {
+        return ticketSinkLocationProvider;
+    }
+    void TicketSinkLocationProvider(ResourceLocationProvider value) {
+        ticketSinkLocationProvider = std::move(value);
+    }
     const engine::Ref<engine::Button>& Button() const noexcept { return button; }
     void Button(engine::Ref<engine::Button> value) { button = std::move(value); }
     bool interactable() const;

@@ -1,8 +1,8 @@
 #include "rpg/RpgTypes.h"
 
 #include "core/serialization/EditorAttributes.h"
-#include "engine/assets/TypeBuilder.h"
 #include "engine/anim/AnimTypes.h"
+#include "engine/assets/TypeBuilder.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/render/RenderTypes.h"
 #include "items/ItemsTypes.h"
@@ -101,7 +101,8 @@ void RegisterAttackTypes() {
     engine::Register<BaseProjectileConfigSO>();
     engine::Register<ProjectileConfigSO<>>("Corvane::RPG::ProjectileConfigSO");
     engine::Register<Projectile>();
-    engine::Register<ProjectileOf<BaseProjectileConfigSO>>("Corvane::RPG::Projectile<BaseProjectileConfigSO>");
+    engine::Register<ProjectileOf<BaseProjectileConfigSO>>(
+        "Corvane::RPG::Projectile<BaseProjectileConfigSO>");
     engine::Register<StraightProjectile>();
 }
 

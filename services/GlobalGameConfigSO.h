@@ -4,7 +4,9 @@
 #include <cstdint>
 #include <string_view>
 
-namespace engine { template <class T> class TypeBuilder; }
+namespace engine {
+template <class T> class TypeBuilder;
+}
 
 namespace Corvane::GameManagement {
 

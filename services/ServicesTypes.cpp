@@ -7,24 +7,13 @@
 #include "engine/runtime/FrameSystems.h"
 #include "engine/runtime/Startup.h"
 #include "levels/CustomScrollRect.h"
+#include "levels/ForceBasedCharacterController.h"
 #include "levels/PolyPath.h"
 #include "levels/StateGameController.h"
 #include "levels/StateGameControllerEventCode.h"
-#include "levels/ForceBasedCharacterController.h"
 #include "levels/TriggerEvent.h"
-#include "services/statemachine/behaviour/Chasing.h"
-#include "services/statemachine/behaviour/Idle.h"
-#include "services/statemachine/behaviour/Patrol.h"
-#include "services/statemachine/behaviour/State.h"
-#include "services/statemachine/behaviour/StateMachineController.h"
-#include "services/statemachine/behaviour/TriggerVolumeEvents.h"
-#include "services/statemachine/behaviour/WaitTrigger.h"
 #include "services/ApplicationLifecycleEventCode.h"
 #include "services/GlobalGameConfigSO.h"
-#include "services/camera/CameraEventCode.h"
-#include "services/statemachine/EditableStateMachineController.h"
-#include "services/statemachine/StateSO.h"
-#include "services/statemachine/TransitionSO.h"
 #include "services/audio/AudioType.h"
 #include "services/audio/BGM.h"
 #include "services/audio/ButtonClickSound.h"
@@ -37,28 +26,39 @@
 #include "services/audio/SoundID.h"
 #include "services/audio/SoundLibrarySO.h"
 #include "services/audio/SoundManager.h"
+#include "services/camera/CameraEventCode.h"
 #include "services/gamemanagement/GameManager.h"
 #include "services/gamemanagement/ManagerContainer.h"
 #include "services/haptics/HapticManager.h"
 #include "services/haptics/HapticResponse.h"
 #include "services/haptics/HapticTypes.h"
 #include "services/loading/LoadingCanvas.h"
-#include "services/popups/GlobalPopupConfigSO.h"
-#include "services/popups/Popup.h"
-#include "services/popups/PopupManagementEventCode.h"
-#include "services/popups/PopupManager.h"
-#include "services/popups/PopupSO.h"
-#include "services/popups/PromotionalPopupSO.h"
-#include "services/popups/PromotionalPopupLimitConfig.h"
 #include "services/pools/ComponentObjectPool.h"
 #include "services/pools/GlobalPoolConfigSO.h"
 #include "services/pools/PoolManagementEventCode.h"
 #include "services/pools/PoolManager.h"
 #include "services/pools/PredefinedObjectPool.h"
+#include "services/popups/GlobalPopupConfigSO.h"
+#include "services/popups/Popup.h"
+#include "services/popups/PopupManagementEventCode.h"
+#include "services/popups/PopupManager.h"
+#include "services/popups/PopupSO.h"
+#include "services/popups/PromotionalPopupLimitConfig.h"
+#include "services/popups/PromotionalPopupSO.h"
 #include "services/scenemanagement/AddressableAssetManager.h"
 #include "services/scenemanagement/SceneManagementEventCode.h"
 #include "services/scenemanagement/SceneManager.h"
 #include "services/scenemanagement/SceneName.h"
+#include "services/statemachine/EditableStateMachineController.h"
+#include "services/statemachine/StateSO.h"
+#include "services/statemachine/TransitionSO.h"
+#include "services/statemachine/behaviour/Chasing.h"
+#include "services/statemachine/behaviour/Idle.h"
+#include "services/statemachine/behaviour/Patrol.h"
+#include "services/statemachine/behaviour/State.h"
+#include "services/statemachine/behaviour/StateMachineController.h"
+#include "services/statemachine/behaviour/TriggerVolumeEvents.h"
+#include "services/statemachine/behaviour/WaitTrigger.h"
 
 namespace {
 
@@ -114,7 +114,8 @@ void RegisterSceneTypes() {
 
 void RegisterPoolTypes() {
     using namespace Corvane::PoolManagement;
-    engine::Register<ComponentObjectPool<engine::Object>>("Corvane::PoolManagement::ComponentObjectPool<engine::Object>");
+    engine::Register<ComponentObjectPool<engine::Object>>(
+        "Corvane::PoolManagement::ComponentObjectPool<engine::Object>");
     engine::Register<PredefinedObjectPool>();
     engine::Register<GlobalPoolConfigSO>();
     engine::Register<PoolManager>();
@@ -151,7 +152,9 @@ void RegisterLevelLoopTypes() {
     engine::Register<CustomScrollRect>();
 }
 
-void RegisterCameraSwitcherTypes() { core::RegisterEventCodeEnum<CameraEventCode>(); }
+void RegisterCameraSwitcherTypes() {
+    core::RegisterEventCodeEnum<CameraEventCode>();
+}
 
 void RegisterPopupTypes() {
     using namespace Corvane::PopupManagement;
@@ -180,6 +183,7 @@ void RegisterServicesTypes() {
 }
 
 void AddServicesStartupHooks() {
-    engine::OnStartupOnce(engine::StartupPhase::BeforeSceneLoad, &Corvane::GameManagement::GameManager::OnRuntimeInitializeLoad);
+    engine::OnStartupOnce(engine::StartupPhase::BeforeSceneLoad,
+                          &Corvane::GameManagement::GameManager::OnRuntimeInitializeLoad);
     engine::OnStartupOnce(engine::StartupPhase::BeforeSceneLoad, &ManagerContainer::OnRuntimeInitializeLoad);
 }

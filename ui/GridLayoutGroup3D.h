@@ -6,7 +6,9 @@
 
 #include <vector>
 
-namespace engine { template <class T> class TypeBuilder; }
+namespace engine {
+template <class T> class TypeBuilder;
+}
 
 // A three-dimensional grid of cells around its object: columns along x (centred), rows along -z
 // (centred), layers rising along +y from the object's origin. The cells' world positions are worked
@@ -47,5 +49,5 @@ private:
     engine::Vector3Int m_GridSize{1, 1, 1};
     bool m_IsInitialized = false;
     engine::Vector3 m_StartCorner;
-    std::vector<engine::Vector3> m_GridPositions;  // [x, y, z] with x fastest
+    std::vector<engine::Vector3> m_GridPositions; // [x, y, z] with x fastest
 };

@@ -79,9 +79,11 @@ void LazyTransform::LocalRotation(const engine::Quaternion& q) {
     lRotation = q;
     rotationDirty = true;
     const engine::Transform* parent = own.parent();
-    wRotation = parent != nullptr ? engine::Quaternion::LookRotation(parent->TransformDirection(q * engine::Vector3::forward()),
-                                                                     parent->TransformDirection(q * engine::Vector3::up()))
-                                  : q;
+    wRotation =
+        parent != nullptr
+            ? engine::Quaternion::LookRotation(parent->TransformDirection(q * engine::Vector3::forward()),
+                                               parent->TransformDirection(q * engine::Vector3::up()))
+            : q;
 }
 
 void LazyTransform::Rotation(const engine::Quaternion& q) {
@@ -97,10 +99,10 @@ void LazyTransform::Rotation(const engine::Quaternion& q) {
     rotationDirty = true;
     keepWRotationTarget = true;
     const engine::Transform* parent = own.parent();
-    lRotation = parent != nullptr
-                    ? engine::Quaternion::LookRotation(parent->InverseTransformDirection(q * engine::Vector3::forward()),
-                                                       parent->InverseTransformDirection(q * engine::Vector3::up()))
-                    : q;
+    lRotation = parent != nullptr ? engine::Quaternion::LookRotation(
+                                        parent->InverseTransformDirection(q * engine::Vector3::forward()),
+                                        parent->InverseTransformDirection(q * engine::Vector3::up()))
+                                  : q;
 }
 
 void LazyTransform::LocalScale(const engine::Vector3& v) {
@@ -179,7 +181,8 @@ void LazyTransform::StepRotation(float dt) {
     const float angle = AngleBetween(current, target);
     const float step = std::max(dt * angle / delayTime, k_MinAngleStep);
     const engine::Quaternion next =
-        angle == 0.0f ? target : engine::Quaternion::SlerpUnclamped(current, target, std::min(step / angle, 1.0f));
+        angle == 0.0f ? target
+                      : engine::Quaternion::SlerpUnclamped(current, target, std::min(step / angle, 1.0f));
     keepWRotationTarget ? own.rotation(next) : own.localRotation(next);
     if (engine::Quaternion::Dot(next, target) > k_SameRotationDot) {
         rotationDirty = false;

@@ -11,7 +11,9 @@ template <class T> class TypeBuilder;
 class RectTransformData {
 public:
     RectTransformData() = default;
-    explicit RectTransformData(const engine::RectTransform& rectTransform) { RetrieveDataFrom(rectTransform); }
+    explicit RectTransformData(const engine::RectTransform& rectTransform) {
+        RetrieveDataFrom(rectTransform);
+    }
 
     // Reads the anchored 3D position, anchor min and max, size delta, pivot, offset min and max.
     void RetrieveDataFrom(const engine::RectTransform& rectTransform);
@@ -20,8 +22,12 @@ public:
 
     const engine::Vector3& anchoredPosition3D() const noexcept { return m_AnchoredPosition3D; }
     void anchoredPosition3D(const engine::Vector3& v) noexcept { m_AnchoredPosition3D = v; }
-    engine::Vector2 anchoredPosition() const noexcept { return {m_AnchoredPosition3D.x, m_AnchoredPosition3D.y}; }
-    void anchoredPosition(const engine::Vector2& v) noexcept { m_AnchoredPosition3D = engine::Vector3(v.x, v.y, 0.0f); }
+    engine::Vector2 anchoredPosition() const noexcept {
+        return {m_AnchoredPosition3D.x, m_AnchoredPosition3D.y};
+    }
+    void anchoredPosition(const engine::Vector2& v) noexcept {
+        m_AnchoredPosition3D = engine::Vector3(v.x, v.y, 0.0f);
+    }
     const engine::Vector2& anchorMin() const noexcept { return m_AnchorMin; }
     void anchorMin(const engine::Vector2& v) noexcept { m_AnchorMin = v; }
     const engine::Vector2& anchorMax() const noexcept { return m_AnchorMax; }

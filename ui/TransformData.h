@@ -3,7 +3,9 @@
 #include "engine/math/Vector3.h"
 #include "engine/object/Transform.h"
 
-namespace engine { template <class T> class TypeBuilder; }
+namespace engine {
+template <class T> class TypeBuilder;
+}
 
 // A transform's position, rotation (kept as Euler angles in degrees, each in [0, 360)) and scale.
 class TransformData {
@@ -12,11 +14,15 @@ public:
     // Self: local position, local Euler angles and local scale; World: world position, world Euler
     // angles and the lossy scale.
     TransformData(const engine::Transform& transform, engine::Space space);
-    TransformData(const engine::Vector3& position, const engine::Quaternion& rotation, const engine::Vector3& scale);
-    TransformData(const engine::Vector3& position, const engine::Vector3& eulerAngles, const engine::Vector3& scale)
+    TransformData(const engine::Vector3& position, const engine::Quaternion& rotation,
+                  const engine::Vector3& scale);
+    TransformData(const engine::Vector3& position, const engine::Vector3& eulerAngles,
+                  const engine::Vector3& scale)
         : m_Position(position), m_EulerAngles(eulerAngles), m_LocalScale(scale) {}
 
-    static TransformData Default() { return {engine::Vector3::zero(), engine::Vector3::zero(), engine::Vector3::one()}; }
+    static TransformData Default() {
+        return {engine::Vector3::zero(), engine::Vector3::zero(), engine::Vector3::one()};
+    }
 
     const engine::Vector3& position() const noexcept { return m_Position; }
     void position(const engine::Vector3& value) noexcept { m_Position = value; }

@@ -3,7 +3,9 @@
 #include "engine/object/Ref.h"
 #include "ui/LazyTransform.h"
 
-namespace engine { template <class T> class TypeBuilder; }
+namespace engine {
+template <class T> class TypeBuilder;
+}
 
 // Lets a pointer image trail the mouse or finger (screen pixels are its canvas's world units) and
 // shrink while the primary button is held.

@@ -6,7 +6,9 @@
 
 #include <string>
 
-namespace engine { template <class T> class TypeBuilder; }
+namespace engine {
+template <class T> class TypeBuilder;
+}
 
 // Connects one bus key to two editor-wired events while the asset is enabled: each raise fires the
 // parameterless event, then the one with the payload.

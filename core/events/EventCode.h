@@ -5,7 +5,9 @@
 #include <string>
 #include <type_traits>
 
-namespace engine { template <class T> class TypeBuilder; }
+namespace engine {
+template <class T> class TypeBuilder;
+}
 
 namespace Tessarine::Events {
 

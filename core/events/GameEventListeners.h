@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
-namespace engine { template <class T> class TypeBuilder; }
+namespace engine {
+template <class T> class TypeBuilder;
+}
 
 namespace Tessarine::Events {
 

@@ -6,7 +6,9 @@
 
 #include <vector>
 
-namespace engine { template <class T> class TypeBuilder; }
+namespace engine {
+template <class T> class TypeBuilder;
+}
 
 namespace Tessarine::Events {
 

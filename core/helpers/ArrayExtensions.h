@@ -41,16 +41,14 @@ template <Weighted T> float WeightOf(const T& element) {
     if constexpr (WeightedValue<T>) {
         return element.Probability();
     } else {
-        if (!element)
-            throw engine::NullReferenceError("An element of a weighted pick is none");
+        if (!element) throw engine::NullReferenceError("An element of a weighted pick is none");
         return element.operator->()->Probability();
     }
 }
 template <Weighted T>
 requires std::is_pointer_v<T>
 float WeightOf(const T& element) {
-    if (element == nullptr)
-        throw engine::NullReferenceError("An element of a weighted pick is none");
+    if (element == nullptr) throw engine::NullReferenceError("An element of a weighted pick is none");
     return element->Probability();
 }
 
@@ -64,8 +62,7 @@ template <class C> int32_t Count(const C& c) {
 }
 
 template <class C> void CheckIndex(const C& c, int32_t index) {
-    if (index >= 0 && index < Count(c))
-        return;
+    if (index >= 0 && index < Count(c)) return;
     const std::string message = "Index " + std::to_string(index) + " is outside a collection of " +
                                 std::to_string(Count(c)) + " elements";
     if constexpr (Growable<C>)
@@ -124,24 +121,21 @@ public:
     template <class C> static ArrayExtensionsDetail::Element<C> GetRandom(const C& collection) {
         using T = ArrayExtensionsDetail::Element<C>;
         const int32_t count = ArrayExtensionsDetail::Count(collection);
-        if (count == 0)
-            return T{};
+        if (count == 0) return T{};
         if constexpr (ArrayExtensionsDetail::Weighted<T>) {
             const float roll = engine::Random::value();
             float sum = 0.0f;
             for (int32_t i = 0; i < count; ++i) {
                 const float weight = ArrayExtensionsDetail::WeightOf(collection[i]);
                 sum += weight;
-                if (roll <= sum && weight > 0.0f)
-                    return collection[i];
+                if (roll <= sum && weight > 0.0f) return collection[i];
             }
         }
         return collection[engine::Random::Range(0, count)];
     }
     // A missing collection gives the default value.
     template <class C> static ArrayExtensionsDetail::Element<C> GetRandom(const C* collection) {
-        if (collection == nullptr)
-            return ArrayExtensionsDetail::Element<C>{};
+        if (collection == nullptr) return ArrayExtensionsDetail::Element<C>{};
         return GetRandom(*collection);
     }
 
@@ -159,8 +153,7 @@ public:
         for (int32_t i = 0; i < count; ++i) {
             share += FloatExtensions::Remap(ArrayExtensionsDetail::WeightOf(collection[i]), 0.0f, total, 0.0f,
                                             1.0f);
-            if (roll <= share)
-                return collection[i];
+            if (roll <= share) return collection[i];
         }
         return ArrayExtensionsDetail::Element<C>{};
     }

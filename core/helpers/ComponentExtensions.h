@@ -9,14 +9,16 @@ public:
     ComponentExtensions() = delete;
 
     // The first T on the component's object or its descendants (inactive ones too when asked).
-    template <class T> static bool TryGetComponentInChildren(const engine::Component* component, T*& found,
-                                                             bool includeInactive = false) {
+    template <class T>
+    static bool TryGetComponentInChildren(const engine::Component* component, T*& found,
+                                          bool includeInactive = false) {
         found = Checked(component).template GetComponentInChildren<T>(includeInactive);
         return found != nullptr;
     }
     // The first T on the component's object or its ancestors.
-    template <class T> static bool TryGetComponentInParent(const engine::Component* component, T*& found,
-                                                           bool includeInactive = false) {
+    template <class T>
+    static bool TryGetComponentInParent(const engine::Component* component, T*& found,
+                                        bool includeInactive = false) {
         found = Checked(component).template GetComponentInParent<T>(includeInactive);
         return found != nullptr;
     }

@@ -4,8 +4,7 @@
 #include "engine/base/NumberText.h"
 
 engine::Culture& CultureTextFormatConfig::CultureCopy() {
-    if (!m_CultureInfo)
-        m_CultureInfo = std::make_unique<engine::Culture>(*engine::Culture::Current());
+    if (!m_CultureInfo) m_CultureInfo = std::make_unique<engine::Culture>(*engine::Culture::Current());
     return *m_CultureInfo;
 }
 

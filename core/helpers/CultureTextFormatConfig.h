@@ -7,7 +7,9 @@
 #include <memory>
 #include <string>
 
-namespace engine { template <class T> class TypeBuilder; }
+namespace engine {
+template <class T> class TypeBuilder;
+}
 
 // How one kind of value is written: a format string ("0.##", "#,0", "N2", "dd/MM/yyyy"... empty for the
 // type's general format) and a culture. The culture is a private copy of the current culture, made on

@@ -15,8 +15,7 @@ public:
     template <class D, class K, class V>
     static Mapped<D> Get(const D& dictionary, const K& key, const V& defaultValue) {
         const auto it = dictionary.find(key);
-        if (it == dictionary.end())
-            return defaultValue;
+        if (it == dictionary.end()) return defaultValue;
         return it->second;
     }
 
@@ -31,8 +30,7 @@ public:
     // entry drawn uniformly by its place in the dictionary's enumeration order.
     template <class D> static bool TryGetRandom(const D* dictionary, Mapped<D>& value) {
         value = Mapped<D>{};
-        if (dictionary == nullptr || dictionary->size() == 0)
-            return false;
+        if (dictionary == nullptr || dictionary->size() == 0) return false;
         const int32_t index = engine::Random::Range(0, static_cast<int32_t>(dictionary->size()));
         value = std::next(dictionary->begin(), index)->second;
         return true;

@@ -52,11 +52,9 @@ std::size_t SequenceLength(std::string_view text, std::size_t pos, char32_t& cp)
                                : (lead >> 3) == 0x1E ? 4
                                                      : 0;
     cp = lead;
-    if (length <= 1 || pos + length > text.size())
-        return 1;
+    if (length <= 1 || pos + length > text.size()) return 1;
     for (std::size_t i = 1; i < length; ++i) {
-        if ((byte(pos + i) & 0xC0) != 0x80)
-            return 1;
+        if ((byte(pos + i) & 0xC0) != 0x80) return 1;
     }
     cp = length == 4 ? 0x10000 : 0; // only whether it needs a surrogate pair matters
     return length;
@@ -65,8 +63,7 @@ std::size_t SequenceLength(std::string_view text, std::size_t pos, char32_t& cp)
 } // namespace
 
 std::string ExtensionMethods::ToRoundedText(int32_t number) {
-    if (number < 0)
-        return "0";
+    if (number < 0) return "0";
     const auto culture = engine::Culture::Current();
     const uint64_t d = PowerOfTen(DigitExponent(static_cast<double>(number)));
     const uint64_t v = static_cast<uint64_t>(number) / d * d;
@@ -78,11 +75,9 @@ std::string ExtensionMethods::ToRoundedText(int32_t number) {
 }
 
 std::string ExtensionMethods::ToRoundedText(float number) {
-    if (number < 0.0f)
-        return "0";
+    if (number < 0.0f) return "0";
     const auto culture = engine::Culture::Current();
-    if (!std::isfinite(number))
-        return engine::FormatNumber(number, "#,0", *culture);
+    if (!std::isfinite(number)) return engine::FormatNumber(number, "#,0", *culture);
     const int k = DigitExponent(static_cast<double>(number));
     double v = number;
     if (k > 19) {
@@ -103,8 +98,7 @@ std::string ExtensionMethods::ToRoundedText(float number) {
 int32_t ExtensionMethods::RoundToInt(float value, int32_t maxValue) {
     const float cap = static_cast<float>(maxValue);
     const float m = value < cap ? value : cap;
-    if (m == cap)
-        return maxValue;
+    if (m == cap) return maxValue;
     const double rounded = std::nearbyint(static_cast<double>(m));
     if (rounded < static_cast<double>(std::numeric_limits<int32_t>::min()))
         return std::numeric_limits<int32_t>::min();
@@ -112,8 +106,7 @@ int32_t ExtensionMethods::RoundToInt(float value, int32_t maxValue) {
 }
 
 std::string ExtensionMethods::GetNameTruncate(std::string_view name, int32_t maxLetter) {
-    if (maxLetter < 0)
-        throw engine::ArgumentOutOfRangeError("maxLetter must not be negative");
+    if (maxLetter < 0) throw engine::ArgumentOutOfRangeError("maxLetter must not be negative");
     std::size_t units = 0;
     std::size_t cut = std::string_view::npos; // byte offset where maxLetter units end
     std::size_t pos = 0;
@@ -121,13 +114,11 @@ std::string ExtensionMethods::GetNameTruncate(std::string_view name, int32_t max
         char32_t cp = 0;
         const std::size_t length = SequenceLength(name, pos, cp);
         const std::size_t width = cp >= 0x10000 ? 2 : 1;
-        if (cut == std::string_view::npos && units + width > static_cast<std::size_t>(maxLetter))
-            cut = pos;
+        if (cut == std::string_view::npos && units + width > static_cast<std::size_t>(maxLetter)) cut = pos;
         units += width;
         pos += length;
     }
-    if (units <= static_cast<std::size_t>(maxLetter))
-        return std::string(name);
+    if (units <= static_cast<std::size_t>(maxLetter)) return std::string(name);
     return std::string(name.substr(0, cut)) + "...";
 }
 
@@ -160,8 +151,7 @@ void ExtensionMethods::DOCount(engine::RichText& label, float from, float to, fl
     engine::Ref<engine::RichText> target(label);
     auto tween = engine::Tweens::Float(from, to, duration, [target, text = std::move(text)](float number) {
         std::optional<std::string> shown;
-        if (text)
-            shown = text(number);
+        if (text) shown = text(number);
         target->text(shown ? std::move(*shown) : engine::ToText(number));
     });
     tween->SetTarget(engine::TargetOf(label));
@@ -177,8 +167,7 @@ void ExtensionMethods::DOFontSize(engine::Text& label, int32_t originalFontSize,
         .Append(engine::DOFontSize(label, static_cast<float>(originalFontSize), 0.25f));
     sequence->SetTarget(engine::TargetOf(label));
     sequence->OnComplete([source, destination] {
-        if (!source)
-            return;
+        if (!source) return;
         engine::Text& copy = engine::Instantiate(*source, source->sceneObject().transform().parent());
         engine::DOFontSize(copy, destination, 0.4f);
         engine::DOFade(copy, 0.0f, 0.4f);

@@ -55,8 +55,7 @@ public:
     template <typename T>
     requires std::is_enum_v<T>
     static T ToEnumOfType(std::string_view name) {
-        if (const auto value = engine::EnumType::Of<T>().TryParse(name))
-            return static_cast<T>(*value);
+        if (const auto value = engine::EnumType::Of<T>().TryParse(name)) return static_cast<T>(*value);
         return T{};
     }
 

@@ -18,7 +18,6 @@
 #include "engine/runtime/Application.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/UiTweenShortcuts.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UiTweenShortcuts.h"
@@ -57,7 +56,8 @@ bool ExtensionMethods::IsPointerOverUIObject() {
     return !results.empty();
 }
 
-engine::Vector3 ExtensionMethods::ScreenPointOnPlane(const engine::Plane& plane, const engine::Camera& camera) {
+engine::Vector3 ExtensionMethods::ScreenPointOnPlane(const engine::Plane& plane,
+                                                     const engine::Camera& camera) {
     const engine::Ray ray = camera.ScreenPointToRay(PointerScreenPosition());
     const float d = engine::Vector3::Dot(ray.direction(), plane.normal());
     const float n = -engine::Vector3::Dot(ray.origin(), plane.normal()) - plane.distance();
@@ -107,8 +107,8 @@ engine::Vector2 ExtensionMethods::CalculateFocusedScrollPosition(const engine::S
     const engine::Vector3 local = content.InverseTransformPoint(world);
     const engine::Vector2 size = content.rect().size();
     const engine::Vector2 pivot = content.pivot();
-    return CalculateFocusedScrollPosition(scrollView,
-                                          engine::Vector2(local.x + size.x * pivot.x, local.y + size.y * pivot.y));
+    return CalculateFocusedScrollPosition(
+        scrollView, engine::Vector2(local.x + size.x * pivot.x, local.y + size.y * pivot.y));
 }
 
 void ExtensionMethods::FocusAtPoint(engine::ScrollRect& scrollView, const engine::Vector2& focusPoint) {
@@ -140,7 +140,9 @@ engine::Color ExtensionMethods::ChangeBrightness(const engine::Color& color, flo
     return engine::Color::HSVToRGB(h, s, v * brightness, true);
 }
 
-engine::Color ExtensionMethods::ToTransparent(const engine::Color& color) { return {color.r, color.g, color.b, 0.0f}; }
+engine::Color ExtensionMethods::ToTransparent(const engine::Color& color) {
+    return {color.r, color.g, color.b, 0.0f};
+}
 
 engine::Color32 ExtensionMethods::ToTransparent(const engine::Color32& color) {
     engine::Color32 out = color;
@@ -174,8 +176,8 @@ void ExtensionMethods::ScaleUp(engine::Transform& transform, float duration, std
     }
 }
 
-void ExtensionMethods::ScaleDown(engine::Transform& transform, float duration, std::function<void()> onComplete,
-                                 float delay) {
+void ExtensionMethods::ScaleDown(engine::Transform& transform, float duration,
+                                 std::function<void()> onComplete, float delay) {
     engine::DOKill(transform, false);
     auto tween = engine::DOScale(transform, engine::Vector3::zero(), duration);
     WithCompletion(*tween, std::move(onComplete));

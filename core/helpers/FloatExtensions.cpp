@@ -21,7 +21,6 @@ float FloatExtensions::Floor(float value, int32_t digits) {
 
 float FloatExtensions::Remap(float value, float oldMin, float oldMax, float newMin, float newMax) {
     float t = 0.0f;
-    if (oldMin != oldMax)
-        t = std::clamp((value - oldMin) / (oldMax - oldMin), 0.0f, 1.0f);
+    if (oldMin != oldMax) t = std::clamp((value - oldMin) / (oldMax - oldMin), 0.0f, 1.0f);
     return newMin + (newMax - newMin) * t;
 }

@@ -26,23 +26,27 @@ engine::RectTransform& OwnRect(const engine::Image& image) {
     return *rect;
 }
 
-float AlongAxis(const engine::Vector2& size, bool horizontal) { return horizontal ? size.x : size.y; }
+float AlongAxis(const engine::Vector2& size, bool horizontal) {
+    return horizontal ? size.x : size.y;
+}
 
 // The image's padding across the fill axis: its smallest filled size.
 float Padding(const engine::Image& image, bool horizontal) {
-    const engine::Vector4& p = image.raycastPadding();  // left, bottom, right, top
+    const engine::Vector4& p = image.raycastPadding(); // left, bottom, right, top
     return horizontal ? p.x + p.z : p.y + p.w;
 }
 
 } // namespace
 
-void ImageExtensions::SetSlicedFillAmount(engine::Image& image, float fill, bool isHorizontal, bool isInverse) {
+void ImageExtensions::SetSlicedFillAmount(engine::Image& image, float fill, bool isHorizontal,
+                                          bool isInverse) {
     const float parentSize = AlongAxis(ParentRect(image).rect().size(), isHorizontal);
     const float t = parentSize == 0.0f ? 0.0f : engine::Mathf::Clamp01(fill);
     const float minSize = Padding(image, isHorizontal);
     const float size = minSize + (parentSize - minSize) * t;
-    const engine::RectEdge edge = isHorizontal ? (isInverse ? engine::RectEdge::Right : engine::RectEdge::Left)
-                                               : (isInverse ? engine::RectEdge::Top : engine::RectEdge::Bottom);
+    const engine::RectEdge edge = isHorizontal
+                                      ? (isInverse ? engine::RectEdge::Right : engine::RectEdge::Left)
+                                      : (isInverse ? engine::RectEdge::Top : engine::RectEdge::Bottom);
     OwnRect(image).SetInsetAndSizeFromParentEdge(edge, 0.0f, size);
 }
 
@@ -57,16 +61,18 @@ float ImageExtensions::GetSlicedFillAmount(const engine::Image& image, bool isHo
     return parentSize == 0.0f ? 0.0f : parentSize * t / parentSize;
 }
 
-std::shared_ptr<engine::Tweener<float>> ImageExtensions::DOSlicedFillAmount(engine::Image& image, float endValue,
-                                                                             float duration, bool isHorizontal,
-                                                                             bool isInverse) {
+std::shared_ptr<engine::Tweener<float>> ImageExtensions::DOSlicedFillAmount(engine::Image& image,
+                                                                            float endValue, float duration,
+                                                                            bool isHorizontal,
+                                                                            bool isInverse) {
     const float end = engine::Mathf::Clamp01(endValue);
     engine::Image* target = &image;
-    auto tween = engine::Tweens::To([target, isHorizontal] { return GetSlicedFillAmount(*target, isHorizontal); },
-                                    [target, isHorizontal, isInverse](float value) {
-                                        SetSlicedFillAmount(*target, value, isHorizontal, isInverse);
-                                    },
-                                    end, duration);
+    auto tween =
+        engine::Tweens::To([target, isHorizontal] { return GetSlicedFillAmount(*target, isHorizontal); },
+                           [target, isHorizontal, isInverse](float value) {
+                               SetSlicedFillAmount(*target, value, isHorizontal, isInverse);
+                           },
+                           end, duration);
     tween->SetTarget(engine::TargetOf(image));
     return tween;
 }

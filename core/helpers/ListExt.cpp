@@ -14,8 +14,7 @@ int32_t PseudoRandom::Next(int32_t n) {
     z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
     z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
     z ^= z >> 31;
-    if (n <= 0)
-        return 0;
+    if (n <= 0) return 0;
     // Multiply-shift maps the top 32 bits onto [0, n) without a modulo's bias toward small values.
     return static_cast<int32_t>(((z >> 32) * static_cast<uint64_t>(n)) >> 32);
 }

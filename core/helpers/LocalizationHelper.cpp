@@ -24,8 +24,7 @@ std::string LocalizationHelper::TranslateTerm(std::string_view term) {
 }
 
 std::string LocalizationHelper::TranslateTerm(const char* term) {
-    if (term == nullptr)
-        throw engine::ArgumentNullError("term");
+    if (term == nullptr) throw engine::ArgumentNullError("term");
     return TranslateTerm(std::string_view(term));
 }
 

@@ -12,10 +12,12 @@ std::shared_ptr<engine::Mesh> MeshHelper::CreateInvertedMesh(const engine::Mesh&
     inverted->vertices(mesh.vertices());
     inverted->uv(mesh.uv());
     std::vector<engine::Vector3> normals = mesh.normals();
-    for (engine::Vector3& n : normals) n = -n;
+    for (engine::Vector3& n : normals)
+        n = -n;
     inverted->normals(std::move(normals));
     std::vector<engine::Vector4> tangents = mesh.tangents();
-    for (engine::Vector4& t : tangents) t.w = -t.w;
+    for (engine::Vector4& t : tangents)
+        t.w = -t.w;
     inverted->tangents(std::move(tangents));
     std::vector<int32_t> triangles = mesh.triangles();
     std::reverse(triangles.begin(), triangles.end());

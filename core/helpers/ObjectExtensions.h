@@ -11,7 +11,9 @@ public:
     ObjectExtensions() = delete;
 
     // True for none, and for an engine object that was destroyed.
-    template <class T> static bool IsNullOrDestroyed(const engine::Ref<T>& reference) noexcept { return !reference; }
+    template <class T> static bool IsNullOrDestroyed(const engine::Ref<T>& reference) noexcept {
+        return !reference;
+    }
     // A plain pointer is tested only while the object's memory is still there (within the frame it
     // was destroyed in); anything kept longer is held as a Ref.
     template <class T> static bool IsNullOrDestroyed(const T* object) noexcept {

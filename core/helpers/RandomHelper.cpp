@@ -29,12 +29,9 @@ Vector3 RandomHelper::RandomRange(const Vector3& min, const Vector3& max, const 
 
 Vector3 RandomHelper::RandomDirection(Axis axes) {
     Vector3 direction;
-    if (HasAxis(axes, Axis::X))
-        direction += Vector3(engine::Random::Range(-1.0f, 1.0f), 0.0f, 0.0f);
-    if (HasAxis(axes, Axis::Y))
-        direction += Vector3(0.0f, engine::Random::Range(-1.0f, 1.0f), 0.0f);
-    if (HasAxis(axes, Axis::Z))
-        direction += Vector3(0.0f, 0.0f, engine::Random::Range(-1.0f, 1.0f));
+    if (HasAxis(axes, Axis::X)) direction += Vector3(engine::Random::Range(-1.0f, 1.0f), 0.0f, 0.0f);
+    if (HasAxis(axes, Axis::Y)) direction += Vector3(0.0f, engine::Random::Range(-1.0f, 1.0f), 0.0f);
+    if (HasAxis(axes, Axis::Z)) direction += Vector3(0.0f, 0.0f, engine::Random::Range(-1.0f, 1.0f));
     return direction;
 }
 

@@ -67,12 +67,10 @@ public:
 private:
     template <class T, class Draw, class Predicate> static T Redraw(Draw&& draw, const Predicate& predicate) {
         T value = draw();
-        if (!predicate || predicate(value))
-            return value;
+        if (!predicate || predicate(value)) return value;
         for (int32_t attempt = 0; attempt <= MaxAttempt; ++attempt) {
             value = draw();
-            if (predicate(value))
-                return value;
+            if (predicate(value)) return value;
         }
         return value;
     }

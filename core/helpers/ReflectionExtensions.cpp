@@ -29,8 +29,7 @@ MethodMatch FindMethod(const TypeInfo& type, const std::string& name) {
                 ++match.count;
             }
         }
-        if (match.count > 0)
-            return match;
+        if (match.count > 0) return match;
     }
     return {};
 }
@@ -56,7 +55,8 @@ int IndexOf(const Segment& segment) {
     int index = 0;
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), index);
     if (error != std::errc() || end != digits.data() + digits.size()) {
-        throw engine::FormatError("The index '" + digits + "' in '" + segment.text + "' is not a decimal number.");
+        throw engine::FormatError("The index '" + digits + "' in '" + segment.text +
+                                  "' is not a decimal number.");
     }
     return index;
 }
@@ -133,12 +133,12 @@ private:
             }
         } else {
             throw engine::InvalidOperationError("Field '" + segment.name +
-                                                "' is not indexable but path requested index [" + *segment.key +
-                                                "]");
+                                                "' is not indexable but path requested index [" +
+                                                *segment.key + "]");
         }
         if (m_Value.shape->IsNull(m_Value.address)) {
-            throw engine::NullReferenceError("Element at index " + *segment.key + " in field '" + segment.name +
-                                             "' is null in path '" + m_Path + "'");
+            throw engine::NullReferenceError("Element at index " + *segment.key + " in field '" +
+                                             segment.name + "' is null in path '" + m_Path + "'");
         }
         m_At = m_Value.shape->Resolve(m_Value.address);
     }
@@ -170,7 +170,7 @@ std::string ReflectionExtensions::TypeNameOf(std::type_index type) {
 }
 
 engine::Boxed ReflectionExtensions::InvokeNamed(const Target& target, const std::string& methodName,
-                                               const std::vector<engine::Boxed>& args) {
+                                                const std::vector<engine::Boxed>& args) {
     const MethodMatch match = FindMethod(*target.type, methodName);
     if (match.method == nullptr) {
         throw engine::ArgumentOutOfRangeError("Method " + methodName + " was not found in Type " +
@@ -200,8 +200,7 @@ struct PropertyMatch {
 PropertyMatch FindProperty(const TypeInfo& type, const std::string& name) {
     for (const TypeInfo* t = &type; t != nullptr; t = t->base()) {
         for (const auto& property : t->ownProperties()) {
-            if (property->name() == name)
-                return {t, property.get()};
+            if (property->name() == name) return {t, property.get()};
         }
     }
     return {};
@@ -234,16 +233,14 @@ ReflectionExtensions::FieldSlot ReflectionExtensions::FindFieldSlot(const Target
                                                                     const std::string& fieldName) {
     for (const TypeInfo* t = target.type; t != nullptr; t = t->base()) {
         for (const auto& field : t->ownFields()) {
-            if (field->name() == fieldName)
-                return {field.get(), target.type->CastTo(target.object, *t)};
+            if (field->name() == fieldName) return {field.get(), target.type->CastTo(target.object, *t)};
         }
         for (const auto& field : t->ownStaticFields()) {
-            if (field->name() == fieldName)
-                return {field.get(), nullptr};
+            if (field->name() == fieldName) return {field.get(), nullptr};
         }
     }
-    throw engine::ArgumentOutOfRangeError("Field " + fieldName + " was not found in Type " + target.type->name() +
-                                          " (Parameter 'fieldName')");
+    throw engine::ArgumentOutOfRangeError("Field " + fieldName + " was not found in Type " +
+                                          target.type->name() + " (Parameter 'fieldName')");
 }
 
 ReflectionExtensions::Leaf ReflectionExtensions::ReadPath(const Target& target,

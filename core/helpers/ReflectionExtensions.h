@@ -47,7 +47,8 @@ public:
 
     // Calls the named static method found from `type` along its bases.
     template <class T = void, class... A>
-    static T InvokeMethod(const engine::TypeInfo& type, const std::string& methodName, const A&... parameters) {
+    static T InvokeMethod(const engine::TypeInfo& type, const std::string& methodName,
+                          const A&... parameters) {
         return Result<T>(InvokeNamed({nullptr, &type}, methodName, {engine::Boxed(parameters)...}));
     }
 
@@ -58,7 +59,8 @@ public:
     }
 
     // Writes value through the named property's setter; the value must be of the property's type.
-    template <class T, class O> static void SetPropertyValue(O* obj, const std::string& propertyName, T value) {
+    template <class T, class O>
+    static void SetPropertyValue(O* obj, const std::string& propertyName, T value) {
         const Target target = TargetOf(obj, "obj");
         SetProperty(target, propertyName, engine::Boxed(std::move(value)));
     }
@@ -133,9 +135,10 @@ private:
 
     template <class T> static T Convert(const Leaf& leaf) {
         for (const engine::ValueNode* node : {&leaf.value, &leaf.held}) {
-            const bool exact = node->shape != nullptr ? node->shape->type() == std::type_index(typeid(T))
-                                                      : node->record != nullptr &&
-                                                            node->record->type() == std::type_index(typeid(T));
+            const bool exact =
+                node->shape != nullptr
+                    ? node->shape->type() == std::type_index(typeid(T))
+                    : node->record != nullptr && node->record->type() == std::type_index(typeid(T));
             if (exact) {
                 return *static_cast<const T*>(node->address);
             }
@@ -159,7 +162,8 @@ private:
     static engine::Boxed InvokeNamed(const Target& target, const std::string& methodName,
                                      const std::vector<engine::Boxed>& args);
     static engine::Boxed GetProperty(const Target& target, const std::string& propertyName);
-    static void SetProperty(const Target& target, const std::string& propertyName, const engine::Boxed& value);
+    static void SetProperty(const Target& target, const std::string& propertyName,
+                            const engine::Boxed& value);
     static FieldSlot FindFieldSlot(const Target& target, const std::string& fieldName);
     static Leaf ReadPath(const Target& target, const std::string& fieldPath);
     // Reads the leaf's value into `out`, a value of the target shape, through its serialised form

@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
-namespace engine { template <class T> class TypeBuilder; }
+namespace engine {
+template <class T> class TypeBuilder;
+}
 
 namespace Corvane::EditorUtil {
 

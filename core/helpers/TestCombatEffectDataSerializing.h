@@ -4,7 +4,9 @@
 
 #include <memory>
 
-namespace engine { template <class T> class TypeBuilder; }
+namespace engine {
+template <class T> class TypeBuilder;
+}
 
 // An editor-side asset that holds one combat-effect record, to check how such records serialise.
 class TestCombatEffectDataSerializing : public engine::DataAsset {

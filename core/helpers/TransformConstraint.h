@@ -16,5 +16,9 @@ constexpr bool HasFlag(TransformConstraint value, TransformConstraint flag) {
 enum class Axis { None = 0, X = 1, Y = 2, Z = 4 };
 ZR_ENUM(Axis, "Axis", None, X, Y, Z)
 
-constexpr Axis operator|(Axis a, Axis b) { return static_cast<Axis>(static_cast<int>(a) | static_cast<int>(b)); }
-constexpr bool HasFlag(Axis value, Axis flag) { return (static_cast<int>(value) & static_cast<int>(flag)) != 0; }
+constexpr Axis operator|(Axis a, Axis b) {
+    return static_cast<Axis>(static_cast<int>(a) | static_cast<int>(b));
+}
+constexpr bool HasFlag(Axis value, Axis flag) {
+    return (static_cast<int>(value) & static_cast<int>(flag)) != 0;
+}

@@ -9,7 +9,9 @@
 
 namespace Corvane::Utils {
 
-void TransformExt::ResetTransform(engine::Transform& transform) { TransformExtensions::ResetTransform(transform); }
+void TransformExt::ResetTransform(engine::Transform& transform) {
+    TransformExtensions::ResetTransform(transform);
+}
 
 void TransformExt::CopyTransfrom(engine::Transform& transform, const engine::Transform& other) {
     transform.position(other.position());
@@ -27,7 +29,8 @@ void TransformExt::CopyTransfromRecursive(engine::Transform& transform, const en
     CopyTransfrom(transform, other);
 }
 
-void TransformExt::Flattern(engine::Transform& transform, bool addParentConstraint, engine::Transform& container) {
+void TransformExt::Flattern(engine::Transform& transform, bool addParentConstraint,
+                            engine::Transform& container) {
     // The children are listed before anything moves.
     const std::vector<engine::Transform*> children = GetChildren(transform);
     engine::Transform* formerParent = transform.parent();

@@ -20,7 +20,8 @@ public:
     // The transform and all its descendants become direct children of the container, keeping their
     // world positions; moved depth first, the transform first. With addParentConstraint, each object
     // that had a parent gets a parent constraint to it (weight 1).
-    static void Flattern(engine::Transform& transform, bool addParentConstraint, engine::Transform& container);
+    static void Flattern(engine::Transform& transform, bool addParentConstraint,
+                         engine::Transform& container);
     // Destroys every child's object, last child first (at the end of the frame).
     static void DestroyChildren(engine::Transform& transform);
     static std::vector<engine::Transform*> GetChildren(const engine::Transform& transform);

@@ -23,7 +23,8 @@ void TransformExtensions::CloneTransform(engine::Transform& transform, const eng
     }
 }
 
-void TransformExtensions::CloneRectTransform(engine::RectTransform& rectTransform, const engine::RectTransform& target) {
+void TransformExtensions::CloneRectTransform(engine::RectTransform& rectTransform,
+                                             const engine::RectTransform& target) {
     rectTransform.pivot(target.pivot());
     rectTransform.sizeDelta(target.sizeDelta());
     rectTransform.anchorMin(target.anchorMin());
@@ -33,6 +34,7 @@ void TransformExtensions::CloneRectTransform(engine::RectTransform& rectTransfor
     rectTransform.anchoredPosition3D(target.anchoredPosition3D());
 }
 
-void TransformExtensions::ApplyRectTransformData(engine::RectTransform& rectTransform, const RectTransformData& data) {
+void TransformExtensions::ApplyRectTransformData(engine::RectTransform& rectTransform,
+                                                 const RectTransformData& data) {
     data.ApplyDataTo(rectTransform);
 }

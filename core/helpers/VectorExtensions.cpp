@@ -1,7 +1,9 @@
 #include "core/helpers/VectorExtensions.h"
 
 namespace {
-float ClampOne(float v, float min, float max) { return v < min ? min : (v > max ? max : v); }
+float ClampOne(float v, float min, float max) {
+    return v < min ? min : (v > max ? max : v);
+}
 } // namespace
 
 engine::Vector3 VectorExtensions::Clamp(const engine::Vector3& value, const engine::Vector3& min,

@@ -7,10 +7,11 @@ class VectorExtensions {
 public:
     VectorExtensions() = delete;
 
-    static engine::Vector3 Clamp(const engine::Vector3& value, const engine::Vector3& min, const engine::Vector3& max);
+    static engine::Vector3 Clamp(const engine::Vector3& value, const engine::Vector3& min,
+                                 const engine::Vector3& max);
     // Only the components whose axis is set are clamped.
-    static engine::Vector3 Clamp(const engine::Vector3& value, const engine::Vector3& min, const engine::Vector3& max,
-                                 Axis axes);
+    static engine::Vector3 Clamp(const engine::Vector3& value, const engine::Vector3& min,
+                                 const engine::Vector3& max, Axis axes);
     // The components whose axis is set; the others 0.
     static engine::Vector3 GetAxes(const engine::Vector3& value, Axis axes);
 };

@@ -1,6 +1,8 @@
 #pragma once
 
-namespace engine { template <class T> class TypeBuilder; }
+namespace engine {
+template <class T> class TypeBuilder;
+}
 
 // Base of every record kept in a save file: a plain object whose reflected fields are saved.
 class SavedData {

@@ -5,7 +5,9 @@
 
 #include <vector>
 
-namespace engine { template <class T> class TypeBuilder; }
+namespace engine {
+template <class T> class TypeBuilder;
+}
 
 // Loads the listed saved-data assets when it is created and saves them at every application pause and
 // when it is destroyed. One failing asset never ends the pass: it is logged and the others go on.

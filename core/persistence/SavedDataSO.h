@@ -13,7 +13,9 @@
 #include <type_traits>
 #include <utility>
 
-namespace engine { template <class T> class TypeBuilder; }
+namespace engine {
+template <class T> class TypeBuilder;
+}
 
 // A data asset that keeps one record in a save file: SavedDataSO<> is the untyped base every such
 // asset shares (the manager lists them), SavedDataSO<T> the asset of a record type T.

@@ -3,7 +3,9 @@
 
 #include <string>
 
-namespace engine { template <class T> class TypeBuilder; }
+namespace engine {
+template <class T> class TypeBuilder;
+}
 
 // A plain pair of ends, for fields and arguments.
 template <class T> struct Range {

@@ -4,7 +4,9 @@
 
 #include <memory>
 
-namespace engine { template <class T> class TypeBuilder; }
+namespace engine {
+template <class T> class TypeBuilder;
+}
 
 // A data asset that owns one progress, made by its first reader and kept for as long as the asset
 // stays loaded.

@@ -6,7 +6,9 @@
 #include <string>
 #include <typeinfo>
 
-namespace engine { template <class T> class TypeBuilder; }
+namespace engine {
+template <class T> class TypeBuilder;
+}
 
 // A range as authored plus the pair code works with. Every operation reads the runtime pair; the
 // authored pair only seeds it when the holder loads.

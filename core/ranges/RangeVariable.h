@@ -7,7 +7,9 @@
 #include <memory>
 #include <utility>
 
-namespace engine { template <class T> class TypeBuilder; }
+namespace engine {
+template <class T> class TypeBuilder;
+}
 
 // A data asset that holds one range so several components share it, and makes progresses over it.
 template <class T> class RangeVariable : public engine::DataAsset {

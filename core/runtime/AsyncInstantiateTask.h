@@ -18,14 +18,12 @@ public:
 
     explicit AsyncInstantiateTask(std::shared_ptr<engine::InstantiateOperation> operation)
         : m_Listeners(std::make_shared<Listeners>()) {
-        if (!operation)
-            return;
+        if (!operation) return;
         m_Operation = std::move(operation);
         // The operation may outlive the task: its handler holds the listener list weakly.
         std::weak_ptr<Listeners> listeners = m_Listeners;
         m_Operation->AddCompleted([listeners](engine::AsyncOperation&) {
-            if (const auto alive = listeners.lock())
-                alive->Invoke();
+            if (const auto alive = listeners.lock()) alive->Invoke();
         });
     }
     AsyncInstantiateTask(const AsyncInstantiateTask&) = delete;
@@ -40,8 +38,7 @@ public:
 
     std::vector<engine::Ref<T>> result() const override {
         std::vector<engine::Ref<T>> copies;
-        if (!m_Operation)
-            return copies;
+        if (!m_Operation) return copies;
         for (const auto& object : m_Operation->Result()) {
             if constexpr (std::is_same_v<T, engine::SceneObject>)
                 copies.push_back(object);
@@ -52,8 +49,7 @@ public:
     }
 
     void AddOnCompleted(const Action& callback) override {
-        if (callback && isCompleted())
-            callback();
+        if (callback && isCompleted()) callback();
         m_Listeners->Add(callback);
     }
     void RemoveOnCompleted(const Action& callback) override { m_Listeners->Remove(callback); }

@@ -54,18 +54,15 @@ bool CVDebug::IsTagIncluded(std::string_view tag) {
 #ifdef CORVANE_DEBUG
 
 void CVDebug::Log(const engine::FormatArg& message, std::string_view tag, const engine::Object*) {
-    if (IsTagIncluded(tag))
-        engine::Log::Info(FormatLogMessage(message, tag));
+    if (IsTagIncluded(tag)) engine::Log::Info(FormatLogMessage(message, tag));
 }
 
 void CVDebug::LogWarning(const engine::FormatArg& message, std::string_view tag, const engine::Object*) {
-    if (IsTagIncluded(tag))
-        engine::Log::Warning(FormatLogMessage(message, tag));
+    if (IsTagIncluded(tag)) engine::Log::Warning(FormatLogMessage(message, tag));
 }
 
 void CVDebug::LogError(const engine::FormatArg& message, std::string_view tag, const engine::Object*) {
-    if (IsTagIncluded(tag))
-        engine::Log::Error(FormatLogMessage(message, tag));
+    if (IsTagIncluded(tag)) engine::Log::Error(FormatLogMessage(message, tag));
 }
 
 namespace {

@@ -63,8 +63,7 @@ engine::Routine CommonRoutine::Wait(engine::Routine routine, std::function<void(
 
 engine::Routine CommonRoutine::WaitUntil(std::function<bool()> predicate, std::function<void()> callback) {
     co_yield engine::WaitUntil(std::move(predicate));
-    if (callback)
-        callback();
+    if (callback) callback();
 }
 
 const std::shared_ptr<const engine::WaitForEndOfFrame>& CommonRoutine::EndOfFrame() {

@@ -82,8 +82,7 @@ void FileLogger::Initialize() {
     auto& state = State();
     {
         std::lock_guard lock(state.mutex);
-        if (state.s_StreamWriter)
-            return; // already open: its buffer is in use
+        if (state.s_StreamWriter) return; // already open: its buffer is in use
         // Appending: a second start within the same second adds to that file instead of overwriting it.
         std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "ab"));
         if (!file) {
@@ -95,8 +94,7 @@ void FileLogger::Initialize() {
                                            : static_cast<std::size_t>(k_OneKb);
         // The C library ignores the size when it picks the buffer itself, so the stream gets its own.
         auto buffer = std::make_unique<char[]>(bufferSize);
-        if (std::setvbuf(file.get(), buffer.get(), _IOFBF, bufferSize) == 0)
-            state.buffer = std::move(buffer);
+        if (std::setvbuf(file.get(), buffer.get(), _IOFBF, bufferSize) == 0) state.buffer = std::move(buffer);
         state.s_StreamWriter = std::move(file);
         state.s_StringBuilder.clear();
         state.s_StringBuilder.reserve(k_OneKb);
@@ -130,20 +128,17 @@ std::string FileLogger::FormatLogMessage(std::string_view logMessage, std::strin
 }
 
 bool FileLogger::IsAbleToSaveStackTrace(std::string_view stackTrace, engine::LogLevel type) {
-    if (stackTrace.size() < 2)
-        return false;
+    if (stackTrace.size() < 2) return false;
     std::lock_guard lock(State().mutex);
     return HasFlag(State().saveStackTrace, SeverityFlag(type));
 }
 
 void FileLogger::OnLogMessageReceived(std::string_view logMessage, std::string_view stackTrace,
                                       engine::LogLevel type) {
-    if (logMessage.empty())
-        return;
+    if (logMessage.empty()) return;
     auto& state = State();
     std::lock_guard lock(state.mutex);
-    if (!state.s_StreamWriter)
-        return; // closed by quit: a late message is dropped
+    if (!state.s_StreamWriter) return; // closed by quit: a late message is dropped
     FormatInto(state, logMessage, stackTrace, type);
     state.s_StringBuilder.push_back('\n');
     // A failed write cannot be reported through the log it is writing; the next flush reports it.
@@ -153,8 +148,7 @@ void FileLogger::OnLogMessageReceived(std::string_view logMessage, std::string_v
 void FileLogger::OnApplicationPause() {
     auto& state = State();
     std::lock_guard lock(state.mutex);
-    if (!state.s_StreamWriter)
-        return;
+    if (!state.s_StreamWriter) return;
     if (std::fflush(state.s_StreamWriter.get()) != 0 || std::ferror(state.s_StreamWriter.get()))
         ThrowIoError("Cannot flush", state);
 }
@@ -163,16 +157,14 @@ void FileLogger::OnApplicationQuit() {
     auto& state = State();
     {
         std::lock_guard lock(state.mutex);
-        if (!state.s_StreamWriter)
-            return;
+        if (!state.s_StreamWriter) return;
     }
     engine::Log::RemoveCallback(state.callback);
     std::lock_guard lock(state.mutex);
     std::FILE* file = state.s_StreamWriter.release();
     const bool failed = std::fflush(file) != 0 || std::ferror(file);
     const bool closeFailed = std::fclose(file) != 0;
-    if (failed || closeFailed)
-        ThrowIoError("Cannot close", state);
+    if (failed || closeFailed) ThrowIoError("Cannot close", state);
 }
 
 } // namespace Corvane::Logging

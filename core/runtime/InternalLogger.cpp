@@ -10,26 +10,22 @@
 namespace Corvane {
 
 bool InternalLogger::IsLogEnabled() const {
-    if (!enableLogger)
-        return false;
+    if (!enableLogger) return false;
     const InternalLoggerSetting* settings = InternalLoggerSetting::Instance();
     return settings != nullptr && std::find(settings->EnabledTags.begin(), settings->EnabledTags.end(),
                                             tag) != settings->EnabledTags.end();
 }
 
 void InternalLogger::Log(std::string_view msg) const {
-    if (IsLogEnabled())
-        engine::Log::Info(msg);
+    if (IsLogEnabled()) engine::Log::Info(msg);
 }
 
 void InternalLogger::LogWarning(std::string_view msg) const {
-    if (IsLogEnabled())
-        engine::Log::Warning(msg);
+    if (IsLogEnabled()) engine::Log::Warning(msg);
 }
 
 void InternalLogger::LogError(std::string_view msg) const {
-    if (IsLogEnabled())
-        engine::Log::Error(msg);
+    if (IsLogEnabled()) engine::Log::Error(msg);
 }
 
 void InternalLogger::Reflect(engine::TypeBuilder<InternalLogger>& t) {

@@ -3,7 +3,9 @@
 #include <string>
 #include <string_view>
 
-namespace engine { template <class T> class TypeBuilder; }
+namespace engine {
+template <class T> class TypeBuilder;
+}
 
 namespace Corvane {
 

@@ -6,7 +6,9 @@
 #include <string_view>
 #include <vector>
 
-namespace engine { template <class T> class TypeBuilder; }
+namespace engine {
+template <class T> class TypeBuilder;
+}
 
 // The tags whose internal loggers print, at resources/Corvane/InternalLoggerSetting.
 class InternalLoggerSetting : public engine::DataAsset {

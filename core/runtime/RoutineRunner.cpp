@@ -8,15 +8,13 @@ namespace Corvane {
 
 RoutineRunner& RoutineRunner::CreateRoutineRunner(bool dontDestroyOnLoad) {
     engine::SceneObject& object = engine::SceneObject::Create(std::string(kDefaultName));
-    if (dontDestroyOnLoad)
-        engine::MarkKeepAlive(object);
+    if (dontDestroyOnLoad) engine::MarkKeepAlive(object);
     return *object.AddComponent<RoutineRunner>();
 }
 
 void RoutineRunner::StartManagedRoutine(engine::Routine routine, InteruptBehaviour behaviour) {
     if (currentRoutine && isRunning) {
-        if (behaviour == InteruptBehaviour::Ignore)
-            return;
+        if (behaviour == InteruptBehaviour::Ignore) return;
         StopRoutine(currentRoutine);
         isRunning = false;
     }
@@ -24,8 +22,7 @@ void RoutineRunner::StartManagedRoutine(engine::Routine routine, InteruptBehavio
 }
 
 void RoutineRunner::StopManagedRoutine() {
-    if (currentRoutine)
-        StopRoutine(currentRoutine);
+    if (currentRoutine) StopRoutine(currentRoutine);
     isRunning = false;
 }
 

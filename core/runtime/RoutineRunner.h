@@ -5,7 +5,9 @@
 
 #include <string_view>
 
-namespace engine { template <class T> class TypeBuilder; }
+namespace engine {
+template <class T> class TypeBuilder;
+}
 
 namespace Corvane {
 

@@ -9,7 +9,9 @@
 
 #include <string>
 
-namespace engine { template <class T> class TypeBuilder; }
+namespace engine {
+template <class T> class TypeBuilder;
+}
 
 // A component type with one registered instance, reachable through Instance(). When none is
 // registered, the first active one in the loaded scenes is found (even one whose Awake has not run)

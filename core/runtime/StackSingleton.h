@@ -5,7 +5,9 @@
 
 #include <stack>
 
-namespace engine { template <class T> class TypeBuilder; }
+namespace engine {
+template <class T> class TypeBuilder;
+}
 
 // A component of which several copies exist: the copy enabled last is current, and disabling it brings
 // back the copy that was current before. The stack assumes copies are disabled in the reverse order of

@@ -51,8 +51,7 @@ public:
             return found == m_Index.end() ? m_Items.end() : found->second;
         } else {
             for (auto it = m_Items.begin(); it != m_Items.end(); ++it) {
-                if (it->first == key)
-                    return it;
+                if (it->first == key) return it;
             }
             return m_Items.end();
         }
@@ -62,8 +61,7 @@ public:
 
     // Adds the pair; false (and no change) when the key is present.
     bool TryAdd(const K& key, V value) {
-        if (contains(key))
-            return false;
+        if (contains(key)) return false;
         m_Items.emplace_back(key, std::move(value));
         Index(std::prev(m_Items.end()));
         return true;
@@ -79,23 +77,19 @@ public:
     }
     bool Erase(const K& key) {
         const auto found = find(key);
-        if (found == end())
-            return false;
-        if constexpr (HashableKey<K>)
-            m_Index.erase(found->first);
+        if (found == end()) return false;
+        if constexpr (HashableKey<K>) m_Index.erase(found->first);
         m_Items.erase(found);
         return true;
     }
     void Clear() noexcept {
         m_Items.clear();
-        if constexpr (HashableKey<K>)
-            m_Index.clear();
+        if constexpr (HashableKey<K>) m_Index.clear();
     }
 
 private:
     void Index(iterator it) {
-        if constexpr (HashableKey<K>)
-            m_Index.emplace(it->first, it);
+        if constexpr (HashableKey<K>) m_Index.emplace(it->first, it);
     }
     void CopyFrom(const OrderedDictionary& other) {
         for (const value_type& pair : other.m_Items)

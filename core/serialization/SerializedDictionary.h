@@ -13,7 +13,9 @@
 #include <utility>
 #include <vector>
 
-namespace engine { template <class T> class TypeBuilder; }
+namespace engine {
+template <class T> class TypeBuilder;
+}
 
 namespace Tessarine::SerializedDataStructure {
 

@@ -8,7 +8,9 @@
 #include <string>
 #include <type_traits>
 
-namespace engine { template <class T> class TypeBuilder; }
+namespace engine {
+template <class T> class TypeBuilder;
+}
 
 // Marks the enums an author may pick for a SerializedEnum<SerializeEnumAttribute>.
 struct SerializeEnumAttribute {};

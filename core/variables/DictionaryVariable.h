@@ -46,13 +46,11 @@ public:
     // A present key is the dictionary's ArgumentError; nothing is added and nothing raised.
     virtual void Add(const Pair& pair) {
         Entries().Add(pair);
-        if (m_OnItemAdded.HasHandlers())
-            m_OnItemAdded.Invoke(pair);
+        if (m_OnItemAdded.HasHandlers()) m_OnItemAdded.Invoke(pair);
     }
     virtual void Clear() {
         Entries().Clear();
-        if (m_OnItemCleared.HasHandlers())
-            m_OnItemCleared.Invoke();
+        if (m_OnItemCleared.HasHandlers()) m_OnItemCleared.Invoke();
     }
     virtual bool Contains(const Pair& pair) const { return Entries().Contains(pair); }
     virtual bool ContainsKey(const TKey& key) const { return Entries().ContainsKey(key); }
@@ -66,8 +64,7 @@ public:
         if (!Entries().Remove(pair.first)) {
             return false;
         }
-        if (m_OnItemRemoved.HasHandlers())
-            m_OnItemRemoved.Invoke(pair);
+        if (m_OnItemRemoved.HasHandlers()) m_OnItemRemoved.Invoke(pair);
         return true;
     }
     virtual bool TryGetValue(const TKey& key, TValue& value) const {

@@ -76,8 +76,7 @@ public:
     // Raised even when the list was already empty.
     virtual void Clear() {
         Items().clear();
-        if (m_OnItemCleared.HasHandlers())
-            m_OnItemCleared.Invoke();
+        if (m_OnItemCleared.HasHandlers()) m_OnItemCleared.Invoke();
     }
     virtual bool Contains(const T& item) const { return FindEqual(Items(), item) != Items().end(); }
     virtual int IndexOf(const T& item) const {
@@ -134,8 +133,7 @@ private:
         return static_cast<std::size_t>(index);
     }
     static void Raise(engine::Event<T>& event, const T& item) {
-        if (event.HasHandlers())
-            event.Invoke(item);
+        if (event.HasHandlers()) event.Invoke(item);
     }
 
     engine::Event<T> m_OnItemAdded;

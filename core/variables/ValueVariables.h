@@ -17,7 +17,9 @@
     };
 
 #define ZR_VALUE_VARIABLE_REFLECT(Name, BaseTemplate, ValueT)                                                \
-    void Name::Reflect(engine::TypeBuilder<Name>& t) { t.Base<BaseTemplate<ValueT>>(); }
+    void Name::Reflect(engine::TypeBuilder<Name>& t) {                                                       \
+        t.Base<BaseTemplate<ValueT>>();                                                                      \
+    }
 
 ZR_VALUE_VARIABLE(BoolVariable, Variable, bool)
 ZR_VALUE_VARIABLE(IntVariable, Variable, std::int32_t)

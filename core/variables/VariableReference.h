@@ -6,7 +6,9 @@
 
 #include <utility>
 
-namespace engine { template <class T> class TypeBuilder; }
+namespace engine {
+template <class T> class TypeBuilder;
+}
 
 // A data asset that holds one runtime value and tells its subscribers when it changes. The value is
 // not saved: after every load it is T's default.

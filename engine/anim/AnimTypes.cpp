@@ -111,4 +111,4 @@ void RegisterAnimTypes() {
     Register<ParentConstraint>();
 }
 
-}  // namespace engine
+} // namespace engine

@@ -6,4 +6,4 @@ namespace engine {
 // content can name them. Idempotent.
 void RegisterAnimTypes();
 
-}  // namespace engine
+} // namespace engine

@@ -18,16 +18,19 @@ std::map<std::string, std::map<std::type_index, AnimationEvents::Handler>>& Hand
     return handlers;
 }
 
-}  // namespace
+} // namespace
 
 void EnsureAnimatorSystem() {
     static const bool installed = [] {
         // After the tween update, before LateUpdate: animation events reach scripts in the same frame.
-        FrameSystems::Add(FramePhase::Tween, "Animators", [] {
-            const auto animators = Animator::all();
-            for (Animator* a : animators)
-                if (a->isActiveAndEnabled()) a->Advance(Time::deltaTime(), Time::unscaledDeltaTime());
-        }, 100);
+        FrameSystems::Add(
+            FramePhase::Tween, "Animators",
+            [] {
+                const auto animators = Animator::all();
+                for (Animator* a : animators)
+                    if (a->isActiveAndEnabled()) a->Advance(Time::deltaTime(), Time::unscaledDeltaTime());
+            },
+            100);
         return true;
     }();
     (void)installed;
@@ -60,13 +63,18 @@ Animator::Animator() {
     EnsureAnimatorSystem();
 }
 
-Animator::~Animator() { std::erase(s_All, this); }
-
-void Animator::Awake() {
-    if (m_ControllerField && m_Runtime.controller() != m_ControllerField) m_Runtime.controller(m_ControllerField);
+Animator::~Animator() {
+    std::erase(s_All, this);
 }
 
-void Animator::Play(const std::string& state, int, float normalizedTime) { m_Runtime.Play(state, normalizedTime); }
+void Animator::Awake() {
+    if (m_ControllerField && m_Runtime.controller() != m_ControllerField)
+        m_Runtime.controller(m_ControllerField);
+}
+
+void Animator::Play(const std::string& state, int, float normalizedTime) {
+    m_Runtime.Play(state, normalizedTime);
+}
 
 void Animator::CrossFade(const std::string& state, float normalizedDuration, int, float offset) {
     m_Runtime.CrossFade(state, normalizedDuration, offset);
@@ -76,9 +84,15 @@ void Animator::CrossFadeInFixedTime(const std::string& state, float seconds, int
     m_Runtime.CrossFadeInFixedTime(state, seconds, offset);
 }
 
-AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int) const { return m_Runtime.GetCurrentAnimatorStateInfo(); }
-AnimatorStateInfo Animator::GetNextAnimatorStateInfo(int) const { return m_Runtime.GetNextAnimatorStateInfo(); }
-bool Animator::IsInTransition(int) const { return m_Runtime.IsInTransition(); }
+AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int) const {
+    return m_Runtime.GetCurrentAnimatorStateInfo();
+}
+AnimatorStateInfo Animator::GetNextAnimatorStateInfo(int) const {
+    return m_Runtime.GetNextAnimatorStateInfo();
+}
+bool Animator::IsInTransition(int) const {
+    return m_Runtime.IsInTransition();
+}
 
 namespace {
 
@@ -89,7 +103,7 @@ Transform* FindByName(Transform& t, const std::string& name) {
     return nullptr;
 }
 
-}  // namespace
+} // namespace
 
 Transform* Animator::GetBoneTransform(HumanBodyBones bone) const {
     if (!isHuman()) return nullptr;
@@ -107,4 +121,4 @@ void Animator::Advance(float deltaTime, float unscaledDeltaTime) {
     m_Runtime.Update(dt, [this](const AnimationEvent& e) { Dispatch(e); });
 }
 
-}  // namespace engine
+} // namespace engine

@@ -12,8 +12,7 @@
 
 namespace engine {
 
-template <class T>
-class TypeBuilder;
+template <class T> class TypeBuilder;
 
 enum class AnimatorUpdateMode { Normal, UnscaledTime };
 ZR_ENUM(AnimatorUpdateMode, "engine::AnimatorUpdateMode", Normal, UnscaledTime)
@@ -94,8 +93,7 @@ struct AnimationEvents {
     using Handler = std::function<bool(Component&, const AnimationEvent&)>;
     // The handler of `receiver` components for events naming `functionName`, replacing an earlier one.
     static void Register(const std::string& functionName, std::type_index receiver, Handler handler);
-    template <class T>
-    static void Register(const std::string& functionName, void (T::*method)(std::string)) {
+    template <class T> static void Register(const std::string& functionName, void (T::*method)(std::string)) {
         Register(functionName, typeid(T), [method](Component& c, const AnimationEvent& e) {
             T* t = dynamic_cast<T*>(&c);
             if (t) (t->*method)(e.stringParameter);
@@ -110,24 +108,21 @@ struct AnimationEvents {
             return t != nullptr;
         });
     }
-    template <class T>
-    static void Register(const std::string& functionName, void (T::*method)(float)) {
+    template <class T> static void Register(const std::string& functionName, void (T::*method)(float)) {
         Register(functionName, typeid(T), [method](Component& c, const AnimationEvent& e) {
             T* t = dynamic_cast<T*>(&c);
             if (t) (t->*method)(e.floatParameter);
             return t != nullptr;
         });
     }
-    template <class T>
-    static void Register(const std::string& functionName, void (T::*method)(int32_t)) {
+    template <class T> static void Register(const std::string& functionName, void (T::*method)(int32_t)) {
         Register(functionName, typeid(T), [method](Component& c, const AnimationEvent& e) {
             T* t = dynamic_cast<T*>(&c);
             if (t) (t->*method)(e.intParameter);
             return t != nullptr;
         });
     }
-    template <class T>
-    static void Register(const std::string& functionName, void (T::*method)()) {
+    template <class T> static void Register(const std::string& functionName, void (T::*method)()) {
         Register(functionName, typeid(T), [method](Component& c, const AnimationEvent&) {
             T* t = dynamic_cast<T*>(&c);
             if (t) (t->*method)();
@@ -138,4 +133,4 @@ struct AnimationEvents {
     static bool Send(SceneObject& object, const AnimationEvent& e);
 };
 
-}  // namespace engine
+} // namespace engine

@@ -30,4 +30,4 @@ const AnimatorState* AnimatorController::DefaultState() const {
     return states.empty() ? nullptr : &states.front();
 }
 
-}  // namespace engine
+} // namespace engine

@@ -104,4 +104,4 @@ public:
 // Stable hash of a state or parameter name (the same text, the same number).
 int32_t AnimatorStringToHash(const std::string& name);
 
-}  // namespace engine
+} // namespace engine

@@ -21,7 +21,8 @@ void AnimatorRuntime::Rebind() {
     m_BlendElapsed = m_BlendDuration = 0.0f;
     if (!m_Controller) return;
     for (const auto& p : m_Controller->parameters)
-        m_Params.push_back(Param{&p, AnimatorStringToHash(p.name), p.defaultFloat, p.defaultInt, p.defaultBool});
+        m_Params.push_back(
+            Param{&p, AnimatorStringToHash(p.name), p.defaultFloat, p.defaultInt, p.defaultBool});
     m_Current.state = m_Controller->DefaultState();
     m_Current.fresh = true;
 }
@@ -43,13 +44,15 @@ AnimatorRuntime::Param* AnimatorRuntime::FindParam(int32_t hash, PT type, const 
 }
 
 const AnimatorRuntime::Param* AnimatorRuntime::FindParam(const std::string& name) const {
-    if (!m_Controller) return nullptr;  // the controller asset is gone
+    if (!m_Controller) return nullptr; // the controller asset is gone
     for (const auto& p : m_Params)
         if (p.def->name == name) return &p;
     return nullptr;
 }
 
-bool AnimatorRuntime::HasParameter(const std::string& name) const { return FindParam(name) != nullptr; }
+bool AnimatorRuntime::HasParameter(const std::string& name) const {
+    return FindParam(name) != nullptr;
+}
 
 void AnimatorRuntime::SetFloat(const std::string& n, float v) {
     if (auto* p = FindParam(n, PT::Float, "SetFloat")) p->f = v;
@@ -168,12 +171,24 @@ bool AnimatorRuntime::ConditionsHold(const AnimatorStateTransition& t) const {
         if (!p) return false;
         const float value = p->def->type == PT::Float ? p->f : static_cast<float>(p->i);
         switch (c.mode) {
-            case AnimatorConditionMode::If: if (!p->b) return false; break;
-            case AnimatorConditionMode::IfNot: if (p->b) return false; break;
-            case AnimatorConditionMode::Greater: if (!(value > c.threshold)) return false; break;
-            case AnimatorConditionMode::Less: if (!(value < c.threshold)) return false; break;
-            case AnimatorConditionMode::Equals: if (value != c.threshold) return false; break;
-            case AnimatorConditionMode::NotEqual: if (value == c.threshold) return false; break;
+        case AnimatorConditionMode::If:
+            if (!p->b) return false;
+            break;
+        case AnimatorConditionMode::IfNot:
+            if (p->b) return false;
+            break;
+        case AnimatorConditionMode::Greater:
+            if (!(value > c.threshold)) return false;
+            break;
+        case AnimatorConditionMode::Less:
+            if (!(value < c.threshold)) return false;
+            break;
+        case AnimatorConditionMode::Equals:
+            if (value != c.threshold) return false;
+            break;
+        case AnimatorConditionMode::NotEqual:
+            if (value == c.threshold) return false;
+            break;
         }
     }
     return true;
@@ -235,4 +250,4 @@ void AnimatorRuntime::Update(float dt, const EventSink& sink) {
     EvaluateTransitions();
 }
 
-}  // namespace engine
+} // namespace engine

@@ -70,7 +70,7 @@ private:
     };
     struct Playing {
         const AnimatorState* state = nullptr;
-        float time = 0.0f;  // normalised
+        float time = 0.0f; // normalised
         bool fresh = false;
     };
     struct Request {
@@ -104,4 +104,4 @@ private:
     float m_Speed = 1.0f;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -9,4 +9,4 @@ const std::string* Avatar::BoneName(HumanBodyBones bone) const {
     return nullptr;
 }
 
-}  // namespace engine
+} // namespace engine

@@ -7,8 +7,7 @@
 
 namespace engine {
 
-template <class T>
-class TypeBuilder;
+template <class T> class TypeBuilder;
 
 // The bones of a humanoid skeleton, numbered as rigs and content number them.
 enum class HumanBodyBones {
@@ -39,10 +38,10 @@ enum class HumanBodyBones {
     UpperChest = 54,
     LastBone = 55,
 };
-ZR_ENUM(HumanBodyBones, "engine::HumanBodyBones", Hips, LeftUpperLeg, RightUpperLeg, LeftLowerLeg, RightLowerLeg,
-        LeftFoot, RightFoot, Spine, Chest, Neck, Head, LeftShoulder, RightShoulder, LeftUpperArm, RightUpperArm,
-        LeftLowerArm, RightLowerArm, LeftHand, RightHand, LeftToes, RightToes, LeftEye, RightEye, Jaw, UpperChest,
-        LastBone)
+ZR_ENUM(HumanBodyBones, "engine::HumanBodyBones", Hips, LeftUpperLeg, RightUpperLeg, LeftLowerLeg,
+        RightLowerLeg, LeftFoot, RightFoot, Spine, Chest, Neck, Head, LeftShoulder, RightShoulder,
+        LeftUpperArm, RightUpperArm, LeftLowerArm, RightLowerArm, LeftHand, RightHand, LeftToes, RightToes,
+        LeftEye, RightEye, Jaw, UpperChest, LastBone)
 
 // One humanoid bone and the name of the transform that plays it in the character's hierarchy.
 struct HumanBone {
@@ -62,4 +61,4 @@ public:
     const std::string* BoneName(HumanBodyBones bone) const;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -11,23 +11,28 @@ namespace engine {
 namespace {
 
 // Content may list fewer offsets than sources; a missing one is zero.
-Vector3 OffsetAt(const std::vector<Vector3>& offsets, size_t i) { return i < offsets.size() ? offsets[i] : Vector3::zero(); }
+Vector3 OffsetAt(const std::vector<Vector3>& offsets, size_t i) {
+    return i < offsets.size() ? offsets[i] : Vector3::zero();
+}
 
 void SetAt(std::vector<Vector3>& offsets, size_t i, const Vector3& v) {
     if (offsets.size() <= i) offsets.resize(i + 1, Vector3::zero());
     offsets[i] = v;
 }
 
-}  // namespace
+} // namespace
 
 void EnsureConstraintSystem() {
     static const bool installed = [] {
         // After the animators (order 100 in the same phase): a constraint sees animated sources too.
-        FrameSystems::Add(FramePhase::Tween, "Constraints", [] {
-            const auto constraints = ParentConstraint::all();
-            for (ParentConstraint* c : constraints)
-                if (c->isActiveAndEnabled()) c->Evaluate();
-        }, 200);
+        FrameSystems::Add(
+            FramePhase::Tween, "Constraints",
+            [] {
+                const auto constraints = ParentConstraint::all();
+                for (ParentConstraint* c : constraints)
+                    if (c->isActiveAndEnabled()) c->Evaluate();
+            },
+            200);
         return true;
     }();
     (void)installed;
@@ -38,12 +43,17 @@ ParentConstraint::ParentConstraint() {
     EnsureConstraintSystem();
 }
 
-ParentConstraint::~ParentConstraint() { std::erase(s_All, this); }
+ParentConstraint::~ParentConstraint() {
+    std::erase(s_All, this);
+}
 
-void ParentConstraint::weight(float w) { m_Weight = std::clamp(w, 0.0f, 1.0f); }
+void ParentConstraint::weight(float w) {
+    m_Weight = std::clamp(w, 0.0f, 1.0f);
+}
 
 size_t ParentConstraint::Checked(int index) const {
-    if (index < 0 || index >= sourceCount()) throw ArgumentOutOfRangeError("Constraint source index out of range");
+    if (index < 0 || index >= sourceCount())
+        throw ArgumentOutOfRangeError("Constraint source index out of range");
     return static_cast<size_t>(index);
 }
 
@@ -57,12 +67,18 @@ int ParentConstraint::AddSource(const ConstraintSource& source) {
 void ParentConstraint::RemoveSource(int index) {
     const auto i = static_cast<std::ptrdiff_t>(Checked(index));
     m_Sources.erase(m_Sources.begin() + i);
-    if (m_TranslationOffsets.size() > static_cast<size_t>(i)) m_TranslationOffsets.erase(m_TranslationOffsets.begin() + i);
-    if (m_RotationOffsets.size() > static_cast<size_t>(i)) m_RotationOffsets.erase(m_RotationOffsets.begin() + i);
+    if (m_TranslationOffsets.size() > static_cast<size_t>(i))
+        m_TranslationOffsets.erase(m_TranslationOffsets.begin() + i);
+    if (m_RotationOffsets.size() > static_cast<size_t>(i))
+        m_RotationOffsets.erase(m_RotationOffsets.begin() + i);
 }
 
-ConstraintSource ParentConstraint::GetSource(int index) const { return m_Sources[Checked(index)]; }
-void ParentConstraint::SetSource(int index, const ConstraintSource& source) { m_Sources[Checked(index)] = source; }
+ConstraintSource ParentConstraint::GetSource(int index) const {
+    return m_Sources[Checked(index)];
+}
+void ParentConstraint::SetSource(int index, const ConstraintSource& source) {
+    m_Sources[Checked(index)] = source;
+}
 
 void ParentConstraint::SetSources(const std::vector<ConstraintSource>& sources) {
     m_Sources = sources;
@@ -70,17 +86,26 @@ void ParentConstraint::SetSources(const std::vector<ConstraintSource>& sources) 
     m_RotationOffsets.resize(sources.size(), Vector3::zero());
 }
 
-Vector3 ParentConstraint::GetTranslationOffset(int index) const { return OffsetAt(m_TranslationOffsets, Checked(index)); }
-void ParentConstraint::SetTranslationOffset(int index, const Vector3& offset) { SetAt(m_TranslationOffsets, Checked(index), offset); }
-Vector3 ParentConstraint::GetRotationOffset(int index) const { return OffsetAt(m_RotationOffsets, Checked(index)); }
-void ParentConstraint::SetRotationOffset(int index, const Vector3& euler) { SetAt(m_RotationOffsets, Checked(index), euler); }
+Vector3 ParentConstraint::GetTranslationOffset(int index) const {
+    return OffsetAt(m_TranslationOffsets, Checked(index));
+}
+void ParentConstraint::SetTranslationOffset(int index, const Vector3& offset) {
+    SetAt(m_TranslationOffsets, Checked(index), offset);
+}
+Vector3 ParentConstraint::GetRotationOffset(int index) const {
+    return OffsetAt(m_RotationOffsets, Checked(index));
+}
+void ParentConstraint::SetRotationOffset(int index, const Vector3& euler) {
+    SetAt(m_RotationOffsets, Checked(index), euler);
+}
 
 void ParentConstraint::Evaluate() {
     if (!constraintActive) return;
     Transform& self = transform();
     const Transform* parent = self.parent();
     const Vector3 restPosition = parent ? parent->TransformPoint(translationAtRest) : translationAtRest;
-    const Quaternion restRotation = parent ? parent->rotation() * Quaternion::Euler(rotationAtRest) : Quaternion::Euler(rotationAtRest);
+    const Quaternion restRotation =
+        parent ? parent->rotation() * Quaternion::Euler(rotationAtRest) : Quaternion::Euler(rotationAtRest);
 
     float total = 0.0f;
     Vector3 position = Vector3::zero();
@@ -113,4 +138,4 @@ void ParentConstraint::Evaluate() {
     self.rotation(Quaternion::Slerp(restRotation, rotation, m_Weight));
 }
 
-}  // namespace engine
+} // namespace engine

@@ -8,8 +8,7 @@
 
 namespace engine {
 
-template <class T>
-class TypeBuilder;
+template <class T> class TypeBuilder;
 class Transform;
 
 // A transform that drives a constraint, with its share of the result.
@@ -36,7 +35,7 @@ public:
     float weight() const { return m_Weight; }
     void weight(float w);
     Vector3 translationAtRest;
-    Vector3 rotationAtRest;  // Euler degrees
+    Vector3 rotationAtRest; // Euler degrees
 
     int sourceCount() const { return static_cast<int>(m_Sources.size()); }
     // Returns the new source's index.
@@ -47,7 +46,7 @@ public:
     void SetSources(const std::vector<ConstraintSource>& sources);
     Vector3 GetTranslationOffset(int index) const;
     void SetTranslationOffset(int index, const Vector3& offset);
-    Vector3 GetRotationOffset(int index) const;  // Euler degrees
+    Vector3 GetRotationOffset(int index) const; // Euler degrees
     void SetRotationOffset(int index, const Vector3& euler);
 
     // One evaluation (the constraint system calls it every frame).
@@ -67,4 +66,4 @@ private:
 // Puts constraint evaluation into the frame loop (after the animators); once per process.
 void EnsureConstraintSystem();
 
-}  // namespace engine
+} // namespace engine

@@ -192,7 +192,8 @@ void Drop(Pending& p) {
         detail::AssetStore::DestroyAsset(*asset);
     } else {
         auto& templates = Db().templates;
-        const auto it = std::find_if(templates.begin(), templates.end(), [&](const auto& t) { return t.get() == p.object; });
+        const auto it = std::find_if(templates.begin(), templates.end(),
+                                     [&](const auto& t) { return t.get() == p.object; });
         if (it != templates.end()) {
             detail::ObjectAccess::EndLife(**it);
             templates.erase(it);
@@ -201,8 +202,7 @@ void Drop(Pending& p) {
     p.object = nullptr;
 }
 
-template <class Step>
-void RunStep(Pending& p, Step&& step) {
+template <class Step> void RunStep(Pending& p, Step&& step) {
     if (!p.error.empty()) {
         return;
     }
@@ -235,7 +235,8 @@ Pending Prepare(ContentFile& file, bool isTemplate) {
     try {
         auto parsed = ParseContentJson(p.file, file.text);
         if (!parsed.is_object()) {
-            ReadContext(p.file).Fail(std::string("expected an object, found ") + detail::JsonTypeName(parsed));
+            ReadContext(p.file).Fail(std::string("expected an object, found ") +
+                                     detail::JsonTypeName(parsed));
         }
         p.json = std::make_shared<Json>(std::move(parsed));
     } catch (const ContentError& e) {
@@ -255,7 +256,8 @@ void FailDependents(std::vector<Pending>& pending) {
             for (const Use& use : p.uses) {
                 const Pending& target = pending[use.target];
                 if (!target.error.empty()) {
-                    p.error = p.file + ": " + use.where + ": refers to " + target.file + ", which failed to load";
+                    p.error =
+                        p.file + ": " + use.where + ": refers to " + target.file + ", which failed to load";
                     changed = true;
                     break;
                 }
@@ -377,8 +379,8 @@ bool IsContentFile(std::string_view relative) {
 
 // Walks one folder: content files are read, sub-folders walked; a folder or file that cannot be read
 // is listed with its reason, and the walk goes on with the rest.
-void Walk(const detail::ContentDisk& disk, const std::filesystem::path& root, const std::filesystem::path& folder,
-          std::vector<ContentFile>& files) {
+void Walk(const detail::ContentDisk& disk, const std::filesystem::path& root,
+          const std::filesystem::path& folder, std::vector<ContentFile>& files) {
     const auto relativeOf = [&](const std::filesystem::path& path) {
         // Lexically: a linked file keeps the name it has in the folder.
         return path.lexically_relative(root).generic_string();
@@ -409,7 +411,8 @@ void Walk(const detail::ContentDisk& disk, const std::filesystem::path& root, co
 
 namespace detail {
 
-std::error_code ContentDisk::List(const std::filesystem::path& folder, std::vector<std::filesystem::path>& folders,
+std::error_code ContentDisk::List(const std::filesystem::path& folder,
+                                  std::vector<std::filesystem::path>& folders,
                                   std::vector<std::filesystem::path>& files) const {
     std::error_code error;
     std::filesystem::directory_iterator it(folder, error);
@@ -465,7 +468,9 @@ ContentLoadReport AssetDatabase::LoadAll(const std::filesystem::path& root) {
     return detail::LoadAllFrom(root, detail::ContentDisk());
 }
 
-const std::filesystem::path& AssetDatabase::root() { return Db().root; }
+const std::filesystem::path& AssetDatabase::root() {
+    return Db().root;
+}
 
 Object* AssetDatabase::Find(std::string_view path) {
     const auto& byPath = Db().byPath;

@@ -48,8 +48,7 @@ public:
     // The asset or template at a path without extension ("items/Sword"), or nullptr.
     static Object* Find(std::string_view path);
     // The same, as T (a template's root object, or its first component of type T).
-    template <class T>
-    static T* Load(std::string_view path) {
+    template <class T> static T* Load(std::string_view path) {
         Object* found = Find(path);
         return found ? detail::AdaptReference<T>(found) : nullptr;
     }
@@ -70,7 +69,8 @@ class ContentDisk {
 public:
     virtual ~ContentDisk() = default;
     // The sub-folders and files directly in `folder`; an error when it cannot be listed (whole).
-    virtual std::error_code List(const std::filesystem::path& folder, std::vector<std::filesystem::path>& folders,
+    virtual std::error_code List(const std::filesystem::path& folder,
+                                 std::vector<std::filesystem::path>& folders,
                                  std::vector<std::filesystem::path>& files) const;
     // The whole text of a file, or the error that stopped the read.
     virtual std::error_code Read(const std::filesystem::path& file, std::string& text) const;

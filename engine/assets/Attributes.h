@@ -10,13 +10,11 @@ namespace engine {
 // found again by their type.
 class Attributes {
 public:
-    template <class A>
-    void Add(A attribute) {
+    template <class A> void Add(A attribute) {
         m_Items.push_back({std::type_index(typeid(A)), std::make_shared<const A>(std::move(attribute))});
     }
 
-    template <class A>
-    const A* Get() const {
+    template <class A> const A* Get() const {
         for (const auto& item : m_Items) {
             if (item.type == std::type_index(typeid(A))) {
                 return static_cast<const A*>(item.value.get());
@@ -25,10 +23,7 @@ public:
         return nullptr;
     }
 
-    template <class A>
-    bool Has() const {
-        return Get<A>() != nullptr;
-    }
+    template <class A> bool Has() const { return Get<A>() != nullptr; }
 
     std::size_t size() const { return m_Items.size(); }
 

@@ -20,9 +20,12 @@ std::string LineAndColumn(std::string_view text, std::size_t offset) {
     return "line " + std::to_string(line) + ", column " + std::to_string(column);
 }
 
-std::string FilePrefix(std::string_view file) { return file.empty() ? std::string() : std::string(file) + ": "; }
+std::string FilePrefix(std::string_view file) {
+    return file.empty() ? std::string() : std::string(file) + ": ";
+}
 
-[[noreturn]] void Fail(std::string_view file, std::string_view text, std::size_t offset, std::string_view reason) {
+[[noreturn]] void Fail(std::string_view file, std::string_view text, std::size_t offset,
+                       std::string_view reason) {
     throw ContentError(FilePrefix(file) + LineAndColumn(text, offset) + ": " + std::string(reason));
 }
 
@@ -48,7 +51,8 @@ void CheckDepth(std::string_view file, std::string_view text) {
         }
         if (c == '[' || c == '{') {
             if (++depth > kMaxContentDepth) {
-                Fail(file, text, i, "JSON nested deeper than " + std::to_string(kMaxContentDepth) + " levels");
+                Fail(file, text, i,
+                     "JSON nested deeper than " + std::to_string(kMaxContentDepth) + " levels");
             }
         } else if (c == ']' || c == '}') {
             --depth;
@@ -69,7 +73,8 @@ std::string ReasonOf(const Json::parse_error& e) {
 
 Json ParseContentJson(std::string_view file, std::string_view text) {
     if (text.find_first_not_of(" \t\r\n") == std::string_view::npos) {
-        throw ContentError(FilePrefix(file) + "$: " + (file.empty() ? "the text is empty" : "the file is empty"));
+        throw ContentError(FilePrefix(file) +
+                           "$: " + (file.empty() ? "the text is empty" : "the file is empty"));
     }
     CheckDepth(file, text);
     try {

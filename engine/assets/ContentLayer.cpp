@@ -68,6 +68,8 @@ void InstallContent(std::filesystem::path assetsRoot) {
     OnEngineReset(ResetContent);
 }
 
-const std::filesystem::path& ContentRoot() { return Root(); }
+const std::filesystem::path& ContentRoot() {
+    return Root();
+}
 
 } // namespace engine

@@ -27,8 +27,7 @@ std::vector<std::unique_ptr<DataAsset>>& Graveyard() {
 }
 
 // A hook that throws is reported and the engine goes on, as with behaviour hooks.
-template <class F>
-void Guarded(F&& hook) {
+template <class F> void Guarded(F&& hook) {
     try {
         hook();
     } catch (...) {
@@ -62,7 +61,8 @@ void AssetStore::Disable(DataAsset& asset) {
 
 void AssetStore::DestroyAsset(DataAsset& asset) {
     auto& assets = Assets();
-    const auto it = std::find_if(assets.begin(), assets.end(), [&](const auto& a) { return a.get() == &asset; });
+    const auto it =
+        std::find_if(assets.begin(), assets.end(), [&](const auto& a) { return a.get() == &asset; });
     if (it == assets.end()) {
         return; // already gone: destroying twice is harmless
     }
@@ -82,7 +82,9 @@ std::vector<DataAsset*> AssetStore::All() {
     return out;
 }
 
-int AssetStore::liveCount() noexcept { return static_cast<int>(Assets().size()); }
+int AssetStore::liveCount() noexcept {
+    return static_cast<int>(Assets().size());
+}
 
 void AssetStore::FlushGraveyard() {
     auto ended = std::move(Graveyard());

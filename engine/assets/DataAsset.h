@@ -8,8 +8,7 @@
 
 namespace engine {
 
-template <class T>
-class TypeBuilder;
+template <class T> class TypeBuilder;
 class TypeInfo;
 
 namespace detail {
@@ -66,8 +65,7 @@ std::unique_ptr<DataAsset> NewAsset(const TypeInfo& type);
 } // namespace detail
 
 // A new data asset of type T made at run time; its OnEnable runs inside the call.
-template <class T>
-T& CreateAsset() {
+template <class T> T& CreateAsset() {
     static_assert(std::is_base_of_v<DataAsset, T>, "CreateAsset makes data assets");
     DataAsset& asset = detail::AssetStore::Add(std::make_unique<T>());
     detail::AssetStore::Enable(asset);

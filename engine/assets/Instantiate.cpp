@@ -56,7 +56,8 @@ SceneObject& CopyNode(const SceneObject& original, Transform* parent, CopyContex
             continue;
         }
         if (type == nullptr || !type->canCreateObject()) {
-            Log::Error("Instantiate: the component " + component.ToString() + " is of a type the registry cannot "
+            Log::Error("Instantiate: the component " + component.ToString() +
+                       " is of a type the registry cannot "
                        "create; the copy has no such component");
             continue;
         }
@@ -82,7 +83,8 @@ SceneObject& CopyNode(const SceneObject& original, Transform* parent, CopyContex
 }
 
 // Builds a copy inside a creation batch, places its root and runs the creation hooks.
-SceneObject& Build(const std::function<SceneObject&()>& make, const std::function<void(SceneObject&)>& place) {
+SceneObject& Build(const std::function<SceneObject&()>& make,
+                   const std::function<void(SceneObject&)>& place) {
     detail::CreationBatch batch;
     SceneObject* root = nullptr;
     try {
@@ -174,14 +176,15 @@ DataAsset& InstantiateAsset(const DataAsset& original) {
     const TypeInfo* type = detail::RegisteredTypeOf(original);
     std::unique_ptr<DataAsset> made = type ? detail::NewAsset(*type) : nullptr;
     if (!made) {
-        throw ArgumentError("Instantiate: " + original.ToString() + " is of a type the registry cannot create");
+        throw ArgumentError("Instantiate: " + original.ToString() +
+                            " is of a type the registry cannot create");
     }
     made->name(original.name() + "(Clone)");
     CopyContext ctx;
     ctx.Map(&original, made.get());
     ctx.owner(made.get());
-    Serializer::CopyFields(*type, type->FromObjectPtr(const_cast<DataAsset*>(&original)), type->FromObjectPtr(made.get()),
-                           ctx);
+    Serializer::CopyFields(*type, type->FromObjectPtr(const_cast<DataAsset*>(&original)),
+                           type->FromObjectPtr(made.get()), ctx);
     DataAsset& added = detail::AssetStore::Add(std::move(made));
     detail::AssetStore::Enable(added);
     return added;
@@ -233,7 +236,8 @@ std::shared_ptr<InstantiateOperation> Enqueue(std::function<SceneObject&()> make
 
 } // namespace
 
-std::shared_ptr<InstantiateOperation> InstantiateAsync(const ObjectTemplate& original, int count, Transform* parent) {
+std::shared_ptr<InstantiateOperation> InstantiateAsync(const ObjectTemplate& original, int count,
+                                                       Transform* parent) {
     Ref<ObjectTemplate> source(const_cast<ObjectTemplate*>(&original));
     Ref<Transform> under(parent);
     const bool hasParent = parent != nullptr;
@@ -247,7 +251,8 @@ std::shared_ptr<InstantiateOperation> InstantiateAsync(const ObjectTemplate& ori
         count);
 }
 
-std::shared_ptr<InstantiateOperation> InstantiateAsync(const SceneObject& original, int count, Transform* parent) {
+std::shared_ptr<InstantiateOperation> InstantiateAsync(const SceneObject& original, int count,
+                                                       Transform* parent) {
     Ref<SceneObject> source(const_cast<SceneObject*>(&original));
     Ref<Transform> under(parent);
     const bool hasParent = parent != nullptr;
@@ -286,6 +291,8 @@ void InstantiateQueue::RunPending() {
     }
 }
 
-void InstantiateQueue::Clear() { Queue().clear(); }
+void InstantiateQueue::Clear() {
+    Queue().clear();
+}
 
 } // namespace engine

@@ -22,10 +22,12 @@ class Transform;
 
 // With a parent, the root keeps its local position, rotation and scale under it (or, with
 // worldPositionStays, its world position, rotation and scale, as SetParent(parent, true) keeps them).
-SceneObject& Instantiate(const ObjectTemplate& original, Transform* parent = nullptr, bool worldPositionStays = false);
+SceneObject& Instantiate(const ObjectTemplate& original, Transform* parent = nullptr,
+                         bool worldPositionStays = false);
 SceneObject& Instantiate(const ObjectTemplate& original, const Vector3& position, const Quaternion& rotation,
                          Transform* parent = nullptr);
-SceneObject& Instantiate(const SceneObject& original, Transform* parent = nullptr, bool worldPositionStays = false);
+SceneObject& Instantiate(const SceneObject& original, Transform* parent = nullptr,
+                         bool worldPositionStays = false);
 SceneObject& Instantiate(const SceneObject& original, const Vector3& position, const Quaternion& rotation,
                          Transform* parent = nullptr);
 
@@ -39,21 +41,21 @@ Component& MatchingComponent(const SceneObject& original, const Component& compo
 
 // A copy of the component's whole object; returns the copy's matching component.
 template <class T>
-    requires std::is_base_of_v<Component, T>
-T& Instantiate(const T& original, Transform* parent = nullptr, bool worldPositionStays = false) {
+requires std::is_base_of_v<Component, T> T& Instantiate(const T& original, Transform* parent = nullptr,
+                                                        bool worldPositionStays = false) {
     SceneObject& copy = Instantiate(original.sceneObject(), parent, worldPositionStays);
     return static_cast<T&>(detail::MatchingComponent(original.sceneObject(), original, copy));
 }
 template <class T>
-    requires std::is_base_of_v<Component, T>
-T& Instantiate(const T& original, const Vector3& position, const Quaternion& rotation, Transform* parent = nullptr) {
+requires std::is_base_of_v<Component, T> T& Instantiate(const T& original, const Vector3& position,
+                                                        const Quaternion& rotation,
+                                                        Transform* parent = nullptr) {
     SceneObject& copy = Instantiate(original.sceneObject(), position, rotation, parent);
     return static_cast<T&>(detail::MatchingComponent(original.sceneObject(), original, copy));
 }
 
 template <class T>
-    requires std::is_base_of_v<DataAsset, T>
-T& Instantiate(const T& original) {
+requires std::is_base_of_v<DataAsset, T> T& Instantiate(const T& original) {
     return static_cast<T&>(InstantiateAsset(original));
 }
 

@@ -16,32 +16,30 @@
 #include <cstdint>
 #include <limits>
 #include <map>
-#include <unordered_map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <type_traits>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
 
-template <class T>
-class TypeBuilder;
+template <class T> class TypeBuilder;
 
 template <class T>
-concept Reflected = requires(TypeBuilder<T>& builder) { T::Reflect(builder); };
+concept Reflected = requires(TypeBuilder<T>& builder) {
+    T::Reflect(builder);
+};
 
 // The reflection of a type that cannot hold a static Reflect (the engine's own object types):
 // specialise with `static void Reflect(TypeBuilder<T>&)`.
-template <class T>
-struct ExternalReflect;
+template <class T> struct ExternalReflect;
 
 // The registry entry of T, registering T on first use.
-template <class T>
-const TypeInfo& TypeOf();
+template <class T> const TypeInfo& TypeOf();
 
-template <class T>
-struct JsonCodec; // no form: a field of this type cannot be reflected
+template <class T> struct JsonCodec; // no form: a field of this type cannot be reflected
 
 namespace detail {
 const char* JsonTypeName(const Json& json);
@@ -65,8 +63,7 @@ void CopyFields(const TypeInfo& type, const void* source, void* target, CopyCont
 const TypeInfo& DynamicType(const std::type_info& dynamic, const TypeInfo& fallback);
 } // namespace Serializer
 
-template <>
-struct JsonCodec<bool> {
+template <> struct JsonCodec<bool> {
     static constexpr bool kPlainCopy = true;
     static void Read(const Json& j, bool& v, ReadContext& ctx) {
         if (!j.is_boolean()) {
@@ -79,8 +76,7 @@ struct JsonCodec<bool> {
 };
 
 template <class T>
-    requires(std::is_integral_v<T> && !std::is_same_v<T, bool>)
-struct JsonCodec<T> {
+requires(std::is_integral_v<T> && !std::is_same_v<T, bool>) struct JsonCodec<T> {
     static constexpr bool kPlainCopy = true;
     static void Read(const Json& j, T& v, ReadContext& ctx) {
         if (!j.is_number_integer()) {
@@ -110,16 +106,17 @@ struct JsonCodec<T> {
 };
 
 template <class T>
-    requires std::is_floating_point_v<T>
+requires std::is_floating_point_v<T>
 struct JsonCodec<T> {
     static constexpr bool kPlainCopy = true;
-    static void Read(const Json& j, T& v, ReadContext& ctx) { v = static_cast<T>(detail::FloatFromJson(j, ctx)); }
+    static void Read(const Json& j, T& v, ReadContext& ctx) {
+        v = static_cast<T>(detail::FloatFromJson(j, ctx));
+    }
     static Json Write(T v, WriteContext&) { return detail::FloatToJson(v, std::is_same_v<T, float>); }
     static void Copy(T s, T& t, CopyContext&) { t = s; }
 };
 
-template <>
-struct JsonCodec<std::string> {
+template <> struct JsonCodec<std::string> {
     static constexpr bool kPlainCopy = true;
     static void Read(const Json& j, std::string& v, ReadContext& ctx) {
         if (j.is_null()) {
@@ -138,18 +135,19 @@ struct JsonCodec<std::string> {
 // Enums by value name (declared with ZR_ENUM); a decimal number is accepted too, and values
 // without a name are written as numbers.
 template <class T>
-    requires std::is_enum_v<T>
+requires std::is_enum_v<T>
 struct JsonCodec<T> {
     static constexpr bool kPlainCopy = true;
     static void Read(const Json& j, T& v, ReadContext& ctx) {
         v = static_cast<T>(detail::EnumFromJson(j, EnumType::Of<T>(), ctx));
     }
-    static Json Write(T v, WriteContext&) { return detail::EnumToJson(static_cast<std::int64_t>(v), EnumType::Of<T>()); }
+    static Json Write(T v, WriteContext&) {
+        return detail::EnumToJson(static_cast<std::int64_t>(v), EnumType::Of<T>());
+    }
     static void Copy(T s, T& t, CopyContext&) { t = s; }
 };
 
-template <class T>
-struct JsonCodec<std::optional<T>> {
+template <class T> struct JsonCodec<std::optional<T>> {
     static constexpr bool kPlainCopy = JsonCodec<T>::kPlainCopy;
     static void Read(const Json& j, std::optional<T>& v, ReadContext& ctx) {
         if (j.is_null()) {
@@ -176,8 +174,7 @@ struct JsonCodec<std::optional<T>> {
     }
 };
 
-template <class T, class A>
-struct JsonCodec<std::vector<T, A>> {
+template <class T, class A> struct JsonCodec<std::vector<T, A>> {
     static constexpr bool kPlainCopy = JsonCodec<T>::kPlainCopy;
     static void Read(const Json& j, std::vector<T, A>& v, ReadContext& ctx) {
         if (j.is_null()) {
@@ -218,8 +215,7 @@ struct JsonCodec<std::vector<T, A>> {
 };
 
 // Maps with text keys are objects; maps with other keys are arrays of [key, value] pairs.
-template <class Map>
-struct MapCodec {
+template <class Map> struct MapCodec {
     using K = typename Map::key_type;
     using V = typename Map::mapped_type;
     static constexpr bool kTextKeys = std::is_same_v<K, std::string>;
@@ -297,8 +293,7 @@ struct JsonCodec<std::unordered_map<K, V, H, E, A>> : MapCodec<std::unordered_ma
 
 // A reflected record held by value: a JSON object of its fields.
 template <class T>
-    requires(Reflected<T> && !std::is_abstract_v<T> && !std::is_base_of_v<Object, T>)
-struct JsonCodec<T> {
+requires(Reflected<T> && !std::is_abstract_v<T> && !std::is_base_of_v<Object, T>) struct JsonCodec<T> {
     static constexpr bool kPlainCopy = false;
     static void Read(const Json& j, T& v, ReadContext& ctx) {
         if (!j.is_object()) {
@@ -313,16 +308,17 @@ struct JsonCodec<T> {
 namespace detail {
 // A new record of the type named by "$type" (or `declared` itself), read from `j`, as a pointer
 // to the declared type.
-std::shared_ptr<void> ReadPolymorphic(const Json& j, const TypeInfo& declared, ReadContext& ctx, void*& asDeclared);
+std::shared_ptr<void> ReadPolymorphic(const Json& j, const TypeInfo& declared, ReadContext& ctx,
+                                      void*& asDeclared);
 Json WritePolymorphic(const TypeInfo& dynamic, const void* mostDerived, WriteContext& ctx);
-std::shared_ptr<void> CopyPolymorphic(const TypeInfo& dynamic, const void* mostDerived, const TypeInfo& declared,
-                                      CopyContext& ctx, void*& asDeclared);
+std::shared_ptr<void> CopyPolymorphic(const TypeInfo& dynamic, const void* mostDerived,
+                                      const TypeInfo& declared, CopyContext& ctx, void*& asDeclared);
 } // namespace detail
 
 // A record held by shared pointer, polymorphic when T has virtual functions: an object whose
 // "$type" names the concrete type (written whenever T is polymorphic), or null.
 template <class T>
-    requires Reflected<T>
+requires Reflected<T>
 struct JsonCodec<std::shared_ptr<T>> {
     static constexpr bool kPlainCopy = false;
     static void Read(const Json& j, std::shared_ptr<T>& v, ReadContext& ctx) {

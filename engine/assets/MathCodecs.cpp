@@ -51,7 +51,8 @@ std::array<float, 3> EulerForJson(const Quaternion& rotation) {
     // give quaternions of opposite sign, and only one is the quaternion written.
     std::array<std::array<double, 2>, 3> bases{};
     for (std::size_t i = 0; i < 3; ++i) {
-        bases[i] = {plain[i], plain[i] > 180.0f ? static_cast<double>(plain[i]) - 360.0 : static_cast<double>(plain[i])};
+        bases[i] = {plain[i], plain[i] > 180.0f ? static_cast<double>(plain[i]) - 360.0
+                                                : static_cast<double>(plain[i])};
     }
     constexpr int kMostDecimals = 7;
     for (int decimals = 0; decimals <= kMostDecimals; ++decimals) {
@@ -68,7 +69,8 @@ std::array<float, 3> EulerForJson(const Quaternion& rotation) {
     return plain;
 }
 
-void ReadIntArray(const Json& j, std::int64_t* out, std::size_t n, std::int64_t min, std::int64_t max, ReadContext& ctx) {
+void ReadIntArray(const Json& j, std::int64_t* out, std::size_t n, std::int64_t min, std::int64_t max,
+                  ReadContext& ctx) {
     if (!j.is_array()) {
         FailType(j, "an array of integers", ctx);
     }
@@ -91,9 +93,10 @@ struct WrapName {
     WrapMode mode;
 };
 // The first name of a mode is the one written.
-constexpr WrapName kWrapNames[] = {{"Default", WrapMode::Default}, {"Clamp", WrapMode::Clamp},
-                                   {"Once", WrapMode::Once},       {"Loop", WrapMode::Loop},
-                                   {"PingPong", WrapMode::PingPong}, {"ClampForever", WrapMode::ClampForever}};
+constexpr WrapName kWrapNames[] = {
+    {"Default", WrapMode::Default},   {"Clamp", WrapMode::Clamp},
+    {"Once", WrapMode::Once},         {"Loop", WrapMode::Loop},
+    {"PingPong", WrapMode::PingPong}, {"ClampForever", WrapMode::ClampForever}};
 
 WrapMode ReadWrap(const Json& j, ReadContext& ctx) {
     if (j.is_string()) {

@@ -9,10 +9,10 @@
 #include "engine/math/Color32.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Rect.h"
-#include "engine/math/Vector2Int.h"
-#include "engine/math/Vector3Int.h"
 #include "engine/math/Vector2.h"
+#include "engine/math/Vector2Int.h"
 #include "engine/math/Vector3.h"
+#include "engine/math/Vector3Int.h"
 #include "engine/math/Vector4.h"
 
 #include <array>
@@ -28,10 +28,10 @@ Json WriteFloatArray(const float* values, std::size_t n);
 // Euler degrees for a rotation that read back (Quaternion::Euler) as the very same quaternion, in the
 // fewest decimals that do, so authored round angles stay round; the plain angles when none do.
 std::array<float, 3> EulerForJson(const Quaternion& rotation);
-void ReadIntArray(const Json& j, std::int64_t* out, std::size_t n, std::int64_t min, std::int64_t max, ReadContext& ctx);
+void ReadIntArray(const Json& j, std::int64_t* out, std::size_t n, std::int64_t min, std::int64_t max,
+                  ReadContext& ctx);
 
-template <class T, std::size_t N>
-struct FloatArrayCodec {
+template <class T, std::size_t N> struct FloatArrayCodec {
     static constexpr bool kPlainCopy = true;
     static void Read(const Json& j, T& v, ReadContext& ctx) {
         std::array<float, N> values{};
@@ -51,15 +51,11 @@ struct FloatArrayCodec {
 };
 } // namespace detail
 
-template <>
-struct JsonCodec<Vector2> : detail::FloatArrayCodec<Vector2, 2> {};
-template <>
-struct JsonCodec<Vector3> : detail::FloatArrayCodec<Vector3, 3> {};
-template <>
-struct JsonCodec<Vector4> : detail::FloatArrayCodec<Vector4, 4> {};
+template <> struct JsonCodec<Vector2> : detail::FloatArrayCodec<Vector2, 2> {};
+template <> struct JsonCodec<Vector3> : detail::FloatArrayCodec<Vector3, 3> {};
+template <> struct JsonCodec<Vector4> : detail::FloatArrayCodec<Vector4, 4> {};
 
-template <>
-struct JsonCodec<Quaternion> {
+template <> struct JsonCodec<Quaternion> {
     static constexpr bool kPlainCopy = true;
     static void Read(const Json& j, Quaternion& v, ReadContext& ctx) {
         float values[4] = {};
@@ -76,8 +72,7 @@ struct JsonCodec<Quaternion> {
     static void Copy(const Quaternion& s, Quaternion& t, CopyContext&) { t = s; }
 };
 
-template <>
-struct JsonCodec<Color> {
+template <> struct JsonCodec<Color> {
     static constexpr bool kPlainCopy = true;
     static void Read(const Json& j, Color& v, ReadContext& ctx) {
         float values[4] = {0, 0, 0, 1};
@@ -91,8 +86,7 @@ struct JsonCodec<Color> {
     static void Copy(const Color& s, Color& t, CopyContext&) { t = s; }
 };
 
-template <>
-struct JsonCodec<Color32> {
+template <> struct JsonCodec<Color32> {
     static constexpr bool kPlainCopy = true;
     static void Read(const Json& j, Color32& v, ReadContext& ctx) {
         std::int64_t values[4] = {};
@@ -104,8 +98,7 @@ struct JsonCodec<Color32> {
     static void Copy(const Color32& s, Color32& t, CopyContext&) { t = s; }
 };
 
-template <>
-struct JsonCodec<Vector2Int> {
+template <> struct JsonCodec<Vector2Int> {
     static constexpr bool kPlainCopy = true;
     static void Read(const Json& j, Vector2Int& v, ReadContext& ctx) {
         std::int64_t values[2] = {};
@@ -116,8 +109,7 @@ struct JsonCodec<Vector2Int> {
     static void Copy(const Vector2Int& s, Vector2Int& t, CopyContext&) { t = s; }
 };
 
-template <>
-struct JsonCodec<Vector3Int> {
+template <> struct JsonCodec<Vector3Int> {
     static constexpr bool kPlainCopy = true;
     static void Read(const Json& j, Vector3Int& v, ReadContext& ctx) {
         std::int64_t values[3] = {};
@@ -129,8 +121,7 @@ struct JsonCodec<Vector3Int> {
     static void Copy(const Vector3Int& s, Vector3Int& t, CopyContext&) { t = s; }
 };
 
-template <>
-struct JsonCodec<Rect> {
+template <> struct JsonCodec<Rect> {
     static constexpr bool kPlainCopy = true;
     static void Read(const Json& j, Rect& v, ReadContext& ctx) {
         float values[4] = {};
@@ -144,8 +135,7 @@ struct JsonCodec<Rect> {
     static void Copy(const Rect& s, Rect& t, CopyContext&) { t = s; }
 };
 
-template <>
-struct JsonCodec<AnimationCurve> {
+template <> struct JsonCodec<AnimationCurve> {
     static constexpr bool kPlainCopy = true;
     static void Read(const Json& j, AnimationCurve& v, ReadContext& ctx);
     static Json Write(const AnimationCurve& v, WriteContext& ctx);

@@ -43,7 +43,8 @@ Object* ReadObjectReference(const Json& j, ReadContext& ctx) {
     auto scope = ctx.Push("$ref");
     const Json& ref = j.begin().value();
     const std::string number = ref.is_string() ? std::string() : IdText(ref, ctx);
-    const std::string_view id = ref.is_string() ? std::string_view(ref.get_ref<const std::string&>()) : number;
+    const std::string_view id =
+        ref.is_string() ? std::string_view(ref.get_ref<const std::string&>()) : number;
     Object* found = ctx.resolver() ? ctx.resolver()->ResolveRef(id) : nullptr;
     if (found == nullptr) {
         ctx.Fail("no object with id '" + std::string(id) + "' in this file");
@@ -98,8 +99,8 @@ void* FindComponentOn(Object* object, void* (*cast)(Object*)) {
     return nullptr;
 }
 
-std::function<void()> BindWiredCall(Object& target, const std::string& method, const Json& args, ReadContext& ctx,
-                                    const MethodInfo*& found) {
+std::function<void()> BindWiredCall(Object& target, const std::string& method, const Json& args,
+                                    ReadContext& ctx, const MethodInfo*& found) {
     const TypeInfo* type = RegisteredTypeOf(target);
     if (type == nullptr) {
         ctx.Fail("the target " + target.ToString() + " is of a type the registry does not know");
@@ -180,7 +181,9 @@ WiredCallAnchor::WiredCallAnchor(WiredCall call, const Object* owner) : m_Call(s
     anchors[this] = this;
 }
 
-WiredCallAnchor::~WiredCallAnchor() { Anchors().erase(this); }
+WiredCallAnchor::~WiredCallAnchor() {
+    Anchors().erase(this);
+}
 
 const WiredCallAnchor* WiredCallAnchor::Of(const void* receiver) {
     if (receiver == nullptr) {
@@ -190,7 +193,9 @@ const WiredCallAnchor* WiredCallAnchor::Of(const void* receiver) {
     return it == Anchors().end() ? nullptr : it->second;
 }
 
-const std::unordered_map<const void*, const WiredCallAnchor*>& WiredCallAnchor::Live() { return Anchors(); }
+const std::unordered_map<const void*, const WiredCallAnchor*>& WiredCallAnchor::Live() {
+    return Anchors();
+}
 
 Json WriteWiredCall(const WiredCall& call, WriteContext& ctx) {
     Json out = Json::object();
@@ -211,10 +216,18 @@ Json WriteWiredCall(const WiredCall& call, WriteContext& ctx) {
 
 namespace engine {
 
-void ExternalReflect<Component>::Reflect(TypeBuilder<Component>& t) { t.Base<Object>(); }
-void ExternalReflect<Behaviour>::Reflect(TypeBuilder<Behaviour>& t) { t.Base<Component>(); }
-void ExternalReflect<Transform>::Reflect(TypeBuilder<Transform>& t) { t.Base<Component>(); }
-void ExternalReflect<SceneObject>::Reflect(TypeBuilder<SceneObject>& t) { t.Base<Object>(); }
+void ExternalReflect<Component>::Reflect(TypeBuilder<Component>& t) {
+    t.Base<Object>();
+}
+void ExternalReflect<Behaviour>::Reflect(TypeBuilder<Behaviour>& t) {
+    t.Base<Component>();
+}
+void ExternalReflect<Transform>::Reflect(TypeBuilder<Transform>& t) {
+    t.Base<Component>();
+}
+void ExternalReflect<SceneObject>::Reflect(TypeBuilder<SceneObject>& t) {
+    t.Base<Object>();
+}
 
 void RegisterEngineTypes() {
     Register<Object>();

@@ -34,8 +34,7 @@ SceneObject* OwnerSceneObject(Object* object);
 // scene object or has none.
 void* FindComponentOn(Object* object, void* (*cast)(Object*));
 
-template <class T>
-Object* ToObject(T* pointer) {
+template <class T> Object* ToObject(T* pointer) {
     if constexpr (std::is_base_of_v<Object, T>) {
         return pointer;
     } else {
@@ -43,21 +42,20 @@ Object* ToObject(T* pointer) {
     }
 }
 
-template <class T>
-T* AdaptReference(Object* object) {
+template <class T> T* AdaptReference(Object* object) {
     if (T* direct = dynamic_cast<T*>(object)) {
         return direct;
     }
     if constexpr (std::is_same_v<T, SceneObject>) {
         return OwnerSceneObject(object);
     } else if constexpr (!std::is_base_of_v<Object, T> || std::is_base_of_v<Component, T>) {
-        return static_cast<T*>(FindComponentOn(object, [](Object* o) -> void* { return dynamic_cast<T*>(o); }));
+        return static_cast<T*>(
+            FindComponentOn(object, [](Object* o) -> void* { return dynamic_cast<T*>(o); }));
     }
     return nullptr;
 }
 
-template <class T>
-void SetupObjectType(TypeBuilder<T>& builder) {
+template <class T> void SetupObjectType(TypeBuilder<T>& builder) {
     builder.SetObjectCasts([](void* p) -> Object* { return static_cast<T*>(p); },
                            [](Object* o) -> void* { return dynamic_cast<T*>(o); },
                            [](Object* o) -> void* { return static_cast<T*>(o); });
@@ -74,28 +72,15 @@ void SetupObjectType(TypeBuilder<T>& builder) {
 
 } // namespace detail
 
-template <>
-struct ExternalReflect<Component> {
-    static void Reflect(TypeBuilder<Component>& t);
-};
-template <>
-struct ExternalReflect<Behaviour> {
-    static void Reflect(TypeBuilder<Behaviour>& t);
-};
-template <>
-struct ExternalReflect<Transform> {
-    static void Reflect(TypeBuilder<Transform>& t);
-};
-template <>
-struct ExternalReflect<SceneObject> {
-    static void Reflect(TypeBuilder<SceneObject>& t);
-};
+template <> struct ExternalReflect<Component> { static void Reflect(TypeBuilder<Component>& t); };
+template <> struct ExternalReflect<Behaviour> { static void Reflect(TypeBuilder<Behaviour>& t); };
+template <> struct ExternalReflect<Transform> { static void Reflect(TypeBuilder<Transform>& t); };
+template <> struct ExternalReflect<SceneObject> { static void Reflect(TypeBuilder<SceneObject>& t); };
 
 // Registers the engine's own object types (bases content types derive from).
 void RegisterEngineTypes();
 
-template <class T>
-struct JsonCodec<Ref<T>> {
+template <class T> struct JsonCodec<Ref<T>> {
     static constexpr bool kPlainCopy = false;
     static void Read(const Json& j, Ref<T>& v, ReadContext& ctx) {
         Object* object = detail::ReadObjectReference(j, ctx);
@@ -135,8 +120,8 @@ struct WiredCall {
     bool dynamic = false;
 };
 
-std::function<void()> BindWiredCall(Object& target, const std::string& method, const Json& args, ReadContext& ctx,
-                                    const MethodInfo*& found);
+std::function<void()> BindWiredCall(Object& target, const std::string& method, const Json& args,
+                                    ReadContext& ctx, const MethodInfo*& found);
 // `eventParameters` are the event's argument types. `call` is the bound call of a static listener.
 WiredCall ReadWiredCall(const Json& j, const std::vector<std::type_index>& eventParameters, ReadContext& ctx,
                         std::function<void()>& call);
@@ -173,12 +158,13 @@ private:
     bool m_HasOwner = false;
 };
 
-template <class... Args>
-struct WiredTable {
+template <class... Args> struct WiredTable {
     using Listener = Delegate<void(Args...)>;
 
     // The anchors alive: one per persistent listener content wired that still exists.
-    static const std::unordered_map<const void*, const WiredCallAnchor*>& Map() { return WiredCallAnchor::Live(); }
+    static const std::unordered_map<const void*, const WiredCallAnchor*>& Map() {
+        return WiredCallAnchor::Live();
+    }
 
     // The content calls of an event's persistent listeners, in order (listeners added by code are
     // not content and are left out).
@@ -186,14 +172,16 @@ struct WiredTable {
         std::vector<const WiredCall*> calls;
         calls.reserve(event.PersistentListenerCount());
         for (std::size_t i = 0; i < event.PersistentListenerCount(); ++i) {
-            if (const WiredCallAnchor* anchor = WiredCallAnchor::Of(event.GetPersistentListener(i).receiver())) {
+            if (const WiredCallAnchor* anchor =
+                    WiredCallAnchor::Of(event.GetPersistentListener(i).receiver())) {
                 calls.push_back(&anchor->call());
             }
         }
         return calls;
     }
 
-    static void Add(WiredEvent<Args...>& event, WiredCall call, std::function<void()> bound, const Object* owner) {
+    static void Add(WiredEvent<Args...>& event, WiredCall call, std::function<void()> bound,
+                    const Object* owner) {
         auto anchor = std::make_shared<const WiredCallAnchor>(std::move(call), owner);
         const WiredCall& wired = anchor->call();
         Listener listener;
@@ -212,8 +200,7 @@ struct WiredTable {
 
 } // namespace detail
 
-template <class... Args>
-struct JsonCodec<WiredEvent<Args...>> {
+template <class... Args> struct JsonCodec<WiredEvent<Args...>> {
     using Table = detail::WiredTable<Args...>;
     static constexpr bool kPlainCopy = false;
 
@@ -264,7 +251,8 @@ struct JsonCodec<WiredEvent<Args...>> {
             if (!call.dynamic) {
                 ReadContext rebind;
                 const MethodInfo* method = nullptr;
-                bound = detail::BindWiredCall(*call.target.get(), call.method->name(), call.args, rebind, method);
+                bound =
+                    detail::BindWiredCall(*call.target.get(), call.method->name(), call.args, rebind, method);
             }
             Table::Add(t, std::move(call), std::move(bound), ctx.owner());
         }

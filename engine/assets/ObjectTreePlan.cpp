@@ -38,8 +38,7 @@ std::string IdOf(const Json& j, ReadContext& ctx) {
     detail::FailType(j, "an id (text or integer)", ctx);
 }
 
-template <class T>
-void ReadKey(const Json& object, const char* key, T& value, ReadContext& ctx) {
+template <class T> void ReadKey(const Json& object, const char* key, T& value, ReadContext& ctx) {
     if (const auto it = object.find(key); it != object.end()) {
         auto scope = ctx.Push(key);
         JsonCodec<T>::Read(*it, value, ctx);
@@ -56,8 +55,8 @@ public:
         if (!j.is_object()) {
             detail::FailType(j, "a scene object", m_Ctx);
         }
-        CheckKeys(j, {"name", "id", "active", "tag", "layer", "transform", "components", "children"}, "a scene object",
-                  m_Ctx);
+        CheckKeys(j, {"name", "id", "active", "tag", "layer", "transform", "components", "children"},
+                  "a scene object", m_Ctx);
         const int index = static_cast<int>(m_Plan.m_Nodes.size());
         m_Plan.m_Nodes.emplace_back();
         {
@@ -151,7 +150,8 @@ private:
                 if (entry == nullptr) {
                     m_Ctx.Fail("unknown field '" + key + "' of " + plan.type->name());
                 }
-                plan.fields.push_back({&entry->field->accessor(), entry->depth, &value, entry->field->name()});
+                plan.fields.push_back(
+                    {&entry->field->accessor(), entry->depth, &value, entry->field->name()});
             }
         }
         components.push_back(std::move(plan));
@@ -169,8 +169,10 @@ private:
     ReadContext& m_Ctx;
 };
 
-std::shared_ptr<const ObjectTreePlan> ObjectTreePlan::Compile(std::string file, std::shared_ptr<const Json> document,
-                                                              const Json& roots, const std::string& rootsPath) {
+std::shared_ptr<const ObjectTreePlan> ObjectTreePlan::Compile(std::string file,
+                                                              std::shared_ptr<const Json> document,
+                                                              const Json& roots,
+                                                              const std::string& rootsPath) {
     auto plan = std::make_shared<ObjectTreePlan>();
     plan->m_File = std::move(file);
     plan->m_Document = std::move(document);
@@ -236,7 +238,8 @@ private:
 
 class ObjectTreePlan::Resolver final : public IObjectResolver {
 public:
-    Resolver(const ObjectTreePlan& plan, const Built& built, const std::vector<std::vector<engine::Component*>>& components)
+    Resolver(const ObjectTreePlan& plan, const Built& built,
+             const std::vector<std::vector<engine::Component*>>& components)
         : m_Plan(plan), m_Built(built), m_Components(components) {}
     Object* ResolveAsset(std::string_view path) override { return AssetDatabase::Find(path); }
     Object* ResolveRef(std::string_view id) override {
@@ -263,7 +266,8 @@ ObjectTreePlan::Built ObjectTreePlan::Build(Transform* parent) const {
     std::vector<std::vector<engine::Component*>> components(m_Nodes.size());
     for (std::size_t i = 0; i < m_Nodes.size(); ++i) {
         const NodePlan& node = m_Nodes[i];
-        Transform* under = node.parent >= 0 ? &built.objects[static_cast<std::size_t>(node.parent)]->transform() : parent;
+        Transform* under =
+            node.parent >= 0 ? &built.objects[static_cast<std::size_t>(node.parent)]->transform() : parent;
         SceneObject& object = SceneObject::Create(node.name, under);
         built.objects.push_back(&object);
         if (node.parent < 0) {
@@ -285,7 +289,8 @@ ObjectTreePlan::Built ObjectTreePlan::Build(Transform* parent) const {
         for (const ComponentPlan& plan : node.components) {
             const auto place = static_cast<int>(components[i].size());
             std::unique_ptr<Object> made = plan.type->CreateObject();
-            auto* component = object.AddComponent(std::unique_ptr<engine::Component>(static_cast<engine::Component*>(made.release())));
+            auto* component = object.AddComponent(
+                std::unique_ptr<engine::Component>(static_cast<engine::Component*>(made.release())));
             if (component == nullptr) {
                 throw ContentError(m_File + ": " + ComponentPath(static_cast<int>(i), place) +
                                    ": the component could not be added");

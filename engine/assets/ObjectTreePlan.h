@@ -51,7 +51,8 @@ public:
     // Checks the structure (keys, types, ids, component types and field names) and resolves it.
     // `roots` is the JSON array of root objects inside `document`, found under `rootsPath`.
     // Throws ContentError with the file and JSON path.
-    static std::shared_ptr<const ObjectTreePlan> Compile(std::string file, std::shared_ptr<const Json> document,
+    static std::shared_ptr<const ObjectTreePlan> Compile(std::string file,
+                                                         std::shared_ptr<const Json> document,
                                                          const Json& roots, const std::string& rootsPath);
 
     // The objects made by one build, in plan order.
@@ -80,7 +81,9 @@ private:
     std::vector<NodePlan> m_Nodes;
     struct IdHash {
         using is_transparent = void;
-        std::size_t operator()(std::string_view id) const noexcept { return std::hash<std::string_view>()(id); }
+        std::size_t operator()(std::string_view id) const noexcept {
+            return std::hash<std::string_view>()(id);
+        }
     };
     std::unordered_map<std::string, Target, IdHash, std::equal_to<>> m_Ids;
 };

@@ -78,10 +78,12 @@ Json WriteNode(const SceneObject& object, Namer& namer, WriteContext& ctx) {
         Json entry = Json::object();
         entry["type"] = type->name();
         entry["id"] = namer.IdOf(component);
-        if (const auto* behaviour = dynamic_cast<const Behaviour*>(&component); behaviour && !behaviour->enabled()) {
+        if (const auto* behaviour = dynamic_cast<const Behaviour*>(&component);
+            behaviour && !behaviour->enabled()) {
             entry["enabled"] = false;
         }
-        entry["fields"] = Serializer::WriteFields(*type, type->FromExactObject(const_cast<Component*>(&component)), ctx);
+        entry["fields"] =
+            Serializer::WriteFields(*type, type->FromExactObject(const_cast<Component*>(&component)), ctx);
         components.push_back(std::move(entry));
     }
     if (!components.empty()) {

@@ -17,15 +17,15 @@ public:
 
     // The asset as T (a template, or for a component type T a template root's component), or
     // nullptr when there is none.
-    template <class T>
-    static T* Load(std::string_view path) {
+    template <class T> static T* Load(std::string_view path) {
         return AssetDatabase::Load<T>(std::string(kFolder) + std::string(path));
     }
-    static Object* Load(std::string_view path) { return AssetDatabase::Find(std::string(kFolder) + std::string(path)); }
+    static Object* Load(std::string_view path) {
+        return AssetDatabase::Find(std::string(kFolder) + std::string(path));
+    }
 
     // Every T under a folder below resources/ ("" for all), in path order.
-    template <class T>
-    static std::vector<T*> LoadAll(std::string_view folder = {}) {
+    template <class T> static std::vector<T*> LoadAll(std::string_view folder = {}) {
         std::vector<T*> out;
         std::string prefix = std::string(kFolder) + std::string(folder);
         if (!folder.empty() && prefix.back() != '/') {
@@ -48,8 +48,7 @@ public:
 //   }
 //
 // The asset is looked up once and remembered while it stays loaded; nullptr when there is none.
-template <class T>
-T* GlobalConfig(std::string_view resourcesPath) {
+template <class T> T* GlobalConfig(std::string_view resourcesPath) {
     static std::string cachedPath;
     static Ref<T> cached;
     if (!cached || cachedPath != resourcesPath) {

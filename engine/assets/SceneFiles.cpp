@@ -93,7 +93,8 @@ std::shared_ptr<const ObjectTreePlan> SceneFiles::Compile(std::string_view scene
     return CompileText(file, text);
 }
 
-std::shared_ptr<const ObjectTreePlan> SceneFiles::CompileText(const std::string& file, std::string_view text) {
+std::shared_ptr<const ObjectTreePlan> SceneFiles::CompileText(const std::string& file,
+                                                              std::string_view text) {
     try {
         auto document = std::make_shared<Json>(ParseContentJson(file, text));
         ReadContext ctx(file);
@@ -137,8 +138,12 @@ void SceneFiles::Install(const std::filesystem::path& assetsRoot) {
     });
 }
 
-const std::vector<std::string>& SceneFiles::buildList() { return Files().buildList; }
+const std::vector<std::string>& SceneFiles::buildList() {
+    return Files().buildList;
+}
 
-void SceneFiles::Reset() { Files() = State(); }
+void SceneFiles::Reset() {
+    Files() = State();
+}
 
 } // namespace engine

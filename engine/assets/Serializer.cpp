@@ -14,15 +14,23 @@ namespace detail {
 
 const char* JsonTypeName(const Json& json) {
     switch (json.type()) {
-    case Json::value_t::null: return "null";
-    case Json::value_t::boolean: return "a boolean";
+    case Json::value_t::null:
+        return "null";
+    case Json::value_t::boolean:
+        return "a boolean";
     case Json::value_t::number_integer:
-    case Json::value_t::number_unsigned: return "an integer";
-    case Json::value_t::number_float: return "a number";
-    case Json::value_t::string: return "a string";
-    case Json::value_t::array: return "an array";
-    case Json::value_t::object: return "an object";
-    default: return "a value";
+    case Json::value_t::number_unsigned:
+        return "an integer";
+    case Json::value_t::number_float:
+        return "a number";
+    case Json::value_t::string:
+        return "a string";
+    case Json::value_t::array:
+        return "an array";
+    case Json::value_t::object:
+        return "an object";
+    default:
+        return "a value";
     }
 }
 
@@ -92,7 +100,8 @@ Json EnumToJson(std::int64_t value, const EnumType& type) {
     return value;
 }
 
-std::shared_ptr<void> ReadPolymorphic(const Json& j, const TypeInfo& declared, ReadContext& ctx, void*& asDeclared) {
+std::shared_ptr<void> ReadPolymorphic(const Json& j, const TypeInfo& declared, ReadContext& ctx,
+                                      void*& asDeclared) {
     if (!j.is_object()) {
         FailType(j, "an object", ctx);
     }
@@ -132,8 +141,8 @@ Json WritePolymorphic(const TypeInfo& dynamic, const void* mostDerived, WriteCon
     return out;
 }
 
-std::shared_ptr<void> CopyPolymorphic(const TypeInfo& dynamic, const void* mostDerived, const TypeInfo& declared,
-                                      CopyContext& ctx, void*& asDeclared) {
+std::shared_ptr<void> CopyPolymorphic(const TypeInfo& dynamic, const void* mostDerived,
+                                      const TypeInfo& declared, CopyContext& ctx, void*& asDeclared) {
     auto created = dynamic.Create();
     if (!created) {
         throw InvalidOperationError("cannot copy a value of abstract type '" + dynamic.name() + "'");
@@ -179,7 +188,8 @@ Json WriteFields(const TypeInfo& type, const void* object, WriteContext& ctx) {
     Json out = Json::object();
     for (const LayoutField& entry : type.layout()) {
         auto scope = ctx.Push(entry.field->name());
-        out[entry.field->name()] = entry.field->accessor().Write(type.CastUp(mutableObject, entry.depth), ctx);
+        out[entry.field->name()] =
+            entry.field->accessor().Write(type.CastUp(mutableObject, entry.depth), ctx);
     }
     return out;
 }
@@ -190,7 +200,8 @@ void CopyFields(const TypeInfo& type, const void* source, void* target, CopyCont
         receiver->OnBeforeSerialize();
     }
     for (const LayoutField& entry : type.layout()) {
-        entry.field->accessor().Copy(type.CastUp(mutableSource, entry.depth), type.CastUp(target, entry.depth), ctx);
+        entry.field->accessor().Copy(type.CastUp(mutableSource, entry.depth),
+                                     type.CastUp(target, entry.depth), ctx);
     }
     if (auto* receiver = type.AsReceiver(target)) {
         receiver->OnAfterDeserialize();

@@ -36,11 +36,11 @@
 #include <string_view>
 #include <system_error>
 #include <tuple>
-#include <unordered_map>
-#include <vector>
 #include <type_traits>
 #include <typeinfo>
+#include <unordered_map>
 #include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -48,29 +48,22 @@ class Object;
 
 namespace detail {
 
-template <class M>
-struct ShapeTraits {
-    static constexpr bool kPointer = false;
-};
-template <class P>
-struct ShapeTraits<std::shared_ptr<P>> {
+template <class M> struct ShapeTraits { static constexpr bool kPointer = false; };
+template <class P> struct ShapeTraits<std::shared_ptr<P>> {
     static constexpr bool kPointer = true;
     // A reflected polymorphic record is reached as its dynamic type (no shape of its own).
     static constexpr bool kDynamicRecord = std::is_polymorphic_v<P> && Reflected<P>;
     using Held = P;
 };
-template <class P>
-struct ShapeTraits<std::optional<P>> {
+template <class P> struct ShapeTraits<std::optional<P>> {
     static constexpr bool kPointer = true;
     static constexpr bool kDynamicRecord = false;
     using Held = P;
 };
 
-template <class M>
-const ValueShape& ShapeOf();
+template <class M> const ValueShape& ShapeOf();
 
-template <class K>
-bool KeyFromText(std::string_view text, K& key) {
+template <class K> bool KeyFromText(std::string_view text, K& key) {
     if constexpr (std::is_same_v<K, std::string>) {
         key = std::string(text);
         return true;
@@ -82,8 +75,7 @@ bool KeyFromText(std::string_view text, K& key) {
     }
 }
 
-template <class M>
-ValueNode NodeOf(M& value) {
+template <class M> ValueNode NodeOf(M& value) {
     ValueNode node{&value, &ShapeOf<M>(), nullptr};
     if constexpr (Reflected<M> && !std::is_base_of_v<Object, M>) {
         node.record = &TypeOf<M>();
@@ -92,8 +84,7 @@ ValueNode NodeOf(M& value) {
 }
 
 // The shape of one field type: built from what the type is, with its JSON form from its codec.
-template <class M>
-class FieldShape final : public ValueShape {
+template <class M> class FieldShape final : public ValueShape {
 public:
     std::type_index type() const override { return std::type_index(typeid(M)); }
     bool IsNull(const void* value) const override {
@@ -162,31 +153,24 @@ public:
     }
 
 private:
-    template <class V>
-    struct IsRef : std::false_type {};
-    template <class V>
-    struct IsRef<Ref<V>> : std::true_type {};
-    template <class V>
-    struct IsList : std::false_type {};
+    template <class V> struct IsRef : std::false_type {};
+    template <class V> struct IsRef<Ref<V>> : std::true_type {};
+    template <class V> struct IsList : std::false_type {};
     // Bits of a bool list have no address of their own: such a list is a leaf.
     template <class V, class A>
     struct IsList<std::vector<V, A>> : std::bool_constant<!std::is_same_v<V, bool>> {};
-    template <class V>
-    struct IsMap : std::false_type {};
-    template <class K, class V, class C, class A>
-    struct IsMap<std::map<K, V, C, A>> : std::true_type {};
+    template <class V> struct IsMap : std::false_type {};
+    template <class K, class V, class C, class A> struct IsMap<std::map<K, V, C, A>> : std::true_type {};
     template <class K, class V, class H, class E, class A>
     struct IsMap<std::unordered_map<K, V, H, E, A>> : std::true_type {};
 };
 
-template <class M>
-const ValueShape& ShapeOf() {
+template <class M> const ValueShape& ShapeOf() {
     static const FieldShape<M> shape;
     return shape;
 }
 
-template <class T, class M>
-class MemberField final : public FieldAccessor {
+template <class T, class M> class MemberField final : public FieldAccessor {
 public:
     explicit MemberField(M T::*member) : m_Member(member) {}
     void* Address(void* owner) const override { return &(static_cast<T*>(owner)->*m_Member); }
@@ -220,15 +204,14 @@ private:
 };
 
 // An argument (or property value) unboxed as V; a box of another type is an argument error.
-template <class V>
-V UnboxArgument(const Boxed& value) {
+template <class V> V UnboxArgument(const Boxed& value) {
     try {
         return value.Get<V>();
     } catch (const InvalidCastError&) {
     } catch (const NullReferenceError&) {
     }
-    throw ArgumentError("Object of type '" + value.typeName() + "' cannot be converted to type '" + TypeName<V>() +
-                        "'.");
+    throw ArgumentError("Object of type '" + value.typeName() + "' cannot be converted to type '" +
+                        TypeName<V>() + "'.");
 }
 
 // Unboxes the arguments (all before the call, so the call's own errors pass unchanged) and calls `call`
@@ -236,8 +219,9 @@ V UnboxArgument(const Boxed& value) {
 template <class... Args, class Call>
 Boxed InvokeBoxed(const std::string& name, const std::vector<Boxed>& args, Call&& call) {
     if (args.size() != sizeof...(Args)) {
-        throw ArgumentError("Parameter count mismatch: method '" + name + "' takes " + std::to_string(sizeof...(Args)) +
-                            " argument(s), " + std::to_string(args.size()) + " given");
+        throw ArgumentError("Parameter count mismatch: method '" + name + "' takes " +
+                            std::to_string(sizeof...(Args)) + " argument(s), " + std::to_string(args.size()) +
+                            " given");
     }
     return [&]<std::size_t... I>(std::index_sequence<I...>) {
         std::tuple<std::decay_t<Args>...> values{UnboxArgument<std::decay_t<Args>>(args[I])...};
@@ -248,7 +232,8 @@ Boxed InvokeBoxed(const std::string& name, const std::vector<Boxed>& args, Call&
         } else {
             return Boxed(call(std::move(std::get<I>(values))...));
         }
-    }(std::index_sequence_for<Args...>{});
+    }
+    (std::index_sequence_for<Args...>{});
 }
 
 // Reads the JSON arguments of a wired call into their parameter types.
@@ -264,18 +249,17 @@ std::tuple<std::decay_t<Args>...> ReadJsonArgs(const std::string& name, const Js
     }
     std::tuple<std::decay_t<Args>...> values{};
     [&]<std::size_t... I>(std::index_sequence<I...>) {
-        ((
-             [&] {
-                 auto scope = ctx.Push(I);
-                 JsonCodec<std::decay_t<Args>>::Read(args[I], std::get<I>(values), ctx);
-             }()),
+        (([&] {
+             auto scope = ctx.Push(I);
+             JsonCodec<std::decay_t<Args>>::Read(args[I], std::get<I>(values), ctx);
+         }()),
          ...);
-    }(std::index_sequence_for<Args...>{});
+    }
+    (std::index_sequence_for<Args...>{});
     return values;
 }
 
-template <class T, class Fn, class... Args>
-class MemberMethod final : public MethodInfo {
+template <class T, class Fn, class... Args> class MemberMethod final : public MethodInfo {
 public:
     MemberMethod(std::string name, Fn fn)
         : MethodInfo(std::move(name), {std::type_index(typeid(std::decay_t<Args>))...}), m_Fn(fn) {}
@@ -289,15 +273,15 @@ public:
 
     Boxed Invoke(void* target, const std::vector<Boxed>& args) const override {
         T* self = static_cast<T*>(target);
-        return InvokeBoxed<Args...>(name(), args, [&](auto&&... a) { return (self->*m_Fn)(std::forward<decltype(a)>(a)...); });
+        return InvokeBoxed<Args...>(
+            name(), args, [&](auto&&... a) { return (self->*m_Fn)(std::forward<decltype(a)>(a)...); });
     }
 
 private:
     Fn m_Fn;
 };
 
-template <class R, class... Args>
-class StaticMethod final : public MethodInfo {
+template <class R, class... Args> class StaticMethod final : public MethodInfo {
 public:
     using Fn = R (*)(Args...);
     StaticMethod(std::string name, Fn fn)
@@ -310,19 +294,21 @@ public:
     }
 
     Boxed Invoke(void*, const std::vector<Boxed>& args) const override {
-        return InvokeBoxed<Args...>(name(), args, [&](auto&&... a) { return m_Fn(std::forward<decltype(a)>(a)...); });
+        return InvokeBoxed<Args...>(name(), args,
+                                    [&](auto&&... a) { return m_Fn(std::forward<decltype(a)>(a)...); });
     }
 
 private:
     Fn m_Fn;
 };
 
-template <class M>
-class StaticFieldAccessor final : public FieldAccessor {
+template <class M> class StaticFieldAccessor final : public FieldAccessor {
 public:
     explicit StaticFieldAccessor(M* field) : m_Field(field) {}
     void* Address(void*) const override { return m_Field; }
-    void Read(void*, const Json& json, ReadContext& ctx) const override { JsonCodec<M>::Read(json, *m_Field, ctx); }
+    void Read(void*, const Json& json, ReadContext& ctx) const override {
+        JsonCodec<M>::Read(json, *m_Field, ctx);
+    }
     Json Write(const void*, WriteContext& ctx) const override { return JsonCodec<M>::Write(*m_Field, ctx); }
     void Copy(const void*, void*, CopyContext&) const override {} // one value for the type: nothing to copy
     const ValueShape& shape() const override { return ShapeOf<M>(); }
@@ -346,8 +332,7 @@ private:
 };
 
 // A property from member function pointers; G or S is std::nullptr_t when the accessor is missing.
-template <class T, class V, class G, class S>
-class MemberProperty final : public PropertyInfo {
+template <class T, class V, class G, class S> class MemberProperty final : public PropertyInfo {
 public:
     MemberProperty(std::string name, G getter, S setter)
         : PropertyInfo(std::move(name), std::type_index(typeid(V)), !std::is_same_v<G, std::nullptr_t>,
@@ -392,8 +377,7 @@ public:
         m_Field->serialized(false);
         return *this;
     }
-    template <class A>
-    FieldBuilder& Attribute(A attribute) {
+    template <class A> FieldBuilder& Attribute(A attribute) {
         m_Field->attributes().Add(std::move(attribute));
         return *this;
     }
@@ -402,8 +386,7 @@ private:
     FieldInfo* m_Field;
 };
 
-template <class T>
-class TypeBuilder {
+template <class T> class TypeBuilder {
 public:
     explicit TypeBuilder(TypeInfo& info) : m_Info(&info) {}
 
@@ -424,16 +407,14 @@ public:
         return *this;
     }
 
-    template <class B>
-    TypeBuilder& Base() {
+    template <class B> TypeBuilder& Base() {
         static_assert(std::is_base_of_v<B, T> && !std::is_same_v<B, T>, "Base<B>() needs a base class of T");
         m_Info->m_Base = &TypeOf<B>();
         m_Info->m_ToBase = [](void* p) -> void* { return static_cast<B*>(static_cast<T*>(p)); };
         return *this;
     }
 
-    template <class M, class C>
-    FieldBuilder Field(std::string name, M C::*member) {
+    template <class M, class C> FieldBuilder Field(std::string name, M C::*member) {
         static_assert(std::is_base_of_v<C, T>, "the field must be a member of T or of a base of T");
         M T::*own = member;
         auto field = std::make_unique<FieldInfo>(std::move(name), std::type_index(typeid(M)), *m_Info,
@@ -445,37 +426,32 @@ public:
 
     // The text field that holds a guid: the asset database requires it non-empty and unique
     // among loaded assets.
-    template <class C>
-    FieldBuilder GuidField(std::string name, std::string C::*member) {
+    template <class C> FieldBuilder GuidField(std::string name, std::string C::*member) {
         auto builder = Field(std::move(name), member);
         m_Info->m_GuidField = m_Info->m_Fields.back().get();
         return builder;
     }
 
-    template <class C, class R, class... A>
-    TypeBuilder& Method(std::string name, R (C::*fn)(A...)) {
+    template <class C, class R, class... A> TypeBuilder& Method(std::string name, R (C::*fn)(A...)) {
         static_assert(std::is_base_of_v<C, T>);
         using Fn = R (C::*)(A...);
         m_Info->m_Methods.push_back(std::make_unique<detail::MemberMethod<T, Fn, A...>>(std::move(name), fn));
         return *this;
     }
-    template <class C, class R, class... A>
-    TypeBuilder& Method(std::string name, R (C::*fn)(A...) const) {
+    template <class C, class R, class... A> TypeBuilder& Method(std::string name, R (C::*fn)(A...) const) {
         static_assert(std::is_base_of_v<C, T>);
         using Fn = R (C::*)(A...) const;
         m_Info->m_Methods.push_back(std::make_unique<detail::MemberMethod<T, Fn, A...>>(std::move(name), fn));
         return *this;
     }
 
-    template <class R, class... A>
-    TypeBuilder& StaticMethod(std::string name, R (*fn)(A...)) {
+    template <class R, class... A> TypeBuilder& StaticMethod(std::string name, R (*fn)(A...)) {
         m_Info->m_Methods.push_back(std::make_unique<detail::StaticMethod<R, A...>>(std::move(name), fn));
         return *this;
     }
 
     // A field of the type itself (a static member): reachable by name, never serialised.
-    template <class M>
-    FieldBuilder StaticField(std::string name, M* field) {
+    template <class M> FieldBuilder StaticField(std::string name, M* field) {
         auto info = std::make_unique<FieldInfo>(std::move(name), std::type_index(typeid(M)), *m_Info,
                                                 std::make_unique<detail::StaticFieldAccessor<M>>(field));
         info->isStatic(true);
@@ -489,12 +465,14 @@ public:
     // engine's `value()` / `value(v)` pair works as is: t.Property("value", &T::value, &T::value).
     template <class C, class R, class D, class S, class V>
     TypeBuilder& Property(std::string name, R (C::*getter)() const, S (D::*setter)(V)) {
-        static_assert(std::is_same_v<std::decay_t<R>, std::decay_t<V>>, "getter and setter disagree on the type");
+        static_assert(std::is_same_v<std::decay_t<R>, std::decay_t<V>>,
+                      "getter and setter disagree on the type");
         return AddProperty<std::decay_t<R>>(std::move(name), getter, setter);
     }
     template <class C, class R, class D, class S, class V>
     TypeBuilder& Property(std::string name, R (C::*getter)(), S (D::*setter)(V)) {
-        static_assert(std::is_same_v<std::decay_t<R>, std::decay_t<V>>, "getter and setter disagree on the type");
+        static_assert(std::is_same_v<std::decay_t<R>, std::decay_t<V>>,
+                      "getter and setter disagree on the type");
         return AddProperty<std::decay_t<R>>(std::move(name), getter, setter);
     }
     template <class C, class R>
@@ -510,8 +488,7 @@ public:
         return AddProperty<std::decay_t<V>>(std::move(name), nullptr, setter);
     }
 
-    template <class A>
-    TypeBuilder& Attribute(A attribute) {
+    template <class A> TypeBuilder& Attribute(A attribute) {
         m_Info->m_Attributes.Add(std::move(attribute));
         return *this;
     }
@@ -534,8 +511,7 @@ public:
     void SetObjectFactory(TypeInfo::ObjectFactory factory) { m_Info->m_ObjectFactory = factory; }
 
 private:
-    template <class V, class G, class S>
-    TypeBuilder& AddProperty(std::string name, G getter, S setter) {
+    template <class V, class G, class S> TypeBuilder& AddProperty(std::string name, G getter, S setter) {
         m_Info->m_Properties.push_back(
             std::make_unique<detail::MemberProperty<T, V, G, S>>(std::move(name), getter, setter));
         return *this;
@@ -545,16 +521,16 @@ private:
 };
 
 template <class T>
-concept ExternallyReflected = requires(TypeBuilder<T>& builder) { ExternalReflect<T>::Reflect(builder); };
+concept ExternallyReflected = requires(TypeBuilder<T>& builder) {
+    ExternalReflect<T>::Reflect(builder);
+};
 
 namespace detail {
 // Casts and creation of engine object types (defined with the object codecs).
-template <class T>
-void SetupObjectType(TypeBuilder<T>& builder);
+template <class T> void SetupObjectType(TypeBuilder<T>& builder);
 } // namespace detail
 
-template <class T>
-const TypeInfo& Register(std::string name = {}) {
+template <class T> const TypeInfo& Register(std::string name = {}) {
     auto& registry = TypeRegistry::Instance();
     if (const TypeInfo* existing = registry.Find<T>()) {
         if (!name.empty() && name != existing->name()) {
@@ -569,7 +545,7 @@ const TypeInfo& Register(std::string name = {}) {
         }
         return *existing;
     }
-    const TypeKind kind = std::is_enum_v<T>                ? TypeKind::Enum
+    const TypeKind kind = std::is_enum_v<T>              ? TypeKind::Enum
                           : std::is_base_of_v<Object, T> ? TypeKind::Object
                                                          : TypeKind::Record;
     if constexpr (DeclaredEnum<T>) {
@@ -586,7 +562,8 @@ const TypeInfo& Register(std::string name = {}) {
         builder.SetFactory([]() -> std::shared_ptr<void> { return std::make_shared<T>(); });
     }
     if constexpr (std::is_base_of_v<ISerializationCallbackReceiver, T>) {
-        builder.SetReceiverCast([](void* p) -> ISerializationCallbackReceiver* { return static_cast<T*>(p); });
+        builder.SetReceiverCast(
+            [](void* p) -> ISerializationCallbackReceiver* { return static_cast<T*>(p); });
     }
     if constexpr (std::is_base_of_v<Object, T>) {
         detail::SetupObjectType<T>(builder);
@@ -607,8 +584,7 @@ const TypeInfo& Register(std::string name = {}) {
     return info;
 }
 
-template <class T>
-const TypeInfo& TypeOf() {
+template <class T> const TypeInfo& TypeOf() {
     static const TypeInfo* const info = &Register<T>();
     return *info;
 }

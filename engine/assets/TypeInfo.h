@@ -84,7 +84,8 @@ public:
 
 class FieldInfo {
 public:
-    FieldInfo(std::string name, std::type_index type, const TypeInfo& owner, std::unique_ptr<FieldAccessor> accessor)
+    FieldInfo(std::string name, std::type_index type, const TypeInfo& owner,
+              std::unique_ptr<FieldAccessor> accessor)
         : m_Name(std::move(name)), m_Type(type), m_Owner(&owner), m_Accessor(std::move(accessor)) {}
 
     const std::string& name() const { return m_Name; }
@@ -99,8 +100,7 @@ public:
     const FieldAccessor& accessor() const { return *m_Accessor; }
 
     // The field of an object of the declaring type, when the field is of type M.
-    template <class M>
-    M* TryGet(void* owner) const {
+    template <class M> M* TryGet(void* owner) const {
         return m_Type == std::type_index(typeid(M)) ? static_cast<M*>(m_Accessor->Address(owner)) : nullptr;
     }
 
@@ -186,7 +186,8 @@ public:
     using FromObject = void* (*)(Object*);
     using ObjectFactory = std::unique_ptr<Object> (*)();
 
-    TypeInfo(std::type_index type, std::string name, TypeKind kind) : m_Type(type), m_Name(std::move(name)), m_Kind(kind) {}
+    TypeInfo(std::type_index type, std::string name, TypeKind kind)
+        : m_Type(type), m_Name(std::move(name)), m_Kind(kind) {}
     TypeInfo(const TypeInfo&) = delete;
     TypeInfo& operator=(const TypeInfo&) = delete;
 
@@ -247,8 +248,7 @@ public:
     bool EnumValue(std::string_view name, std::int64_t& value) const;
 
 private:
-    template <class T>
-    friend class TypeBuilder;
+    template <class T> friend class TypeBuilder;
     friend class TypeRegistry;
 
     void BuildLayout();

@@ -49,7 +49,8 @@ void TypeRegistry::Rename(TypeInfo& info, std::string name) {
 }
 
 void detail::RefuseDefaultTypeName(const std::string& name) {
-    throw InvalidOperationError("Type '" + name + "' is named after its C++ name already: leave its t.Name out");
+    throw InvalidOperationError("Type '" + name +
+                                "' is named after its C++ name already: leave its t.Name out");
 }
 
 } // namespace engine

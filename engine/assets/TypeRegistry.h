@@ -19,10 +19,7 @@ public:
 
     const TypeInfo* Find(std::string_view name) const;
     const TypeInfo* Find(std::type_index type) const;
-    template <class T>
-    const TypeInfo* Find() const {
-        return Find(std::type_index(typeid(T)));
-    }
+    template <class T> const TypeInfo* Find() const { return Find(std::type_index(typeid(T))); }
     // Every registered type, in registration order.
     const std::vector<const TypeInfo*>& types() const { return m_Order; }
 

@@ -14,4 +14,4 @@ public:
     static void Reflect(TypeBuilder<AudioClip>& t);
 };
 
-}  // namespace engine
+} // namespace engine

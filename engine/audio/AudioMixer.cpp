@@ -7,9 +7,11 @@ namespace engine {
 
 void AudioMixer::OnBeforeSerialize() {
     m_ExposedParameters.clear();
-    for (const auto& [parameter, p] : m_Params) m_ExposedParameters[parameter] = p.initial;
+    for (const auto& [parameter, p] : m_Params)
+        m_ExposedParameters[parameter] = p.initial;
     m_GroupNames.clear();
-    for (const auto& g : m_Groups) m_GroupNames.push_back(g->name);
+    for (const auto& g : m_Groups)
+        m_GroupNames.push_back(g->name);
 }
 
 void AudioMixer::OnAfterDeserialize() {
@@ -17,7 +19,8 @@ void AudioMixer::OnAfterDeserialize() {
     for (const auto& [parameter, decibels] : m_ExposedParameters)
         ExposeParameter(parameter, std::clamp(decibels, kMinDecibels, kMaxDecibels));
     m_Groups.clear();
-    for (const auto& groupName : m_GroupNames) AddGroup(groupName);
+    for (const auto& groupName : m_GroupNames)
+        AddGroup(groupName);
 }
 
 void AudioMixer::ExposeParameter(const std::string& parameter, float decibels) {
@@ -70,8 +73,9 @@ float AudioMixer::DecibelsToLinear(float decibels) {
 std::vector<std::string> AudioMixer::ExposedParameterNames() const {
     std::vector<std::string> names;
     names.reserve(m_Params.size());
-    for (const auto& [name, param] : m_Params) names.push_back(name);
+    for (const auto& [name, param] : m_Params)
+        names.push_back(name);
     return names;
 }
 
-}  // namespace engine
+} // namespace engine

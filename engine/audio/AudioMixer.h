@@ -57,4 +57,4 @@ private:
     std::vector<std::unique_ptr<AudioMixerGroup>> m_Groups;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -32,7 +32,8 @@ void AudioPlayback::PlayOneShot(Ref<AudioClip> shot, float volumeScale) {
 void AudioPlayback::Advance(float dt) {
     if (AudioListenerState::pause && !ignoreListenerPause) return;
     const float step = dt * std::fabs(pitch);
-    for (auto& s : m_OneShots) s.remaining -= step;
+    for (auto& s : m_OneShots)
+        s.remaining -= step;
     std::erase_if(m_OneShots, [](const OneShot& s) { return s.remaining <= 0.0f; });
     if (!isPlaying() || !clip) return;
     m_Time += step;
@@ -49,7 +50,8 @@ float AudioPlayback::DistanceGain(float distance) const {
     const float d = std::max(distance, 0.0f);
     if (rolloffMode == AudioRolloffMode::Linear) {
         const float span = maxDistance - minDistance;
-        gain3d = span > 0.0f ? 1.0f - std::clamp((d - minDistance) / span, 0.0f, 1.0f) : (d <= minDistance ? 1.0f : 0.0f);
+        gain3d = span > 0.0f ? 1.0f - std::clamp((d - minDistance) / span, 0.0f, 1.0f)
+                             : (d <= minDistance ? 1.0f : 0.0f);
     } else if (d > minDistance) {
         // Inverse-distance roll-off, silent beyond the maximum distance.
         gain3d = d >= maxDistance ? 0.0f : minDistance / d;
@@ -63,4 +65,4 @@ float AudioPlayback::EffectiveVolume(float distance) const {
     return volume * AudioListenerState::volume * DistanceGain(distance);
 }
 
-}  // namespace engine
+} // namespace engine

@@ -76,4 +76,4 @@ private:
     std::vector<OneShot> m_History;
 };
 
-}  // namespace engine
+} // namespace engine

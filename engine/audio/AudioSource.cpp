@@ -28,9 +28,13 @@ AudioSource::AudioSource() {
     EnsureAudioSystem();
 }
 
-AudioSource::~AudioSource() { std::erase(s_All, this); }
+AudioSource::~AudioSource() {
+    std::erase(s_All, this);
+}
 
-bool AudioSource::CanPlay() const { return enabled() && sceneObject().activeInHierarchy(); }
+bool AudioSource::CanPlay() const {
+    return enabled() && sceneObject().activeInHierarchy();
+}
 
 void AudioSource::Play() {
     if (CanPlay()) AudioPlayback::Play();
@@ -52,4 +56,4 @@ float AudioSource::HeardVolume() const {
     return EffectiveVolume(d);
 }
 
-}  // namespace engine
+} // namespace engine

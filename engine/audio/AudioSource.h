@@ -7,8 +7,7 @@
 
 namespace engine {
 
-template <class T>
-class TypeBuilder;
+template <class T> class TypeBuilder;
 
 // Plays clips at its object's position (PlayOneShot alongside). Sources advance in the frame loop
 // on unscaled time; playOnAwake starts the clip when the source is first enabled. `spatialBlend`
@@ -62,4 +61,4 @@ private:
     static inline AudioListener* s_Active = nullptr;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -5,7 +5,8 @@
 namespace engine {
 
 std::shared_ptr<Tweener<float>> DOFade(AudioSource& s, float end, float duration) {
-    return TweenProperty<float>(s, [&s] { return s.volume; }, [&s](float v) { s.volume = v; }, end, duration);
+    return TweenProperty<float>(
+        s, [&s] { return s.volume; }, [&s](float v) { s.volume = v; }, end, duration);
 }
 
-}  // namespace engine
+} // namespace engine

@@ -11,4 +11,4 @@ class AudioSource;
 // over `duration` seconds, targeted at the source.
 std::shared_ptr<Tweener<float>> DOFade(AudioSource& source, float end, float duration);
 
-}  // namespace engine
+} // namespace engine

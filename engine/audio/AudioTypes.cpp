@@ -46,4 +46,4 @@ void RegisterAudioTypes() {
     Register<AudioListener>();
 }
 
-}  // namespace engine
+} // namespace engine

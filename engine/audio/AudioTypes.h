@@ -6,4 +6,4 @@ namespace engine {
 // name them. Idempotent.
 void RegisterAudioTypes();
 
-}  // namespace engine
+} // namespace engine

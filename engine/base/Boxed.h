@@ -177,8 +177,7 @@ public:
              !std::is_same_v<std::remove_cvref_t<T>, std::nullptr_t>) Boxed(T&& value) {
         using Stored = typename detail::BoxedStorage<std::decay_t<T>>::type;
         if constexpr (detail::IsOptional<Stored>::value) {
-            if (value.has_value())
-                *this = Boxed(*std::forward<T>(value));
+            if (value.has_value()) *this = Boxed(*std::forward<T>(value));
         } else if constexpr (std::is_same_v<Stored, std::string> && std::is_pointer_v<std::decay_t<T>>) {
             if constexpr (std::is_array_v<std::remove_reference_t<T>>) {
                 Store<std::string>(std::string(value));
@@ -186,8 +185,7 @@ public:
                 Store<std::string>(std::string(value));
             }
         } else {
-            if (!detail::IsNoneValue<std::decay_t<T>>(value))
-                Store<Stored>(Stored(std::forward<T>(value)));
+            if (!detail::IsNoneValue<std::decay_t<T>>(value)) Store<Stored>(Stored(std::forward<T>(value)));
         }
     }
 
@@ -209,11 +207,9 @@ public:
         if constexpr (std::is_same_v<T, Boxed>) {
             return *this;
         }
-        if (const T* exact = GetIf<T>())
-            return *exact;
+        if (const T* exact = GetIf<T>()) return *exact;
         if constexpr (detail::IsOptional<T>::value) {
-            if (IsNone())
-                return std::nullopt;
+            if (IsNone()) return std::nullopt;
             return T(Get<typename T::value_type>());
         } else {
             if (IsNone()) {
@@ -247,10 +243,8 @@ public:
 
     // The stored value by reference; exact type only.
     template <class T> const T& GetRef() const {
-        if (const T* exact = GetIf<T>())
-            return *exact;
-        if (IsNone())
-            throw NullReferenceError("Cannot unbox none as " + detail::BoxTypeName<T>());
+        if (const T* exact = GetIf<T>()) return *exact;
+        if (IsNone()) throw NullReferenceError("Cannot unbox none as " + detail::BoxTypeName<T>());
         throw CastError(detail::BoxTypeName<T>());
     }
 
@@ -279,10 +273,8 @@ public:
     // Equal when both are none, or both hold the same type and the values compare equal (floats: ==, or
     // both NaN). Values of types without == are never equal.
     friend bool operator==(const Boxed& a, const Boxed& b) {
-        if (a.m_Type == nullptr || b.m_Type == nullptr)
-            return a.m_Type == b.m_Type;
-        if (*a.m_Type->type != *b.m_Type->type || a.m_Type->equals == nullptr)
-            return false;
+        if (a.m_Type == nullptr || b.m_Type == nullptr) return a.m_Type == b.m_Type;
+        if (*a.m_Type->type != *b.m_Type->type || a.m_Type->equals == nullptr) return false;
         return a.m_Type->equals(a.m_Value, b.m_Value);
     }
 

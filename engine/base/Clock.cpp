@@ -14,8 +14,7 @@ std::atomic<int64_t> g_fixedTicks{0};
 } // namespace
 
 DateTime Clock::UtcNow() {
-    if (g_fixed.load())
-        return DateTime(g_fixedTicks.load(), DateTimeKind::Utc);
+    if (g_fixed.load()) return DateTime(g_fixedTicks.load(), DateTimeKind::Utc);
     const auto since = std::chrono::system_clock::now().time_since_epoch();
     const int64_t ticks = std::chrono::duration_cast<std::chrono::nanoseconds>(since).count() / 100;
     return DateTime(DateTime::UnixEpochTicks + ticks, DateTimeKind::Utc);
@@ -28,8 +27,7 @@ void Clock::SetFixed(DateTime time) {
 }
 
 void Clock::Advance(TimeSpan span) {
-    if (!g_fixed.load())
-        throw InvalidOperationError("Clock::Advance needs a fixed clock");
+    if (!g_fixed.load()) throw InvalidOperationError("Clock::Advance needs a fixed clock");
     const DateTime next = DateTime(g_fixedTicks.load(), DateTimeKind::Utc).Add(span);
     g_fixedTicks.store(next.Ticks());
 }

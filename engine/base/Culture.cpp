@@ -28,10 +28,8 @@ void Culture::Validate() const {
     checkDigits(numberDecimalDigits, "Number decimal digits");
     checkDigits(percentDecimalDigits, "Percent decimal digits");
     checkDigits(currencyDecimalDigits, "Currency decimal digits");
-    if (numberDecimalSeparator.empty())
-        throw ArgumentError("The decimal separator must not be empty");
-    if (numberGroupSize < 0)
-        throw ArgumentError("The group size must not be negative");
+    if (numberDecimalSeparator.empty()) throw ArgumentError("The decimal separator must not be empty");
+    if (numberGroupSize < 0) throw ArgumentError("The group size must not be negative");
 }
 
 const Culture& Culture::Invariant() {

@@ -38,8 +38,7 @@ std::vector<std::string_view> SplitSections(std::string_view format) {
     for (size_t i = 0; i < format.size(); ++i) {
         const char ch = format[i];
         if (quote != 0) {
-            if (ch == quote)
-                quote = 0;
+            if (ch == quote) quote = 0;
         } else if (ch == '\'' || ch == '"') {
             quote = ch;
         } else if (ch == '\\') {
@@ -50,8 +49,7 @@ std::vector<std::string_view> SplitSections(std::string_view format) {
         }
     }
     sections.push_back(format.substr(start));
-    if (sections.size() > 3)
-        sections.resize(3);
+    if (sections.size() > 3) sections.resize(3);
     return sections;
 }
 
@@ -73,8 +71,7 @@ size_t ReadExponent(std::string_view s, size_t i, Layout& layout) {
     size_t zeros = 0;
     while (j + zeros < s.size() && s[j + zeros] == '0')
         ++zeros;
-    if (zeros == 0 || layout.scientific)
-        return 0;
+    if (zeros == 0 || layout.scientific) return 0;
     layout.scientific = true;
     layout.exponentPlus = plus;
     layout.exponentDigits = static_cast<int>(zeros);
@@ -91,12 +88,10 @@ Layout Analyze(std::string_view s) {
         if (ch == '0' || ch == '#') {
             if (afterPoint) {
                 ++layout.fracCount;
-                if (ch == '0')
-                    layout.minFrac = layout.fracCount;
+                if (ch == '0') layout.minFrac = layout.fracCount;
                 layout.tokens.push_back({TokenKind::FracDigit, {}});
             } else {
-                if (ch == '0' && layout.firstIntZero < 0)
-                    layout.firstIntZero = layout.intCount;
+                if (ch == '0' && layout.firstIntZero < 0) layout.firstIntZero = layout.intCount;
                 ++layout.intCount;
                 layout.tokens.push_back({TokenKind::IntDigit, {}});
             }
@@ -106,8 +101,7 @@ Layout Analyze(std::string_view s) {
                 layout.tokens.push_back({TokenKind::Point, {}});
             }
         } else if (ch == ',') {
-            if (!afterPoint && layout.intCount > 0)
-                commaPositions.push_back(layout.intCount);
+            if (!afterPoint && layout.intCount > 0) commaPositions.push_back(layout.intCount);
         } else if (ch == '%') {
             layout.percentShift += 2;
             layout.tokens.push_back({TokenKind::Percent, {}});
@@ -121,8 +115,7 @@ Layout Analyze(std::string_view s) {
             AddLiteral(layout, s.substr(i + 1, stop - i - 1));
             i = stop;
         } else if (ch == '\\') {
-            if (i + 1 < s.size())
-                AddLiteral(layout, s.substr(++i, 1));
+            if (i + 1 < s.size()) AddLiteral(layout, s.substr(++i, 1));
         } else if (ch == 'E' || ch == 'e') {
             const size_t used = ReadExponent(s, i, layout);
             if (used == 0)
@@ -149,8 +142,7 @@ struct Rounded {
 
 Rounded RoundFor(const Layout& layout, DecimalDigits value) {
     Rounded r;
-    if (!value.IsZero())
-        value.scale += layout.percentShift - 3 * layout.scaleThousands;
+    if (!value.IsZero()) value.scale += layout.percentShift - 3 * layout.scaleThousands;
     if (!layout.scientific) {
         value.RoundToDecimals(layout.fracCount);
         r.value = value;
@@ -197,10 +189,8 @@ public:
                 ++fracIndex;
                 break;
             case TokenKind::Point:
-                if (m_Layout.intCount == 0)
-                    WriteDigits(0, m_Integer.size());
-                if (!m_Fraction.empty())
-                    m_Out += m_C.numberDecimalSeparator;
+                if (m_Layout.intCount == 0) WriteDigits(0, m_Integer.size());
+                if (!m_Fraction.empty()) m_Out += m_C.numberDecimalSeparator;
                 break;
             case TokenKind::Literal:
                 m_Out += token.text;
@@ -227,8 +217,7 @@ private:
         const size_t fromRight = static_cast<size_t>(m_Layout.intCount - 1 - i);
         if (i == 0 && size > static_cast<size_t>(m_Layout.intCount))
             WriteDigits(0, size - static_cast<size_t>(m_Layout.intCount));
-        if (fromRight < size)
-            WriteDigits(size - 1 - fromRight, size - fromRight);
+        if (fromRight < size) WriteDigits(size - 1 - fromRight, size - fromRight);
     }
 
     void WriteDigits(size_t from, size_t to) {
@@ -285,8 +274,7 @@ std::string FormatCustomNumber(const DecimalDigits& value, std::string_view patt
         rounded = RoundFor(layout, DecimalDigits{});
     }
     std::string text = Writer(layout, rounded, culture).Write();
-    if (section == 0 && value.negative && !rounded.value.IsZero())
-        text.insert(0, culture.negativeSign);
+    if (section == 0 && value.negative && !rounded.value.IsZero()) text.insert(0, culture.negativeSign);
     return text;
 }
 

@@ -30,13 +30,11 @@ void CheckTicks(int64_t ticks) {
 }
 
 int64_t AddRoundedMillis(int64_t ticks, double value, double millisPerUnit) {
-    if (std::isnan(value))
-        throw ArgumentError("DateTime offset is not a number");
+    if (std::isnan(value)) throw ArgumentError("DateTime offset is not a number");
     const double millis = value * millisPerUnit;
     const double rounded = millis >= 0 ? std::floor(millis + 0.5) : std::ceil(millis - 0.5);
     constexpr double kLimit = static_cast<double>(DateTime::MaxTicks / TimeSpan::TicksPerMillisecond);
-    if (!(std::fabs(rounded) <= kLimit))
-        throw ArgumentOutOfRangeError("DateTime result out of range");
+    if (!(std::fabs(rounded) <= kLimit)) throw ArgumentOutOfRangeError("DateTime result out of range");
     const int64_t result = ticks + static_cast<int64_t>(rounded) * TimeSpan::TicksPerMillisecond;
     CheckTicks(result);
     return result;
@@ -46,8 +44,7 @@ int64_t AddRoundedMillis(int64_t ticks, double value, double millisPerUnit) {
 int64_t LocalOffsetSeconds(int64_t utcSeconds) {
     const std::time_t t = static_cast<std::time_t>(utcSeconds);
     std::tm local{};
-    if (localtime_r(&t, &local) == nullptr)
-        return 0;
+    if (localtime_r(&t, &local) == nullptr) return 0;
     return local.tm_gmtoff;
 }
 
@@ -78,7 +75,7 @@ DateTime::DateTime(int year, int month, int day, int hour, int minute, int secon
         millisecond > 999)
         throw ArgumentOutOfRangeError("Time of day out of range");
     m_Ticks += hour * TimeSpan::TicksPerHour + minute * TimeSpan::TicksPerMinute +
-              second * TimeSpan::TicksPerSecond + millisecond * TimeSpan::TicksPerMillisecond;
+               second * TimeSpan::TicksPerSecond + millisecond * TimeSpan::TicksPerMillisecond;
 }
 
 int64_t DateTime::DateToTicks(int year, int month, int day) {
@@ -90,8 +87,7 @@ int64_t DateTime::DateToTicks(int year, int month, int day) {
 }
 
 bool DateTime::IsLeapYear(int year) {
-    if (year < 1 || year > 9999)
-        throw ArgumentOutOfRangeError("Year out of range: " + std::to_string(year));
+    if (year < 1 || year > 9999) throw ArgumentOutOfRangeError("Year out of range: " + std::to_string(year));
     return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
 }
 
@@ -107,14 +103,12 @@ DateTime::Civil DateTime::ToCivil() const {
     const int64_t y400 = n / 146097;
     n -= y400 * 146097;
     int64_t y100 = n / 36524;
-    if (y100 == 4)
-        y100 = 3;
+    if (y100 == 4) y100 = 3;
     n -= y100 * 36524;
     const int64_t y4 = n / 1461;
     n -= y4 * 1461;
     int64_t y1 = n / 365;
-    if (y1 == 4)
-        y1 = 3;
+    if (y1 == 4) y1 = 3;
     n -= y1 * 365;
     const int year = static_cast<int>(y400 * 400 + y100 * 100 + y4 * 4 + y1 + 1);
     const int* before = kDaysBefore[IsLeapYear(year)];
@@ -214,27 +208,23 @@ DateTime DateTime::AddDays(double value) const {
 }
 
 DateTime DateTime::AddMonths(int months) const {
-    if (months < -120000 || months > 120000)
-        throw ArgumentOutOfRangeError("Months out of range");
+    if (months < -120000 || months > 120000) throw ArgumentOutOfRangeError("Months out of range");
     const Civil c = ToCivil();
     const int64_t index = static_cast<int64_t>(c.year) * 12 + (c.month - 1) + months;
     const int64_t year = FloorDiv(index, 12);
-    if (year < 1 || year > 9999)
-        throw ArgumentOutOfRangeError("DateTime result out of range");
+    if (year < 1 || year > 9999) throw ArgumentOutOfRangeError("DateTime result out of range");
     const int month = static_cast<int>(index - year * 12) + 1;
     const int day = std::min(c.day, DaysInMonth(static_cast<int>(year), month));
     return WithTicks(DateToTicks(static_cast<int>(year), month, day) + m_Ticks % TimeSpan::TicksPerDay);
 }
 
 DateTime DateTime::AddYears(int years) const {
-    if (years < -10000 || years > 10000)
-        throw ArgumentOutOfRangeError("Years out of range");
+    if (years < -10000 || years > 10000) throw ArgumentOutOfRangeError("Years out of range");
     return AddMonths(years * 12);
 }
 
 TimeSpan DateTime::UtcOffset() const {
-    if (m_Kind == DateTimeKind::Utc)
-        return TimeSpan::Zero;
+    if (m_Kind == DateTimeKind::Utc) return TimeSpan::Zero;
     // Find the UTC instant whose local time is this one: guess with the offset at the local reading, then
     // correct with the offset at the guess (right except inside a skipped or repeated hour).
     const int64_t localSeconds = UnixSecondsOf(m_Ticks);
@@ -243,15 +233,13 @@ TimeSpan DateTime::UtcOffset() const {
 }
 
 DateTime DateTime::ToLocalTime() const {
-    if (m_Kind == DateTimeKind::Local)
-        return *this;
+    if (m_Kind == DateTimeKind::Local) return *this;
     const int64_t offset = LocalOffsetSeconds(UnixSecondsOf(m_Ticks)) * TimeSpan::TicksPerSecond;
     return DateTime(Clamp(m_Ticks + offset), DateTimeKind::Local);
 }
 
 DateTime DateTime::ToUniversalTime() const {
-    if (m_Kind == DateTimeKind::Utc)
-        return *this;
+    if (m_Kind == DateTimeKind::Utc) return *this;
     const DateTime local(m_Ticks, DateTimeKind::Local);
     return DateTime(Clamp(m_Ticks - local.UtcOffset().Ticks()), DateTimeKind::Utc);
 }

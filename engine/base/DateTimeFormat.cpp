@@ -9,8 +9,7 @@ namespace {
 
 std::string Pad(int64_t value, int width) {
     std::string text = std::to_string(value);
-    if (static_cast<int>(text.size()) < width)
-        text.insert(0, static_cast<size_t>(width) - text.size(), '0');
+    if (static_cast<int>(text.size()) < width) text.insert(0, static_cast<size_t>(width) - text.size(), '0');
     return text;
 }
 
@@ -23,8 +22,7 @@ std::string Offset(const DateTime& t, int count, bool withMinutes) {
     const int64_t m = std::llabs(minutes);
     std::string out = minutes < 0 ? "-" : "+";
     out += Pad(m / 60, count >= 2 ? 2 : 1);
-    if (withMinutes)
-        out += ":" + Pad(m % 60, 2);
+    if (withMinutes) out += ":" + Pad(m % 60, 2);
     return out;
 }
 
@@ -41,14 +39,12 @@ public:
             if (ch == '\'' || ch == '"') {
                 i = ReadQuotedLiteral(format, i, m_Out);
             } else if (ch == '\\') {
-                if (i + 1 >= format.size())
-                    Bad(format);
+                if (i + 1 >= format.size()) Bad(format);
                 m_Out.push_back(format[i + 1]);
                 i += 2;
             } else if (ch == '%') {
                 // "%d" is the one-letter field "d" wherever it stands ("d" alone would be a standard form).
-                if (i + 1 >= format.size() || format[i + 1] == '%')
-                    Bad(format);
+                if (i + 1 >= format.size() || format[i + 1] == '%') Bad(format);
                 Write(format.substr(i + 1, 1));
                 i += 2;
             } else {
@@ -66,14 +62,15 @@ private:
             if (n <= 2)
                 m_Out += Pad(m_T.Day(), n);
             else
-                m_Out += (n == 3 ? m_C.abbreviatedDayNames : m_C.dayNames)[static_cast<size_t>(m_T.DayOfWeek())];
+                m_Out +=
+                    (n == 3 ? m_C.abbreviatedDayNames : m_C.dayNames)[static_cast<size_t>(m_T.DayOfWeek())];
             break;
         case 'M':
             if (n <= 2)
                 m_Out += Pad(m_T.Month(), n);
             else
-                m_Out +=
-                    (n == 3 ? m_C.abbreviatedMonthNames : m_C.monthNames)[static_cast<size_t>(m_T.Month() - 1)];
+                m_Out += (n == 3 ? m_C.abbreviatedMonthNames
+                                 : m_C.monthNames)[static_cast<size_t>(m_T.Month() - 1)];
             break;
         case 'y':
             m_Out += n <= 2 ? Pad(m_T.Year() % 100, n) : Pad(m_T.Year(), n);
@@ -128,14 +125,12 @@ private:
     }
 
     void Fraction(bool trim, int n, std::string_view format) {
-        if (n > 7)
-            Bad(format);
+        if (n > 7) Bad(format);
         std::string digits = Pad(m_T.Ticks() % TimeSpan::TicksPerSecond, 7).substr(0, static_cast<size_t>(n));
         if (trim) {
             while (!digits.empty() && digits.back() == '0')
                 digits.pop_back();
-            if (digits.empty() && !m_Out.empty() && m_Out.back() == '.')
-                m_Out.pop_back();
+            if (digits.empty() && !m_Out.empty() && m_Out.back() == '.') m_Out.pop_back();
         }
         m_Out += digits;
     }
@@ -178,8 +173,7 @@ std::string StandardPattern(char letter, const Culture& c) {
 } // namespace
 
 std::string DateTime::ToString(std::string_view format, const Culture& culture) const {
-    if (format.empty())
-        format = "G";
+    if (format.empty()) format = "G";
     if (format.size() == 1) {
         // Fixed, culture-free forms.
         if (format == "o" || format == "O")
@@ -189,8 +183,7 @@ std::string DateTime::ToString(std::string_view format, const Culture& culture) 
         if (format == "u")
             return DateWriter(*this, Culture::Invariant()).Write("yyyy'-'MM'-'dd HH':'mm':'ss'Z'");
         const std::string pattern = StandardPattern(format[0], culture);
-        if (pattern.empty())
-            Bad(format);
+        if (pattern.empty()) Bad(format);
         return DateWriter(*this, culture).Write(pattern);
     }
     return DateWriter(*this, culture).Write(format);

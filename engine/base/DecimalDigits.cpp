@@ -19,8 +19,7 @@ DecimalDigits FromScientific(const char* first, const char* last, bool negative)
             std::from_chars(p[1] == '+' ? p + 2 : p + 1, last, exponent);
             break;
         }
-        if (*p != '.')
-            n.digits.push_back(*p);
+        if (*p != '.') n.digits.push_back(*p);
     }
     n.scale = exponent + 1;
     return n;
@@ -52,8 +51,8 @@ DecimalDigits ScientificDigits(F value, char* buffer, std::size_t size, Precisio
         zero.negative = std::signbit(value);
         return zero;
     }
-    const auto result = std::to_chars(buffer, buffer + size, magnitude, std::chars_format::scientific,
-                                      precision...);
+    const auto result =
+        std::to_chars(buffer, buffer + size, magnitude, std::chars_format::scientific, precision...);
     return FromScientific(buffer, result.ptr, std::signbit(value));
 }
 
@@ -94,8 +93,7 @@ DecimalDigits DecimalDigits::FromInteger(int64_t value) {
 
 DecimalDigits DecimalDigits::FromUnsigned(uint64_t value) {
     DecimalDigits n;
-    if (value == 0)
-        return n;
+    if (value == 0) return n;
     n.digits = std::to_string(value);
     n.scale = static_cast<int>(n.digits.size());
     n.Trim();
@@ -112,8 +110,7 @@ void DecimalDigits::RoundToDecimals(int decimals) {
 
 void DecimalDigits::RoundAt(int keep) {
     const int size = static_cast<int>(digits.size());
-    if (keep >= size)
-        return;
+    if (keep >= size) return;
     if (keep < 0) {
         digits.clear();
         scale = 0;
@@ -145,13 +142,11 @@ void DecimalDigits::Trim() {
         digits.erase(0, lead);
         scale -= static_cast<int>(lead);
     }
-    if (digits.empty())
-        scale = 0;
+    if (digits.empty()) scale = 0;
 }
 
 std::string DecimalDigits::IntegerDigits() const {
-    if (scale <= 0)
-        return {};
+    if (scale <= 0) return {};
     std::string result = digits.substr(0, static_cast<size_t>(scale));
     result.append(static_cast<size_t>(scale) - result.size(), '0');
     return result;
@@ -159,8 +154,7 @@ std::string DecimalDigits::IntegerDigits() const {
 
 char DecimalDigits::FractionDigit(int index) const {
     const int position = scale + index;
-    if (position < 0 || position >= static_cast<int>(digits.size()))
-        return '0';
+    if (position < 0 || position >= static_cast<int>(digits.size())) return '0';
     return digits[static_cast<size_t>(position)];
 }
 

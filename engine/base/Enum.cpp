@@ -15,15 +15,13 @@ EnumType::EnumType(std::string qualifiedName, const std::type_info& type, std::v
 
 std::optional<std::string_view> EnumType::NameOf(std::int64_t value) const noexcept {
     for (const Entry& entry : m_Entries) {
-        if (entry.value == value)
-            return entry.name;
+        if (entry.value == value) return entry.name;
     }
     return std::nullopt;
 }
 
 std::string EnumType::Text(std::int64_t value) const {
-    if (const auto name = NameOf(value))
-        return std::string(*name);
+    if (const auto name = NameOf(value)) return std::string(*name);
     // Unsigned enums print their number unsigned.
     return m_Min == 0 ? std::to_string(static_cast<std::uint64_t>(value)) : std::to_string(value);
 }
@@ -35,14 +33,12 @@ std::optional<std::int64_t> EnumType::ParseNumber(std::string_view text, bool& o
         negative = text.front() == '-';
         text.remove_prefix(1);
     }
-    if (text.empty() || text.front() < '0' || text.front() > '9')
-        return std::nullopt;
+    if (text.empty() || text.front() < '0' || text.front() > '9') return std::nullopt;
     std::uint64_t magnitude = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), magnitude);
     if (end != text.data() + text.size()) {
         // Digits followed by anything else is not a number (and no value name starts with a digit).
-        if (error == std::errc::result_out_of_range)
-            outOfRange = true;
+        if (error == std::errc::result_out_of_range) outOfRange = true;
         return std::nullopt;
     }
     if (error == std::errc::result_out_of_range) {
@@ -50,8 +46,7 @@ std::optional<std::int64_t> EnumType::ParseNumber(std::string_view text, bool& o
         return std::nullopt;
     }
     if (negative) {
-        if (magnitude == 0)
-            return 0;
+        if (magnitude == 0) return 0;
         const auto limit = static_cast<std::uint64_t>(-(m_Min + 1)) + 1; // |min| without overflow
         if (m_Min >= 0 || magnitude > limit) {
             outOfRange = true;
@@ -69,8 +64,7 @@ std::optional<std::int64_t> EnumType::ParseNumber(std::string_view text, bool& o
 std::optional<std::int64_t> EnumType::TryParse(std::string_view text) const noexcept {
     text = detail::TrimName(text);
     for (const Entry& entry : m_Entries) {
-        if (entry.name == text)
-            return entry.value;
+        if (entry.name == text) return entry.value;
     }
     bool outOfRange = false;
     return ParseNumber(text, outOfRange);
@@ -79,12 +73,10 @@ std::optional<std::int64_t> EnumType::TryParse(std::string_view text) const noex
 std::int64_t EnumType::Parse(std::string_view text) const {
     const std::string_view trimmed = detail::TrimName(text);
     for (const Entry& entry : m_Entries) {
-        if (entry.name == trimmed)
-            return entry.value;
+        if (entry.name == trimmed) return entry.value;
     }
     bool outOfRange = false;
-    if (const auto number = ParseNumber(trimmed, outOfRange))
-        return *number;
+    if (const auto number = ParseNumber(trimmed, outOfRange)) return *number;
     if (outOfRange) {
         throw ArgumentOutOfRangeError("Value '" + std::string(text) + "' is outside the range of enum '" +
                                       m_QualifiedName + "'");

@@ -57,8 +57,7 @@ template <class Fn> constexpr void ForEachEnumName(std::string_view list, Fn fn)
     for (std::size_t i = 0; i <= list.size(); ++i) {
         if (i == list.size() || list[i] == ',') {
             const std::string_view name = TrimName(list.substr(start, i - start));
-            if (!name.empty())
-                fn(name);
+            if (!name.empty()) fn(name);
             start = i + 1;
         }
     }
@@ -75,8 +74,7 @@ constexpr std::array<std::string_view, N> SplitEnumNames(std::string_view list) 
     std::array<std::string_view, N> names{};
     std::size_t index = 0;
     ForEachEnumName(list, [&](std::string_view name) {
-        if (index < N)
-            names[index++] = name;
+        if (index < N) names[index++] = name;
     });
     return names;
 }
@@ -101,15 +99,13 @@ template <DeclaredEnum E> struct EnumTraits {
     // The first declared name with the value's number, or none.
     static constexpr std::optional<std::string_view> Name(E value) noexcept {
         for (std::size_t i = 0; i < kCount; ++i) {
-            if (kValues[i] == value)
-                return kNames[i];
+            if (kValues[i] == value) return kNames[i];
         }
         return std::nullopt;
     }
     static constexpr std::optional<E> FromName(std::string_view name) noexcept {
         for (std::size_t i = 0; i < kCount; ++i) {
-            if (kNames[i] == name)
-                return kValues[i];
+            if (kNames[i] == name) return kValues[i];
         }
         return std::nullopt;
     }

@@ -34,8 +34,7 @@ public:
     template <class E>
     requires std::is_enum_v<E> std::optional<E> As()
     const {
-        if (m_Type != &EnumType::Of<E>())
-            return std::nullopt;
+        if (m_Type != &EnumType::Of<E>()) return std::nullopt;
         return static_cast<E>(m_Value);
     }
 

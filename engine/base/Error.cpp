@@ -1,7 +1,7 @@
 #include "engine/base/Error.h"
 
-#include <cxxabi.h>
 #include <cstdlib>
+#include <cxxabi.h>
 #include <memory>
 #include <typeinfo>
 

@@ -11,11 +11,11 @@ public:
     virtual const char* kind() const noexcept { return "Error"; }
 };
 
-#define ZR_ENGINE_ERROR(Name, Base)                                                                        \
-    class Name : public Base {                                                                             \
-    public:                                                                                                \
-        explicit Name(const std::string& message) : Base(message) {}                                       \
-        const char* kind() const noexcept override { return #Name; }                                       \
+#define ZR_ENGINE_ERROR(Name, Base)                                                                          \
+    class Name : public Base {                                                                               \
+    public:                                                                                                  \
+        explicit Name(const std::string& message) : Base(message) {}                                         \
+        const char* kind() const noexcept override { return #Name; }                                         \
     };
 
 ZR_ENGINE_ERROR(KeyNotFoundError, Error)

@@ -34,8 +34,7 @@ public:
             ++m_Pos;
             SkipSpaces();
             const bool left = Peek() == '-';
-            if (left)
-                ++m_Pos;
+            if (left) ++m_Pos;
             const size_t width = Number("alignment expected");
             item.alignment = static_cast<int>(width) * (left ? -1 : 1);
             SkipSpaces();
@@ -43,14 +42,12 @@ public:
         if (Peek() == ':') {
             const size_t start = ++m_Pos;
             while (m_Pos < m_F.size() && m_F[m_Pos] != '}') {
-                if (m_F[m_Pos] == '{')
-                    Bad(m_F, m_Pos, "'{' inside a format item");
+                if (m_F[m_Pos] == '{') Bad(m_F, m_Pos, "'{' inside a format item");
                 ++m_Pos;
             }
             item.spec = m_F.substr(start, m_Pos - start);
         }
-        if (Peek() != '}')
-            Bad(m_F, m_Pos, "'}' expected");
+        if (Peek() != '}') Bad(m_F, m_Pos, "'}' expected");
         return m_Pos + 1;
     }
 
@@ -63,13 +60,11 @@ private:
     }
 
     size_t Number(const char* why) {
-        if (!std::isdigit(static_cast<unsigned char>(Peek())))
-            Bad(m_F, m_Pos, why);
+        if (!std::isdigit(static_cast<unsigned char>(Peek()))) Bad(m_F, m_Pos, why);
         size_t value = 0;
         while (std::isdigit(static_cast<unsigned char>(Peek()))) {
             value = value * 10 + static_cast<size_t>(Peek() - '0');
-            if (value > 1'000'000)
-                Bad(m_F, m_Pos, "number too large");
+            if (value > 1'000'000) Bad(m_F, m_Pos, "number too large");
             ++m_Pos;
         }
         return value;
@@ -124,8 +119,7 @@ std::string FormatList(const Culture& culture, std::string_view format, std::spa
         const char ch = format[i];
         const bool doubled = i + 1 < format.size() && format[i + 1] == ch;
         if (ch == '}') {
-            if (!doubled)
-                Bad(format, i, "unmatched '}'");
+            if (!doubled) Bad(format, i, "unmatched '}'");
             out.push_back('}');
             i += 2;
         } else if (ch == '{' && doubled) {
@@ -134,13 +128,11 @@ std::string FormatList(const Culture& culture, std::string_view format, std::spa
         } else if (ch == '{') {
             Item item;
             const size_t next = ItemReader(format, i + 1).Read(item);
-            if (item.index >= args.size())
-                Bad(format, i, "argument index out of range");
+            if (item.index >= args.size()) Bad(format, i, "argument index out of range");
             std::string text = args[item.index].Write(item.spec, culture);
             const size_t width = static_cast<size_t>(item.alignment < 0 ? -item.alignment : item.alignment);
             const size_t length = Utf16Length(text);
-            if (length < width)
-                text.insert(item.alignment < 0 ? text.size() : 0, width - length, ' ');
+            if (length < width) text.insert(item.alignment < 0 ? text.size() : 0, width - length, ' ');
             out += text;
             i = next;
         } else {

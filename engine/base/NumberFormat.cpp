@@ -27,15 +27,12 @@ struct Standard {
 
 // "N2", "F", "G7"... : one letter and up to two digits. Anything else is a custom pattern.
 std::optional<Standard> ParseStandard(std::string_view format) {
-    if (format.empty() || !std::isalpha(static_cast<unsigned char>(format[0])))
-        return std::nullopt;
+    if (format.empty() || !std::isalpha(static_cast<unsigned char>(format[0]))) return std::nullopt;
     Standard s{format[0], -1};
-    if (format.size() == 1)
-        return s;
+    if (format.size() == 1) return s;
     int precision = 0;
     for (size_t i = 1; i < format.size(); ++i) {
-        if (!std::isdigit(static_cast<unsigned char>(format[i])))
-            return std::nullopt;
+        if (!std::isdigit(static_cast<unsigned char>(format[i]))) return std::nullopt;
         precision = std::min(precision * 10 + (format[i] - '0'), 1000);
     }
     if (precision > kMaxPrecision)
@@ -47,15 +44,13 @@ std::optional<Standard> ParseStandard(std::string_view format) {
 
 std::string GroupedInteger(const std::string& digits, const Culture& c, bool grouped) {
     const std::string integer = digits.empty() ? "0" : digits;
-    if (!grouped || c.numberGroupSize <= 0)
-        return integer;
+    if (!grouped || c.numberGroupSize <= 0) return integer;
     std::string out;
     const size_t size = integer.size();
     for (size_t i = 0; i < size; ++i) {
         out.push_back(integer[i]);
         const size_t left = size - 1 - i;
-        if (left > 0 && left % static_cast<size_t>(c.numberGroupSize) == 0)
-            out += c.numberGroupSeparator;
+        if (left > 0 && left % static_cast<size_t>(c.numberGroupSize) == 0) out += c.numberGroupSeparator;
     }
     return out;
 }
@@ -89,13 +84,11 @@ std::string Signed(const DecimalDigits& n, std::string body, const Culture& c) {
 
 // The general form: plain digits, or d.dddE+XX when the exponent is below -4 or not below maxDigits.
 std::string GeneralBody(const DecimalDigits& n, int maxDigits, char expLetter, const Culture& c) {
-    if (n.IsZero())
-        return "0";
+    if (n.IsZero()) return "0";
     const std::string& d = n.digits;
     if (n.scale > maxDigits || n.scale < -3) {
         std::string out(1, d[0]);
-        if (d.size() > 1)
-            out += c.numberDecimalSeparator + d.substr(1);
+        if (d.size() > 1) out += c.numberDecimalSeparator + d.substr(1);
         return out + Exponent(n.scale - 1, expLetter, 2, true, c);
     }
     if (n.scale <= 0)
@@ -147,8 +140,7 @@ std::string ApplyPattern(const std::string& pattern, const std::string& number, 
 }
 
 std::string Percent(DecimalDigits n, int decimals, const Culture& c) {
-    if (!n.IsZero())
-        n.scale += 2;
+    if (!n.IsZero()) n.scale += 2;
     n.RoundToDecimals(decimals);
     const std::string body = FixedDigits(n, decimals, c, true);
     const bool negative = n.negative && !n.IsZero();
@@ -173,8 +165,7 @@ std::string Hex(uint64_t bits, int digits, bool upper) {
         out.insert(out.begin(), table[bits & 0xF]);
         bits >>= 4;
     } while (bits != 0);
-    if (static_cast<int>(out.size()) < digits)
-        out.insert(0, static_cast<size_t>(digits) - out.size(), '0');
+    if (static_cast<int>(out.size()) < digits) out.insert(0, static_cast<size_t>(digits) - out.size(), '0');
     return out;
 }
 
@@ -191,8 +182,7 @@ int TypeDigits(Width width) {
 // beyond), an integer exactly. So "F2" and "0.00" agree: 2.675 (2.67499999... in binary) is 2.68.
 DecimalDigits TypedDigits(const DecimalDigits& exact, Width width) {
     DecimalDigits n = exact;
-    if (IsFloating(width))
-        n.RoundToSignificant(TypeDigits(width));
+    if (IsFloating(width)) n.RoundToSignificant(TypeDigits(width));
     return n;
 }
 
@@ -218,31 +208,24 @@ std::string FormatStandard(const DecimalDigits& n, const DecimalDigits& exact, c
         return Scientific(n, s.precision < 0 ? 6 : s.precision, s.letter, c);
     case 'G': {
         const char letter = s.letter == 'g' ? 'e' : 'E';
-        if (s.precision > typeDigits && IsFloating(width))
-            return General(exact, s.precision, letter, c);
-        if (s.precision > 0)
-            return General(n, s.precision, letter, c);
-        if (!IsFloating(width))
-            return Signed(n, GeneralBody(n, 1000, letter, c), c);
+        if (s.precision > typeDigits && IsFloating(width)) return General(exact, s.precision, letter, c);
+        if (s.precision > 0) return General(n, s.precision, letter, c);
+        if (!IsFloating(width)) return Signed(n, GeneralBody(n, 1000, letter, c), c);
         return General(n, typeDigits, letter, c);
     }
     case 'R':
-        if (!IsFloating(width))
-            BadFormat(format, width);
+        if (!IsFloating(width)) BadFormat(format, width);
         return ShortestText(n, typeDigits, c);
     case 'D': {
-        if (IsFloating(width))
-            BadFormat(format, width);
+        if (IsFloating(width)) BadFormat(format, width);
         std::string digits = n.IntegerDigits();
-        if (digits.empty())
-            digits = "0";
+        if (digits.empty()) digits = "0";
         if (static_cast<int>(digits.size()) < s.precision)
             digits.insert(0, static_cast<size_t>(s.precision) - digits.size(), '0');
         return Signed(n, digits, c);
     }
     case 'X':
-        if (IsFloating(width))
-            BadFormat(format, width);
+        if (IsFloating(width)) BadFormat(format, width);
         return Hex(bits, std::max(s.precision, 0), s.letter == 'X');
     default:
         BadFormat(format, width);
@@ -253,8 +236,7 @@ std::string FormatFinite(const DecimalDigits& exact, Width width, uint64_t bits,
                          const Culture& c) {
     const DecimalDigits typed = TypedDigits(exact, width);
     if (format.empty()) {
-        if (IsFloating(width))
-            return General(typed, TypeDigits(width), 'E', c);
+        if (IsFloating(width)) return General(typed, TypeDigits(width), 'E', c);
         return Signed(typed, GeneralBody(typed, 1000, 'E', c), c);
     }
     if (const auto standard = ParseStandard(format))
@@ -263,16 +245,13 @@ std::string FormatFinite(const DecimalDigits& exact, Width width, uint64_t bits,
 }
 
 std::optional<std::string> NonFinite(double value, const Culture& c) {
-    if (std::isnan(value))
-        return c.nanSymbol;
-    if (std::isinf(value))
-        return value > 0 ? c.positiveInfinitySymbol : c.negativeInfinitySymbol;
+    if (std::isnan(value)) return c.nanSymbol;
+    if (std::isinf(value)) return value > 0 ? c.positiveInfinitySymbol : c.negativeInfinitySymbol;
     return std::nullopt;
 }
 
 std::string FormatFloating(double value, Width width, std::string_view format, const Culture& c) {
-    if (auto special = NonFinite(value, c))
-        return *special;
+    if (auto special = NonFinite(value, c)) return *special;
     if (!format.empty()) {
         const auto standard = ParseStandard(format);
         const bool roundTrip = standard && (standard->letter == 'R' || standard->letter == 'r');
@@ -288,10 +267,8 @@ std::string FormatFloating(double value, Width width, std::string_view format, c
 
 // FormatGeneral with the rounding of "G<precision>".
 std::string GeneralText(double value, Width width, int precision, const Culture& c) {
-    if (precision < 1)
-        throw ArgumentOutOfRangeError("FormatGeneral precision must be at least 1");
-    if (auto special = NonFinite(value, c))
-        return *special;
+    if (precision < 1) throw ArgumentOutOfRangeError("FormatGeneral precision must be at least 1");
+    if (auto special = NonFinite(value, c)) return *special;
     const DecimalDigits exact = DecimalDigits::Exact(value);
     return General(precision > TypeDigits(width) ? exact : TypedDigits(exact, width), precision, 'E', c);
 }

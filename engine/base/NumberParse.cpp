@@ -25,8 +25,7 @@ bool IsWhite(char ch) {
 // The no-break spaces cultures group digits with (U+00A0, U+202F). Keyboards type a plain space.
 size_t NoBreakSpaceLength(std::string_view text) {
     for (const std::string_view space : {std::string_view("\u00a0"), std::string_view("\u202f")})
-        if (text.substr(0, space.size()) == space)
-            return space.size();
+        if (text.substr(0, space.size()) == space) return space.size();
     return 0;
 }
 
@@ -55,20 +54,14 @@ public:
         : m_S(text), m_C(c), m_Styles(styles) {}
 
     std::optional<Parsed> Run() {
-        if (Has(NumberStyles::AllowLeadingWhite))
-            SkipWhite();
+        if (Has(NumberStyles::AllowLeadingWhite)) SkipWhite();
         ReadLeading();
-        if (!ReadDigits())
-            return std::nullopt;
-        if (Has(NumberStyles::AllowExponent) && !ReadExponent())
-            return std::nullopt;
+        if (!ReadDigits()) return std::nullopt;
+        if (Has(NumberStyles::AllowExponent) && !ReadExponent()) return std::nullopt;
         ReadTrailing();
-        if (m_Parenthesis)
-            return std::nullopt;
-        if (Has(NumberStyles::AllowTrailingWhite))
-            SkipWhite();
-        if (m_Pos != m_S.size())
-            return std::nullopt;
+        if (m_Parenthesis) return std::nullopt;
+        if (Has(NumberStyles::AllowTrailingWhite)) SkipWhite();
+        if (m_Pos != m_S.size()) return std::nullopt;
         return m_Out;
     }
 
@@ -76,11 +69,9 @@ private:
     bool Has(NumberStyles flag) const { return HasStyle(m_Styles, flag); }
 
     bool Take(std::string_view token) {
-        if (token.empty())
-            return false;
+        if (token.empty()) return false;
         const size_t length = MatchLength(m_S.substr(m_Pos), token);
-        if (length == 0)
-            return false;
+        if (length == 0) return false;
         m_Pos += length;
         return true;
     }
@@ -108,8 +99,7 @@ private:
             else if (!m_Currency && Has(NumberStyles::AllowCurrencySymbol) && Take(m_C.currencySymbol))
                 progress = m_Currency = true;
             // White space may stand before a sign, not between the sign and the digits.
-            if (progress && !m_Signed && Has(NumberStyles::AllowLeadingWhite))
-                SkipWhite();
+            if (progress && !m_Signed && Has(NumberStyles::AllowLeadingWhite)) SkipWhite();
         }
     }
 
@@ -119,8 +109,7 @@ private:
             const char ch = m_S[m_Pos];
             if (std::isdigit(static_cast<unsigned char>(ch))) {
                 m_Out.digits.push_back(ch);
-                if (!point)
-                    ++m_Out.integerDigits;
+                if (!point) ++m_Out.integerDigits;
                 ++m_Pos;
             } else if (!point && Has(NumberStyles::AllowDecimalPoint) && Take(m_C.numberDecimalSeparator)) {
                 point = true;
@@ -134,8 +123,7 @@ private:
     }
 
     bool ReadExponent() {
-        if (m_Pos >= m_S.size() || (m_S[m_Pos] != 'e' && m_S[m_Pos] != 'E'))
-            return true;
+        if (m_Pos >= m_S.size() || (m_S[m_Pos] != 'e' && m_S[m_Pos] != 'E')) return true;
         size_t p = m_Pos + 1;
         bool negative = false;
         if (m_S.substr(p, m_C.negativeSign.size()) == m_C.negativeSign) {
@@ -144,8 +132,7 @@ private:
         } else if (m_S.substr(p, m_C.positiveSign.size()) == m_C.positiveSign) {
             p += m_C.positiveSign.size();
         }
-        if (p >= m_S.size() || !std::isdigit(static_cast<unsigned char>(m_S[p])))
-            return false;
+        if (p >= m_S.size() || !std::isdigit(static_cast<unsigned char>(m_S[p]))) return false;
         long exponent = 0;
         while (p < m_S.size() && std::isdigit(static_cast<unsigned char>(m_S[p]))) {
             exponent = std::min(exponent * 10 + (m_S[p] - '0'), 1000000L);
@@ -159,8 +146,7 @@ private:
     void ReadTrailing() {
         for (;;) {
             const size_t before = m_Pos;
-            if (Has(NumberStyles::AllowTrailingWhite))
-                SkipWhite();
+            if (Has(NumberStyles::AllowTrailingWhite)) SkipWhite();
             bool took = false;
             if (!m_Signed && Has(NumberStyles::AllowTrailingSign) && TakeSign()) {
                 took = m_Signed = true;
@@ -204,8 +190,7 @@ std::string_view Trim(std::string_view text) {
 
 std::optional<double> NonFinite(std::string_view text, const Culture& c) {
     const std::string_view t = Trim(text);
-    if (EqualsIgnoreCase(t, c.nanSymbol))
-        return std::numeric_limits<double>::quiet_NaN();
+    if (EqualsIgnoreCase(t, c.nanSymbol)) return std::numeric_limits<double>::quiet_NaN();
     if (EqualsIgnoreCase(t, c.positiveInfinitySymbol) ||
         EqualsIgnoreCase(t, c.positiveSign + c.positiveInfinitySymbol))
         return std::numeric_limits<double>::infinity();
@@ -223,11 +208,9 @@ std::string ScientificText(const Parsed& p) {
 
 template <typename T>
 std::optional<T> ParseFloating(std::string_view text, const Culture& c, NumberStyles styles) {
-    if (const auto special = NonFinite(text, c))
-        return static_cast<T>(*special);
+    if (const auto special = NonFinite(text, c)) return static_cast<T>(*special);
     const auto parsed = Scanner(text, c, styles).Run();
-    if (!parsed)
-        return std::nullopt;
+    if (!parsed) return std::nullopt;
     const std::string scientific = ScientificText(*parsed);
     T magnitude;
     if constexpr (std::is_same_v<T, float>)
@@ -240,8 +223,7 @@ std::optional<T> ParseFloating(std::string_view text, const Culture& c, NumberSt
 template <typename T>
 std::optional<T> ParseInteger(std::string_view text, const Culture& c, NumberStyles styles) {
     const auto parsed = Scanner(text, c, styles).Run();
-    if (!parsed)
-        return std::nullopt;
+    if (!parsed) return std::nullopt;
     // Digits past the point (after the exponent shift) must all be zero.
     const long whole = std::clamp<long>(parsed->integerDigits + parsed->exponent, 0, 100000);
     uint64_t magnitude = 0;
@@ -250,21 +232,17 @@ std::optional<T> ParseInteger(std::string_view text, const Culture& c, NumberSty
     for (long i = 0; i < whole; ++i) {
         const char digit =
             i < static_cast<long>(parsed->digits.size()) ? parsed->digits[static_cast<size_t>(i)] : '0';
-        if (magnitude > (limit - static_cast<uint64_t>(digit - '0')) / 10)
-            return std::nullopt;
+        if (magnitude > (limit - static_cast<uint64_t>(digit - '0')) / 10) return std::nullopt;
         magnitude = magnitude * 10 + static_cast<uint64_t>(digit - '0');
     }
     for (size_t i = static_cast<size_t>(whole); i < parsed->digits.size(); ++i)
-        if (parsed->digits[i] != '0')
-            return std::nullopt;
-    if (parsed->negative)
-        return static_cast<T>(0 - magnitude);
+        if (parsed->digits[i] != '0') return std::nullopt;
+    if (parsed->negative) return static_cast<T>(0 - magnitude);
     return static_cast<T>(magnitude);
 }
 
 template <typename T> T OrThrow(std::optional<T> value, std::string_view text, const char* type) {
-    if (!value)
-        throw FormatError("'" + std::string(text) + "' is not a valid " + type);
+    if (!value) throw FormatError("'" + std::string(text) + "' is not a valid " + type);
     return *value;
 }
 

@@ -50,27 +50,19 @@ void Encode(char32_t cp, std::string& out) {
 }
 
 char32_t Upper(char32_t c) {
-    if (c >= U'a' && c <= U'z')
-        return c - 32;
-    if ((c >= 0xE0 && c <= 0xFE && c != 0xF7))
-        return c - 32;
-    if (c == 0xFF)
-        return 0x178;
+    if (c >= U'a' && c <= U'z') return c - 32;
+    if ((c >= 0xE0 && c <= 0xFE && c != 0xF7)) return c - 32;
+    if (c == 0xFF) return 0x178;
     if (c >= 0x100 && c <= 0x17F && c != 0x131 && c != 0x138 && c != 0x149 && c != 0x17F) {
         // Latin Extended-A pairs: even/odd from U+0100 to U+0137 and U+014A to U+0177, odd/even elsewhere.
         const bool evenUpper = (c <= 0x137) || (c >= 0x14A && c <= 0x177);
-        if (evenUpper)
-            return (c & 1) ? c - 1 : c;
+        if (evenUpper) return (c & 1) ? c - 1 : c;
         return (c & 1) ? c : c - 1;
     }
-    if (c >= 0x3B1 && c <= 0x3C9 && c != 0x3C2)
-        return c - 32;
-    if (c == 0x3C2)
-        return 0x3A3;
-    if (c >= 0x430 && c <= 0x44F)
-        return c - 32;
-    if (c >= 0x450 && c <= 0x45F)
-        return c - 80;
+    if (c >= 0x3B1 && c <= 0x3C9 && c != 0x3C2) return c - 32;
+    if (c == 0x3C2) return 0x3A3;
+    if (c >= 0x430 && c <= 0x44F) return c - 32;
+    if (c >= 0x450 && c <= 0x45F) return c - 80;
     return c;
 }
 
@@ -99,8 +91,7 @@ std::string FoldCase(std::string_view text) {
 }
 
 bool Contains(std::string_view text, std::string_view value, StringComparison comparison) {
-    if (!IgnoresCase(comparison))
-        return text.find(value) != std::string_view::npos;
+    if (!IgnoresCase(comparison)) return text.find(value) != std::string_view::npos;
     return FoldCase(text).find(FoldCase(value)) != std::string::npos;
 }
 

@@ -10,13 +10,11 @@ namespace engine {
 namespace {
 
 TimeSpan FromUnits(double value, double millisecondsPerUnit) {
-    if (std::isnan(value))
-        throw ArgumentError("TimeSpan value is not a number");
+    if (std::isnan(value)) throw ArgumentError("TimeSpan value is not a number");
     const double millis = value * millisecondsPerUnit;
     const double rounded = millis >= 0 ? std::floor(millis + 0.5) : std::ceil(millis - 0.5);
     constexpr double kLimit = static_cast<double>(INT64_MAX / TimeSpan::TicksPerMillisecond);
-    if (!(std::fabs(rounded) <= kLimit))
-        throw ArgumentOutOfRangeError("TimeSpan overflowed");
+    if (!(std::fabs(rounded) <= kLimit)) throw ArgumentOutOfRangeError("TimeSpan overflowed");
     return TimeSpan(static_cast<int64_t>(rounded) * TimeSpan::TicksPerMillisecond);
 }
 
@@ -28,8 +26,7 @@ int64_t CheckedTicks(long double ticks) {
 
 std::string Pad(int64_t value, int width) {
     std::string text = std::to_string(value);
-    if (static_cast<int>(text.size()) < width)
-        text.insert(0, static_cast<size_t>(width) - text.size(), '0');
+    if (static_cast<int>(text.size()) < width) text.insert(0, static_cast<size_t>(width) - text.size(), '0');
     return text;
 }
 
@@ -66,23 +63,20 @@ std::string Custom(const Parts& p, std::string_view format) {
         const int count = static_cast<int>(run);
         switch (ch) {
         case 'd':
-            if (count > 8)
-                throw FormatError("Bad time span format: " + std::string(format));
+            if (count > 8) throw FormatError("Bad time span format: " + std::string(format));
             out += Pad(static_cast<int64_t>(p.days), count);
             break;
         case 'h':
         case 'm':
         case 's': {
-            if (count > 2)
-                throw FormatError("Bad time span format: " + std::string(format));
+            if (count > 2) throw FormatError("Bad time span format: " + std::string(format));
             const uint64_t v = ch == 'h' ? p.hours : ch == 'm' ? p.minutes : p.seconds;
             out += Pad(static_cast<int64_t>(v), count);
             break;
         }
         case 'f':
         case 'F':
-            if (count > 7)
-                throw FormatError("Bad time span format: " + std::string(format));
+            if (count > 7) throw FormatError("Bad time span format: " + std::string(format));
             out += Fraction(p.fraction, count, ch == 'F');
             break;
         case '\'':
@@ -116,9 +110,9 @@ TimeSpan::TimeSpan(int hours, int minutes, int seconds) : TimeSpan(0, hours, min
 
 TimeSpan::TimeSpan(int days, int hours, int minutes, int seconds, int milliseconds)
     : m_Ticks(CheckedTicks((static_cast<long double>(days) * 86400 + static_cast<long double>(hours) * 3600 +
-                           static_cast<long double>(minutes) * 60 + seconds) *
-                              TicksPerSecond +
-                          static_cast<long double>(milliseconds) * TicksPerMillisecond)) {}
+                            static_cast<long double>(minutes) * 60 + seconds) *
+                               TicksPerSecond +
+                           static_cast<long double>(milliseconds) * TicksPerMillisecond)) {}
 
 TimeSpan TimeSpan::FromMilliseconds(double value) {
     return FromUnits(value, 1);
@@ -137,14 +131,12 @@ TimeSpan TimeSpan::FromDays(double value) {
 }
 
 TimeSpan TimeSpan::Duration() const {
-    if (m_Ticks == INT64_MIN)
-        throw ArgumentOutOfRangeError("The duration of TimeSpan.MinValue does not fit");
+    if (m_Ticks == INT64_MIN) throw ArgumentOutOfRangeError("The duration of TimeSpan.MinValue does not fit");
     return TimeSpan(m_Ticks < 0 ? -m_Ticks : m_Ticks);
 }
 
 TimeSpan TimeSpan::Negate() const {
-    if (m_Ticks == INT64_MIN)
-        throw ArgumentOutOfRangeError("TimeSpan.MinValue cannot be negated");
+    if (m_Ticks == INT64_MIN) throw ArgumentOutOfRangeError("TimeSpan.MinValue cannot be negated");
     return TimeSpan(-m_Ticks);
 }
 
@@ -184,8 +176,7 @@ std::string TimeSpan::ToString(std::string_view format, const Culture& culture) 
     if (format == "G")
         return sign + std::to_string(p.days) + ":" + hms(true) + culture.numberDecimalSeparator +
                Fraction(p.fraction, 7, false);
-    if (format.size() == 1)
-        throw FormatError("Unknown time span format: " + std::string(format));
+    if (format.size() == 1) throw FormatError("Unknown time span format: " + std::string(format));
     return Custom(p, format);
 }
 

@@ -23,32 +23,19 @@ NameTable& Table() {
 }
 
 const char* BuiltinName(const std::type_info& type) {
-    if (type == typeid(bool))
-        return "bool";
-    if (type == typeid(char))
-        return "char";
-    if (type == typeid(std::int8_t))
-        return "int8";
-    if (type == typeid(std::uint8_t))
-        return "uint8";
-    if (type == typeid(std::int16_t))
-        return "int16";
-    if (type == typeid(std::uint16_t))
-        return "uint16";
-    if (type == typeid(std::int32_t))
-        return "int32";
-    if (type == typeid(std::uint32_t))
-        return "uint32";
-    if (type == typeid(std::int64_t))
-        return "int64";
-    if (type == typeid(std::uint64_t))
-        return "uint64";
-    if (type == typeid(float))
-        return "float";
-    if (type == typeid(double))
-        return "double";
-    if (type == typeid(std::string))
-        return "string";
+    if (type == typeid(bool)) return "bool";
+    if (type == typeid(char)) return "char";
+    if (type == typeid(std::int8_t)) return "int8";
+    if (type == typeid(std::uint8_t)) return "uint8";
+    if (type == typeid(std::int16_t)) return "int16";
+    if (type == typeid(std::uint16_t)) return "uint16";
+    if (type == typeid(std::int32_t)) return "int32";
+    if (type == typeid(std::uint32_t)) return "uint32";
+    if (type == typeid(std::int64_t)) return "int64";
+    if (type == typeid(std::uint64_t)) return "uint64";
+    if (type == typeid(float)) return "float";
+    if (type == typeid(double)) return "double";
+    if (type == typeid(std::string)) return "string";
     return nullptr;
 }
 

@@ -27,11 +27,15 @@ VirtualCamera* Best() {
     return best;
 }
 
-float EaseInOut(float w) { return w * w * (3.0f - 2.0f * w); }
+float EaseInOut(float w) {
+    return w * w * (3.0f - 2.0f * w);
+}
 
 } // namespace
 
-void CameraBrain::OnEnable() { EnsureCameraSystem(); }
+void CameraBrain::OnEnable() {
+    EnsureCameraSystem();
+}
 
 void CameraBrain::ManualUpdate(float deltaTime) {
     Transform& t = transform();
@@ -64,7 +68,8 @@ void CameraBrain::ManualUpdate(float deltaTime) {
     float fov = active->fieldOfView();
     if (m_Blending) {
         m_BlendElapsed += deltaTime;
-        const float w = m_BlendElapsed >= m_BlendDuration ? 1.0f : EaseInOut(m_BlendElapsed / m_BlendDuration);
+        const float w =
+            m_BlendElapsed >= m_BlendDuration ? 1.0f : EaseInOut(m_BlendElapsed / m_BlendDuration);
         position = Vector3::Lerp(m_FromPosition, position, w);
         rotation = Quaternion::Slerp(m_FromRotation, rotation, w);
         fov = m_FromFieldOfView + (fov - m_FromFieldOfView) * w;
@@ -82,13 +87,17 @@ void CameraBrain::Reflect(TypeBuilder<CameraBrain>& t) {
 
 void EnsureCameraSystem() {
     static const bool installed = [] {
-        FrameSystems::Add(FramePhase::Render, "Virtual cameras", [] {
-            Camera* main = Camera::main();
-            if (main == nullptr) return;
-            if (auto* brain = main->GetComponent<CameraBrain>(); brain != nullptr && brain->isActiveAndEnabled()) {
-                brain->ManualUpdate(Time::deltaTime());
-            }
-        }, -300);
+        FrameSystems::Add(
+            FramePhase::Render, "Virtual cameras",
+            [] {
+                Camera* main = Camera::main();
+                if (main == nullptr) return;
+                if (auto* brain = main->GetComponent<CameraBrain>();
+                    brain != nullptr && brain->isActiveAndEnabled()) {
+                    brain->ManualUpdate(Time::deltaTime());
+                }
+            },
+            -300);
         OnEngineReset([] { CameraImpulses::Clear(); });
         return true;
     }();

@@ -6,8 +6,7 @@
 
 namespace engine {
 
-template <class T>
-class TypeBuilder;
+template <class T> class TypeBuilder;
 class VirtualCamera;
 
 // Sits on the main camera's object and moves the camera to the active virtual camera every frame
@@ -39,7 +38,7 @@ private:
     Vector3 m_FromPosition;
     Quaternion m_FromRotation;
     float m_FromFieldOfView = 60.0f;
-    Vector3 m_ShakeOffset;  // applied last frame, taken off before the next pose
+    Vector3 m_ShakeOffset; // applied last frame, taken off before the next pose
 };
 
 } // namespace engine

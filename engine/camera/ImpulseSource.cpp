@@ -49,7 +49,8 @@ Vector3 CameraImpulses::Offset(float time) {
         if (age < 0.0f) continue;
         const float size = impulse.intensity * std::exp(-impulse.decay * age);
         const float x = age * impulse.frequency;
-        sum += Vector3((PerlinNoise(x, impulse.seed) - 0.5f) * 2.0f, (PerlinNoise(x, impulse.seed + 5.1f) - 0.5f) * 2.0f,
+        sum += Vector3((PerlinNoise(x, impulse.seed) - 0.5f) * 2.0f,
+                       (PerlinNoise(x, impulse.seed + 5.1f) - 0.5f) * 2.0f,
                        (PerlinNoise(x, impulse.seed + 9.7f) - 0.5f) * 2.0f) *
                size;
     }
@@ -57,9 +58,13 @@ Vector3 CameraImpulses::Offset(float time) {
     return sum;
 }
 
-int CameraImpulses::activeCount() { return static_cast<int>(State().running.size()); }
+int CameraImpulses::activeCount() {
+    return static_cast<int>(State().running.size());
+}
 
-void CameraImpulses::Clear() { State() = ImpulseState{}; }
+void CameraImpulses::Clear() {
+    State() = ImpulseState{};
+}
 
 void ImpulseSource::GenerateImpulse(float force) {
     EnsureCameraSystem();

@@ -4,8 +4,7 @@
 
 namespace engine {
 
-template <class T>
-class TypeBuilder;
+template <class T> class TypeBuilder;
 
 // Makes the active camera shake: each impulse moves the camera by noise whose size starts at the
 // impulse's force times `amplitude` (world units) and falls by exp(-decay x seconds); it ends after

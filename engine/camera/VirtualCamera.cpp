@@ -9,7 +9,7 @@
 namespace engine {
 
 namespace {
-long long g_Activation = 0;  // enable order only needs to grow; it is never reset mid-run
+long long g_Activation = 0; // enable order only needs to grow; it is never reset mid-run
 }
 
 void VirtualCamera::OnEnable() {

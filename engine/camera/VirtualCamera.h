@@ -3,8 +3,7 @@
 
 namespace engine {
 
-template <class T>
-class TypeBuilder;
+template <class T> class TypeBuilder;
 
 // A camera placement the main camera can take: its transform's pose and a field of view. Of the
 // live (enabled, active) virtual cameras the one with the highest priority is the active one; among

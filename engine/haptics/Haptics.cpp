@@ -34,13 +34,14 @@ void Haptics::PlayPreset(int preset) {
 
 void Haptics::PlayEmphasis(float amplitude, float frequency) {
     if (!Playable()) return;
-    Record({HapticCallKind::Emphasis, -1, std::clamp(amplitude, 0.0f, 1.0f), std::clamp(frequency, 0.0f, 1.0f)});
+    Record(
+        {HapticCallKind::Emphasis, -1, std::clamp(amplitude, 0.0f, 1.0f), std::clamp(frequency, 0.0f, 1.0f)});
 }
 
 void Haptics::PlayConstant(float amplitude, float frequency, float durationSeconds) {
     if (!Playable() || durationSeconds <= 0.0f) return;
-    Record({HapticCallKind::Constant, -1, std::clamp(amplitude, 0.0f, 1.0f), std::clamp(frequency, 0.0f, 1.0f),
-            durationSeconds});
+    Record({HapticCallKind::Constant, -1, std::clamp(amplitude, 0.0f, 1.0f),
+            std::clamp(frequency, 0.0f, 1.0f), durationSeconds});
 }
 
 void Haptics::SetClipLevel(float level) {
@@ -70,4 +71,4 @@ void EnsureHapticsSystem() {
     (void)installed;
 }
 
-}  // namespace engine
+} // namespace engine

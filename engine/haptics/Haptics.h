@@ -5,8 +5,16 @@
 namespace engine {
 
 enum class HapticCallKind {
-    InitializeController, InitializeNative, ReleaseNative, Preset, Emphasis, Constant, ClipLevel,
-    ClipFrequencyShift, Stop, SetEnabled,
+    InitializeController,
+    InitializeNative,
+    ReleaseNative,
+    Preset,
+    Emphasis,
+    Constant,
+    ClipLevel,
+    ClipFrequencyShift,
+    Stop,
+    SetEnabled,
 };
 
 // One call the game made to the device haptics, as recorded.
@@ -60,4 +68,4 @@ private:
 // Resets the haptics record when the test world resets the engine; installed once per process.
 void EnsureHapticsSystem();
 
-}  // namespace engine
+} // namespace engine

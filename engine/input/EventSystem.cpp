@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "engine/input/Input.h"
+#include "engine/input/InputSystem.h"
 #include "engine/log/Log.h"
 #include "engine/object/Transform.h"
 #include "engine/runtime/Time.h"
-#include "engine/input/InputSystem.h"
 
 namespace engine {
 
@@ -33,15 +33,21 @@ void BaseRaycaster::OnEnable() {
     if (std::find(list.begin(), list.end(), this) == list.end()) list.push_back(this);
 }
 
-void BaseRaycaster::OnDisable() { std::erase(ExecuteEvents::raycasters(), this); }
+void BaseRaycaster::OnDisable() {
+    std::erase(ExecuteEvents::raycasters(), this);
+}
 
-BaseRaycaster::~BaseRaycaster() { std::erase(ExecuteEvents::raycasters(), this); }
+BaseRaycaster::~BaseRaycaster() {
+    std::erase(ExecuteEvents::raycasters(), this);
+}
 
 EventSystem::~EventSystem() {
     if (s_Current == this) s_Current = nullptr;
 }
 
-void EventSystem::Awake() { EnsureInputSystem(); }
+void EventSystem::Awake() {
+    EnsureInputSystem();
+}
 
 void EventSystem::OnEnable() {
     if (s_Current == nullptr) s_Current = this;
@@ -118,8 +124,8 @@ void EventSystem::Press(PointerEventData& e, SceneObject* over) {
     e.useDragThreshold = true;
     e.pressPosition = e.position;
     e.pointerPressRaycast = e.pointerCurrentRaycast;
-    SceneObject* pressed =
-        ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(over, [&](IPointerDownHandler& h) { h.OnPointerDown(e); });
+    SceneObject* pressed = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(
+        over, [&](IPointerDownHandler& h) { h.OnPointerDown(e); });
     if (pressed == nullptr) pressed = ExecuteEvents::GetEventHandler<IPointerClickHandler>(over);
     const float now = Time::unscaledTime();
     if (pressed != nullptr && e.lastPress.get() == pressed && now - e.clickTime < kDoubleClickTime) {
@@ -144,7 +150,8 @@ void EventSystem::Drag(PointerEventData& e) {
     if (drag == nullptr || !e.IsPointerMoving()) return;
     if (!e.dragging) {
         const float threshold = static_cast<float>(pixelDragThreshold);
-        const bool past = !e.useDragThreshold || (e.position - e.pressPosition).sqrMagnitude() >= threshold * threshold;
+        const bool past =
+            !e.useDragThreshold || (e.position - e.pressPosition).sqrMagnitude() >= threshold * threshold;
         if (!past) return;
         ExecuteEvents::Execute<IBeginDragHandler>(drag, [&](IBeginDragHandler& h) { h.OnBeginDrag(e); });
         e.dragging = true;
@@ -163,12 +170,14 @@ void EventSystem::Release(PointerEventData& e, SceneObject* over) {
     ExecuteEvents::Execute<IPointerUpHandler>(press, [&](IPointerUpHandler& h) { h.OnPointerUp(e); });
     SceneObject* clickHandler = ExecuteEvents::GetEventHandler<IPointerClickHandler>(over);
     if (press != nullptr && press == clickHandler && e.eligibleForClick)
-        ExecuteEvents::Execute<IPointerClickHandler>(press, [&](IPointerClickHandler& h) { h.OnPointerClick(e); });
+        ExecuteEvents::Execute<IPointerClickHandler>(press,
+                                                     [&](IPointerClickHandler& h) { h.OnPointerClick(e); });
     e.eligibleForClick = false;
     e.pointerPress = nullptr;
     e.rawPointerPress = nullptr;
     if (e.pointerDrag && e.dragging)
-        ExecuteEvents::Execute<IEndDragHandler>(e.pointerDrag.get(), [&](IEndDragHandler& h) { h.OnEndDrag(e); });
+        ExecuteEvents::Execute<IEndDragHandler>(e.pointerDrag.get(),
+                                                [&](IEndDragHandler& h) { h.OnEndDrag(e); });
     e.dragging = false;
     e.pointerDrag = nullptr;
 }
@@ -178,9 +187,11 @@ void EventSystem::EnterExit(PointerEventData& e, SceneObject* over) {
     if (previous == over) return;
     // Exit the old chain up to (not including) the common ancestor, then enter the new one.
     std::vector<SceneObject*> oldChain, newChain;
-    for (SceneObject* o = previous; o != nullptr; o = o->transform().parent() ? &o->transform().parent()->sceneObject() : nullptr)
+    for (SceneObject* o = previous; o != nullptr;
+         o = o->transform().parent() ? &o->transform().parent()->sceneObject() : nullptr)
         oldChain.push_back(o);
-    for (SceneObject* o = over; o != nullptr; o = o->transform().parent() ? &o->transform().parent()->sceneObject() : nullptr)
+    for (SceneObject* o = over; o != nullptr;
+         o = o->transform().parent() ? &o->transform().parent()->sceneObject() : nullptr)
         newChain.push_back(o);
     for (SceneObject* o : oldChain) {
         if (std::find(newChain.begin(), newChain.end(), o) != newChain.end()) break;
@@ -194,9 +205,10 @@ void EventSystem::EnterExit(PointerEventData& e, SceneObject* over) {
         entering.push_back(o);
     }
     for (SceneObject* o : entering) {
-        ExecuteEvents::Execute<IPointerEnterHandler>(o, [&](IPointerEnterHandler& h) { h.OnPointerEnter(e); });
+        ExecuteEvents::Execute<IPointerEnterHandler>(o,
+                                                     [&](IPointerEnterHandler& h) { h.OnPointerEnter(e); });
         e.hovered.emplace_back(o);
     }
 }
 
-}  // namespace engine
+} // namespace engine

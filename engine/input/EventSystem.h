@@ -7,8 +7,7 @@
 
 namespace engine {
 
-template <class T>
-class TypeBuilder;
+template <class T> class TypeBuilder;
 
 // Turns polled pointer input into pointer events, once per frame in the input phase. With touches
 // present each touch is a pointer (by finger id) and the mouse is ignored; otherwise the mouse is
@@ -56,4 +55,4 @@ private:
     static inline EventSystem* s_Current = nullptr;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -7,11 +7,15 @@
 namespace engine {
 namespace {
 
-bool ValidButton(int b) { return b >= 0 && b < 3; }
+bool ValidButton(int b) {
+    return b >= 0 && b < 3;
+}
 
-}  // namespace
+} // namespace
 
-bool Input::GetMouseButton(int b) { return ValidButton(b) && s_Buttons[static_cast<size_t>(b)]; }
+bool Input::GetMouseButton(int b) {
+    return ValidButton(b) && s_Buttons[static_cast<size_t>(b)];
+}
 
 bool Input::GetMouseButtonDown(int b) {
     return ValidButton(b) && s_Buttons[static_cast<size_t>(b)] && !s_PrevButtons[static_cast<size_t>(b)];
@@ -26,7 +30,8 @@ float Input::GetAxis(const std::string& axis) {
     if (axis == "Mouse Y") return s_MouseDelta.y;
     const auto key = [](KeyCode k) { return s_Keys[static_cast<size_t>(k)] ? 1.0f : 0.0f; };
     if (axis == "Horizontal")
-        return std::clamp(key(KeyCode::RightArrow) + key(KeyCode::D) - key(KeyCode::LeftArrow) - key(KeyCode::A),
+        return std::clamp(key(KeyCode::RightArrow) + key(KeyCode::D) - key(KeyCode::LeftArrow) -
+                              key(KeyCode::A),
                           -1.0f, 1.0f);
     if (axis == "Vertical")
         return std::clamp(key(KeyCode::UpArrow) + key(KeyCode::W) - key(KeyCode::DownArrow) - key(KeyCode::S),
@@ -34,9 +39,15 @@ float Input::GetAxis(const std::string& axis) {
     return 0.0f;
 }
 
-bool Input::GetKey(KeyCode k) { return s_Keys[static_cast<size_t>(k)]; }
-bool Input::GetKeyDown(KeyCode k) { return s_Keys[static_cast<size_t>(k)] && !s_PrevKeys[static_cast<size_t>(k)]; }
-bool Input::GetKeyUp(KeyCode k) { return !s_Keys[static_cast<size_t>(k)] && s_PrevKeys[static_cast<size_t>(k)]; }
+bool Input::GetKey(KeyCode k) {
+    return s_Keys[static_cast<size_t>(k)];
+}
+bool Input::GetKeyDown(KeyCode k) {
+    return s_Keys[static_cast<size_t>(k)] && !s_PrevKeys[static_cast<size_t>(k)];
+}
+bool Input::GetKeyUp(KeyCode k) {
+    return !s_Keys[static_cast<size_t>(k)] && s_PrevKeys[static_cast<size_t>(k)];
+}
 
 bool Input::anyKey() {
     return std::any_of(s_Keys.begin() + 1, s_Keys.end(), [](bool b) { return b; });
@@ -93,9 +104,12 @@ void Input::BeginFrame() {
     s_Text = std::move(s_RawText);
     s_RawText.clear();
     // Touches that ended last frame go; the others take their new phase.
-    std::erase_if(s_Touches, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
+    std::erase_if(s_Touches, [](const Touch& t) {
+        return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
+    });
     for (auto& raw : s_RawTouches) {
-        auto it = std::find_if(s_Touches.begin(), s_Touches.end(), [&](const Touch& t) { return t.fingerId == raw.id; });
+        auto it = std::find_if(s_Touches.begin(), s_Touches.end(),
+                               [&](const Touch& t) { return t.fingerId == raw.id; });
         if (it == s_Touches.end()) {
             // A touch that began (and maybe already ended) since the last frame shows as Began first.
             s_Touches.push_back({raw.id, raw.position, Vector2::zero(), TouchPhase::Began, 1});
@@ -103,12 +117,16 @@ void Input::BeginFrame() {
         }
         it->deltaPosition = raw.position - it->position;
         it->position = raw.position;
-        if (raw.canceled) it->phase = TouchPhase::Canceled;
-        else if (!raw.down) it->phase = TouchPhase::Ended;
-        else it->phase = it->deltaPosition.sqrMagnitude() > 0.0f ? TouchPhase::Moved : TouchPhase::Stationary;
+        if (raw.canceled)
+            it->phase = TouchPhase::Canceled;
+        else if (!raw.down)
+            it->phase = TouchPhase::Ended;
+        else
+            it->phase = it->deltaPosition.sqrMagnitude() > 0.0f ? TouchPhase::Moved : TouchPhase::Stationary;
     }
     std::erase_if(s_RawTouches, [](const RawTouch& raw) {
-        const auto it = std::find_if(s_Touches.begin(), s_Touches.end(), [&](const Touch& t) { return t.fingerId == raw.id; });
+        const auto it = std::find_if(s_Touches.begin(), s_Touches.end(),
+                                     [&](const Touch& t) { return t.fingerId == raw.id; });
         return it != s_Touches.end() && (it->phase == TouchPhase::Ended || it->phase == TouchPhase::Canceled);
     });
 }
@@ -124,4 +142,4 @@ void Input::Reset() {
     s_Frame = 0;
 }
 
-}  // namespace engine
+} // namespace engine

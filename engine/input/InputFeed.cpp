@@ -22,4 +22,4 @@ void InputFeed::FeedFrame() {
     ++s_Frame;
 }
 
-}  // namespace engine
+} // namespace engine

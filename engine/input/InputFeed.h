@@ -19,4 +19,4 @@ private:
     static inline int s_Frame = 0;
 };
 
-}  // namespace engine
+} // namespace engine

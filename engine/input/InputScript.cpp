@@ -15,7 +15,7 @@ namespace {
     throw FormatError("Input script line " + std::to_string(line) + ": " + why);
 }
 
-}  // namespace
+} // namespace
 
 InputScript InputScript::Parse(const std::string& text) {
     InputScript script;
@@ -129,19 +129,33 @@ void InputScript::Feed(int frame) const {
                                         [](const Event& e, int f) { return e.frame < f; });
     for (auto it = first; it != m_Events.end() && it->frame == frame; ++it) {
         switch (it->kind) {
-            case Kind::Move: Input::FeedMousePosition(it->position); break;
-            case Kind::Down: Input::FeedMouseButton(it->button, true); break;
-            case Kind::Up: Input::FeedMouseButton(it->button, false); break;
-            case Kind::Touch:
-                Input::FeedTouch(it->button, it->position, it->state < 2, it->state == 3);
-                break;
-            case Kind::Key: Input::FeedKey(static_cast<KeyCode>(it->button), it->state == 1); break;
-            case Kind::Screen: Screen::SetResolution(it->button, it->state); break;
-            case Kind::Text: Input::FeedText(it->text); break;
+        case Kind::Move:
+            Input::FeedMousePosition(it->position);
+            break;
+        case Kind::Down:
+            Input::FeedMouseButton(it->button, true);
+            break;
+        case Kind::Up:
+            Input::FeedMouseButton(it->button, false);
+            break;
+        case Kind::Touch:
+            Input::FeedTouch(it->button, it->position, it->state < 2, it->state == 3);
+            break;
+        case Kind::Key:
+            Input::FeedKey(static_cast<KeyCode>(it->button), it->state == 1);
+            break;
+        case Kind::Screen:
+            Screen::SetResolution(it->button, it->state);
+            break;
+        case Kind::Text:
+            Input::FeedText(it->text);
+            break;
         }
     }
 }
 
-int InputScript::lastFrame() const { return m_Events.empty() ? -1 : m_Events.back().frame; }
+int InputScript::lastFrame() const {
+    return m_Events.empty() ? -1 : m_Events.back().frame;
+}
 
-}  // namespace engine
+} // namespace engine

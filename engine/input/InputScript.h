@@ -39,9 +39,9 @@ private:
         int frame;
         Kind kind;
         Vector2 position;
-        int button = 0;     // mouse button, touch id, key code or screen width
-        int state = 0;      // key: 1 down; touch: 0 began, 1 moved, 2 ended, 3 canceled; screen height
-        std::string text = {};  // typed text
+        int button = 0;        // mouse button, touch id, key code or screen width
+        int state = 0;         // key: 1 down; touch: 0 began, 1 moved, 2 ended, 3 canceled; screen height
+        std::string text = {}; // typed text
     };
 
     void Add(Event e) { m_Events.push_back(e); }
@@ -50,4 +50,4 @@ private:
     std::vector<Event> m_Events;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -14,11 +14,15 @@ namespace engine {
 
 void EnsureInputSystem() {
     static const bool installed = [] {
-        FrameSystems::Add(FramePhase::Input, "Input", [] {
-            InputFeed::FeedFrame();
-            Input::BeginFrame();
-            if (EventSystem* es = EventSystem::current(); es != nullptr && es->isActiveAndEnabled()) es->Process();
-        }, -100);
+        FrameSystems::Add(
+            FramePhase::Input, "Input",
+            [] {
+                InputFeed::FeedFrame();
+                Input::BeginFrame();
+                if (EventSystem* es = EventSystem::current(); es != nullptr && es->isActiveAndEnabled())
+                    es->Process();
+            },
+            -100);
         // The player's --input FILE: played from the first frame after boot.
         AddBootStep([] {
             if (const auto& file = Player::ActiveOptions().inputFile)
@@ -34,4 +38,4 @@ void EnsureInputSystem() {
     (void)installed;
 }
 
-}  // namespace engine
+} // namespace engine

@@ -8,4 +8,4 @@ namespace engine {
 // The event system, the input feed and the UI layer call it.
 void EnsureInputSystem();
 
-}  // namespace engine
+} // namespace engine

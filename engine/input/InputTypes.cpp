@@ -15,4 +15,4 @@ void RegisterInputTypes() {
     Register<EventSystem>();
 }
 
-}  // namespace engine
+} // namespace engine

@@ -2,8 +2,8 @@
 #include <vector>
 
 #include "engine/math/Vector2.h"
-#include "engine/object/Ref.h"
 #include "engine/object/Behaviour.h"
+#include "engine/object/Ref.h"
 #include "engine/object/SceneObject.h"
 
 namespace engine {
@@ -109,8 +109,7 @@ protected:
 // Sends events to handlers. Only enabled behaviours on active objects receive them; an exception
 // thrown by a handler is logged and the next handler still runs.
 struct ExecuteEvents {
-    template <class H, class F>
-    static bool Execute(SceneObject* target, F&& call) {
+    template <class H, class F> static bool Execute(SceneObject* target, F&& call) {
         if (target == nullptr || !target->activeInHierarchy()) return false;
         bool handled = false;
         for (H* h : target->GetComponents<H>()) {
@@ -121,8 +120,7 @@ struct ExecuteEvents {
         }
         return handled;
     }
-    template <class H>
-    static bool CanHandle(const SceneObject& o) {
+    template <class H> static bool CanHandle(const SceneObject& o) {
         for (H* h : o.GetComponents<H>()) {
             auto* b = dynamic_cast<Behaviour*>(h);
             if (b == nullptr || b->isActiveAndEnabled()) return true;
@@ -130,14 +128,12 @@ struct ExecuteEvents {
         return false;
     }
     // The object itself or its nearest ancestor with a handler of kind H.
-    template <class H>
-    static SceneObject* GetEventHandler(SceneObject* root) {
+    template <class H> static SceneObject* GetEventHandler(SceneObject* root) {
         for (SceneObject* o = root; o != nullptr; o = Parent(*o))
             if (CanHandle<H>(*o)) return o;
         return nullptr;
     }
-    template <class H, class F>
-    static SceneObject* ExecuteHierarchy(SceneObject* root, F&& call) {
+    template <class H, class F> static SceneObject* ExecuteHierarchy(SceneObject* root, F&& call) {
         SceneObject* handler = GetEventHandler<H>(root);
         Execute<H>(handler, call);
         return handler;
@@ -150,4 +146,4 @@ private:
     static void Guard(const std::function<void()>& f);
 };
 
-}  // namespace engine
+} // namespace engine

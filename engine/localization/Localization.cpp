@@ -47,8 +47,7 @@ std::filesystem::path TablePath(const LocalizationState& state, std::string_view
 // Reads the language's table into memory when it is not there yet. Caller holds the lock; a warning to
 // log is handed back so that it is written after the lock is released (log callbacks may translate).
 const TermTable& EnsureTable(LocalizationState& state, std::string_view language, std::string& warning) {
-    if (const auto it = state.tables.find(language); it != state.tables.end())
-        return it->second;
+    if (const auto it = state.tables.find(language); it != state.tables.end()) return it->second;
     const std::filesystem::path path = TablePath(state, language);
     std::ifstream file(path, std::ios::binary);
     TermTable table;
@@ -65,14 +64,12 @@ const TermTable& EnsureTable(LocalizationState& state, std::string_view language
 
 std::optional<std::string> Find(LocalizationState& state, std::string_view key, std::string& warning) {
     const TermTable& table = EnsureTable(state, state.language, warning);
-    if (const auto text = table.Find(key))
-        return std::string(*text);
+    if (const auto text = table.Find(key)) return std::string(*text);
     return std::nullopt;
 }
 
 void WriteWarning(const std::string& warning) {
-    if (!warning.empty())
-        Log::Warning(warning);
+    if (!warning.empty()) Log::Warning(warning);
 }
 
 } // namespace
@@ -150,8 +147,7 @@ std::string Localization::GetTranslation(std::string_view key) {
         first = state.warnedMissing.insert(language + "\n" + std::string(key)).second;
     }
     WriteWarning(warning);
-    if (first)
-        Log::Warning("Localization: missing term \"" + std::string(key) + "\" (" + language + ")");
+    if (first) Log::Warning("Localization: missing term \"" + std::string(key) + "\" (" + language + ")");
     return std::string(key);
 }
 
@@ -165,11 +161,9 @@ std::string Localization::ApplyParameters(std::string_view text, const Localizat
     std::size_t pos = 0;
     while (pos < text.size()) {
         const std::size_t open = text.find("{[", pos);
-        if (open == std::string_view::npos)
-            break;
+        if (open == std::string_view::npos) break;
         const std::size_t close = text.find("]}", open + 2);
-        if (close == std::string_view::npos)
-            break;
+        if (close == std::string_view::npos) break;
         const std::string_view name = text.substr(open + 2, close - open - 2);
         const auto it = std::find_if(parameters.begin(), parameters.end(),
                                      [&](const auto& parameter) { return parameter.first == name; });

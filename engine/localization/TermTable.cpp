@@ -18,24 +18,19 @@ struct CsvRow {
 class CsvReader {
 public:
     CsvReader(std::string_view text, std::string_view source) : m_Text(text), m_Source(source) {
-        if (m_Text.starts_with("\xEF\xBB\xBF"))
-            m_Text.remove_prefix(3);
+        if (m_Text.starts_with("\xEF\xBB\xBF")) m_Text.remove_prefix(3);
     }
 
     bool Next(CsvRow& row) {
-        if (m_Pos >= m_Text.size())
-            return false;
+        if (m_Pos >= m_Text.size()) return false;
         row.fields.clear();
         row.line = m_Line;
         while (true) {
             row.fields.push_back(ReadField());
-            if (m_Pos >= m_Text.size())
-                return true;
+            if (m_Pos >= m_Text.size()) return true;
             const char c = m_Text[m_Pos++];
-            if (c == ',')
-                continue;
-            if (c == '\r' && m_Pos < m_Text.size() && m_Text[m_Pos] == '\n')
-                ++m_Pos;
+            if (c == ',') continue;
+            if (c == '\r' && m_Pos < m_Text.size() && m_Text[m_Pos] == '\n') ++m_Pos;
             ++m_Line;
             return true;
         }
@@ -43,8 +38,7 @@ public:
 
 private:
     std::string ReadField() {
-        if (m_Pos < m_Text.size() && m_Text[m_Pos] == '"')
-            return ReadQuoted();
+        if (m_Pos < m_Text.size() && m_Text[m_Pos] == '"') return ReadQuoted();
         const std::size_t start = m_Pos;
         while (m_Pos < m_Text.size() && m_Text[m_Pos] != ',' && m_Text[m_Pos] != '\n' &&
                m_Text[m_Pos] != '\r')
@@ -69,8 +63,7 @@ private:
                 }
                 break;
             }
-            if (c == '\n')
-                ++m_Line;
+            if (c == '\n') ++m_Line;
             field += c;
         }
         if (m_Pos < m_Text.size() && m_Text[m_Pos] != ',' && m_Text[m_Pos] != '\n' && m_Text[m_Pos] != '\r')
@@ -94,8 +87,7 @@ bool SameName(std::string_view a, std::string_view b) {
 
 std::size_t ColumnOf(const CsvRow& header, std::string_view name, std::string_view source) {
     for (std::size_t i = 0; i < header.fields.size(); ++i) {
-        if (SameName(header.fields[i], name))
-            return i;
+        if (SameName(header.fields[i], name)) return i;
     }
     throw ContentError(std::string(source) + ":1: the header has no \"" + std::string(name) + "\" column");
 }
@@ -105,15 +97,13 @@ std::size_t ColumnOf(const CsvRow& header, std::string_view name, std::string_vi
 TermTable TermTable::Parse(std::string_view csv, std::string_view sourceName) {
     CsvReader reader(csv, sourceName);
     CsvRow row;
-    if (!reader.Next(row))
-        throw ContentError(std::string(sourceName) + ":1: no header row");
+    if (!reader.Next(row)) throw ContentError(std::string(sourceName) + ":1: no header row");
     const std::size_t keyColumn = ColumnOf(row, "Key", sourceName);
     const std::size_t textColumn = ColumnOf(row, "Text", sourceName);
 
     TermTable table;
     while (reader.Next(row)) {
-        if (keyColumn >= row.fields.size() || row.fields[keyColumn].empty())
-            continue;
+        if (keyColumn >= row.fields.size() || row.fields[keyColumn].empty()) continue;
         std::string text = textColumn < row.fields.size() ? row.fields[textColumn] : std::string();
         const auto [it, added] = table.m_Texts.emplace(row.fields[keyColumn], std::move(text));
         if (!added)
@@ -125,8 +115,7 @@ TermTable TermTable::Parse(std::string_view csv, std::string_view sourceName) {
 
 std::optional<std::string_view> TermTable::Find(std::string_view key) const {
     const auto it = m_Texts.find(key);
-    if (it == m_Texts.end())
-        return std::nullopt;
+    if (it == m_Texts.end()) return std::nullopt;
     return std::string_view(it->second);
 }
 

@@ -40,11 +40,16 @@ thread_local int t_writeDepth = 0;
 
 const char* ToString(LogLevel level) {
     switch (level) {
-    case LogLevel::Info: return "Info";
-    case LogLevel::Warning: return "Warning";
-    case LogLevel::Error: return "Error";
-    case LogLevel::Assert: return "Assert";
-    case LogLevel::Exception: return "Exception";
+    case LogLevel::Info:
+        return "Info";
+    case LogLevel::Warning:
+        return "Warning";
+    case LogLevel::Error:
+        return "Error";
+    case LogLevel::Assert:
+        return "Assert";
+    case LogLevel::Exception:
+        return "Exception";
     }
     return "Unknown";
 }
@@ -111,8 +116,14 @@ void Log::RemoveCallback(CallbackId id) {
     state.callbacks = std::move(next);
 }
 
-void Log::SetConsoleLevel(LogLevel minimum) { State().consoleLevel = static_cast<int>(minimum); }
-LogLevel Log::ConsoleLevel() { return static_cast<LogLevel>(State().consoleLevel.load()); }
-void Log::SetConsoleEnabled(bool enabled) { State().consoleEnabled = enabled; }
+void Log::SetConsoleLevel(LogLevel minimum) {
+    State().consoleLevel = static_cast<int>(minimum);
+}
+LogLevel Log::ConsoleLevel() {
+    return static_cast<LogLevel>(State().consoleLevel.load());
+}
+void Log::SetConsoleEnabled(bool enabled) {
+    State().consoleEnabled = enabled;
+}
 
 } // namespace engine

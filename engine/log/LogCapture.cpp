@@ -10,7 +10,9 @@ LogCapture::LogCapture()
           m_Entries.push_back({level, std::string(text), std::string(stack)});
       })) {}
 
-LogCapture::~LogCapture() { Log::RemoveCallback(m_Id); }
+LogCapture::~LogCapture() {
+    Log::RemoveCallback(m_Id);
+}
 
 std::vector<LogEntry> LogCapture::Entries() const {
     std::lock_guard lock(m_Mutex);

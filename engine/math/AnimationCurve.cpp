@@ -33,23 +33,20 @@ AnimationCurve::AnimationCurve(std::vector<Keyframe> keys) {
 }
 
 AnimationCurve AnimationCurve::Linear(float timeStart, float valueStart, float timeEnd, float valueEnd) {
-    if (timeStart == timeEnd)
-        return AnimationCurve({Keyframe(timeStart, valueStart)});
+    if (timeStart == timeEnd) return AnimationCurve({Keyframe(timeStart, valueStart)});
     const float tangent = (valueEnd - valueStart) / (timeEnd - timeStart);
     return AnimationCurve(
         {Keyframe(timeStart, valueStart, 0.0f, tangent), Keyframe(timeEnd, valueEnd, tangent, 0.0f)});
 }
 
 AnimationCurve AnimationCurve::EaseInOut(float timeStart, float valueStart, float timeEnd, float valueEnd) {
-    if (timeStart == timeEnd)
-        return AnimationCurve({Keyframe(timeStart, valueStart)});
+    if (timeStart == timeEnd) return AnimationCurve({Keyframe(timeStart, valueStart)});
     return AnimationCurve(
         {Keyframe(timeStart, valueStart, 0.0f, 0.0f), Keyframe(timeEnd, valueEnd, 0.0f, 0.0f)});
 }
 
 AnimationCurve AnimationCurve::Constant(float timeStart, float timeEnd, float value) {
-    if (timeStart == timeEnd)
-        return AnimationCurve({Keyframe(timeStart, value)});
+    if (timeStart == timeEnd) return AnimationCurve({Keyframe(timeStart, value)});
     return AnimationCurve({Keyframe(timeStart, value), Keyframe(timeEnd, value)});
 }
 
@@ -77,8 +74,7 @@ const Keyframe& AnimationCurve::operator[](int32_t index) const {
 int32_t AnimationCurve::AddKey(const Keyframe& key) {
     const auto at = std::lower_bound(m_Keys.begin(), m_Keys.end(), key.time,
                                      [](const Keyframe& k, float t) { return k.time < t; });
-    if (at != m_Keys.end() && at->time == key.time)
-        return -1;
+    if (at != m_Keys.end() && at->time == key.time) return -1;
     const auto inserted = m_Keys.insert(at, key);
     return static_cast<int32_t>(inserted - m_Keys.begin());
 }
@@ -86,8 +82,7 @@ int32_t AnimationCurve::AddKey(const Keyframe& key) {
 int32_t AnimationCurve::MoveKey(int32_t index, const Keyframe& key) {
     CheckIndex(index, m_Keys.size());
     for (size_t i = 0; i < m_Keys.size(); ++i) {
-        if (static_cast<int32_t>(i) != index && m_Keys[i].time == key.time)
-            return index;
+        if (static_cast<int32_t>(i) != index && m_Keys[i].time == key.time) return index;
     }
     m_Keys.erase(m_Keys.begin() + index);
     return AddKey(key);
@@ -103,16 +98,14 @@ float AnimationCurve::WrapTime(float time) const {
     const float last = m_Keys.back().time;
     const float span = last - first;
     const WrapMode mode = time < first ? m_PreWrap : (time > last ? m_PostWrap : WrapMode::Clamp);
-    if (!Repeats(mode) || span <= 0.0f)
-        return Mathf::Clamp(time, first, last);
+    if (!Repeats(mode) || span <= 0.0f) return Mathf::Clamp(time, first, last);
     const float offset = time - first;
     return first + (mode == WrapMode::Loop ? Mathf::Repeat(offset, span) : Mathf::PingPong(offset, span));
 }
 
 float AnimationCurve::EvaluateSegment(const Keyframe& a, const Keyframe& b, float time) const {
     const float dt = b.time - a.time;
-    if (!std::isfinite(a.outTangent) || !std::isfinite(b.inTangent))
-        return a.value;
+    if (!std::isfinite(a.outTangent) || !std::isfinite(b.inTangent)) return a.value;
     const float s = (time - a.time) / dt;
     const float s2 = s * s;
     const float s3 = s2 * s;
@@ -124,17 +117,12 @@ float AnimationCurve::EvaluateSegment(const Keyframe& a, const Keyframe& b, floa
 }
 
 float AnimationCurve::Evaluate(float time) const {
-    if (m_Keys.empty())
-        return 0.0f;
-    if (m_Keys.size() == 1)
-        return m_Keys.front().value;
-    if (time != time)
-        return time;
+    if (m_Keys.empty()) return 0.0f;
+    if (m_Keys.size() == 1) return m_Keys.front().value;
+    if (time != time) return time;
     const float t = WrapTime(time);
-    if (t <= m_Keys.front().time)
-        return m_Keys.front().value;
-    if (t >= m_Keys.back().time)
-        return m_Keys.back().value;
+    if (t <= m_Keys.front().time) return m_Keys.front().value;
+    if (t >= m_Keys.back().time) return m_Keys.back().value;
     const auto next = std::upper_bound(m_Keys.begin(), m_Keys.end(), t,
                                        [](float value, const Keyframe& k) { return value < k.time; });
     return EvaluateSegment(*(next - 1), *next, t);

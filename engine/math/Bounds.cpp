@@ -37,18 +37,15 @@ bool Bounds::IntersectRay(const Ray& ray, float& distance) const {
         const float origin = ray.origin()[axis];
         const float dir = ray.direction()[axis];
         if (dir == 0.0f) {
-            if (origin < lo[axis] || origin > hi[axis])
-                return false;
+            if (origin < lo[axis] || origin > hi[axis]) return false;
             continue;
         }
         float t1 = (lo[axis] - origin) / dir;
         float t2 = (hi[axis] - origin) / dir;
-        if (t1 > t2)
-            std::swap(t1, t2);
+        if (t1 > t2) std::swap(t1, t2);
         tNear = Mathf::Max(tNear, t1);
         tFar = Mathf::Min(tFar, t2);
-        if (tNear > tFar || tFar < 0.0f)
-            return false;
+        if (tNear > tFar || tFar < 0.0f) return false;
     }
     distance = Mathf::Max(tNear, 0.0f);
     return true;

@@ -26,8 +26,7 @@ void ToHSV(float offset, float dominant, float c1, float c2, float& h, float& s,
         h = offset + (c1 - c2);
     }
     h /= 6.0f;
-    if (h < 0.0f)
-        h += 1.0f;
+    if (h < 0.0f) h += 1.0f;
 }
 
 } // namespace
@@ -63,8 +62,7 @@ void Color::RGBToHSV(const Color& rgb, float& h, float& s, float& v) {
 }
 
 Color Color::HSVToRGB(float h, float s, float v, bool hdr) {
-    if (!std::isfinite(h))
-        h = 0.0f;
+    if (!std::isfinite(h)) h = 0.0f;
     Color result = white();
     if (s == 0.0f) {
         result.r = result.g = result.b = v;
@@ -113,8 +111,7 @@ Color Color::HSVToRGB(float h, float s, float v, bool hdr) {
             result.b = Mathf::Clamp01(result.b);
         }
     }
-    if (!hdr && s == 0.0f)
-        result.r = result.g = result.b = Mathf::Clamp01(v);
+    if (!hdr && s == 0.0f) result.r = result.g = result.b = Mathf::Clamp01(v);
     result.a = 1.0f;
     return result;
 }

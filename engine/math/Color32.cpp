@@ -5,8 +5,7 @@ namespace engine {
 namespace {
 
 uint8_t ToByte(float component) {
-    if (component != component)
-        return 0;
+    if (component != component) return 0;
     return static_cast<uint8_t>(Mathf::RoundToInt(Mathf::Clamp01(component) * 255.0f));
 }
 

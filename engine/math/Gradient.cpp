@@ -13,20 +13,15 @@ template <typename Key> void SortByTime(std::vector<Key>& keys) {
 // Index pair (i, i + 1) around time and the blend weight; keys must not be empty.
 template <typename Key, typename Value, typename Get, typename Mix>
 Value Sample(const std::vector<Key>& keys, float time, GradientMode mode, Get get, Mix mix) {
-    if (time <= keys.front().time)
-        return get(keys.front());
-    if (time >= keys.back().time)
-        return get(keys.back());
+    if (time <= keys.front().time) return get(keys.front());
+    if (time >= keys.back().time) return get(keys.back());
     for (size_t i = 0; i + 1 < keys.size(); ++i) {
         const Key& next = keys[i + 1];
-        if (time > next.time)
-            continue;
-        if (mode == GradientMode::Fixed)
-            return get(next);
+        if (time > next.time) continue;
+        if (mode == GradientMode::Fixed) return get(next);
         const Key& prev = keys[i];
         const float span = next.time - prev.time;
-        if (span <= 0.0f)
-            return get(next);
+        if (span <= 0.0f) return get(next);
         return mix(get(prev), get(next), (time - prev.time) / span);
     }
     return get(keys.back());

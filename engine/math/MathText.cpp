@@ -22,12 +22,9 @@ void SignificantDigits(float value, std::string& digits, int& exponent) {
 } // namespace
 
 std::string FormatFixed(float value, int decimals) {
-    if (std::isnan(value))
-        return "NaN";
-    if (std::isinf(value))
-        return value > 0 ? "Infinity" : "-Infinity";
-    if (decimals < 0)
-        decimals = 0;
+    if (std::isnan(value)) return "NaN";
+    if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
+    if (decimals < 0) decimals = 0;
     std::string digits;
     int exponent = 0;
     SignificantDigits(value, digits, exponent);
@@ -43,8 +40,7 @@ std::string FormatFixed(float value, int decimals) {
         fraction = std::string(static_cast<size_t>(-exponent - 1), '0') + digits;
     }
     const auto keep = static_cast<size_t>(decimals);
-    if (fraction.size() <= keep)
-        fraction += std::string(keep + 1 - fraction.size(), '0');
+    if (fraction.size() <= keep) fraction += std::string(keep + 1 - fraction.size(), '0');
     const bool roundUp = fraction[keep] >= '5';
     std::string number = whole + fraction.substr(0, keep);
     if (roundUp) {
@@ -62,8 +58,7 @@ std::string FormatFixed(float value, int decimals) {
     // Drop leading zeros of the whole part, keeping one.
     const size_t firstNonZero = text.find_first_not_of('0');
     text = firstNonZero == std::string::npos ? "0" : text.substr(firstNonZero);
-    if (keep > 0)
-        text += "." + number.substr(wholeCount);
+    if (keep > 0) text += "." + number.substr(wholeCount);
     const bool isZero = number.find_first_not_of('0') == std::string::npos;
     return (value < 0.0f && !isZero) ? "-" + text : text;
 }

@@ -4,8 +4,7 @@ namespace engine {
 
 int32_t Mathf::TruncateToInt(double d) {
     // The representable range is [-2^31, 2^31); NaN fails both tests.
-    if (!(d > -2147483649.0 && d < 2147483648.0))
-        return kInvalidInt;
+    if (!(d > -2147483649.0 && d < 2147483648.0)) return kInvalidInt;
     return static_cast<int32_t>(d);
 }
 
@@ -31,8 +30,7 @@ float Mathf::PingPong(float t, float length) {
 
 float Mathf::DeltaAngle(float current, float target) {
     float delta = Repeat(target - current, 360.0f);
-    if (delta > 180.0f)
-        delta -= 360.0f;
+    if (delta > 180.0f) delta -= 360.0f;
     return delta;
 }
 
@@ -41,15 +39,13 @@ float Mathf::LerpAngle(float a, float b, float t) {
 }
 
 float Mathf::MoveTowards(float current, float target, float maxDelta) {
-    if (std::fabs(target - current) <= maxDelta)
-        return target;
+    if (std::fabs(target - current) <= maxDelta) return target;
     return current + Sign(target - current) * maxDelta;
 }
 
 float Mathf::MoveTowardsAngle(float current, float target, float maxDelta) {
     const float delta = DeltaAngle(current, target);
-    if (-maxDelta < delta && delta < maxDelta)
-        return target;
+    if (-maxDelta < delta && delta < maxDelta) return target;
     return MoveTowards(current, current + delta, maxDelta);
 }
 
@@ -81,8 +77,7 @@ float Mathf::SmoothDamp(float current, float target, float& currentVelocity, flo
 }
 
 int32_t Mathf::NextPowerOfTwo(int32_t value) {
-    if (value <= 1)
-        return 1;
+    if (value <= 1) return 1;
     uint32_t v = static_cast<uint32_t>(value) - 1;
     v |= v >> 1;
     v |= v >> 2;
@@ -95,8 +90,7 @@ int32_t Mathf::NextPowerOfTwo(int32_t value) {
 
 int32_t Mathf::ClosestPowerOfTwo(int32_t value) {
     const int32_t next = NextPowerOfTwo(value);
-    if (next == kInvalidInt)
-        return 0x40000000;
+    if (next == kInvalidInt) return 0x40000000;
     const int32_t prev = next >> 1;
     return (value - prev) < (next - value) ? (prev > 0 ? prev : 1) : next;
 }

@@ -6,8 +6,7 @@ namespace engine {
 
 namespace {
 void CheckIndex(int index) {
-    if (index < 0 || index > 3)
-        throw IndexOutOfRangeError("Invalid matrix index!");
+    if (index < 0 || index > 3) throw IndexOutOfRangeError("Invalid matrix index!");
 }
 } // namespace
 
@@ -116,8 +115,7 @@ double Adjugate(const Matrix4x4& src, double inv[16]) {
 Matrix4x4 Matrix4x4::inverse() const {
     double inv[16];
     const double det = Adjugate(*this, inv);
-    if (det == 0.0 || !std::isfinite(det))
-        return zero();
+    if (det == 0.0 || !std::isfinite(det)) return zero();
     Matrix4x4 result;
     for (int i = 0; i < 16; ++i)
         result.data[static_cast<size_t>(i)] = static_cast<float>(inv[i] / det);
@@ -174,11 +172,9 @@ Vector3 Matrix4x4::LossyScale(const Quaternion& r) const {
 
 bool Matrix4x4::ValidTRS() const {
     const Matrix4x4& m = *this;
-    if (m(3, 0) != 0.0f || m(3, 1) != 0.0f || m(3, 2) != 0.0f || m(3, 3) != 1.0f)
-        return false;
+    if (m(3, 0) != 0.0f || m(3, 1) != 0.0f || m(3, 2) != 0.0f || m(3, 3) != 1.0f) return false;
     for (float f : data)
-        if (!std::isfinite(f))
-            return false;
+        if (!std::isfinite(f)) return false;
     return determinant() != 0.0f;
 }
 
@@ -200,8 +196,7 @@ Vector4 operator*(const Matrix4x4& m, const Vector4& v) {
 
 bool operator==(const Matrix4x4& a, const Matrix4x4& b) {
     for (size_t i = 0; i < 16; ++i)
-        if (!Mathf::ExactlyEqual(a.data[i], b.data[i]))
-            return false;
+        if (!Mathf::ExactlyEqual(a.data[i], b.data[i])) return false;
     return true;
 }
 

@@ -16,11 +16,9 @@ constexpr double kRad2DegD = 180.0 / 3.14159265358979323846;
 // Angle in degrees wrapped into [0, 360).
 float WrapDegrees(double degrees) {
     double wrapped = std::fmod(degrees, 360.0);
-    if (wrapped < 0.0)
-        wrapped += 360.0;
+    if (wrapped < 0.0) wrapped += 360.0;
     auto result = static_cast<float>(wrapped);
-    if (result >= 360.0f)
-        result = 0.0f;
+    if (result >= 360.0f) result = 0.0f;
     return result + 0.0f; // turns -0 into +0
 }
 
@@ -121,8 +119,7 @@ Quaternion Quaternion::AngleAxis(float angleDegrees, const Vector3& axis) {
     const double length =
         std::sqrt(static_cast<double>(axis.x) * axis.x + static_cast<double>(axis.y) * axis.y +
                   static_cast<double>(axis.z) * axis.z);
-    if (!(length > 1e-12))
-        return identity();
+    if (!(length > 1e-12)) return identity();
     const double half = angleDegrees * kDeg2RadD * 0.5;
     const double s = std::sin(half) / length;
     return {static_cast<float>(axis.x * s), static_cast<float>(axis.y * s), static_cast<float>(axis.z * s),
@@ -143,11 +140,9 @@ void Quaternion::ToAngleAxis(float& angleDegrees, Vector3& axis) const {
 
 Quaternion Quaternion::LookRotation(const Vector3& forward, const Vector3& upwards) {
     const Vector3 f = forward.normalized();
-    if (f == Vector3::zero())
-        return identity();
+    if (f == Vector3::zero()) return identity();
     Vector3 r = Vector3::Cross(upwards.normalized(), f);
-    if (r.magnitude() <= 1e-6f)
-        return FromToRotation(Vector3::forward(), f);
+    if (r.magnitude() <= 1e-6f) return FromToRotation(Vector3::forward(), f);
     r = r.normalized();
     const Vector3 u = Vector3::Cross(f, r);
     return FromBasis(r, u, f);
@@ -156,14 +151,12 @@ Quaternion Quaternion::LookRotation(const Vector3& forward, const Vector3& upwar
 Quaternion Quaternion::FromToRotation(const Vector3& from, const Vector3& to) {
     const Vector3 a = from.normalized();
     const Vector3 b = to.normalized();
-    if (a == Vector3::zero() || b == Vector3::zero())
-        return identity();
+    if (a == Vector3::zero() || b == Vector3::zero()) return identity();
     const float d = Vector3::Dot(a, b);
     if (d < -0.999999f) {
         // Opposite: half a turn about any axis perpendicular to from.
         Vector3 axis = Vector3::Cross(Vector3::right(), a);
-        if (axis.sqrMagnitude() < 1e-6f)
-            axis = Vector3::Cross(Vector3::up(), a);
+        if (axis.sqrMagnitude() < 1e-6f) axis = Vector3::Cross(Vector3::up(), a);
         return AngleAxis(180.0f, axis);
     }
     const Vector3 c = Vector3::Cross(a, b);
@@ -218,15 +211,13 @@ Quaternion Quaternion::LerpUnclamped(const Quaternion& a, const Quaternion& b, f
 Quaternion Quaternion::RotateTowards(const Quaternion& from, const Quaternion& to, float maxDegreesDelta) {
     const float angle = Angle(from, to);
     // Arriving lands exactly on the target so callers can detect it.
-    if (angle == 0.0f || maxDegreesDelta >= angle)
-        return to;
+    if (angle == 0.0f || maxDegreesDelta >= angle) return to;
     return SlerpUnclamped(from, to, maxDegreesDelta / angle);
 }
 
 Quaternion Quaternion::Normalize(const Quaternion& q) {
     const float mag = std::sqrt(Dot(q, q));
-    if (!(mag >= Mathf::Epsilon) || std::isinf(mag))
-        return identity();
+    if (!(mag >= Mathf::Epsilon) || std::isinf(mag)) return identity();
     return {q.x / mag, q.y / mag, q.z / mag, q.w / mag};
 }
 

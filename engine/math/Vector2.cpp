@@ -13,18 +13,14 @@ Vector2::operator Vector3() const {
 }
 
 float Vector2::operator[](int index) const {
-    if (index == 0)
-        return x;
-    if (index == 1)
-        return y;
+    if (index == 0) return x;
+    if (index == 1) return y;
     throw IndexOutOfRangeError("Invalid Vector2 index!");
 }
 
 float& Vector2::operator[](int index) {
-    if (index == 0)
-        return x;
-    if (index == 1)
-        return y;
+    if (index == 0) return x;
+    if (index == 1) return y;
     throw IndexOutOfRangeError("Invalid Vector2 index!");
 }
 
@@ -56,8 +52,7 @@ Vector2 Vector2::MoveTowards(const Vector2& current, const Vector2& target, floa
 
 float Vector2::Angle(const Vector2& from, const Vector2& to) {
     const float denominator = std::sqrt(from.sqrMagnitude() * to.sqrMagnitude());
-    if (denominator < 1e-15f)
-        return 0.0f;
+    if (denominator < 1e-15f) return 0.0f;
     const float cosine = Mathf::Clamp(Dot(from, to) / denominator, -1.0f, 1.0f);
     return std::acos(cosine) * Mathf::Rad2Deg;
 }
@@ -72,8 +67,7 @@ Vector2 Vector2::Reflect(const Vector2& inDirection, const Vector2& inNormal) {
 
 Vector2 Vector2::ClampMagnitude(const Vector2& v, float maxLength) {
     const float sqrMag = v.sqrMagnitude();
-    if (sqrMag > maxLength * maxLength)
-        return v / std::sqrt(sqrMag) * maxLength;
+    if (sqrMag > maxLength * maxLength) return v / std::sqrt(sqrMag) * maxLength;
     return v;
 }
 

@@ -58,8 +58,7 @@ Vector3 Vector3::MoveTowards(const Vector3& current, const Vector3& target, floa
 
 float Vector3::Angle(const Vector3& from, const Vector3& to) {
     const float denominator = std::sqrt(from.sqrMagnitude() * to.sqrMagnitude());
-    if (denominator < kAngleEpsilon)
-        return 0.0f;
+    if (denominator < kAngleEpsilon) return 0.0f;
     const float cosine = Mathf::Clamp(Dot(from, to) / denominator, -1.0f, 1.0f);
     return std::acos(cosine) * Mathf::Rad2Deg;
 }
@@ -70,15 +69,13 @@ float Vector3::SignedAngle(const Vector3& from, const Vector3& to, const Vector3
 
 Vector3 Vector3::Project(const Vector3& v, const Vector3& onNormal) {
     const float sqrMag = onNormal.sqrMagnitude();
-    if (sqrMag < Mathf::Epsilon)
-        return zero();
+    if (sqrMag < Mathf::Epsilon) return zero();
     return onNormal * (Dot(v, onNormal) / sqrMag);
 }
 
 Vector3 Vector3::ProjectOnPlane(const Vector3& v, const Vector3& planeNormal) {
     const float sqrMag = planeNormal.sqrMagnitude();
-    if (sqrMag < Mathf::Epsilon)
-        return v;
+    if (sqrMag < Mathf::Epsilon) return v;
     return v - planeNormal * (Dot(v, planeNormal) / sqrMag);
 }
 
@@ -88,8 +85,7 @@ Vector3 Vector3::Reflect(const Vector3& inDirection, const Vector3& inNormal) {
 
 Vector3 Vector3::ClampMagnitude(const Vector3& v, float maxLength) {
     const float sqrMag = v.sqrMagnitude();
-    if (sqrMag > maxLength * maxLength)
-        return v / std::sqrt(sqrMag) * maxLength;
+    if (sqrMag > maxLength * maxLength) return v / std::sqrt(sqrMag) * maxLength;
     return v;
 }
 
@@ -120,14 +116,12 @@ Vector3 Vector3::SlerpUnclamped(const Vector3& a, const Vector3& b, float t) {
     const float magA = a.magnitude();
     const float magB = b.magnitude();
     const float length = magA + (magB - magA) * t;
-    if (magA <= kNormalizeEpsilon || magB <= kNormalizeEpsilon)
-        return LerpUnclamped(a, b, t);
+    if (magA <= kNormalizeEpsilon || magB <= kNormalizeEpsilon) return LerpUnclamped(a, b, t);
     const Vector3 ua = a / magA;
     const Vector3 ub = b / magB;
     const float cosine = Mathf::Clamp(Dot(ua, ub), -1.0f, 1.0f);
     const float theta = std::acos(cosine);
-    if (theta < 1e-6f)
-        return LerpUnclamped(a, b, t);
+    if (theta < 1e-6f) return LerpUnclamped(a, b, t);
     Vector3 axis = Cross(ua, ub);
     if (axis.sqrMagnitude() < 1e-12f) {
         // Opposite directions: turn about any axis perpendicular to a.

@@ -64,8 +64,7 @@ Vector4 Vector4::MoveTowards(const Vector4& current, const Vector4& target, floa
 
 Vector4 Vector4::Project(const Vector4& a, const Vector4& b) {
     const float sqrMag = b.sqrMagnitude();
-    if (sqrMag < Mathf::Epsilon)
-        return zero();
+    if (sqrMag < Mathf::Epsilon) return zero();
     return b * (Dot(a, b) / sqrMag);
 }
 

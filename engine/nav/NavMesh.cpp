@@ -29,12 +29,11 @@ struct MeshDeleter {
     void operator()(rcPolyMeshDetail* d) const { rcFreePolyMeshDetail(d); }
 };
 
-template <class T>
-using Owned = std::unique_ptr<T, MeshDeleter>;
+template <class T> using Owned = std::unique_ptr<T, MeshDeleter>;
 
 struct NavState {
     Owned<dtNavMesh> mesh;
-    Owned<dtNavMeshQuery> query;  // reads the mesh: declared after it, so it goes first
+    Owned<dtNavMeshQuery> query; // reads the mesh: declared after it, so it goes first
     NavMeshBuildSettings settings;
     dtQueryFilter filter;
 };
@@ -69,22 +68,27 @@ void AddBox(const ColliderShape& shape, std::vector<float>& verts, std::vector<i
         corners[i] = shape.center + shape.rotation * local;
         verts.insert(verts.end(), {corners[i].x, corners[i].y, corners[i].z});
     }
-    static const int kFaces[6][4] = {{0, 1, 3, 2}, {4, 5, 7, 6}, {0, 1, 5, 4}, {2, 3, 7, 6}, {0, 2, 6, 4}, {1, 3, 7, 5}};
+    static const int kFaces[6][4] = {{0, 1, 3, 2}, {4, 5, 7, 6}, {0, 1, 5, 4},
+                                     {2, 3, 7, 6}, {0, 2, 6, 4}, {1, 3, 7, 5}};
     for (const auto& f : kFaces) {
         Vector3 faceCenter;
-        for (int k = 0; k < 4; ++k) faceCenter += corners[f[k]] * 0.25f;
+        for (int k = 0; k < 4; ++k)
+            faceCenter += corners[f[k]] * 0.25f;
         const Vector3 outward = faceCenter - shape.center;
         const int triangles[2][3] = {{f[0], f[1], f[2]}, {f[0], f[2], f[3]}};
         for (const auto& t : triangles) {
             const Vector3 n = Vector3::Cross(corners[t[1]] - corners[t[0]], corners[t[2]] - corners[t[0]]);
             // Recast takes a face as walkable when this cross product points up; keep it outward.
-            if (Vector3::Dot(n, outward) >= 0.0f) tris.insert(tris.end(), {base + t[0], base + t[1], base + t[2]});
-            else tris.insert(tris.end(), {base + t[0], base + t[2], base + t[1]});
+            if (Vector3::Dot(n, outward) >= 0.0f)
+                tris.insert(tris.end(), {base + t[0], base + t[1], base + t[2]});
+            else
+                tris.insert(tris.end(), {base + t[0], base + t[2], base + t[1]});
         }
     }
 }
 
-bool Build(const std::vector<float>& verts, const std::vector<int>& tris, const NavMeshBuildSettings& settings) {
+bool Build(const std::vector<float>& verts, const std::vector<int>& tris,
+           const NavMeshBuildSettings& settings) {
     EnsureNavReset();
     Reset();
     NavState& state = State();
@@ -112,17 +116,21 @@ bool Build(const std::vector<float>& verts, const std::vector<int>& tris, const 
 
     rcContext ctx(false);
     Owned<rcHeightfield> solid(rcAllocHeightfield());
-    if (!rcCreateHeightfield(&ctx, *solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch)) return false;
+    if (!rcCreateHeightfield(&ctx, *solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch))
+        return false;
     std::vector<unsigned char> areas(static_cast<std::size_t>(ntris), 0);
-    rcMarkWalkableTriangles(&ctx, cfg.walkableSlopeAngle, verts.data(), nverts, tris.data(), ntris, areas.data());
-    if (!rcRasterizeTriangles(&ctx, verts.data(), nverts, tris.data(), areas.data(), ntris, *solid, cfg.walkableClimb)) {
+    rcMarkWalkableTriangles(&ctx, cfg.walkableSlopeAngle, verts.data(), nverts, tris.data(), ntris,
+                            areas.data());
+    if (!rcRasterizeTriangles(&ctx, verts.data(), nverts, tris.data(), areas.data(), ntris, *solid,
+                              cfg.walkableClimb)) {
         return false;
     }
     rcFilterLowHangingWalkableObstacles(&ctx, cfg.walkableClimb, *solid);
     rcFilterLedgeSpans(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid);
     rcFilterWalkableLowHeightSpans(&ctx, cfg.walkableHeight, *solid);
     Owned<rcCompactHeightfield> compact(rcAllocCompactHeightfield());
-    if (!rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid, *compact)) return false;
+    if (!rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid, *compact))
+        return false;
     if (!rcErodeWalkableArea(&ctx, cfg.walkableRadius, *compact)) return false;
     if (!rcBuildDistanceField(&ctx, *compact)) return false;
     if (!rcBuildRegions(&ctx, *compact, 0, cfg.minRegionArea, cfg.mergeRegionArea)) return false;
@@ -131,7 +139,8 @@ bool Build(const std::vector<float>& verts, const std::vector<int>& tris, const 
     Owned<rcPolyMesh> polys(rcAllocPolyMesh());
     if (!rcBuildPolyMesh(&ctx, *contours, cfg.maxVertsPerPoly, *polys)) return false;
     Owned<rcPolyMeshDetail> detail(rcAllocPolyMeshDetail());
-    if (!rcBuildPolyMeshDetail(&ctx, *polys, *compact, cfg.detailSampleDist, cfg.detailSampleMaxError, *detail)) {
+    if (!rcBuildPolyMeshDetail(&ctx, *polys, *compact, cfg.detailSampleDist, cfg.detailSampleMaxError,
+                               *detail)) {
         return false;
     }
     if (polys->npolys == 0) return false;
@@ -182,7 +191,8 @@ bool Nearest(const Vector3& p, const float* extents, dtPolyRef& ref, Vector3& ne
     if (!s.query) return false;
     const float center[3] = {p.x, p.y, p.z};
     float point[3];
-    if (dtStatusFailed(s.query->findNearestPoly(center, extents, &s.filter, &ref, point)) || ref == 0) return false;
+    if (dtStatusFailed(s.query->findNearestPoly(center, extents, &s.filter, &ref, point)) || ref == 0)
+        return false;
     nearest = Vector3(point[0], point[1], point[2]);
     return true;
 }
@@ -213,7 +223,8 @@ bool NavMesh::Bake(const NavMeshBuildSettings& settings) {
 bool NavMesh::BakeTriangles(const std::vector<Vector3>& vertices, const std::vector<int>& indices,
                             const NavMeshBuildSettings& settings) {
     std::vector<float> verts;
-    for (const Vector3& v : vertices) verts.insert(verts.end(), {v.x, v.y, v.z});
+    for (const Vector3& v : vertices)
+        verts.insert(verts.end(), {v.x, v.y, v.z});
     std::vector<int> tris;
     for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
         const int a = indices[i], b = indices[i + 1], c = indices[i + 2];
@@ -224,9 +235,13 @@ bool NavMesh::BakeTriangles(const std::vector<Vector3>& vertices, const std::vec
     return Build(verts, tris, settings);
 }
 
-bool NavMesh::isBaked() { return State().query != nullptr; }
+bool NavMesh::isBaked() {
+    return State().query != nullptr;
+}
 
-void NavMesh::Clear() { Reset(); }
+void NavMesh::Clear() {
+    Reset();
+}
 
 bool NavMesh::SamplePosition(const Vector3& position, Vector3& hit, float maxDistance) {
     const float extents[3] = {maxDistance, maxDistance, maxDistance};
@@ -242,7 +257,8 @@ bool NavMesh::CalculatePath(const Vector3& source, const Vector3& target, NavMes
     path.ClearCorners();
     NavState& s = State();
     if (!s.query) return false;
-    const float extents[3] = {s.settings.agentRadius * 2.0f, s.settings.agentHeight, s.settings.agentRadius * 2.0f};
+    const float extents[3] = {s.settings.agentRadius * 2.0f, s.settings.agentHeight,
+                              s.settings.agentRadius * 2.0f};
     dtPolyRef startRef = 0, endRef = 0;
     Vector3 start, end;
     if (!Nearest(source, extents, startRef, start) || !Nearest(target, extents, endRef, end)) return false;
@@ -251,7 +267,8 @@ bool NavMesh::CalculatePath(const Vector3& source, const Vector3& target, NavMes
     int count = 0;
     const float startPoint[3] = {start.x, start.y, start.z};
     const float endPoint[3] = {end.x, end.y, end.z};
-    if (dtStatusFailed(s.query->findPath(startRef, endRef, startPoint, endPoint, &s.filter, polys, &count, kMaxPolys)) ||
+    if (dtStatusFailed(
+            s.query->findPath(startRef, endRef, startPoint, endPoint, &s.filter, polys, &count, kMaxPolys)) ||
         count == 0) {
         return false;
     }
@@ -263,7 +280,8 @@ bool NavMesh::CalculatePath(const Vector3& source, const Vector3& target, NavMes
     float straight[kMaxPolys * 3];
     int corners = 0;
     s.query->findStraightPath(from, goal, polys, count, straight, nullptr, nullptr, &corners, kMaxPolys);
-    for (int i = 0; i < corners; ++i) path.m_Corners.emplace_back(straight[i * 3], straight[i * 3 + 1], straight[i * 3 + 2]);
+    for (int i = 0; i < corners; ++i)
+        path.m_Corners.emplace_back(straight[i * 3], straight[i * 3 + 1], straight[i * 3 + 2]);
     path.m_Status = complete ? NavMeshPathStatus::PathComplete : NavMeshPathStatus::PathPartial;
     return corners > 0;
 }

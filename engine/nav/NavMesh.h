@@ -5,8 +5,7 @@
 
 namespace engine {
 
-template <class T>
-class TypeBuilder;
+template <class T> class TypeBuilder;
 
 enum class NavMeshPathStatus { PathComplete = 0, PathPartial = 1, PathInvalid = 2 };
 
@@ -31,10 +30,10 @@ struct NavMeshBuildSettings {
     float agentRadius = 0.5f;
     float agentHeight = 2.0f;
     float agentClimb = 0.4f;
-    float agentSlope = 45.0f;  // degrees
+    float agentSlope = 45.0f; // degrees
     float cellSize = 0.1f;
     float cellHeight = 0.1f;
-    int layerMask = ~0;        // colliders of these layers take part
+    int layerMask = ~0; // colliders of these layers take part
 
     static void Reflect(TypeBuilder<NavMeshBuildSettings>& t);
 };

@@ -5,8 +5,7 @@
 
 namespace engine {
 
-template <class T>
-class TypeBuilder;
+template <class T> class TypeBuilder;
 
 // Moves its object over the navigation mesh: SetDestination plans a path, and every frame the agent
 // walks it at `speed` (straight from corner to corner) until it is within `stoppingDistance` of the
@@ -51,6 +50,5 @@ private:
     NavMeshPath m_Path;
     std::size_t m_NextCorner = 0;
 };
-
 
 } // namespace engine

@@ -4,8 +4,7 @@
 
 namespace engine {
 
-template <class T>
-class TypeBuilder;
+template <class T> class TypeBuilder;
 
 // Bakes the navigation mesh when its scene has loaded (at its Start, once every collider of the load
 // is in the physics world), from the colliders on `layerMask` with its agent settings.

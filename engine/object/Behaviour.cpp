@@ -19,8 +19,12 @@ RoutineHandle Behaviour::StartRoutine(Routine routine) {
     return detail::RoutineScheduler::Start(*this, std::move(routine));
 }
 
-void Behaviour::StopRoutine(const RoutineHandle& handle) { detail::RoutineScheduler::Stop(*this, handle); }
+void Behaviour::StopRoutine(const RoutineHandle& handle) {
+    detail::RoutineScheduler::Stop(*this, handle);
+}
 
-void Behaviour::StopAllRoutines() { detail::RoutineScheduler::StopAll(*this); }
+void Behaviour::StopAllRoutines() {
+    detail::RoutineScheduler::StopAll(*this);
+}
 
 } // namespace engine

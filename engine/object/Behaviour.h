@@ -20,7 +20,12 @@ struct RoutineRecord;
 struct RoutineScheduler;
 
 // The per-frame hooks the frame loop visits only for behaviours that override them.
-enum FrameHook : std::uint8_t { kFixedUpdateHook = 0, kUpdateHook = 1, kLateUpdateHook = 2, kFrameHookCount = 3 };
+enum FrameHook : std::uint8_t {
+    kFixedUpdateHook = 0,
+    kUpdateHook = 1,
+    kLateUpdateHook = 2,
+    kFrameHookCount = 3
+};
 inline constexpr std::uint8_t kAllFrameHooks = 0b111;
 } // namespace detail
 
@@ -74,11 +79,11 @@ private:
     friend struct detail::RoutineScheduler;
 
     std::uint8_t m_FrameHooks = detail::kAllFrameHooks;
-    bool m_ContactHooks = true;  // the class overrides a contact hook (or was not made by AddComponent)
+    bool m_ContactHooks = true; // the class overrides a contact hook (or was not made by AddComponent)
     bool m_Enabled = true;
     bool m_Awoken = false;
     bool m_Started = false;
-    bool m_Live = false;  // OnEnable ran and OnDisable has not since
+    bool m_Live = false; // OnEnable ran and OnDisable has not since
     std::int32_t m_Slots[detail::kFrameHookCount] = {-1, -1, -1};
     std::vector<detail::RoutineRecord*> m_Routines;
 };
@@ -88,13 +93,11 @@ namespace detail {
 // Which per-frame hooks a behaviour class overrides. A hook the class redeclares but hides from the
 // engine (private or protected) counts as overridden.
 struct HookDetector {
-    template <class T, class M>
-    static constexpr bool Differs(M) {
+    template <class T, class M> static constexpr bool Differs(M) {
         return !std::is_same_v<M, void (Behaviour::*)()>;
     }
 
-    template <class T>
-    static constexpr std::uint8_t MaskOf() {
+    template <class T> static constexpr std::uint8_t MaskOf() {
         std::uint8_t mask = 0;
         if constexpr (requires { &T::FixedUpdate; }) {
             if (Differs<T>(&T::FixedUpdate)) mask |= 1u << kFixedUpdateHook;
@@ -115,8 +118,7 @@ struct HookDetector {
     }
 
     // Whether the class overrides any contact hook; the physics layer skips those that do not.
-    template <class T>
-    static constexpr bool HasContactHooks() {
+    template <class T> static constexpr bool HasContactHooks() {
         if constexpr (requires {
                           &T::OnTriggerEnter;
                           &T::OnTriggerStay;
@@ -138,8 +140,7 @@ struct HookDetector {
         }
     }
 
-    template <class T>
-    static void Stamp(T& behaviour) {
+    template <class T> static void Stamp(T& behaviour) {
         static_cast<Behaviour&>(behaviour).m_FrameHooks = MaskOf<T>();
         static_cast<Behaviour&>(behaviour).m_ContactHooks = HasContactHooks<T>();
     }
@@ -147,8 +148,7 @@ struct HookDetector {
 
 } // namespace detail
 
-template <class T>
-void detail::StampFrameHooks(T& behaviour) {
+template <class T> void detail::StampFrameHooks(T& behaviour) {
     HookDetector::Stamp<T>(behaviour);
 }
 

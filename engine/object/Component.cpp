@@ -7,9 +7,13 @@ namespace {
 const std::string kDetachedName;
 }
 
-Transform& Component::transform() const { return m_Owner->transform(); }
+Transform& Component::transform() const {
+    return m_Owner->transform();
+}
 
-const std::string& Component::name() const { return m_Owner != nullptr ? m_Owner->name() : kDetachedName; }
+const std::string& Component::name() const {
+    return m_Owner != nullptr ? m_Owner->name() : kDetachedName;
+}
 
 void Component::name(std::string value) {
     if (m_Owner != nullptr) {
@@ -17,10 +21,16 @@ void Component::name(std::string value) {
     }
 }
 
-const std::string& Component::tag() const { return m_Owner->tag(); }
+const std::string& Component::tag() const {
+    return m_Owner->tag();
+}
 
-void Component::tag(std::string value) { m_Owner->tag(std::move(value)); }
+void Component::tag(std::string value) {
+    m_Owner->tag(std::move(value));
+}
 
-bool Component::CompareTag(std::string_view tag) const { return m_Owner->CompareTag(tag); }
+bool Component::CompareTag(std::string_view tag) const {
+    return m_Owner->CompareTag(tag);
+}
 
 } // namespace engine

@@ -19,8 +19,7 @@ struct LifecycleAccess;
 struct SceneRegistry;
 // Records which per-frame hooks a behaviour class overrides; defined in Behaviour.h, which every
 // behaviour class includes.
-template <class T>
-void StampFrameHooks(T& behaviour);
+template <class T> void StampFrameHooks(T& behaviour);
 } // namespace detail
 
 // A part of a scene object. Components are made by SceneObject::AddComponent and live on exactly one
@@ -40,20 +39,13 @@ public:
     void tag(std::string value);
     bool CompareTag(std::string_view tag) const;
 
-    template <class T>
-    T* GetComponent() const;
-    template <class T>
-    bool TryGetComponent(T*& out) const;
-    template <class T>
-    std::vector<T*> GetComponents() const;
-    template <class T>
-    T* GetComponentInChildren(bool includeInactive = false) const;
-    template <class T>
-    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
-    template <class T>
-    T* GetComponentInParent(bool includeInactive = false) const;
-    template <class T>
-    std::vector<T*> GetComponentsInParent(bool includeInactive = false) const;
+    template <class T> T* GetComponent() const;
+    template <class T> bool TryGetComponent(T*& out) const;
+    template <class T> std::vector<T*> GetComponents() const;
+    template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    template <class T> T* GetComponentInParent(bool includeInactive = false) const;
+    template <class T> std::vector<T*> GetComponentsInParent(bool includeInactive = false) const;
 
 protected:
     Component() = default;
@@ -63,13 +55,12 @@ private:
     friend struct detail::LifecycleAccess;
 
     SceneObject* m_Owner = nullptr;
-    bool m_Ending = false;  // its end hooks are running
+    bool m_Ending = false; // its end hooks are running
 };
 
 // Makes a component of type T, ready for SceneObject::AddComponent(std::unique_ptr<Component>): the
 // path type-registry factories use. It records which per-frame hooks T overrides.
-template <class T, class... Args>
-std::unique_ptr<T> MakeComponent(Args&&... args) {
+template <class T, class... Args> std::unique_ptr<T> MakeComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>, "MakeComponent makes components");
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     if constexpr (std::is_base_of_v<Behaviour, T>) {

@@ -27,9 +27,13 @@ CreationBatch::CreationBatch(Scene target) : m_Outermost(State().depth == 0), m_
     }
 }
 
-CreationBatch::~CreationBatch() { Commit(); }
+CreationBatch::~CreationBatch() {
+    Commit();
+}
 
-bool CreationBatch::IsOpen() noexcept { return State().depth > 0; }
+bool CreationBatch::IsOpen() noexcept {
+    return State().depth > 0;
+}
 
 void CreationBatch::Record(SceneObject& object) {
     if (IsOpen()) {

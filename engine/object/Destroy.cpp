@@ -9,7 +9,9 @@ namespace {
 void (*g_OtherDestroyer)(Object&) = nullptr;
 }
 
-void detail::SetOtherObjectDestroyer(void (*destroyer)(Object& object)) { g_OtherDestroyer = destroyer; }
+void detail::SetOtherObjectDestroyer(void (*destroyer)(Object& object)) {
+    g_OtherDestroyer = destroyer;
+}
 
 bool detail::DestroyOtherObject(Object& object) {
     if (g_OtherDestroyer == nullptr || dynamic_cast<SceneObject*>(&object) != nullptr ||

@@ -9,9 +9,10 @@ namespace engine {
 // before any of it is freed. Destroying a scene object ends its components and children; destroying a
 // component removes that component only. Destroying twice, or a dead reference, is harmless.
 void Destroy(Object* object, float delaySeconds = 0.0f);
-inline void Destroy(Object& object, float delaySeconds = 0.0f) { Destroy(&object, delaySeconds); }
-template <class T>
-void Destroy(const Ref<T>& ref, float delaySeconds = 0.0f) {
+inline void Destroy(Object& object, float delaySeconds = 0.0f) {
+    Destroy(&object, delaySeconds);
+}
+template <class T> void Destroy(const Ref<T>& ref, float delaySeconds = 0.0f) {
     if (T* object = ref.get()) {
         Destroy(dynamic_cast<Object*>(object), delaySeconds);
     }
@@ -19,9 +20,10 @@ void Destroy(const Ref<T>& ref, float delaySeconds = 0.0f) {
 
 // The same end, at once, inside the call.
 void DestroyImmediate(Object* object);
-inline void DestroyImmediate(Object& object) { DestroyImmediate(&object); }
-template <class T>
-void DestroyImmediate(const Ref<T>& ref) {
+inline void DestroyImmediate(Object& object) {
+    DestroyImmediate(&object);
+}
+template <class T> void DestroyImmediate(const Ref<T>& ref) {
     if (T* object = ref.get()) {
         DestroyImmediate(dynamic_cast<Object*>(object));
     }

@@ -15,8 +15,7 @@ void VisitSceneObjects(bool includeInactive, const std::function<bool(SceneObjec
 // The first component of type T (or derived from it, or implementing it) on an active scene object in
 // the loaded scenes, in scene load order and then hierarchy order. Objects whose Awake has not run yet
 // are found too.
-template <class T>
-T* FindFirstObjectOfType(bool includeInactive = false) {
+template <class T> T* FindFirstObjectOfType(bool includeInactive = false) {
     T* found = nullptr;
     detail::VisitSceneObjects(includeInactive, [&found](SceneObject& object) {
         found = object.GetComponent<T>();
@@ -25,8 +24,7 @@ T* FindFirstObjectOfType(bool includeInactive = false) {
     return found;
 }
 
-template <class T>
-std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
+template <class T> std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
     std::vector<T*> out;
     detail::VisitSceneObjects(includeInactive, [&out](SceneObject& object) {
         object.GetComponents<T>(out);

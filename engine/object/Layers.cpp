@@ -60,6 +60,8 @@ int Layers::GetMask(std::initializer_list<std::string_view> names) {
     return mask;
 }
 
-void Layers::Reset() { State() = Defaults(); }
+void Layers::Reset() {
+    State() = Defaults();
+}
 
 } // namespace engine

@@ -44,8 +44,7 @@ LifecycleState& State() {
     return state;
 }
 
-template <class F>
-void ForEachBehaviour(SceneObject& object, F&& fn) {
+template <class F> void ForEachBehaviour(SceneObject& object, F&& fn) {
     std::vector<Component*> snapshot;
     snapshot.reserve(static_cast<size_t>(object.componentCount()));
     for (int i = 0; i < object.componentCount(); ++i) {
@@ -106,7 +105,8 @@ void Unregister(Behaviour& b, std::int32_t* slots) {
 
 // ---- hooks ------------------------------------------------------------------------------------
 
-void LifecycleAccess::ReportException(const Object& where, const char* hook, const std::exception_ptr& error) {
+void LifecycleAccess::ReportException(const Object& where, const char* hook,
+                                      const std::exception_ptr& error) {
     std::string text;
     try {
         std::rethrow_exception(error);
@@ -182,7 +182,8 @@ void LifecycleAccess::Activate(SceneObject& root) {
     std::vector<SceneObject*> order;
     CollectTree(root, order, true);
     for (SceneObject* object : order) {
-        if (!object->IsAlive() || object->m_InBatch || object->isBeingDestroyed() || !object->activeInHierarchy()) {
+        if (!object->IsAlive() || object->m_InBatch || object->isBeingDestroyed() ||
+            !object->activeInHierarchy()) {
             continue;
         }
         ForEachBehaviour(*object, [object](Behaviour& b) {
@@ -292,7 +293,8 @@ void LifecycleAccess::EndComponent(Component& component) {
         return;
     }
     if (dynamic_cast<Transform*>(&component) != nullptr) {
-        Log::Error("Cannot destroy the Transform of \"" + component.name() + "\"; destroy the object instead");
+        Log::Error("Cannot destroy the Transform of \"" + component.name() +
+                   "\"; destroy the object instead");
         return;
     }
     component.m_Ending = true;
@@ -339,7 +341,7 @@ void LifecycleAccess::RunDueDestroys() {
         std::size_t kept = 0;
         for (std::size_t i = 0; i < queue.size(); ++i) {
             if (!queue[i].object) {
-                continue;  // already ended some other way
+                continue; // already ended some other way
             }
             if (queue[i].due <= now) {
                 due.push_back(std::move(queue[i]));
@@ -388,8 +390,7 @@ void Compact(HookList& list, FrameHook hook) {
     list.added.clear();
 }
 
-template <void (Behaviour::*Method)()>
-void Dispatch(FrameHook hook, const char* name) {
+template <void (Behaviour::*Method)()> void Dispatch(FrameHook hook, const char* name) {
     HookList& list = State().lists[hook];
     list.iterating = true;
     Behaviour* const* const items = list.items.data();
@@ -406,7 +407,8 @@ void Dispatch(FrameHook hook, const char* name) {
             if (Behaviour* b = items[i]) {
                 LifecycleAccess::ReportException(*b, name, std::current_exception());
             } else {
-                Log::Write(LogLevel::Exception, std::string("Exception in ") + name + " of a destroyed behaviour");
+                Log::Write(LogLevel::Exception,
+                           std::string("Exception in ") + name + " of a destroyed behaviour");
             }
             ++i;
         }
@@ -434,9 +436,15 @@ void LifecycleAccess::RunPendingStarts() {
     }
 }
 
-void LifecycleAccess::RunFixedUpdate() { Dispatch<&Behaviour::FixedUpdate>(kFixedUpdateHook, "FixedUpdate"); }
-void LifecycleAccess::RunUpdate() { Dispatch<&Behaviour::Update>(kUpdateHook, "Update"); }
-void LifecycleAccess::RunLateUpdate() { Dispatch<&Behaviour::LateUpdate>(kLateUpdateHook, "LateUpdate"); }
+void LifecycleAccess::RunFixedUpdate() {
+    Dispatch<&Behaviour::FixedUpdate>(kFixedUpdateHook, "FixedUpdate");
+}
+void LifecycleAccess::RunUpdate() {
+    Dispatch<&Behaviour::Update>(kUpdateHook, "Update");
+}
+void LifecycleAccess::RunLateUpdate() {
+    Dispatch<&Behaviour::LateUpdate>(kLateUpdateHook, "LateUpdate");
+}
 
 int LifecycleAccess::visitedCount(FrameHook hook) noexcept {
     const HookList& list = State().lists[hook];
@@ -459,7 +467,8 @@ void LifecycleAccess::CollectLiveBehaviours(std::vector<Behaviour*>& out) {
             CollectTree(*root, tree, true);
             for (SceneObject* object : tree) {
                 for (int i = 0; i < object->componentCount(); ++i) {
-                    if (auto* b = dynamic_cast<Behaviour*>(&object->GetComponentAt(i)); b != nullptr && b->m_Live) {
+                    if (auto* b = dynamic_cast<Behaviour*>(&object->GetComponentAt(i));
+                        b != nullptr && b->m_Live) {
                         out.push_back(b);
                     }
                 }
@@ -490,6 +499,8 @@ void LifecycleAccess::DestroyAll(bool runHooks) {
     }
 }
 
-void LifecycleAccess::Reset() { State() = LifecycleState{}; }
+void LifecycleAccess::Reset() {
+    State() = LifecycleState{};
+}
 
 } // namespace engine::detail

@@ -34,8 +34,7 @@ struct LifecycleAccess {
     // Every behaviour that is active and enabled, in scene and hierarchy order.
     static void CollectLiveBehaviours(std::vector<Behaviour*>& out);
     // Calls fn on every live behaviour, catching and reporting what it throws.
-    template <class F>
-    static void ForEachLiveBehaviour(const char* hook, F&& fn);
+    template <class F> static void ForEachLiveBehaviour(const char* hook, F&& fn);
 
     // Ends every object of every scene with its hooks (quit), or silently (a fresh engine).
     static void DestroyAll(bool runHooks);
@@ -61,8 +60,7 @@ struct LifecycleAccess {
     static void Quit(Behaviour& b) { b.OnApplicationQuit(); }
 };
 
-template <class F>
-void LifecycleAccess::ForEachLiveBehaviour(const char* hook, F&& fn) {
+template <class F> void LifecycleAccess::ForEachLiveBehaviour(const char* hook, F&& fn) {
     std::vector<Behaviour*> live;
     CollectLiveBehaviours(live);
     for (Behaviour* behaviour : live) {

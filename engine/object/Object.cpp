@@ -19,12 +19,18 @@ std::shared_ptr<const char> NewLifeToken() {
 
 Object::Object() : m_InstanceId(g_NextInstanceId++), m_Life(NewLifeToken()) {}
 
-Object::Object(std::string name) : Object() { m_Name = std::move(name); }
+Object::Object(std::string name) : Object() {
+    m_Name = std::move(name);
+}
 
 Object::~Object() = default;
 
-std::string Object::TypeName() const { return engine::TypeName(typeid(*this)); }
+std::string Object::TypeName() const {
+    return engine::TypeName(typeid(*this));
+}
 
-std::string Object::ToString() const { return name() + " (" + TypeName() + ")"; }
+std::string Object::ToString() const {
+    return name() + " (" + TypeName() + ")";
+}
 
 } // namespace engine

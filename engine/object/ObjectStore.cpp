@@ -58,7 +58,9 @@ void ObjectStore::FlushGraveyard() {
     }
 }
 
-int ObjectStore::liveCount() noexcept { return static_cast<int>(State().live.size()); }
+int ObjectStore::liveCount() noexcept {
+    return static_cast<int>(State().live.size());
+}
 
 void ObjectStore::Clear() {
     StoreState& state = State();

@@ -16,8 +16,7 @@ namespace engine {
 // The reference to an engine object that fields and containers hold. It is true while the object
 // exists; once the object is destroyed the same Ref is false, get() returns nullptr and -> throws
 // MissingReferenceError. T may be an interface that engine objects implement.
-template <class T>
-class Ref {
+template <class T> class Ref {
 public:
     Ref() noexcept = default;
     Ref(std::nullptr_t) noexcept {}
@@ -25,8 +24,8 @@ public:
     Ref(T& object) { Bind(&object); }
 
     template <class U>
-        requires(!std::is_same_v<U, T> && std::is_convertible_v<U*, T*>)
-    Ref(const Ref<U>& other) noexcept : m_Pointer(other.m_Pointer), m_Life(other.m_Life), m_Id(other.m_Id) {}
+    requires(!std::is_same_v<U, T> && std::is_convertible_v<U*, T*>) Ref(const Ref<U>& other)
+    noexcept : m_Pointer(other.m_Pointer), m_Life(other.m_Life), m_Id(other.m_Id) {}
 
     // The object, or nullptr when the reference is empty or the object was destroyed.
     T* get() const noexcept { return alive() ? m_Pointer : nullptr; }
@@ -43,8 +42,7 @@ public:
     void reset() noexcept { *this = Ref(); }
 
     // The same object seen as U, or an empty Ref when it is dead or not a U.
-    template <class U>
-    Ref<U> As() const {
+    template <class U> Ref<U> As() const {
         if (T* pointer = get()) {
             if (U* cast = dynamic_cast<U*>(pointer)) {
                 return Ref<U>(cast);
@@ -55,8 +53,7 @@ public:
 
     // The same reference seen as U: like As<U>(), except that a dead or failed cast keeps the
     // identity (wasSet() and instanceId()) so it still compares equal to the original.
-    template <class U>
-    Ref<U> Cast() const {
+    template <class U> Ref<U> Cast() const {
         Ref<U> out;
         out.m_Id = m_Id;
         out.m_Life = m_Life;
@@ -72,16 +69,12 @@ public:
     std::weak_ptr<const void> LifeToken() const { return m_Life; }
 
     // Identity: two references are equal when they were set to the same object.
-    template <class U>
-    bool operator==(const Ref<U>& other) const noexcept {
-        return m_Id == other.m_Id;
-    }
+    template <class U> bool operator==(const Ref<U>& other) const noexcept { return m_Id == other.m_Id; }
     // The engine's truth test: a destroyed object compares equal to null.
     bool operator==(std::nullptr_t) const noexcept { return !alive(); }
 
 private:
-    template <class U>
-    friend class Ref;
+    template <class U> friend class Ref;
 
     bool alive() const noexcept { return m_Pointer != nullptr && !m_Life.expired(); }
 
@@ -108,8 +101,9 @@ private:
             return *m_Pointer;
         }
         if (wasSet()) {
-            throw MissingReferenceError("The " + engine::TypeName<T>() +
-                                        " this reference points to has been destroyed, but it is still being used");
+            throw MissingReferenceError(
+                "The " + engine::TypeName<T>() +
+                " this reference points to has been destroyed, but it is still being used");
         }
         throw NullReferenceError("The " + engine::TypeName<T>() + " reference is not set to an object");
     }
@@ -119,15 +113,13 @@ private:
     int m_Id = 0;
 };
 
-template <class T>
-Ref<T> MakeRef(T* pointer) {
+template <class T> Ref<T> MakeRef(T* pointer) {
     return Ref<T>(pointer);
 }
 
 // A boxed Ref<Derived> extracts as Ref<Base> (or any interface the object implements); an unset Ref
 // boxes as none.
-template <class T>
-struct BoxTraits<Ref<T>> {
+template <class T> struct BoxTraits<Ref<T>> {
     static constexpr bool kReferenceLike = true;
     static bool IsNone(const Ref<T>& ref) { return !ref.wasSet(); }
     using View = Ref<Object>;
@@ -138,7 +130,7 @@ struct BoxTraits<Ref<T>> {
             return std::nullopt;
         }
         if (!*object) {
-            return object->template Cast<T>();  // dead: keeps its identity
+            return object->template Cast<T>(); // dead: keeps its identity
         }
         if (dynamic_cast<T*>(object->get()) == nullptr) {
             return std::nullopt;
@@ -150,7 +142,8 @@ struct BoxTraits<Ref<T>> {
 
 } // namespace engine
 
-template <class T>
-struct std::hash<engine::Ref<T>> {
-    std::size_t operator()(const engine::Ref<T>& ref) const noexcept { return std::hash<int>()(ref.instanceId()); }
+template <class T> struct std::hash<engine::Ref<T>> {
+    std::size_t operator()(const engine::Ref<T>& ref) const noexcept {
+        return std::hash<int>()(ref.instanceId());
+    }
 };

@@ -1,7 +1,7 @@
 #include "engine/object/SceneObject.h"
 
-#include "engine/base/TypeName.h"
 #include "engine/base/Error.h"
+#include "engine/base/TypeName.h"
 #include "engine/log/Log.h"
 #include "engine/object/CreationBatch.h"
 #include "engine/object/Lifecycle.h"
@@ -37,11 +37,14 @@ SceneObject& SceneObject::Create(std::string name, Transform* parent) {
     return object;
 }
 
-void SceneObject::tag(std::string value) { m_Tag = value.empty() ? std::string("Untagged") : std::move(value); }
+void SceneObject::tag(std::string value) {
+    m_Tag = value.empty() ? std::string("Untagged") : std::move(value);
+}
 
 void SceneObject::layer(int value) {
     if (value < 0 || value > 31) {
-        Log::Error("A layer must be between 0 and 31; " + std::to_string(value) + " was refused for \"" + name() + "\"");
+        Log::Error("A layer must be between 0 and 31; " + std::to_string(value) + " was refused for \"" +
+                   name() + "\"");
         return;
     }
     m_Layer = value;
@@ -77,7 +80,8 @@ bool SceneObject::CanAddComponent(const std::type_info& type) const {
     if (IsAlive() && !m_Dying) {
         return true;
     }
-    Log::Error("Cannot add a " + engine::TypeName(type) + " to \"" + name() + "\": the object has been destroyed");
+    Log::Error("Cannot add a " + engine::TypeName(type) + " to \"" + name() +
+               "\": the object has been destroyed");
     return false;
 }
 
@@ -131,7 +135,9 @@ Component& SceneObject::GetComponentAt(int index) const {
     return *m_Components[static_cast<size_t>(index)];
 }
 
-int SceneObject::ChildObjectCount() const noexcept { return m_Transform->childCount(); }
+int SceneObject::ChildObjectCount() const noexcept {
+    return m_Transform->childCount();
+}
 
 const SceneObject& SceneObject::ChildObject(int index) const noexcept {
     return m_Transform->children()[static_cast<size_t>(index)]->sceneObject();
@@ -144,8 +150,7 @@ const SceneObject* SceneObject::ParentObject() const noexcept {
 
 namespace {
 
-template <class F>
-bool VisitActiveRoots(F&& fn) {
+template <class F> bool VisitActiveRoots(F&& fn) {
     std::vector<int> scenes;
     detail::SceneRegistry::CollectLoadedHandles(scenes);
     for (int handle : scenes) {
@@ -160,8 +165,7 @@ bool VisitActiveRoots(F&& fn) {
     return false;
 }
 
-template <class F>
-bool VisitActive(SceneObject& object, F& fn) {
+template <class F> bool VisitActive(SceneObject& object, F& fn) {
     if (fn(object)) {
         return true;
     }

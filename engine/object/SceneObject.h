@@ -53,29 +53,20 @@ public:
     // Adds a component. On a destroyed object, or one being destroyed, it logs an error and returns
     // nullptr. On an active object the new behaviour's Awake (and OnEnable, when enabled) run inside the
     // call. Adding a class derived from Transform replaces the transform, keeping hierarchy and values.
-    template <class T, class... Args>
-    T* AddComponent(Args&&... args);
+    template <class T, class... Args> T* AddComponent(Args&&... args);
     // The same for a component made elsewhere (type-registry factories: see MakeComponent).
     Component* AddComponent(std::unique_ptr<Component> component);
 
-    template <class T>
-    T* GetComponent() const;
-    template <class T>
-    bool TryGetComponent(T*& out) const;
-    template <class T>
-    std::vector<T*> GetComponents() const;
-    template <class T>
-    void GetComponents(std::vector<T*>& out) const;
+    template <class T> T* GetComponent() const;
+    template <class T> bool TryGetComponent(T*& out) const;
+    template <class T> std::vector<T*> GetComponents() const;
+    template <class T> void GetComponents(std::vector<T*>& out) const;
     // Self first, then the children depth-first; inactive objects only with includeInactive.
-    template <class T>
-    T* GetComponentInChildren(bool includeInactive = false) const;
-    template <class T>
-    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
     // Self first, then each ancestor.
-    template <class T>
-    T* GetComponentInParent(bool includeInactive = false) const;
-    template <class T>
-    std::vector<T*> GetComponentsInParent(bool includeInactive = false) const;
+    template <class T> T* GetComponentInParent(bool includeInactive = false) const;
+    template <class T> std::vector<T*> GetComponentsInParent(bool includeInactive = false) const;
 
     int componentCount() const noexcept { return static_cast<int>(m_Components.size()); }
     Component& GetComponentAt(int index) const;
@@ -102,8 +93,7 @@ private:
     bool CanAddComponent(const std::type_info& type) const;
     Component* Attach(std::unique_ptr<Component> component);
     Component* ReplaceTransform(std::unique_ptr<Transform> replacement);
-    template <class T, class Visit>
-    bool VisitChildren(bool includeInactive, Visit&& visit) const;
+    template <class T, class Visit> bool VisitChildren(bool includeInactive, Visit&& visit) const;
     // Hierarchy steps that the templates use without needing the Transform type.
     int ChildObjectCount() const noexcept;
     const SceneObject& ChildObject(int index) const noexcept;
@@ -113,7 +103,7 @@ private:
     int m_Layer = 0;
     bool m_ActiveSelf = true;
     bool m_Dying = false;
-    bool m_InBatch = false;  // built by a creation batch whose hooks have not run yet
+    bool m_InBatch = false; // built by a creation batch whose hooks have not run yet
     int m_Scene = 0;
     int m_StoreIndex = -1;
     Transform* m_Transform = nullptr;
@@ -122,8 +112,7 @@ private:
 
 // ---- templates ------------------------------------------------------------------------------
 
-template <class T, class... Args>
-T* SceneObject::AddComponent(Args&&... args) {
+template <class T, class... Args> T* SceneObject::AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>, "AddComponent adds components");
     if (!CanAddComponent(typeid(T))) {
         return nullptr;
@@ -137,8 +126,7 @@ T* SceneObject::AddComponent(Args&&... args) {
     }
 }
 
-template <class T>
-T* SceneObject::GetComponent() const {
+template <class T> T* SceneObject::GetComponent() const {
     for (const auto& component : m_Components) {
         if (component->IsAlive()) {
             if (T* found = dynamic_cast<T*>(component.get())) {
@@ -149,14 +137,12 @@ T* SceneObject::GetComponent() const {
     return nullptr;
 }
 
-template <class T>
-bool SceneObject::TryGetComponent(T*& out) const {
+template <class T> bool SceneObject::TryGetComponent(T*& out) const {
     out = GetComponent<T>();
     return out != nullptr;
 }
 
-template <class T>
-void SceneObject::GetComponents(std::vector<T*>& out) const {
+template <class T> void SceneObject::GetComponents(std::vector<T*>& out) const {
     for (const auto& component : m_Components) {
         if (component->IsAlive()) {
             if (T* found = dynamic_cast<T*>(component.get())) {
@@ -166,15 +152,13 @@ void SceneObject::GetComponents(std::vector<T*>& out) const {
     }
 }
 
-template <class T>
-std::vector<T*> SceneObject::GetComponents() const {
+template <class T> std::vector<T*> SceneObject::GetComponents() const {
     std::vector<T*> out;
     GetComponents<T>(out);
     return out;
 }
 
-template <class T, class Visit>
-bool SceneObject::VisitChildren(bool includeInactive, Visit&& visit) const {
+template <class T, class Visit> bool SceneObject::VisitChildren(bool includeInactive, Visit&& visit) const {
     const int count = ChildObjectCount();
     for (int i = 0; i < count; ++i) {
         const SceneObject& object = ChildObject(i);
@@ -188,8 +172,7 @@ bool SceneObject::VisitChildren(bool includeInactive, Visit&& visit) const {
     return false;
 }
 
-template <class T>
-T* SceneObject::GetComponentInChildren(bool includeInactive) const {
+template <class T> T* SceneObject::GetComponentInChildren(bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy()) {
         return nullptr;
     }
@@ -204,8 +187,7 @@ T* SceneObject::GetComponentInChildren(bool includeInactive) const {
     return found;
 }
 
-template <class T>
-std::vector<T*> SceneObject::GetComponentsInChildren(bool includeInactive) const {
+template <class T> std::vector<T*> SceneObject::GetComponentsInChildren(bool includeInactive) const {
     std::vector<T*> out;
     if (!includeInactive && !activeInHierarchy()) {
         return out;
@@ -218,8 +200,7 @@ std::vector<T*> SceneObject::GetComponentsInChildren(bool includeInactive) const
     return out;
 }
 
-template <class T>
-T* SceneObject::GetComponentInParent(bool includeInactive) const {
+template <class T> T* SceneObject::GetComponentInParent(bool includeInactive) const {
     for (const SceneObject* at = this; at != nullptr; at = at->ParentObject()) {
         const SceneObject& object = *at;
         if (!includeInactive && !object.activeInHierarchy()) {
@@ -232,8 +213,7 @@ T* SceneObject::GetComponentInParent(bool includeInactive) const {
     return nullptr;
 }
 
-template <class T>
-std::vector<T*> SceneObject::GetComponentsInParent(bool includeInactive) const {
+template <class T> std::vector<T*> SceneObject::GetComponentsInParent(bool includeInactive) const {
     std::vector<T*> out;
     for (const SceneObject* at = this; at != nullptr; at = at->ParentObject()) {
         const SceneObject& object = *at;
@@ -244,32 +224,25 @@ std::vector<T*> SceneObject::GetComponentsInParent(bool includeInactive) const {
     return out;
 }
 
-template <class T>
-T* Component::GetComponent() const {
+template <class T> T* Component::GetComponent() const {
     return m_Owner->GetComponent<T>();
 }
-template <class T>
-bool Component::TryGetComponent(T*& out) const {
+template <class T> bool Component::TryGetComponent(T*& out) const {
     return m_Owner->TryGetComponent<T>(out);
 }
-template <class T>
-std::vector<T*> Component::GetComponents() const {
+template <class T> std::vector<T*> Component::GetComponents() const {
     return m_Owner->GetComponents<T>();
 }
-template <class T>
-T* Component::GetComponentInChildren(bool includeInactive) const {
+template <class T> T* Component::GetComponentInChildren(bool includeInactive) const {
     return m_Owner->GetComponentInChildren<T>(includeInactive);
 }
-template <class T>
-std::vector<T*> Component::GetComponentsInChildren(bool includeInactive) const {
+template <class T> std::vector<T*> Component::GetComponentsInChildren(bool includeInactive) const {
     return m_Owner->GetComponentsInChildren<T>(includeInactive);
 }
-template <class T>
-T* Component::GetComponentInParent(bool includeInactive) const {
+template <class T> T* Component::GetComponentInParent(bool includeInactive) const {
     return m_Owner->GetComponentInParent<T>(includeInactive);
 }
-template <class T>
-std::vector<T*> Component::GetComponentsInParent(bool includeInactive) const {
+template <class T> std::vector<T*> Component::GetComponentsInParent(bool includeInactive) const {
     return m_Owner->GetComponentsInParent<T>(includeInactive);
 }
 

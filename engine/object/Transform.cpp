@@ -12,7 +12,6 @@
 namespace engine {
 namespace {
 
-
 // The signed scale of a matrix along the axes of `rotation` (exact without skew, keeps mirroring).
 Vector3 ScaleAlong(const Matrix4x4& m, const Quaternion& rotation) {
     const Vector4 c0 = m.GetColumn(0), c1 = m.GetColumn(1), c2 = m.GetColumn(2);
@@ -23,9 +22,15 @@ Vector3 ScaleAlong(const Matrix4x4& m, const Quaternion& rotation) {
 
 } // namespace
 
-void Transform::localPosition(const Vector3& value) { m_LocalPosition = value; }
-void Transform::localRotation(const Quaternion& value) { m_LocalRotation = value; }
-void Transform::localScale(const Vector3& value) { m_LocalScale = value; }
+void Transform::localPosition(const Vector3& value) {
+    m_LocalPosition = value;
+}
+void Transform::localRotation(const Quaternion& value) {
+    m_LocalRotation = value;
+}
+void Transform::localScale(const Vector3& value) {
+    m_LocalScale = value;
+}
 
 void Transform::SetLocalPositionAndRotation(const Vector3& position, const Quaternion& rotation) {
     m_LocalPosition = position;
@@ -53,7 +58,9 @@ void Transform::rotation(const Quaternion& value) {
     m_LocalRotation = m_Parent != nullptr ? Quaternion::Inverse(m_Parent->rotation()) * value : value;
 }
 
-Vector3 Transform::lossyScale() const { return ScaleAlong(localToWorldMatrix(), rotation()); }
+Vector3 Transform::lossyScale() const {
+    return ScaleAlong(localToWorldMatrix(), rotation());
+}
 
 void Transform::SetPositionAndRotation(const Vector3& position, const Quaternion& rotation) {
     this->position(position);
@@ -121,8 +128,8 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (worldPositionStays) {
         const Matrix4x4 local = newParent != nullptr ? newParent->worldToLocalMatrix() * world : world;
         m_LocalPosition = local.GetPosition();
-        m_LocalRotation = newParent != nullptr ? Quaternion::Inverse(newParent->rotation()) * worldRotation
-                                               : worldRotation;
+        m_LocalRotation =
+            newParent != nullptr ? Quaternion::Inverse(newParent->rotation()) * worldRotation : worldRotation;
         m_LocalScale = ScaleAlong(local, m_LocalRotation);
     }
     OnParentChanged();
@@ -158,8 +165,7 @@ int Transform::GetSiblingIndex() const {
 
 namespace {
 
-template <class T>
-void MoveWithin(std::vector<T*>& list, T* item, int index) {
+template <class T> void MoveWithin(std::vector<T*>& list, T* item, int index) {
     const auto at = std::find(list.begin(), list.end(), item);
     if (at == list.end()) {
         return;
@@ -179,7 +185,9 @@ void Transform::SetSiblingIndex(int index) {
     }
 }
 
-void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+void Transform::SetAsLastSibling() {
+    SetSiblingIndex(1 << 30);
+}
 
 Transform* Transform::Find(std::string_view path) const {
     if (path.empty()) {

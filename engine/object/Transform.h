@@ -76,7 +76,9 @@ public:
     Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
 
     // Points: position, rotation and scale. Directions: rotation only. Vectors: rotation and scale.
-    Vector3 TransformPoint(const Vector3& point) const { return localToWorldMatrix().MultiplyPoint3x4(point); }
+    Vector3 TransformPoint(const Vector3& point) const {
+        return localToWorldMatrix().MultiplyPoint3x4(point);
+    }
     Vector3 InverseTransformPoint(const Vector3& point) const {
         return worldToLocalMatrix().MultiplyPoint3x4(point);
     }
@@ -84,7 +86,9 @@ public:
     Vector3 InverseTransformDirection(const Vector3& direction) const {
         return Quaternion::Inverse(rotation()) * direction;
     }
-    Vector3 TransformVector(const Vector3& vector) const { return localToWorldMatrix().MultiplyVector(vector); }
+    Vector3 TransformVector(const Vector3& vector) const {
+        return localToWorldMatrix().MultiplyVector(vector);
+    }
     Vector3 InverseTransformVector(const Vector3& vector) const {
         return worldToLocalMatrix().MultiplyVector(vector);
     }

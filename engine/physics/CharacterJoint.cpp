@@ -12,7 +12,9 @@ namespace engine {
 
 CharacterJoint::CharacterJoint() = default;
 
-CharacterJoint::~CharacterJoint() { Detach(); }
+CharacterJoint::~CharacterJoint() {
+    Detach();
+}
 
 void CharacterJoint::connectedBody(Rigidbody* body) {
     m_ConnectedBody = Ref<Rigidbody>(body);
@@ -42,10 +44,16 @@ void CharacterJoint::SetLimits(float lowTwist, float highTwist, float swing1, fl
     Rebuild();
 }
 
-bool CharacterJoint::isAttached() const noexcept { return m_Constraint != nullptr; }
+bool CharacterJoint::isAttached() const noexcept {
+    return m_Constraint != nullptr;
+}
 
-void CharacterJoint::OnEnable() { Attach(); }
-void CharacterJoint::OnDisable() { Detach(); }
+void CharacterJoint::OnEnable() {
+    Attach();
+}
+void CharacterJoint::OnDisable() {
+    Detach();
+}
 
 void CharacterJoint::Rebuild() {
     if (!isActiveAndEnabled()) return;
@@ -75,7 +83,8 @@ void CharacterJoint::Attach() {
     if (world == nullptr || body == nullptr || !detail::PhysicsWorld::Simulated(*body)) return;
     Rigidbody* connected = m_ConnectedBody.get();
     if (connected != nullptr && !detail::PhysicsWorld::Simulated(*connected)) return;
-    const btTransform frameA = JointFrame(Vector3::Scale(m_Anchor, transform().lossyScale()), m_Axis, m_SwingAxis);
+    const btTransform frameA =
+        JointFrame(Vector3::Scale(m_Anchor, transform().lossyScale()), m_Axis, m_SwingAxis);
     const float twist = std::max(std::fabs(m_LowTwistLimit), std::fabs(m_HighTwistLimit)) * Mathf::Deg2Rad;
     std::unique_ptr<btConeTwistConstraint> cone;
     btRigidBody& a = detail::PhysicsWorld::NativeOf(*body);
@@ -87,7 +96,8 @@ void CharacterJoint::Attach() {
     } else {
         cone = std::make_unique<btConeTwistConstraint>(a, frameA);
     }
-    cone->setLimit(std::max(m_Swing1Limit, 0.0f) * Mathf::Deg2Rad, std::max(m_Swing2Limit, 0.0f) * Mathf::Deg2Rad, twist);
+    cone->setLimit(std::max(m_Swing1Limit, 0.0f) * Mathf::Deg2Rad,
+                   std::max(m_Swing2Limit, 0.0f) * Mathf::Deg2Rad, twist);
     m_Constraint = std::move(cone);
     m_Body = body;
     m_Connected = connected;

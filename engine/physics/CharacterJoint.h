@@ -10,8 +10,7 @@ class btTypedConstraint;
 namespace engine {
 
 class Rigidbody;
-template <class T>
-class TypeBuilder;
+template <class T> class TypeBuilder;
 
 namespace detail {
 struct PhysicsWorld;
@@ -64,7 +63,7 @@ private:
     float m_Swing1Limit = 40.0f;
     float m_Swing2Limit = 40.0f;
     std::unique_ptr<btTypedConstraint> m_Constraint;
-    Rigidbody* m_Body = nullptr;       // the bodies the constraint was made between
+    Rigidbody* m_Body = nullptr; // the bodies the constraint was made between
     Rigidbody* m_Connected = nullptr;
 };
 

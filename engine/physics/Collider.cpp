@@ -126,16 +126,22 @@ void Collider::ShapeChanged() {
     if (detail::PhysicsWorld* world = detail::PhysicsWorld::Current()) world->RefreshCollider(*this);
 }
 
-Rigidbody* Collider::attachedRigidbody() const { return m_Native ? m_Native->body : nullptr; }
+Rigidbody* Collider::attachedRigidbody() const {
+    return m_Native ? m_Native->body : nullptr;
+}
 
 ColliderShape Collider::worldShape() const {
     const Transform& t = transform();
     return ShapeAt(t.position(), t.rotation(), t.lossyScale());
 }
 
-Bounds Collider::bounds() const { return worldShape().bounds(); }
+Bounds Collider::bounds() const {
+    return worldShape().bounds();
+}
 
-Vector3 Collider::ClosestPoint(const Vector3& position) const { return worldShape().ClosestPoint(position); }
+Vector3 Collider::ClosestPoint(const Vector3& position) const {
+    return worldShape().ClosestPoint(position);
+}
 
 Vector3 Collider::CenterAt(const Vector3& position, const Quaternion& rotation, const Vector3& scale) const {
     return position + rotation * Vector3::Scale(m_Center, scale);

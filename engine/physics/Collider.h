@@ -9,8 +9,7 @@
 namespace engine {
 
 class Rigidbody;
-template <class T>
-class TypeBuilder;
+template <class T> class TypeBuilder;
 
 namespace detail {
 struct ColliderNative;
@@ -24,10 +23,10 @@ struct ColliderShape {
     Kind kind = Kind::Box;
     Vector3 center;
     Quaternion rotation;
-    Vector3 halfExtents;   // box
-    float radius = 0.0f;   // sphere, capsule
-    float halfLength = 0.0f;  // capsule: half the distance between its end spheres' centres
-    int axis = 1;             // capsule: its axis in the object's space (0 x, 1 y, 2 z)
+    Vector3 halfExtents;     // box
+    float radius = 0.0f;     // sphere, capsule
+    float halfLength = 0.0f; // capsule: half the distance between its end spheres' centres
+    int axis = 1;            // capsule: its axis in the object's space (0 x, 1 y, 2 z)
 
     // Capsule: the centres of its end spheres.
     Vector3 SegmentA() const;
@@ -70,7 +69,8 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     // The world shape for an object at this pose and lossy scale (the centre offset applied).
-    virtual ColliderShape ShapeAt(const Vector3& position, const Quaternion& rotation, const Vector3& scale) const = 0;
+    virtual ColliderShape ShapeAt(const Vector3& position, const Quaternion& rotation,
+                                  const Vector3& scale) const = 0;
     // Sizes changed: the world rebuilds the shape at the next sync.
     void ShapeChanged();
     Vector3 CenterAt(const Vector3& position, const Quaternion& rotation, const Vector3& scale) const;

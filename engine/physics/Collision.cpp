@@ -9,7 +9,8 @@
 
 namespace engine {
 
-Collision::Collision(Collider& self, Collider& other, Vector3 relativeVelocity, std::vector<ContactPoint> contacts)
+Collision::Collision(Collider& self, Collider& other, Vector3 relativeVelocity,
+                     std::vector<ContactPoint> contacts)
     : m_Self(&self), m_Other(&other), m_RelativeVelocity(relativeVelocity), m_Contacts(std::move(contacts)) {}
 
 Rigidbody* Collision::rigidbody() const {
@@ -35,8 +36,12 @@ const ContactPoint& Collision::GetContact(int index) const {
     return m_Contacts[static_cast<std::size_t>(index)];
 }
 
-Rigidbody* RaycastHit::rigidbody() const { return collider != nullptr ? collider->attachedRigidbody() : nullptr; }
+Rigidbody* RaycastHit::rigidbody() const {
+    return collider != nullptr ? collider->attachedRigidbody() : nullptr;
+}
 
-Transform* RaycastHit::transform() const { return collider != nullptr ? &collider->transform() : nullptr; }
+Transform* RaycastHit::transform() const {
+    return collider != nullptr ? &collider->transform() : nullptr;
+}
 
 } // namespace engine

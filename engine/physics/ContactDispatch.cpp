@@ -44,7 +44,8 @@ void ContactAccess::SendTo(ContactPhase phase, bool trigger, const PairRecord& p
     for (SceneObject* object : receivers) {
         if (object == nullptr || !object->activeInHierarchy()) continue;
         for (int i = 0; i < object->componentCount(); ++i) {
-            if (auto* b = dynamic_cast<Behaviour*>(&object->GetComponentAt(i)); b != nullptr && b->m_ContactHooks) {
+            if (auto* b = dynamic_cast<Behaviour*>(&object->GetComponentAt(i));
+                b != nullptr && b->m_ContactHooks) {
                 listeners.emplace_back(b);
             }
         }
@@ -54,7 +55,8 @@ void ContactAccess::SendTo(ContactPhase phase, bool trigger, const PairRecord& p
     if (!trigger) {
         std::vector<ContactPoint> contacts = pair.contacts;
         if (!firstSide) {
-            for (ContactPoint& c : contacts) c.normal = -c.normal;
+            for (ContactPoint& c : contacts)
+                c.normal = -c.normal;
         }
         const Vector3 mine = firstSide ? pair.velocityA : pair.velocityB;
         const Vector3 theirs = firstSide ? pair.velocityB : pair.velocityA;
@@ -63,23 +65,30 @@ void ContactAccess::SendTo(ContactPhase phase, bool trigger, const PairRecord& p
     const Ref<Collider> selfRef(self);
     const Ref<Collider> otherRef(other);
     for (const Ref<Behaviour>& ref : listeners) {
-        if (!selfRef || !otherRef) return;  // destroyed by an earlier callback
+        if (!selfRef || !otherRef) return; // destroyed by an earlier callback
         Behaviour* b = ref.get();
         if (b == nullptr || !b->m_Awoken || !b->sceneObject().activeInHierarchy()) continue;
         Call(*b, phase, trigger, *other, collision ? &*collision : nullptr);
     }
 }
 
-void ContactAccess::Call(Behaviour& b, ContactPhase phase, bool trigger, Collider& other, const Collision* collision) {
+void ContactAccess::Call(Behaviour& b, ContactPhase phase, bool trigger, Collider& other,
+                         const Collision* collision) {
     try {
         if (trigger) {
-            if (phase == ContactPhase::Enter) b.OnTriggerEnter(other);
-            else if (phase == ContactPhase::Stay) b.OnTriggerStay(other);
-            else b.OnTriggerExit(other);
+            if (phase == ContactPhase::Enter)
+                b.OnTriggerEnter(other);
+            else if (phase == ContactPhase::Stay)
+                b.OnTriggerStay(other);
+            else
+                b.OnTriggerExit(other);
         } else {
-            if (phase == ContactPhase::Enter) b.OnCollisionEnter(*collision);
-            else if (phase == ContactPhase::Stay) b.OnCollisionStay(*collision);
-            else b.OnCollisionExit(*collision);
+            if (phase == ContactPhase::Enter)
+                b.OnCollisionEnter(*collision);
+            else if (phase == ContactPhase::Stay)
+                b.OnCollisionStay(*collision);
+            else
+                b.OnCollisionExit(*collision);
         }
     } catch (...) {
         LifecycleAccess::ReportException(b, HookName(phase, trigger), std::current_exception());

@@ -14,7 +14,8 @@ struct ContactAccess {
 private:
     static bool Joined(const Collider& c);
     static void SendTo(ContactPhase phase, bool trigger, const PairRecord& pair, bool firstSide);
-    static void Call(Behaviour& b, ContactPhase phase, bool trigger, Collider& other, const Collision* collision);
+    static void Call(Behaviour& b, ContactPhase phase, bool trigger, Collider& other,
+                     const Collision* collision);
 };
 
 } // namespace engine::detail

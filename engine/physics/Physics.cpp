@@ -23,7 +23,9 @@ using detail::ToBt;
 
 namespace {
 
-bool ValidLayer(int layer) { return layer >= 0 && layer < 32; }
+bool ValidLayer(int layer) {
+    return layer >= 0 && layer < 32;
+}
 
 // Hits of one query before sorting; the buffers are kept between queries so the forms into a
 // caller's buffer allocate nothing once warm.
@@ -84,8 +86,9 @@ struct RayCollector : btCollisionWorld::RayResultCallback {
         const int child = r.m_localShapeInfo != nullptr ? r.m_localShapeInfo->m_triangleIndex : -1;
         Collider* c = PhysicsWorld::ColliderOf(r.m_collisionObject, child);
         if (c != nullptr && world->AcceptsForQuery(*c, mask, triggers)) {
-            const btVector3 normal = normalInWorldSpace ? r.m_hitNormalLocal
-                                                        : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+            const btVector3 normal =
+                normalInWorldSpace ? r.m_hitNormalLocal
+                                   : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
             RaycastHit hit;
             hit.collider = c;
             hit.distance = r.m_hitFraction * length;
@@ -93,7 +96,7 @@ struct RayCollector : btCollisionWorld::RayResultCallback {
             hit.normal = FromBt(normal.normalized());
             out->push_back(hit);
         }
-        return m_closestHitFraction;  // keep every hit: ties are broken by instance id afterwards
+        return m_closestHitFraction; // keep every hit: ties are broken by instance id afterwards
     }
 };
 
@@ -103,7 +106,7 @@ struct SweepCollector : btCollisionWorld::ConvexResultCallback {
     int mask = 0;
     QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal;
     float length = 0.0f;
-    std::size_t initial = 0;  // hits [0, initial) are the overlaps at the start
+    std::size_t initial = 0; // hits [0, initial) are the overlaps at the start
 
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
         const int child = r.m_localShapeInfo != nullptr ? r.m_localShapeInfo->m_triangleIndex : -1;
@@ -112,8 +115,9 @@ struct SweepCollector : btCollisionWorld::ConvexResultCallback {
         for (std::size_t i = 0; i < initial; ++i) {
             if ((*out)[i].collider == c) return m_closestHitFraction;
         }
-        const btVector3 normal = normalInWorldSpace ? r.m_hitNormalLocal
-                                                    : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        const btVector3 normal =
+            normalInWorldSpace ? r.m_hitNormalLocal
+                               : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
         RaycastHit hit;
         hit.collider = c;
         hit.distance = r.m_hitFraction * length;
@@ -127,7 +131,8 @@ struct SweepCollector : btCollisionWorld::ConvexResultCallback {
 struct AabbCollector : btBroadphaseAabbCallback {
     std::vector<const btCollisionObject*>* out = nullptr;
     bool process(const btBroadphaseProxy* proxy) override {
-        if (proxy->m_collisionFilterMask != 0) out->push_back(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+        if (proxy->m_collisionFilterMask != 0)
+            out->push_back(static_cast<const btCollisionObject*>(proxy->m_clientObject));
         return true;
     }
 };
@@ -139,8 +144,8 @@ std::vector<const btCollisionObject*>& CandidateScratch() {
 }
 
 template <class Test>
-void Overlap(PhysicsWorld& w, const Bounds& box, const Vector3& center, int mask, QueryTriggerInteraction triggers,
-             Test&& test, std::vector<Found>& found) {
+void Overlap(PhysicsWorld& w, const Bounds& box, const Vector3& center, int mask,
+             QueryTriggerInteraction triggers, Test&& test, std::vector<Found>& found) {
     std::vector<const btCollisionObject*>& candidates = CandidateScratch();
     AabbCollector collector;
     collector.out = &candidates;
@@ -158,7 +163,8 @@ void Overlap(PhysicsWorld& w, const Bounds& box, const Vector3& center, int mask
 
 int CopyFound(const std::vector<Found>& found, std::span<Collider*> results) {
     const std::size_t n = std::min(found.size(), results.size());
-    for (std::size_t i = 0; i < n; ++i) results[i] = found[i].collider;
+    for (std::size_t i = 0; i < n; ++i)
+        results[i] = found[i].collider;
     return static_cast<int>(n);
 }
 
@@ -187,11 +193,12 @@ void SphereCast(const Vector3& origin, float radius, const Vector3& direction, f
     if (dir == Vector3::zero() || !(maxDistance > 0.0f) || !(radius > 0.0f)) return;
     // Colliders the sphere starts in are hit at once.
     std::vector<Found>& start = FoundScratch();
-    Overlap(w, Bounds(origin, Vector3::one() * (2.0f * radius)), origin, mask, triggers,
-            [&](Collider&, const ColliderShape& shape) {
-                return Vector3::Distance(shape.ClosestPoint(origin), origin) <= radius;
-            },
-            start);
+    Overlap(
+        w, Bounds(origin, Vector3::one() * (2.0f * radius)), origin, mask, triggers,
+        [&](Collider&, const ColliderShape& shape) {
+            return Vector3::Distance(shape.ClosestPoint(origin), origin) <= radius;
+        },
+        start);
     for (const Found& f : start) {
         RaycastHit hit;
         hit.collider = f.collider;
@@ -249,19 +256,30 @@ bool BoxTouches(const ColliderShape& query, const Collider& collider, const Coll
 
 // ---- settings -------------------------------------------------------------------------------
 
-Vector3 Physics::gravity() { return PhysicsWorld::Get().gravity; }
+Vector3 Physics::gravity() {
+    return PhysicsWorld::Get().gravity;
+}
 
 void Physics::gravity(const Vector3& value) {
     PhysicsWorld& w = PhysicsWorld::Get();
     w.gravity = value;
     w.world.setGravity(ToBt(value));
-    for (Rigidbody* body : w.bodies) w.BodySettingsChanged(*body);
+    for (Rigidbody* body : w.bodies)
+        w.BodySettingsChanged(*body);
 }
 
-bool Physics::queriesHitTriggers() { return PhysicsWorld::Get().queriesHitTriggers; }
-void Physics::queriesHitTriggers(bool value) { PhysicsWorld::Get().queriesHitTriggers = value; }
-SimulationMode Physics::simulationMode() { return PhysicsWorld::Get().mode; }
-void Physics::simulationMode(SimulationMode mode) { PhysicsWorld::Get().mode = mode; }
+bool Physics::queriesHitTriggers() {
+    return PhysicsWorld::Get().queriesHitTriggers;
+}
+void Physics::queriesHitTriggers(bool value) {
+    PhysicsWorld::Get().queriesHitTriggers = value;
+}
+SimulationMode Physics::simulationMode() {
+    return PhysicsWorld::Get().mode;
+}
+void Physics::simulationMode(SimulationMode mode) {
+    PhysicsWorld::Get().mode = mode;
+}
 
 void Physics::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
     if (!ValidLayer(layer1) || !ValidLayer(layer2)) {
@@ -270,8 +288,10 @@ void Physics::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
     }
     auto& rows = PhysicsWorld::Get().ignored;
     const auto set = [&](int row, int column) {
-        if (ignore) rows[static_cast<std::size_t>(row)] |= 1u << column;
-        else rows[static_cast<std::size_t>(row)] &= ~(1u << column);
+        if (ignore)
+            rows[static_cast<std::size_t>(row)] |= 1u << column;
+        else
+            rows[static_cast<std::size_t>(row)] &= ~(1u << column);
     };
     set(layer1, layer2);
     set(layer2, layer1);
@@ -282,8 +302,12 @@ bool Physics::GetIgnoreLayerCollision(int layer1, int layer2) {
     return (PhysicsWorld::Get().ignored[static_cast<std::size_t>(layer1)] >> layer2) & 1u;
 }
 
-void Physics::Simulate(float step) { PhysicsWorld::Get().Step(step); }
-void Physics::SyncTransforms() { PhysicsWorld::Get().SyncTransforms(); }
+void Physics::Simulate(float step) {
+    PhysicsWorld::Get().Step(step);
+}
+void Physics::SyncTransforms() {
+    PhysicsWorld::Get().SyncTransforms();
+}
 
 // ---- rays -----------------------------------------------------------------------------------
 
@@ -307,8 +331,9 @@ bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int la
     return Raycast(ray.origin(), ray.direction(), hit, maxDistance, layerMask, triggers);
 }
 
-std::vector<RaycastHit> Physics::RaycastAll(const Vector3& origin, const Vector3& direction, float maxDistance,
-                                            int layerMask, QueryTriggerInteraction triggers) {
+std::vector<RaycastHit> Physics::RaycastAll(const Vector3& origin, const Vector3& direction,
+                                            float maxDistance, int layerMask,
+                                            QueryTriggerInteraction triggers) {
     std::vector<RaycastHit>& hits = HitScratch();
     engine::Raycast(origin, direction, maxDistance, layerMask, triggers, hits);
     return hits;
@@ -333,7 +358,8 @@ bool Physics::SphereCast(const Vector3& origin, float radius, const Vector3& dir
 }
 
 std::vector<RaycastHit> Physics::SphereCastAll(const Vector3& origin, float radius, const Vector3& direction,
-                                               float maxDistance, int layerMask, QueryTriggerInteraction triggers) {
+                                               float maxDistance, int layerMask,
+                                               QueryTriggerInteraction triggers) {
     std::vector<RaycastHit>& hits = HitScratch();
     engine::SphereCast(origin, radius, direction, maxDistance, layerMask, triggers, hits);
     return hits;
@@ -354,19 +380,21 @@ namespace {
 void OverlapSphereInto(const Vector3& center, float radius, int mask, QueryTriggerInteraction triggers,
                        std::vector<Found>& found) {
     if (!(radius >= 0.0f)) return;
-    Overlap(PhysicsWorld::Get(), Bounds(center, Vector3::one() * (2.0f * radius)), center, mask, triggers,
-            [&](Collider&, const ColliderShape& shape) { return SphereTouches(shape, center, radius); }, found);
+    Overlap(
+        PhysicsWorld::Get(), Bounds(center, Vector3::one() * (2.0f * radius)), center, mask, triggers,
+        [&](Collider&, const ColliderShape& shape) { return SphereTouches(shape, center, radius); }, found);
 }
 
-void OverlapBoxInto(const Vector3& center, const Vector3& halfExtents, const Quaternion& orientation, int mask,
-                    QueryTriggerInteraction triggers, std::vector<Found>& found) {
+void OverlapBoxInto(const Vector3& center, const Vector3& halfExtents, const Quaternion& orientation,
+                    int mask, QueryTriggerInteraction triggers, std::vector<Found>& found) {
     ColliderShape query;
     query.kind = ColliderShape::Kind::Box;
     query.center = center;
     query.rotation = orientation;
     query.halfExtents = Vector3(std::fabs(halfExtents.x), std::fabs(halfExtents.y), std::fabs(halfExtents.z));
-    Overlap(PhysicsWorld::Get(), query.bounds(), center, mask, triggers,
-            [&](Collider& c, const ColliderShape& shape) { return BoxTouches(query, c, shape); }, found);
+    Overlap(
+        PhysicsWorld::Get(), query.bounds(), center, mask, triggers,
+        [&](Collider& c, const ColliderShape& shape) { return BoxTouches(query, c, shape); }, found);
 }
 
 } // namespace
@@ -380,8 +408,8 @@ std::vector<Collider*> Physics::OverlapSphere(const Vector3& center, float radiu
     return out;
 }
 
-int Physics::OverlapSphereNonAlloc(const Vector3& center, float radius, std::span<Collider*> results, int layerMask,
-                                   QueryTriggerInteraction triggers) {
+int Physics::OverlapSphereNonAlloc(const Vector3& center, float radius, std::span<Collider*> results,
+                                   int layerMask, QueryTriggerInteraction triggers) {
     std::vector<Found>& found = FoundScratch();
     OverlapSphereInto(center, radius, layerMask, triggers, found);
     return CopyFound(found, results);
@@ -397,8 +425,9 @@ std::vector<Collider*> Physics::OverlapBox(const Vector3& center, const Vector3&
     return out;
 }
 
-int Physics::OverlapBoxNonAlloc(const Vector3& center, const Vector3& halfExtents, std::span<Collider*> results,
-                                const Quaternion& orientation, int layerMask, QueryTriggerInteraction triggers) {
+int Physics::OverlapBoxNonAlloc(const Vector3& center, const Vector3& halfExtents,
+                                std::span<Collider*> results, const Quaternion& orientation, int layerMask,
+                                QueryTriggerInteraction triggers) {
     std::vector<Found>& found = FoundScratch();
     OverlapBoxInto(center, halfExtents, orientation, layerMask, triggers, found);
     return CopyFound(found, results);

@@ -11,7 +11,7 @@
 namespace engine::detail {
 namespace {
 
-constexpr float kCollisionSlop = 0.01f;  // a solid contact counts while the gap is at most this
+constexpr float kCollisionSlop = 0.01f; // a solid contact counts while the gap is at most this
 
 struct WorldHolder {
     std::unique_ptr<PhysicsWorld> world;
@@ -30,9 +30,13 @@ WorldHolder& Holder() {
     return holder;
 }
 
-bool IsDynamic(const Rigidbody* body) { return body != nullptr && !body->isKinematic(); }
+bool IsDynamic(const Rigidbody* body) {
+    return body != nullptr && !body->isKinematic();
+}
 
-int LayerBit(int layer) { return static_cast<int>(1u << (static_cast<unsigned>(layer) & 31u)); }
+int LayerBit(int layer) {
+    return static_cast<int>(1u << (static_cast<unsigned>(layer) & 31u));
+}
 
 } // namespace
 
@@ -48,10 +52,13 @@ PhysicsWorld::PhysicsWorld() {
 }
 
 PhysicsWorld::~PhysicsWorld() {
-    for (CharacterJoint* j : std::vector<CharacterJoint*>(joints)) j->Detach();
+    for (CharacterJoint* j : std::vector<CharacterJoint*>(joints))
+        j->Detach();
     // Components outlive a reset world only in the destructor paths, which forget themselves first.
-    for (Collider* c : std::vector<Collider*>(colliders)) ForgetCollider(*c);
-    for (Rigidbody* b : std::vector<Rigidbody*>(bodies)) ForgetBody(*b);
+    for (Collider* c : std::vector<Collider*>(colliders))
+        ForgetCollider(*c);
+    for (Rigidbody* b : std::vector<Rigidbody*>(bodies))
+        ForgetBody(*b);
 }
 
 PhysicsWorld* PhysicsWorld::Current() {
@@ -105,7 +112,8 @@ void PhysicsWorld::LayerAndExclude(const btCollisionObject* object, int& layer, 
         const auto* b = static_cast<const Rigidbody*>(object->getUserPointer());
         layer = b->sceneObject().layer();
         exclude = b->excludeLayers();
-        for (const Collider* c : b->m_Native->solids) exclude |= c->excludeLayers();
+        for (const Collider* c : b->m_Native->solids)
+            exclude |= c->excludeLayers();
     }
 }
 
@@ -120,12 +128,14 @@ bool PhysicsWorld::MayTouch(const btCollisionObject* a, const btCollisionObject*
     return LayersMayTouch(layerA, excludeA, layerB, excludeB);
 }
 
-bool PhysicsWorld::AcceptsForQuery(const Collider& collider, int layerMask, QueryTriggerInteraction triggers) const {
+bool PhysicsWorld::AcceptsForQuery(const Collider& collider, int layerMask,
+                                   QueryTriggerInteraction triggers) const {
     if (!collider.m_Native->inWorld && collider.m_Native->body == nullptr) return false;
     if ((layerMask & LayerBit(collider.sceneObject().layer())) == 0) return false;
     if (collider.isTrigger()) {
-        const bool hit = triggers == QueryTriggerInteraction::UseGlobal ? queriesHitTriggers
-                                                                        : triggers == QueryTriggerInteraction::Collide;
+        const bool hit = triggers == QueryTriggerInteraction::UseGlobal
+                             ? queriesHitTriggers
+                             : triggers == QueryTriggerInteraction::Collide;
         if (!hit) return false;
     }
     return true;
@@ -147,7 +157,8 @@ Rigidbody* PhysicsWorld::NearestBody(const Collider& collider) const {
 
 void PhysicsWorld::AddCollider(Collider& collider) {
     ColliderNative& n = *collider.m_Native;
-    if (std::find(colliders.begin(), colliders.end(), &collider) == colliders.end()) colliders.push_back(&collider);
+    if (std::find(colliders.begin(), colliders.end(), &collider) == colliders.end())
+        colliders.push_back(&collider);
     n.parent = collider.transform().parent();
     n.position = collider.transform().position();
     n.rotation = collider.transform().rotation();
@@ -185,7 +196,8 @@ void PhysicsWorld::PlaceCollider(Collider& collider) {
     n.object->setFriction(0.6f);
     const bool riding = n.body != nullptr;
     const int group = riding ? btBroadphaseProxy::DefaultFilter : btBroadphaseProxy::StaticFilter;
-    const int mask = riding ? btBroadphaseProxy::AllFilter : (btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
+    const int mask = riding ? btBroadphaseProxy::AllFilter
+                            : (btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
     world.addCollisionObject(n.object.get(), group, mask);
     n.inWorld = true;
 }
@@ -309,8 +321,10 @@ void PhysicsWorld::ForgetBody(Rigidbody& body) {
     if (n.inWorld) world.removeRigidBody(n.body.get());
     n.inWorld = false;
     bodies.erase(std::remove(bodies.begin(), bodies.end(), &body), bodies.end());
-    for (Collider* c : n.solids) c->m_Native->body = nullptr;
-    for (Collider* c : n.triggers) c->m_Native->body = nullptr;
+    for (Collider* c : n.solids)
+        c->m_Native->body = nullptr;
+    for (Collider* c : n.triggers)
+        c->m_Native->body = nullptr;
     n.solids.clear();
     n.triggers.clear();
     n.body->setCollisionShape(n.empty.get());
@@ -333,7 +347,8 @@ void PhysicsWorld::RebuildBodyShape(Rigidbody& body) {
         n.compound = std::make_unique<btCompoundShape>(false, static_cast<int>(n.solids.size()));
         for (Collider* c : n.solids) {
             const ColliderShape& w = c->m_Native->world;
-            n.compound->addChildShape(bodyPose.inverse() * ToBt(w.center, w.rotation), c->m_Native->shape.get());
+            n.compound->addChildShape(bodyPose.inverse() * ToBt(w.center, w.rotation),
+                                      c->m_Native->shape.get());
         }
         shape = n.compound.get();
     }
@@ -383,8 +398,10 @@ void PhysicsWorld::ApplyBodySettings(Rigidbody& body) {
         const btVector3 half = (max - min) * 0.5f;
         smallestExtent = std::min({smallestExtent, half.x(), half.y(), half.z()});
     };
-    for (Collider* c : body.m_Native->solids) consider(c);
-    for (Collider* c : body.m_Native->triggers) consider(c);
+    for (Collider* c : body.m_Native->solids)
+        consider(c);
+    for (Collider* c : body.m_Native->triggers)
+        consider(c);
     body.m_Native->smallestExtent = smallestExtent;
 }
 
@@ -434,7 +451,8 @@ void PhysicsWorld::SyncCollider(Collider& collider) {
             relPosition = inverse * (t.position() - bodyTransform.position());
             relRotation = inverse * t.rotation();
         }
-        if (!n.shapeDirty && scale == n.scale && relPosition == n.relPosition && relRotation == n.relRotation) return;
+        if (!n.shapeDirty && scale == n.scale && relPosition == n.relPosition && relRotation == n.relRotation)
+            return;
         const bool rebuild = n.shapeDirty || !(scale == n.scale);
         n.relPosition = relPosition;
         n.relRotation = relRotation;
@@ -472,7 +490,8 @@ btTransform PhysicsWorld::PoseOf(const Collider& collider) {
         const btTransform& pose = b.body->getWorldTransform();
         if (b.compound) {
             const auto at = std::find(b.solids.begin(), b.solids.end(), &collider);
-            if (at != b.solids.end()) return pose * b.compound->getChildTransform(static_cast<int>(at - b.solids.begin()));
+            if (at != b.solids.end())
+                return pose * b.compound->getChildTransform(static_cast<int>(at - b.solids.begin()));
         }
         return pose;
     }
@@ -510,8 +529,10 @@ void PhysicsWorld::SyncBody(Rigidbody& body) {
 }
 
 void PhysicsWorld::SyncTransforms() {
-    for (Rigidbody* body : std::vector<Rigidbody*>(bodies)) SyncBody(*body);
-    for (Collider* collider : std::vector<Collider*>(colliders)) SyncCollider(*collider);
+    for (Rigidbody* body : std::vector<Rigidbody*>(bodies))
+        SyncBody(*body);
+    for (Collider* collider : std::vector<Collider*>(colliders))
+        SyncCollider(*collider);
 }
 
 void PhysicsWorld::WriteBack(Rigidbody& body) {
@@ -536,7 +557,8 @@ void PhysicsWorld::Step(float dt) {
         body->m_Native->velocityBefore = body->m_Native->body->getLinearVelocity();
     }
     world.stepSimulation(dt, 0, dt);
-    for (Rigidbody* body : std::vector<Rigidbody*>(bodies)) WriteBack(*body);
+    for (Rigidbody* body : std::vector<Rigidbody*>(bodies))
+        WriteBack(*body);
     std::map<PairKey, PairRecord> now;
     GatherContacts(now);
     GatherSweptTriggers(now);
@@ -544,7 +566,8 @@ void PhysicsWorld::Step(float dt) {
     Deliver(now);
 }
 
-PairRecord& PhysicsWorld::AddPair(std::map<PairKey, PairRecord>& out, Collider& a, Collider& b, bool trigger) {
+PairRecord& PhysicsWorld::AddPair(std::map<PairKey, PairRecord>& out, Collider& a, Collider& b,
+                                  bool trigger) {
     Collider* first = &a;
     Collider* second = &b;
     if (second->GetInstanceID() < first->GetInstanceID()) std::swap(first, second);
@@ -579,7 +602,7 @@ void PhysicsWorld::GatherContacts(std::map<PairKey, PairRecord>& out) {
             PairRecord& record = AddPair(out, *a, *b, trigger);
             if (trigger) continue;
             const bool aFirst = record.a.get() == a;
-            const btVector3 normalOnB = point.m_normalWorldOnB;  // points from B towards A
+            const btVector3 normalOnB = point.m_normalWorldOnB; // points from B towards A
             ContactPoint contact;
             contact.point = FromBt((point.getPositionWorldOnA() + point.getPositionWorldOnB()) * 0.5f);
             contact.normal = FromBt(aFirst ? normalOnB : -normalOnB);
@@ -615,14 +638,15 @@ void PhysicsWorld::GatherSweptTriggers(std::map<PairKey, PairRecord>& out) {
         if (body->isKinematic() || !n.inWorld) continue;
         const btTransform& after = n.body->getWorldTransform();
         const float moved = (after.getOrigin() - n.before.getOrigin()).length();
-        if (moved <= n.smallestExtent) continue;  // the discrete test sees everything it passes
-        auto sweep = [&](Collider& c, const btTransform& from, const btTransform& to, const btCollisionObject* self) {
+        if (moved <= n.smallestExtent) continue; // the discrete test sees everything it passes
+        auto sweep = [&](Collider& c, const btTransform& from, const btTransform& to,
+                         const btCollisionObject* self) {
             auto* convex = dynamic_cast<btConvexShape*>(c.m_Native->shape.get());
             if (convex == nullptr) return;
             btVector3 min, max;
             convex->getAabb(btTransform::getIdentity(), min, max);
             const btVector3 half = (max - min) * 0.5f;
-            if (moved <= std::min({half.x(), half.y(), half.z()})) return;  // the discrete test sees it
+            if (moved <= std::min({half.x(), half.y(), half.z()})) return; // the discrete test sees it
             SweepCollector collector;
             collector.self = self;
             world.convexSweepTest(convex, from, to, collector, 0.0f);

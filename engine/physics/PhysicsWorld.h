@@ -1,9 +1,9 @@
 #pragma once
 // Engine-internal: the Bullet world behind engine::Physics. Only engine sources include it.
+#include "engine/physics/CharacterJoint.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Physics.h"
-#include "engine/physics/CharacterJoint.h"
 #include "engine/physics/Rigidbody.h"
 
 #include <btBulletDynamicsCommon.h>
@@ -20,16 +20,16 @@ enum class OwnerKind : int { None = 0, Collider = 1, Body = 2 };
 
 struct ColliderNative {
     std::unique_ptr<btCollisionShape> shape;
-    std::unique_ptr<btCollisionObject> object;  // static colliders and triggers have their own
-    Rigidbody* body = nullptr;                  // the attached body, when there is one
+    std::unique_ptr<btCollisionObject> object; // static colliders and triggers have their own
+    Rigidbody* body = nullptr;                 // the attached body, when there is one
     bool inWorld = false;
     bool shapeDirty = true;
-    Transform* parent = nullptr;                // the parent when it was attached
-    Vector3 position;                           // object pose it was last placed at
+    Transform* parent = nullptr; // the parent when it was attached
+    Vector3 position;            // object pose it was last placed at
     Quaternion rotation;
     Vector3 scale;
-    Vector3 relPosition;                        // solids on another object than their body: pose
-    Quaternion relRotation;                     // relative to the body's object
+    Vector3 relPosition;    // solids on another object than their body: pose
+    Quaternion relRotation; // relative to the body's object
     ColliderShape world;
 };
 
@@ -37,15 +37,15 @@ struct BodyNative {
     std::unique_ptr<btRigidBody> body;
     std::unique_ptr<btCompoundShape> compound;
     std::unique_ptr<btEmptyShape> empty;
-    std::vector<Collider*> solids;    // the body's shape, child index order
-    std::vector<Collider*> triggers;  // triggers riding on it
+    std::vector<Collider*> solids;   // the body's shape, child index order
+    std::vector<Collider*> triggers; // triggers riding on it
     bool inWorld = false;
-    bool shapeDirty = false;          // a collider went away without hooks: rebuilt at the next sync
-    bool written = false;             // pose below is what the last step wrote to the transform
+    bool shapeDirty = false; // a collider went away without hooks: rebuilt at the next sync
+    bool written = false;    // pose below is what the last step wrote to the transform
     Vector3 writtenPosition;
     Quaternion writtenRotation;
-    float smallestExtent = 1e30f;     // smallest half extent of its colliders
-    btTransform before;               // pose at the start of the current step
+    float smallestExtent = 1e30f; // smallest half extent of its colliders
+    btTransform before;           // pose at the start of the current step
     btVector3 velocityBefore;
 };
 
@@ -62,7 +62,7 @@ struct PairRecord {
     Ref<Collider> b;
     Vector3 velocityA;
     Vector3 velocityB;
-    std::vector<ContactPoint> contacts;  // as seen by a
+    std::vector<ContactPoint> contacts; // as seen by a
 };
 
 class FilteringDispatcher : public btCollisionDispatcher {
@@ -107,8 +107,7 @@ struct PhysicsWorld {
     bool LayersMayTouch(int layerA, int excludeA, int layerB, int excludeB) const;
     bool AcceptsForQuery(const Collider& collider, int layerMask, QueryTriggerInteraction triggers) const;
     // Every live collider behind a broadphase entry.
-    template <class F>
-    static void ForEachCollider(const btCollisionObject* object, F&& fn);
+    template <class F> static void ForEachCollider(const btCollisionObject* object, F&& fn);
 
     btDefaultCollisionConfiguration configuration;
     FilteringDispatcher dispatcher{&configuration};
@@ -122,14 +121,16 @@ struct PhysicsWorld {
     Vector3 gravity{0.0f, -9.81f, 0.0f};
     bool queriesHitTriggers = true;
     SimulationMode mode = SimulationMode::FixedUpdate;
-    std::array<std::uint32_t, 32> ignored{};  // bit j of row i: layers i and j do not collide
-    std::map<PairKey, PairRecord> pairs;      // touching after the last step
+    std::array<std::uint32_t, 32> ignored{}; // bit j of row i: layers i and j do not collide
+    std::map<PairKey, PairRecord> pairs;     // touching after the last step
     bool stepping = false;
 
     // Where the collider is in the world now (for solids: where their body is).
     static btTransform PoseOf(const Collider& collider);
     static ColliderShape PlacedShape(const Collider& collider);
-    static const btCollisionShape* ShapeOf(const Collider& collider) { return collider.m_Native->shape.get(); }
+    static const btCollisionShape* ShapeOf(const Collider& collider) {
+        return collider.m_Native->shape.get();
+    }
     static void LayerAndExclude(const btCollisionObject* object, int& layer, int& exclude);
 
 private:
@@ -150,22 +151,30 @@ private:
 };
 
 // Conversions between the engine's math and Bullet's.
-inline btVector3 ToBt(const Vector3& v) { return {v.x, v.y, v.z}; }
-inline btQuaternion ToBt(const Quaternion& q) { return {q.x, q.y, q.z, q.w}; }
-inline Vector3 FromBt(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
-inline Quaternion FromBt(const btQuaternion& q) { return {q.x(), q.y(), q.z(), q.w()}; }
+inline btVector3 ToBt(const Vector3& v) {
+    return {v.x, v.y, v.z};
+}
+inline btQuaternion ToBt(const Quaternion& q) {
+    return {q.x, q.y, q.z, q.w};
+}
+inline Vector3 FromBt(const btVector3& v) {
+    return {v.x(), v.y(), v.z()};
+}
+inline Quaternion FromBt(const btQuaternion& q) {
+    return {q.x(), q.y(), q.z(), q.w()};
+}
 inline btTransform ToBt(const Vector3& position, const Quaternion& rotation) {
     return btTransform(ToBt(rotation), ToBt(position));
 }
 
-template <class F>
-void PhysicsWorld::ForEachCollider(const btCollisionObject* object, F&& fn) {
+template <class F> void PhysicsWorld::ForEachCollider(const btCollisionObject* object, F&& fn) {
     const auto kind = static_cast<OwnerKind>(object->getUserIndex());
     if (kind == OwnerKind::Collider) {
         fn(*static_cast<Collider*>(object->getUserPointer()));
     } else if (kind == OwnerKind::Body) {
         auto* body = static_cast<Rigidbody*>(object->getUserPointer());
-        for (Collider* c : body->m_Native->solids) fn(*c);
+        for (Collider* c : body->m_Native->solids)
+            fn(*c);
     }
 }
 

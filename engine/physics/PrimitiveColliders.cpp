@@ -9,7 +9,9 @@ namespace engine {
 
 namespace {
 
-Vector3 Abs(const Vector3& v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}; }
+Vector3 Abs(const Vector3& v) {
+    return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)};
+}
 
 } // namespace
 
@@ -18,7 +20,8 @@ void BoxCollider::size(const Vector3& value) {
     ShapeChanged();
 }
 
-ColliderShape BoxCollider::ShapeAt(const Vector3& position, const Quaternion& rotation, const Vector3& scale) const {
+ColliderShape BoxCollider::ShapeAt(const Vector3& position, const Quaternion& rotation,
+                                   const Vector3& scale) const {
     ColliderShape shape;
     shape.kind = ColliderShape::Kind::Box;
     shape.center = CenterAt(position, rotation, scale);
@@ -37,7 +40,8 @@ void SphereCollider::radius(float value) {
     ShapeChanged();
 }
 
-ColliderShape SphereCollider::ShapeAt(const Vector3& position, const Quaternion& rotation, const Vector3& scale) const {
+ColliderShape SphereCollider::ShapeAt(const Vector3& position, const Quaternion& rotation,
+                                      const Vector3& scale) const {
     const Vector3 s = Abs(scale);
     ColliderShape shape;
     shape.kind = ColliderShape::Kind::Sphere;
@@ -67,7 +71,8 @@ void CapsuleCollider::direction(int value) {
     ShapeChanged();
 }
 
-ColliderShape CapsuleCollider::ShapeAt(const Vector3& position, const Quaternion& rotation, const Vector3& scale) const {
+ColliderShape CapsuleCollider::ShapeAt(const Vector3& position, const Quaternion& rotation,
+                                       const Vector3& scale) const {
     const Vector3 s = Abs(scale);
     const int axis = std::clamp(m_Direction, 0, 2);
     const float across = axis == 0 ? std::max(s.y, s.z) : axis == 1 ? std::max(s.x, s.z) : std::max(s.x, s.y);

@@ -12,7 +12,8 @@ public:
     static void Reflect(TypeBuilder<BoxCollider>& t);
 
 protected:
-    ColliderShape ShapeAt(const Vector3& position, const Quaternion& rotation, const Vector3& scale) const override;
+    ColliderShape ShapeAt(const Vector3& position, const Quaternion& rotation,
+                          const Vector3& scale) const override;
 
 private:
     Vector3 m_Size = Vector3::one();
@@ -27,7 +28,8 @@ public:
     static void Reflect(TypeBuilder<SphereCollider>& t);
 
 protected:
-    ColliderShape ShapeAt(const Vector3& position, const Quaternion& rotation, const Vector3& scale) const override;
+    ColliderShape ShapeAt(const Vector3& position, const Quaternion& rotation,
+                          const Vector3& scale) const override;
 
 private:
     float m_Radius = 0.5f;
@@ -47,7 +49,8 @@ public:
     static void Reflect(TypeBuilder<CapsuleCollider>& t);
 
 protected:
-    ColliderShape ShapeAt(const Vector3& position, const Quaternion& rotation, const Vector3& scale) const override;
+    ColliderShape ShapeAt(const Vector3& position, const Quaternion& rotation,
+                          const Vector3& scale) const override;
 
 private:
     float m_Radius = 0.5f;

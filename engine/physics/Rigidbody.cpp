@@ -20,9 +20,13 @@ Rigidbody::~Rigidbody() {
     if (detail::PhysicsWorld* world = detail::PhysicsWorld::Current()) world->ForgetBody(*this);
 }
 
-void Rigidbody::Awake() { EnsurePhysicsSystem(); }
+void Rigidbody::Awake() {
+    EnsurePhysicsSystem();
+}
 
-void Rigidbody::OnEnable() { detail::PhysicsWorld::Get().AddBody(*this); }
+void Rigidbody::OnEnable() {
+    detail::PhysicsWorld::Get().AddBody(*this);
+}
 
 void Rigidbody::OnDisable() {
     if (detail::PhysicsWorld* world = detail::PhysicsWorld::Current()) world->RemoveBody(*this);
@@ -63,34 +67,54 @@ void Rigidbody::angularDrag(float value) {
     Changed(*this);
 }
 
-Vector3 Rigidbody::velocity() const { return detail::FromBt(m_Native->body->getLinearVelocity()); }
+Vector3 Rigidbody::velocity() const {
+    return detail::FromBt(m_Native->body->getLinearVelocity());
+}
 
 void Rigidbody::velocity(const Vector3& value) {
     m_Native->body->setLinearVelocity(detail::ToBt(value));
     if (!m_IsKinematic) m_Native->body->activate(true);
 }
 
-Vector3 Rigidbody::angularVelocity() const { return detail::FromBt(m_Native->body->getAngularVelocity()); }
+Vector3 Rigidbody::angularVelocity() const {
+    return detail::FromBt(m_Native->body->getAngularVelocity());
+}
 
 void Rigidbody::angularVelocity(const Vector3& value) {
     m_Native->body->setAngularVelocity(detail::ToBt(value));
     if (!m_IsKinematic) m_Native->body->activate(true);
 }
 
-Vector3 Rigidbody::position() const { return transform().position(); }
-void Rigidbody::position(const Vector3& value) { transform().position(value); }
-Quaternion Rigidbody::rotation() const { return transform().rotation(); }
-void Rigidbody::rotation(const Quaternion& value) { transform().rotation(value); }
+Vector3 Rigidbody::position() const {
+    return transform().position();
+}
+void Rigidbody::position(const Vector3& value) {
+    transform().position(value);
+}
+Quaternion Rigidbody::rotation() const {
+    return transform().rotation();
+}
+void Rigidbody::rotation(const Quaternion& value) {
+    transform().rotation(value);
+}
 
 void Rigidbody::AddForce(const Vector3& force, ForceMode mode) {
     if (m_IsKinematic) return;
     btRigidBody& rb = *m_Native->body;
     const btVector3 f = detail::ToBt(force);
     switch (mode) {
-    case ForceMode::Force: rb.applyCentralForce(f); break;
-    case ForceMode::Acceleration: rb.applyCentralForce(f * m_Mass); break;
-    case ForceMode::Impulse: rb.applyCentralImpulse(f); break;
-    case ForceMode::VelocityChange: rb.setLinearVelocity(rb.getLinearVelocity() + f); break;
+    case ForceMode::Force:
+        rb.applyCentralForce(f);
+        break;
+    case ForceMode::Acceleration:
+        rb.applyCentralForce(f * m_Mass);
+        break;
+    case ForceMode::Impulse:
+        rb.applyCentralImpulse(f);
+        break;
+    case ForceMode::VelocityChange:
+        rb.setLinearVelocity(rb.getLinearVelocity() + f);
+        break;
     }
     rb.activate(true);
 }
@@ -104,15 +128,21 @@ void Rigidbody::AddTorque(const Vector3& torque, ForceMode mode) {
     btRigidBody& rb = *m_Native->body;
     const btVector3 t = detail::ToBt(torque);
     switch (mode) {
-    case ForceMode::Force: rb.applyTorque(t); break;
+    case ForceMode::Force:
+        rb.applyTorque(t);
+        break;
     case ForceMode::Acceleration: {
         // Angular acceleration: the torque that gives it through the body's inertia.
         const btMatrix3x3& inverse = rb.getInvInertiaTensorWorld();
         if (inverse.determinant() != 0.0f) rb.applyTorque(inverse.inverse() * t);
         break;
     }
-    case ForceMode::Impulse: rb.applyTorqueImpulse(t); break;
-    case ForceMode::VelocityChange: rb.setAngularVelocity(rb.getAngularVelocity() + t); break;
+    case ForceMode::Impulse:
+        rb.applyTorqueImpulse(t);
+        break;
+    case ForceMode::VelocityChange:
+        rb.setAngularVelocity(rb.getAngularVelocity() + t);
+        break;
     }
     rb.activate(true);
 }
@@ -123,10 +153,18 @@ void Rigidbody::AddForceAtPosition(const Vector3& force, const Vector3& position
     const btVector3 f = detail::ToBt(force);
     const btVector3 arm = detail::ToBt(position) - rb.getCenterOfMassPosition();
     switch (mode) {
-    case ForceMode::Force: rb.applyForce(f, arm); break;
-    case ForceMode::Acceleration: rb.applyForce(f * m_Mass, arm); break;
-    case ForceMode::Impulse: rb.applyImpulse(f, arm); break;
-    case ForceMode::VelocityChange: rb.applyImpulse(f * m_Mass, arm); break;
+    case ForceMode::Force:
+        rb.applyForce(f, arm);
+        break;
+    case ForceMode::Acceleration:
+        rb.applyForce(f * m_Mass, arm);
+        break;
+    case ForceMode::Impulse:
+        rb.applyImpulse(f, arm);
+        break;
+    case ForceMode::VelocityChange:
+        rb.applyImpulse(f * m_Mass, arm);
+        break;
     }
     rb.activate(true);
 }
@@ -135,7 +173,9 @@ bool Rigidbody::IsSleeping() const {
     return m_Native->inWorld && !m_IsKinematic && !m_Native->body->isActive();
 }
 
-void Rigidbody::WakeUp() { m_Native->body->activate(true); }
+void Rigidbody::WakeUp() {
+    m_Native->body->activate(true);
+}
 
 void Rigidbody::Sleep() {
     if (!m_IsKinematic) {

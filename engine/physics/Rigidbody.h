@@ -8,8 +8,7 @@
 
 namespace engine {
 
-template <class T>
-class TypeBuilder;
+template <class T> class TypeBuilder;
 
 namespace detail {
 struct BodyNative;

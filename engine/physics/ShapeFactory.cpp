@@ -13,7 +13,8 @@ constexpr float kBoxMargin = 0.04f;
 std::unique_ptr<btCollisionShape> MakeShape(const ColliderShape& shape) {
     switch (shape.kind) {
     case ColliderShape::Kind::Box: {
-        const btVector3 half(std::max(shape.halfExtents.x, kSmallest), std::max(shape.halfExtents.y, kSmallest),
+        const btVector3 half(std::max(shape.halfExtents.x, kSmallest),
+                             std::max(shape.halfExtents.y, kSmallest),
                              std::max(shape.halfExtents.z, kSmallest));
         auto box = std::make_unique<btBoxShape>(half);
         // The margin sits inside the box; thin boxes get a thinner one so they keep their size.

@@ -71,7 +71,8 @@ public:
             return;
         }
         if (m_CollectionCheck && std::find(m_Free.begin(), m_Free.end(), item) != m_Free.end()) {
-            throw InvalidOperationError("Trying to release an object that has already been released to the pool.");
+            throw InvalidOperationError(
+                "Trying to release an object that has already been released to the pool.");
         }
         if (m_ActionOnRelease) {
             m_ActionOnRelease(item);

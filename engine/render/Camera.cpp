@@ -21,9 +21,13 @@ void Camera::OnEnable() {
     if (std::find(s_All.begin(), s_All.end(), this) == s_All.end()) s_All.push_back(this);
 }
 
-void Camera::OnDisable() { std::erase(s_All, this); }
+void Camera::OnDisable() {
+    std::erase(s_All, this);
+}
 
-Camera::~Camera() { std::erase(s_All, this); }
+Camera::~Camera() {
+    std::erase(s_All, this);
+}
 
 Projection Camera::Current() const {
     Projection p;
@@ -40,8 +44,12 @@ Projection Camera::Current() const {
     return p;
 }
 
-int Camera::pixelWidth() const { return static_cast<int>(static_cast<float>(Screen::width()) * m_Rect.width()); }
-int Camera::pixelHeight() const { return static_cast<int>(static_cast<float>(Screen::height()) * m_Rect.height()); }
+int Camera::pixelWidth() const {
+    return static_cast<int>(static_cast<float>(Screen::width()) * m_Rect.width());
+}
+int Camera::pixelHeight() const {
+    return static_cast<int>(static_cast<float>(Screen::height()) * m_Rect.height());
+}
 
 Ray Camera::ScreenPointToRay(const Vector3& screen) const {
     Vector3 origin, direction;
@@ -57,7 +65,8 @@ void Camera::AddCommandBuffer(CameraEvent evt, std::shared_ptr<CommandBuffer> bu
 void Camera::RemoveCommandBuffer(CameraEvent evt, const CommandBuffer& buffer) {
     const auto it = m_CommandBuffers.find(evt);
     if (it == m_CommandBuffers.end()) return;
-    std::erase_if(it->second, [&buffer](const std::shared_ptr<CommandBuffer>& b) { return b.get() == &buffer; });
+    std::erase_if(it->second,
+                  [&buffer](const std::shared_ptr<CommandBuffer>& b) { return b.get() == &buffer; });
     if (it->second.empty()) m_CommandBuffers.erase(it);
 }
 
@@ -68,8 +77,9 @@ std::vector<std::shared_ptr<CommandBuffer>> Camera::GetCommandBuffers(CameraEven
 
 int Camera::commandBufferCount() const {
     int count = 0;
-    for (const auto& [evt, buffers] : m_CommandBuffers) count += static_cast<int>(buffers.size());
+    for (const auto& [evt, buffers] : m_CommandBuffers)
+        count += static_cast<int>(buffers.size());
     return count;
 }
 
-}  // namespace engine
+} // namespace engine

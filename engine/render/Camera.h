@@ -13,8 +13,7 @@
 
 namespace engine {
 
-template <class T>
-class TypeBuilder;
+template <class T> class TypeBuilder;
 
 class CommandBuffer;
 
@@ -58,7 +57,9 @@ public:
     Vector3 WorldToScreenPoint(const Vector3& world) const { return Current().WorldToScreenPoint(world); }
     Vector3 ScreenToWorldPoint(const Vector3& screen) const { return Current().ScreenToWorldPoint(screen); }
     Vector3 WorldToViewportPoint(const Vector3& world) const { return Current().WorldToViewportPoint(world); }
-    Vector3 ViewportToWorldPoint(const Vector3& viewport) const { return Current().ViewportToWorldPoint(viewport); }
+    Vector3 ViewportToWorldPoint(const Vector3& viewport) const {
+        return Current().ViewportToWorldPoint(viewport);
+    }
     Vector3 ScreenToViewportPoint(const Vector3& s) const { return Current().ScreenToViewportPoint(s); }
     Vector3 ViewportToScreenPoint(const Vector3& v) const { return Current().ViewportToScreenPoint(v); }
     Ray ScreenPointToRay(const Vector3& screen) const;
@@ -99,4 +100,4 @@ private:
     static inline std::vector<Camera*> s_All;
 };
 
-}  // namespace engine
+} // namespace engine

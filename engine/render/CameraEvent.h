@@ -19,7 +19,7 @@ enum class CameraEvent {
     AfterEverything,
 };
 ZR_ENUM(CameraEvent, "engine::CameraEvent", BeforeDepthTexture, AfterDepthTexture, BeforeForwardOpaque,
-        AfterForwardOpaque, BeforeSkybox, AfterSkybox, BeforeForwardAlpha, AfterForwardAlpha, BeforeImageEffects,
-        AfterImageEffects, AfterEverything)
+        AfterForwardOpaque, BeforeSkybox, AfterSkybox, BeforeForwardAlpha, AfterForwardAlpha,
+        BeforeImageEffects, AfterImageEffects, AfterEverything)
 
-}  // namespace engine
+} // namespace engine

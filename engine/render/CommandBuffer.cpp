@@ -14,20 +14,24 @@ void CommandBuffer::GetTemporaryRT(int nameID, int width, int height, int depthB
     Record(render_command::GetTemporaryRT{nameID, width, height, depthBuffer, filter, format, readWrite});
 }
 
-void CommandBuffer::ReleaseTemporaryRT(int nameID) { Record(render_command::ReleaseTemporaryRT{nameID}); }
+void CommandBuffer::ReleaseTemporaryRT(int nameID) {
+    Record(render_command::ReleaseTemporaryRT{nameID});
+}
 
 void CommandBuffer::SetRenderTarget(const RenderTargetIdentifier& target) {
     Record(render_command::SetRenderTarget{target});
 }
 
-void CommandBuffer::ClearRenderTarget(bool clearDepth, bool clearColor, const Color& backgroundColor, float depth) {
+void CommandBuffer::ClearRenderTarget(bool clearDepth, bool clearColor, const Color& backgroundColor,
+                                      float depth) {
     Record(render_command::ClearRenderTarget{clearDepth, clearColor, backgroundColor, depth});
 }
 
-void CommandBuffer::DrawRenderer(Renderer& renderer, std::shared_ptr<const Material> material, int submeshIndex,
-                                 int shaderPass) {
+void CommandBuffer::DrawRenderer(Renderer& renderer, std::shared_ptr<const Material> material,
+                                 int submeshIndex, int shaderPass) {
     if (!material) throw ArgumentNullError("material");
-    Record(render_command::DrawRenderer{Ref<Renderer>(renderer), std::move(material), submeshIndex, shaderPass});
+    Record(
+        render_command::DrawRenderer{Ref<Renderer>(renderer), std::move(material), submeshIndex, shaderPass});
 }
 
 void CommandBuffer::Dispose() {
@@ -35,4 +39,4 @@ void CommandBuffer::Dispose() {
     m_Disposed = true;
 }
 
-}  // namespace engine
+} // namespace engine

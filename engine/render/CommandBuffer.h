@@ -22,12 +22,14 @@ public:
     int commandCount() const { return static_cast<int>(m_Commands.size()); }
     bool isDisposed() const { return m_Disposed; }
 
-    void GetTemporaryRT(int nameID, int width, int height, int depthBuffer = 0, FilterMode filter = FilterMode::Point,
+    void GetTemporaryRT(int nameID, int width, int height, int depthBuffer = 0,
+                        FilterMode filter = FilterMode::Point,
                         RenderTextureFormat format = RenderTextureFormat::Default,
                         RenderTextureReadWrite readWrite = RenderTextureReadWrite::Default);
     void ReleaseTemporaryRT(int nameID);
     void SetRenderTarget(const RenderTargetIdentifier& target);
-    void ClearRenderTarget(bool clearDepth, bool clearColor, const Color& backgroundColor, float depth = 1.0f);
+    void ClearRenderTarget(bool clearDepth, bool clearColor, const Color& backgroundColor,
+                           float depth = 1.0f);
     // Throws ArgumentNullError without a material; a pass of -1 draws every pass.
     void DrawRenderer(Renderer& renderer, std::shared_ptr<const Material> material, int submeshIndex = 0,
                       int shaderPass = -1);
@@ -43,4 +45,4 @@ private:
     bool m_Disposed = false;
 };
 
-}  // namespace engine
+} // namespace engine

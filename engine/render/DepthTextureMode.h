@@ -17,4 +17,4 @@ constexpr bool HasFlag(DepthTextureMode value, DepthTextureMode flag) {
     return (value & flag) == flag && flag != DepthTextureMode::None;
 }
 
-}  // namespace engine
+} // namespace engine

@@ -18,4 +18,4 @@ int Material::renderQueue() const {
     return s == nullptr ? kGeometryQueue : s->renderQueue();
 }
 
-}  // namespace engine
+} // namespace engine

@@ -6,8 +6,7 @@
 
 namespace engine {
 
-template <class T>
-class TypeBuilder;
+template <class T> class TypeBuilder;
 
 // A shader by name with its property values and render queue. Copying a material (the copy
 // constructor, or `Material(const Material&)` through Instantiate) gives an independent one.
@@ -46,7 +45,6 @@ private:
 };
 
 // Per-renderer overrides laid over a shared material without copying it.
-class MaterialPropertyBlock : public PropertySheet {
-};
+class MaterialPropertyBlock : public PropertySheet {};
 
-}  // namespace engine
+} // namespace engine

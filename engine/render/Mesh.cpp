@@ -8,8 +8,7 @@
 namespace engine {
 namespace {
 
-template <class T>
-void DropIfMismatched(std::vector<T>& v, size_t n) {
+template <class T> void DropIfMismatched(std::vector<T>& v, size_t n) {
     if (!v.empty() && v.size() != n) v.clear();
 }
 
@@ -17,7 +16,7 @@ void CheckChannel(int channel) {
     if (channel < 0 || channel > 7) throw ArgumentOutOfRangeError("uv channel must be 0..7");
 }
 
-}  // namespace
+} // namespace
 
 void Mesh::vertices(std::vector<Vector3> v) {
     m_Vertices = std::move(v);
@@ -35,16 +34,22 @@ void Mesh::TrimAttributes() {
     DropIfMismatched(m_Normals, n);
     DropIfMismatched(m_Tangents, n);
     DropIfMismatched(m_Uv, n);
-    for (auto& c : m_Uvs) DropIfMismatched(c, n);
+    for (auto& c : m_Uvs)
+        DropIfMismatched(c, n);
 }
 
-void Mesh::normals(std::vector<Vector3> n) { m_Normals = std::move(n); }
-void Mesh::tangents(std::vector<Vector4> t) { m_Tangents = std::move(t); }
+void Mesh::normals(std::vector<Vector3> n) {
+    m_Normals = std::move(n);
+}
+void Mesh::tangents(std::vector<Vector4> t) {
+    m_Tangents = std::move(t);
+}
 
 void Mesh::uv(std::vector<Vector2> uv) {
     m_Uv = std::move(uv);
     m_Uvs[0].clear();
-    for (const auto& p : m_Uv) m_Uvs[0].push_back({p.x, p.y, 0.0f});
+    for (const auto& p : m_Uv)
+        m_Uvs[0].push_back({p.x, p.y, 0.0f});
 }
 
 void Mesh::SetUVs(int channel, std::vector<Vector3> uvs) {
@@ -52,7 +57,8 @@ void Mesh::SetUVs(int channel, std::vector<Vector3> uvs) {
     m_Uvs[channel] = std::move(uvs);
     if (channel == 0) {
         m_Uv.clear();
-        for (const auto& p : m_Uvs[0]) m_Uv.push_back({p.x, p.y});
+        for (const auto& p : m_Uvs[0])
+            m_Uv.push_back({p.x, p.y});
     }
 }
 
@@ -73,7 +79,8 @@ void Mesh::Clear() {
     m_Normals.clear();
     m_Tangents.clear();
     m_Uv.clear();
-    for (auto& c : m_Uvs) c.clear();
+    for (auto& c : m_Uvs)
+        c.clear();
     m_Triangles.clear();
     m_BoundsCenter = {};
     m_BoundsSize = {};
@@ -88,7 +95,8 @@ void Mesh::RecalculateNormals() {
         n[b] += face;
         n[c] += face;
     }
-    for (auto& v : n) v = v.normalized();
+    for (auto& v : n)
+        v = v.normalized();
     m_Normals = std::move(n);
 }
 
@@ -146,7 +154,8 @@ void Mesh::CombineMeshes(const std::vector<CombineInstance>& parts, bool useMatr
     bool allNormals = true, allTangents = true, allUv = true;
     for (const auto& part : parts) {
         if (!part.mesh) continue;
-        if (!part.mesh->isReadable()) throw InvalidOperationError("Mesh " + part.mesh->name() + " is not Readable");
+        if (!part.mesh->isReadable())
+            throw InvalidOperationError("Mesh " + part.mesh->name() + " is not Readable");
         allNormals = allNormals && part.mesh->normals().size() == part.mesh->vertices().size();
         allTangents = allTangents && part.mesh->tangents().size() == part.mesh->vertices().size();
         allUv = allUv && part.mesh->uv().size() == part.mesh->vertices().size();
@@ -156,16 +165,19 @@ void Mesh::CombineMeshes(const std::vector<CombineInstance>& parts, bool useMatr
         const Mesh& m = *part.mesh;
         const Matrix4x4 mat = useMatrices ? part.transform : Matrix4x4::identity();
         const auto base = static_cast<int32_t>(verts.size());
-        for (const auto& v : m.vertices()) verts.push_back(mat.MultiplyPoint3x4(v));
+        for (const auto& v : m.vertices())
+            verts.push_back(mat.MultiplyPoint3x4(v));
         if (allNormals)
-            for (const auto& n : m.normals()) norms.push_back(mat.MultiplyVector(n).normalized());
+            for (const auto& n : m.normals())
+                norms.push_back(mat.MultiplyVector(n).normalized());
         if (allTangents)
             for (const auto& t : m.tangents()) {
                 const Vector3 d = mat.MultiplyVector(Vector3{t.x, t.y, t.z}).normalized();
                 tans.push_back({d.x, d.y, d.z, t.w});
             }
         if (allUv) uvs.insert(uvs.end(), m.uv().begin(), m.uv().end());
-        for (int32_t i : m.triangles()) tris.push_back(base + i);
+        for (int32_t i : m.triangles())
+            tris.push_back(base + i);
     }
     Clear();
     m_Vertices = std::move(verts);
@@ -176,4 +188,4 @@ void Mesh::CombineMeshes(const std::vector<CombineInstance>& parts, bool useMatr
     RecalculateBounds();
 }
 
-}  // namespace engine
+} // namespace engine

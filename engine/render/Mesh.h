@@ -79,4 +79,4 @@ private:
     Vector3 m_BoundsSize;
 };
 
-}  // namespace engine
+} // namespace engine

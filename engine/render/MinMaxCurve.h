@@ -21,8 +21,10 @@ struct MinMaxCurve {
 
     MinMaxCurve() = default;
     // A plain number is a constant, as particle settings are usually written.
-    MinMaxCurve(float constant) : constantMin(constant), constantMax(constant) {}  // NOLINT(google-explicit-constructor)
-    MinMaxCurve(float min, float max) : mode(ParticleSystemCurveMode::TwoConstants), constantMin(min), constantMax(max) {}
+    MinMaxCurve(float constant)
+        : constantMin(constant), constantMax(constant) {} // NOLINT(google-explicit-constructor)
+    MinMaxCurve(float min, float max)
+        : mode(ParticleSystemCurveMode::TwoConstants), constantMin(min), constantMax(max) {}
 
     // The single constant of the Constant mode (kept in constantMax, as the two share it).
     float constant() const { return constantMax; }
@@ -31,13 +33,16 @@ struct MinMaxCurve {
     // ends; one constant or one curve ignores the pick.
     float Evaluate(float time, float lerp = 1.0f) const {
         switch (mode) {
-            case ParticleSystemCurveMode::Constant: return constantMax;
-            case ParticleSystemCurveMode::TwoConstants: return constantMin + (constantMax - constantMin) * lerp;
-            case ParticleSystemCurveMode::Curve: return curveMax.Evaluate(time) * curveMultiplier;
-            case ParticleSystemCurveMode::TwoCurves: {
-                const float a = curveMin.Evaluate(time), b = curveMax.Evaluate(time);
-                return (a + (b - a) * lerp) * curveMultiplier;
-            }
+        case ParticleSystemCurveMode::Constant:
+            return constantMax;
+        case ParticleSystemCurveMode::TwoConstants:
+            return constantMin + (constantMax - constantMin) * lerp;
+        case ParticleSystemCurveMode::Curve:
+            return curveMax.Evaluate(time) * curveMultiplier;
+        case ParticleSystemCurveMode::TwoCurves: {
+            const float a = curveMin.Evaluate(time), b = curveMax.Evaluate(time);
+            return (a + (b - a) * lerp) * curveMultiplier;
+        }
         }
         return constantMax;
     }

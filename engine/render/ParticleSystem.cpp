@@ -14,15 +14,17 @@ ParticleSystem::ParticleSystem() {
     EnsureRenderSystems();
 }
 
-ParticleSystem::~ParticleSystem() { std::erase(s_All, this); }
+ParticleSystem::~ParticleSystem() {
+    std::erase(s_All, this);
+}
 
-template <class F>
-void ParticleSystem::ForSelfAndChildren(bool withChildren, F&& f) {
+template <class F> void ParticleSystem::ForSelfAndChildren(bool withChildren, F&& f) {
     if (!withChildren) {
         f(*this);
         return;
     }
-    for (ParticleSystem* p : GetComponentsInChildren<ParticleSystem>(true)) f(*p);
+    for (ParticleSystem* p : GetComponentsInChildren<ParticleSystem>(true))
+        f(*p);
 }
 
 void ParticleSystem::Play(bool withChildren) {
@@ -95,7 +97,8 @@ void ParticleSystem::Spawn(int count, const EmitParams& params) {
     const bool world = main.simulationSpace == ParticleSystemSimulationSpace::World;
     for (int i = 0; i < count && static_cast<int>(m_Particles.size()) < main.maxParticles; ++i) {
         Particle p;
-        p.startLifetime = params.startLifetime ? *params.startLifetime : main.startLifetime.Evaluate(cycle, Roll());
+        p.startLifetime =
+            params.startLifetime ? *params.startLifetime : main.startLifetime.Evaluate(cycle, Roll());
         p.remainingLifetime = p.startLifetime;
         p.startSize = params.startSize ? *params.startSize : main.startSize.Evaluate(cycle, Roll());
         p.startColor = params.startColor ? *params.startColor : main.startColor;
@@ -108,9 +111,13 @@ void ParticleSystem::Spawn(int count, const EmitParams& params) {
     }
 }
 
-void ParticleSystem::Emit(int count) { Spawn(count, {}); }
+void ParticleSystem::Emit(int count) {
+    Spawn(count, {});
+}
 
-void ParticleSystem::Emit(const EmitParams& params, int count) { Spawn(count, params); }
+void ParticleSystem::Emit(const EmitParams& params, int count) {
+    Spawn(count, params);
+}
 
 int ParticleSystem::GetParticles(std::vector<Particle>& out) const {
     out = m_Particles;
@@ -118,7 +125,9 @@ int ParticleSystem::GetParticles(std::vector<Particle>& out) const {
 }
 
 Vector3 ParticleSystem::WorldPosition(const Particle& p) const {
-    return main.simulationSpace == ParticleSystemSimulationSpace::World ? p.position : transform().TransformPoint(p.position);
+    return main.simulationSpace == ParticleSystemSimulationSpace::World
+               ? p.position
+               : transform().TransformPoint(p.position);
 }
 
 void ParticleSystem::Step(float dt) {
@@ -175,9 +184,10 @@ void ParticleSystem::Simulate(float t, bool withChildren, bool restart) {
         if (!p.m_Playing) p.Play(false);
         // Whole steps keep bursts and lifetimes exact enough without a huge loop.
         const int steps = std::max(1, static_cast<int>(std::ceil(t / 0.02f)));
-        for (int i = 0; i < steps; ++i) p.Step(t / static_cast<float>(steps));
+        for (int i = 0; i < steps; ++i)
+            p.Step(t / static_cast<float>(steps));
         p.Pause(false);
     });
 }
 
-}  // namespace engine
+} // namespace engine

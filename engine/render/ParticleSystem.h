@@ -11,8 +11,7 @@
 
 namespace engine {
 
-template <class T>
-class TypeBuilder;
+template <class T> class TypeBuilder;
 
 enum class ParticleSystemStopBehavior { StopEmittingAndClear, StopEmitting };
 ZR_ENUM(ParticleSystemStopBehavior, "engine::ParticleSystemStopBehavior", StopEmittingAndClear, StopEmitting)
@@ -124,8 +123,7 @@ public:
     ~ParticleSystem() override;
 
 private:
-    template <class F>
-    void ForSelfAndChildren(bool withChildren, F&& f);
+    template <class F> void ForSelfAndChildren(bool withChildren, F&& f);
     void Spawn(int count, const EmitParams& params);
     void Step(float dt);
     float Roll();
@@ -144,4 +142,4 @@ private:
     static inline std::vector<ParticleSystem*> s_All;
 };
 
-}  // namespace engine
+} // namespace engine

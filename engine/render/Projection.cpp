@@ -12,7 +12,7 @@ float HalfHeightAt(const Projection& p, float depth) {
     return depth * std::tan(p.fieldOfView * 0.5f * Mathf::Deg2Rad);
 }
 
-}  // namespace
+} // namespace
 
 float Projection::aspect() const {
     const float w = screenSize.x * viewportSize.x;
@@ -61,4 +61,4 @@ void Projection::ScreenPointToRay(const Vector2& screen, Vector3& origin, Vector
     direction = (far - origin).normalized();
 }
 
-}  // namespace engine
+} // namespace engine

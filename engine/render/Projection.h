@@ -12,9 +12,9 @@ namespace engine {
 struct Projection {
     Vector3 position;
     Quaternion rotation = Quaternion::identity();
-    float fieldOfView = 60.0f;  // vertical, degrees
+    float fieldOfView = 60.0f; // vertical, degrees
     bool orthographic = false;
-    float orthographicSize = 5.0f;  // half the view height in world units
+    float orthographicSize = 5.0f; // half the view height in world units
     float nearClipPlane = 0.3f;
     float farClipPlane = 1000.0f;
     Vector2 screenSize{1080.0f, 1920.0f};
@@ -33,4 +33,4 @@ struct Projection {
     void ScreenPointToRay(const Vector2& screen, Vector3& origin, Vector3& direction) const;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -16,13 +16,19 @@ int PropertySheet::GetInt(int id) const {
     return Get<int>(id, 0);
 }
 
-Vector4 PropertySheet::GetVector(int id) const { return Get<Vector4>(id, Vector4{}); }
-Matrix4x4 PropertySheet::GetMatrix(int id) const { return Get<Matrix4x4>(id, Matrix4x4::identity()); }
-std::string PropertySheet::GetTexture(int id) const { return Get<std::string>(id, std::string{}); }
+Vector4 PropertySheet::GetVector(int id) const {
+    return Get<Vector4>(id, Vector4{});
+}
+Matrix4x4 PropertySheet::GetMatrix(int id) const {
+    return Get<Matrix4x4>(id, Matrix4x4::identity());
+}
+std::string PropertySheet::GetTexture(int id) const {
+    return Get<std::string>(id, std::string{});
+}
 
 Color PropertySheet::GetColor(int id) const {
     const Vector4 v = GetVector(id);
     return {v.x, v.y, v.z, v.w};
 }
 
-}  // namespace engine
+} // namespace engine

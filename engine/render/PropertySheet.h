@@ -27,7 +27,9 @@ public:
     void SetFloat(const std::string& n, float v) { SetFloat(Shader::PropertyToID(n), v); }
     void SetInt(const std::string& n, int v) { SetInt(Shader::PropertyToID(n), v); }
     void SetVector(const std::string& n, const Vector4& v) { SetVector(Shader::PropertyToID(n), v); }
-    void SetTexture(const std::string& n, std::string t) { SetTexture(Shader::PropertyToID(n), std::move(t)); }
+    void SetTexture(const std::string& n, std::string t) {
+        SetTexture(Shader::PropertyToID(n), std::move(t));
+    }
 
     // Missing or differently typed values read as zero (an empty name for textures).
     float GetFloat(int id) const;
@@ -49,8 +51,7 @@ public:
     const std::map<int, Value>& values() const { return m_Values; }
 
 private:
-    template <class T>
-    T Get(int id, T fallback) const {
+    template <class T> T Get(int id, T fallback) const {
         auto it = m_Values.find(id);
         if (it == m_Values.end()) return fallback;
         if (const T* v = std::get_if<T>(&it->second)) return *v;
@@ -60,4 +61,4 @@ private:
     std::map<int, Value> m_Values;
 };
 
-}  // namespace engine
+} // namespace engine

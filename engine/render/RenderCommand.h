@@ -22,7 +22,7 @@ struct GetTemporaryRT {
     int nameID = -1;
     int width = -1;
     int height = -1;
-    int depthBuffer = 0;  // bits: 0, 16, 24 or 32
+    int depthBuffer = 0; // bits: 0, 16, 24 or 32
     FilterMode filter = FilterMode::Point;
     RenderTextureFormat format = RenderTextureFormat::Default;
     RenderTextureReadWrite readWrite = RenderTextureReadWrite::Default;
@@ -51,7 +51,7 @@ struct DrawRenderer {
     int shaderPass = -1;
 };
 
-}  // namespace render_command
+} // namespace render_command
 
 using RenderCommand = std::variant<render_command::GetTemporaryRT, render_command::ReleaseTemporaryRT,
                                    render_command::SetRenderTarget, render_command::ClearRenderTarget,
@@ -63,4 +63,4 @@ using RenderCommand = std::variant<render_command::GetTemporaryRT, render_comman
 // property names, renderers by their object's name ("<destroyed>" once gone).
 std::string Describe(const RenderCommand& command);
 
-}  // namespace engine
+} // namespace engine

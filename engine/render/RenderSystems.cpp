@@ -12,8 +12,10 @@ void EnsureRenderSystems() {
     static const bool installed = [] {
         FrameSystems::Add(FramePhase::Render, "Particles and trails", [] {
             const auto systems = ParticleSystem::all();
-            for (ParticleSystem* p : systems) p->Advance(Time::deltaTime(), Time::unscaledDeltaTime());
-            for (TrailRenderer* t : TrailRenderer::all()) t->Advance(Time::deltaTime());
+            for (ParticleSystem* p : systems)
+                p->Advance(Time::deltaTime(), Time::unscaledDeltaTime());
+            for (TrailRenderer* t : TrailRenderer::all())
+                t->Advance(Time::deltaTime());
         });
         OnEngineReset([] { RenderSettings::Reset(); });
         return true;
@@ -21,4 +23,4 @@ void EnsureRenderSystems() {
     (void)installed;
 }
 
-}  // namespace engine
+} // namespace engine

@@ -6,4 +6,4 @@ namespace engine {
 // resets render settings when the test world resets the engine. Particle systems call it.
 void EnsureRenderSystems();
 
-}  // namespace engine
+} // namespace engine

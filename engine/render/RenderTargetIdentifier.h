@@ -12,10 +12,10 @@ struct RenderTargetIdentifier {
 
     constexpr RenderTargetIdentifier() = default;
     // A target by shader property id (implicit, as command buffers take ids for targets).
-    constexpr RenderTargetIdentifier(int propertyId) : kind(Kind::PropertyId), nameID(propertyId) {}  // NOLINT
+    constexpr RenderTargetIdentifier(int propertyId) : kind(Kind::PropertyId), nameID(propertyId) {} // NOLINT
     static constexpr RenderTargetIdentifier CameraTarget() { return {}; }
 
     friend constexpr bool operator==(const RenderTargetIdentifier&, const RenderTargetIdentifier&) = default;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -15,4 +15,4 @@ ZR_ENUM(RenderTextureReadWrite, "engine::RenderTextureReadWrite", Default, Linea
 enum class FilterMode { Point, Bilinear, Trilinear };
 ZR_ENUM(FilterMode, "engine::FilterMode", Point, Bilinear, Trilinear)
 
-}  // namespace engine
+} // namespace engine

@@ -3,9 +3,9 @@
 #include "engine/assets/TypeBuilder.h"
 #include "engine/object/Behaviour.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Material.h"
 #include "engine/render/CameraEvent.h"
 #include "engine/render/DepthTextureMode.h"
+#include "engine/render/Material.h"
 #include "engine/render/MinMaxCurve.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderTextureFormat.h"
@@ -138,4 +138,4 @@ void RegisterRenderTypes() {
     Register<ShaderPropertyType>();
 }
 
-}  // namespace engine
+} // namespace engine

@@ -6,4 +6,4 @@ namespace engine {
 // min-max curves, materials) so content can name them. Idempotent.
 void RegisterRenderTypes();
 
-}  // namespace engine
+} // namespace engine

@@ -47,7 +47,9 @@ std::vector<std::shared_ptr<Material>> Renderer::materials() {
     return m_Shared;
 }
 
-Bounds Renderer::bounds() const { return Bounds(transform().position(), Vector3::zero()); }
+Bounds Renderer::bounds() const {
+    return Bounds(transform().position(), Vector3::zero());
+}
 
 std::shared_ptr<Mesh> MeshFilter::mesh() {
     if (!m_Owned) {
@@ -64,7 +66,8 @@ Bounds MeshRenderer::bounds() const {
     const Vector3 c = m.boundsCenter(), h = m.boundsSize() * 0.5f;
     Bounds b(transform().TransformPoint(c), Vector3::zero());
     for (int i = 0; i < 8; ++i) {
-        const Vector3 corner{c.x + ((i & 1) ? h.x : -h.x), c.y + ((i & 2) ? h.y : -h.y), c.z + ((i & 4) ? h.z : -h.z)};
+        const Vector3 corner{c.x + ((i & 1) ? h.x : -h.x), c.y + ((i & 2) ? h.y : -h.y),
+                             c.z + ((i & 4) ? h.z : -h.z)};
         b.Encapsulate(transform().TransformPoint(corner));
     }
     return b;
@@ -85,15 +88,19 @@ TrailRenderer::TrailRenderer() {
     EnsureRenderSystems();
 }
 
-TrailRenderer::~TrailRenderer() { std::erase(s_All, this); }
+TrailRenderer::~TrailRenderer() {
+    std::erase(s_All, this);
+}
 
 Vector3 TrailRenderer::GetPosition(int index) const {
-    if (index < 0 || index >= positionCount()) throw IndexOutOfRangeError("Trail position index out of range");
+    if (index < 0 || index >= positionCount())
+        throw IndexOutOfRangeError("Trail position index out of range");
     return m_Points[static_cast<size_t>(index)].position;
 }
 
 void TrailRenderer::Advance(float dt) {
-    for (auto& p : m_Points) p.age += dt;
+    for (auto& p : m_Points)
+        p.age += dt;
     std::erase_if(m_Points, [this](const Point& p) { return p.age > time; });
     if (!emitting || !enabled() || !sceneObject().activeInHierarchy()) return;
     const Vector3 here = transform().position();
@@ -112,4 +119,4 @@ void RenderSettings::Reset() {
     ambientLight = {0.2f, 0.2f, 0.2f, 1.0f};
 }
 
-}  // namespace engine
+} // namespace engine

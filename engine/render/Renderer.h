@@ -12,8 +12,7 @@
 
 namespace engine {
 
-template <class T>
-class TypeBuilder;
+template <class T> class TypeBuilder;
 
 // Draws something with materials. sharedMaterial is the asset, shared by every renderer that
 // uses it; reading material() the first time gives this renderer its own copy (later reads return
@@ -132,4 +131,4 @@ struct RenderSettings {
     static void Reset();
 };
 
-}  // namespace engine
+} // namespace engine

@@ -45,7 +45,7 @@ std::map<std::string, std::unique_ptr<Shader>>& shaders() {
     return table;
 }
 
-}  // namespace
+} // namespace
 
 Shader::Shader(std::string name, std::vector<std::string> passNames, int renderQueue)
     : m_Name(std::move(name)), m_Passes(std::move(passNames)), m_RenderQueue(renderQueue) {}
@@ -82,8 +82,9 @@ int Shader::PropertyToID(const std::string& name) {
 const std::string& Shader::IdToName(int id) {
     auto& t = properties();
     std::lock_guard guard(t.lock);
-    if (id < 0 || id >= static_cast<int>(t.names.size())) throw ArgumentOutOfRangeError("Unknown shader property id");
+    if (id < 0 || id >= static_cast<int>(t.names.size()))
+        throw ArgumentOutOfRangeError("Unknown shader property id");
     return t.names[static_cast<size_t>(id)];
 }
 
-}  // namespace engine
+} // namespace engine

@@ -44,4 +44,4 @@ private:
     int m_RenderQueue = kGeometryQueue;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -7,8 +7,7 @@
 
 namespace engine {
 
-template <class T>
-class TypeBuilder;
+template <class T> class TypeBuilder;
 class Transform;
 
 // A mesh deformed by a skeleton: the bones in the mesh's bind order and the root bone whose place
@@ -25,4 +24,4 @@ public:
     Bounds bounds() const override;
 };
 
-}  // namespace engine
+} // namespace engine

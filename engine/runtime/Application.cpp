@@ -54,8 +54,12 @@ const std::string& Application::persistentDataPath() {
     return state.dataPath;
 }
 
-std::string Application::productName() { return build::kProductName; }
-std::string Application::version() { return build::kVersion; }
+std::string Application::productName() {
+    return build::kProductName;
+}
+std::string Application::version() {
+    return build::kVersion;
+}
 
 RuntimePlatform Application::platform() noexcept {
     if (const auto& forced = State().platform) {
@@ -75,23 +79,47 @@ bool Application::isMobilePlatform() noexcept {
     return p == RuntimePlatform::Android || p == RuntimePlatform::IPhonePlayer;
 }
 
-bool Application::isFocused() noexcept { return State().focused; }
-bool Application::isPaused() noexcept { return State().paused; }
+bool Application::isFocused() noexcept {
+    return State().focused;
+}
+bool Application::isPaused() noexcept {
+    return State().paused;
+}
 
-void Application::OpenURL(const std::string& url) { State().urls.push_back(url); }
-const std::vector<std::string>& Application::openedURLs() { return State().urls; }
+void Application::OpenURL(const std::string& url) {
+    State().urls.push_back(url);
+}
+const std::vector<std::string>& Application::openedURLs() {
+    return State().urls;
+}
 
-NetworkReachability Application::internetReachability() noexcept { return State().reachability; }
-void Application::SetInternetReachability(NetworkReachability value) noexcept { State().reachability = value; }
+NetworkReachability Application::internetReachability() noexcept {
+    return State().reachability;
+}
+void Application::SetInternetReachability(NetworkReachability value) noexcept {
+    State().reachability = value;
+}
 
-void Application::Quit() { State().quitRequested = true; }
-bool Application::isQuitting() noexcept { return State().quitRequested; }
+void Application::Quit() {
+    State().quitRequested = true;
+}
+bool Application::isQuitting() noexcept {
+    return State().quitRequested;
+}
 
-int Application::targetFrameRate() noexcept { return Time::targetFrameRate(); }
-void Application::targetFrameRate(int value) { Time::targetFrameRate(value); }
+int Application::targetFrameRate() noexcept {
+    return Time::targetFrameRate();
+}
+void Application::targetFrameRate(int value) {
+    Time::targetFrameRate(value);
+}
 
-Event<bool>& Application::focusChanged() { return State().focusChanged; }
-Event<>& Application::quitting() { return State().quitting; }
+Event<bool>& Application::focusChanged() {
+    return State().focusChanged;
+}
+Event<>& Application::quitting() {
+    return State().quitting;
+}
 
 void Application::NotifyFocus(bool hasFocus) {
     State().focused = hasFocus;
@@ -113,7 +141,9 @@ void detail::ApplicationControl::SetDataPath(const std::filesystem::path& folder
     State().dataPath = folder.string();
 }
 
-void detail::ApplicationControl::SetPlatform(RuntimePlatform platform) noexcept { State().platform = platform; }
+void detail::ApplicationControl::SetPlatform(RuntimePlatform platform) noexcept {
+    State().platform = platform;
+}
 
 void detail::ApplicationControl::RunQuitSequence() {
     AppState& state = State();
@@ -122,7 +152,8 @@ void detail::ApplicationControl::RunQuitSequence() {
     }
     state.quitDone = true;
     state.quitRequested = true;
-    LifecycleAccess::ForEachLiveBehaviour("OnApplicationQuit", [](Behaviour& b) { LifecycleAccess::Quit(b); });
+    LifecycleAccess::ForEachLiveBehaviour("OnApplicationQuit",
+                                          [](Behaviour& b) { LifecycleAccess::Quit(b); });
     try {
         state.quitting.Invoke();
     } catch (const std::exception& e) {
@@ -135,6 +166,8 @@ void detail::ApplicationControl::RunQuitSequence() {
     Prefs::Save();
 }
 
-void detail::ApplicationControl::Reset() { State() = AppState{}; }
+void detail::ApplicationControl::Reset() {
+    State() = AppState{};
+}
 
 } // namespace engine

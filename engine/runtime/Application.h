@@ -7,9 +7,19 @@
 
 namespace engine {
 
-enum class RuntimePlatform { LinuxPlayer = 0, WindowsPlayer = 1, OSXPlayer = 2, Android = 3, IPhonePlayer = 4 };
+enum class RuntimePlatform {
+    LinuxPlayer = 0,
+    WindowsPlayer = 1,
+    OSXPlayer = 2,
+    Android = 3,
+    IPhonePlayer = 4
+};
 
-enum class NetworkReachability { NotReachable = 0, ReachableViaCarrierDataNetwork = 1, ReachableViaLocalAreaNetwork = 2 };
+enum class NetworkReachability {
+    NotReachable = 0,
+    ReachableViaCarrierDataNetwork = 1,
+    ReachableViaLocalAreaNetwork = 2
+};
 
 // The running application: where it keeps data, what it is, and its lifecycle callbacks. Focus and
 // pause changes reach every active and enabled behaviour (OnApplicationFocus / OnApplicationPause);

@@ -39,7 +39,8 @@ bool Matches(const PendingCall& p, const Behaviour& owner, const Delegate<void()
 
 void EnsureInstalled() {
     static const bool installed = [] {
-        FrameSystems::Add(FramePhase::Tween, "Delayed calls", [] { DelayedCalls::RunDue(); }, -1000);
+        FrameSystems::Add(
+            FramePhase::Tween, "Delayed calls", [] { DelayedCalls::RunDue(); }, -1000);
         OnEngineReset([] {
             Calls().clear();
             NextOrder() = 0;
@@ -49,7 +50,7 @@ void EnsureInstalled() {
     (void)installed;
 }
 
-}  // namespace
+} // namespace
 
 void DelayedCalls::Add(Behaviour& owner, Delegate<void()> call, float seconds) {
     EnsureInstalled();
@@ -68,7 +69,8 @@ bool DelayedCalls::Pending(const Behaviour& owner, const Delegate<void()>& call)
 }
 
 int DelayedCalls::pendingCount() {
-    return static_cast<int>(std::count_if(Calls().begin(), Calls().end(), [](const PendingCall& p) { return bool(p.owner); }));
+    return static_cast<int>(
+        std::count_if(Calls().begin(), Calls().end(), [](const PendingCall& p) { return bool(p.owner); }));
 }
 
 void DelayedCalls::RunDue() {
@@ -99,4 +101,4 @@ void DelayedCalls::RunDue() {
     }
 }
 
-}  // namespace engine::detail
+} // namespace engine::detail

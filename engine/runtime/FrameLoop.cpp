@@ -38,6 +38,8 @@ void FrameLoop::RunFrame(double unscaledDelta) {
     g_InFrame = false;
 }
 
-bool FrameLoop::inFrame() noexcept { return g_InFrame; }
+bool FrameLoop::inFrame() noexcept {
+    return g_InFrame;
+}
 
 } // namespace engine::detail

@@ -5,7 +5,8 @@
 namespace engine {
 
 FramePacer::Clocks FramePacer::SystemClocks() {
-    return {[] { return Clock::now(); }, [](Clock::time_point until) { std::this_thread::sleep_until(until); }};
+    return {[] { return Clock::now(); },
+            [](Clock::time_point until) { std::this_thread::sleep_until(until); }};
 }
 
 FramePacer::FramePacer(double frameSeconds, Clocks clocks)

@@ -36,21 +36,24 @@ std::vector<std::function<void()>>& ResetCallbacks() {
 
 } // namespace
 
-FrameSystems::SystemId FrameSystems::Add(FramePhase phase, std::string name, std::function<void()> run, int order) {
+FrameSystems::SystemId FrameSystems::Add(FramePhase phase, std::string name, std::function<void()> run,
+                                         int order) {
     SystemsState& state = State();
     const SystemId id = state.nextId++;
     System system{id, phase, std::move(name), std::move(run), order};
-    auto at = std::upper_bound(state.systems.begin(), state.systems.end(), system, [](const System& a, const System& b) {
-        return a.phase != b.phase ? a.phase < b.phase : a.order < b.order;
-    });
+    auto at = std::upper_bound(state.systems.begin(), state.systems.end(), system,
+                               [](const System& a, const System& b) {
+                                   return a.phase != b.phase ? a.phase < b.phase : a.order < b.order;
+                               });
     state.systems.insert(at, std::move(system));
     return id;
 }
 
 void FrameSystems::Remove(SystemId id) {
     auto& systems = State().systems;
-    systems.erase(std::remove_if(systems.begin(), systems.end(), [id](const System& s) { return s.id == id; }),
-                  systems.end());
+    systems.erase(
+        std::remove_if(systems.begin(), systems.end(), [id](const System& s) { return s.id == id; }),
+        systems.end());
 }
 
 void FrameSystems::Run(FramePhase phase) {
@@ -62,7 +65,8 @@ void FrameSystems::Run(FramePhase phase) {
         try {
             systems[i].run();
         } catch (const std::exception& e) {
-            Log::Write(LogLevel::Exception, ErrorKind(e) + ": " + e.what() + " (in system \"" + systems[i].name + "\")");
+            Log::Write(LogLevel::Exception,
+                       ErrorKind(e) + ": " + e.what() + " (in system \"" + systems[i].name + "\")");
         } catch (...) {
             Log::Write(LogLevel::Exception, "Unknown exception (in system \"" + systems[i].name + "\")");
         }
@@ -74,7 +78,9 @@ int FrameSystems::count(FramePhase phase) {
                                           [phase](const System& s) { return s.phase == phase; }));
 }
 
-void OnEngineReset(std::function<void()> callback) { ResetCallbacks().push_back(std::move(callback)); }
+void OnEngineReset(std::function<void()> callback) {
+    ResetCallbacks().push_back(std::move(callback));
+}
 
 void detail::RunEngineResetCallbacks() {
     const auto callbacks = ResetCallbacks();

@@ -7,12 +7,12 @@ namespace engine {
 
 // Places in the frame where engine layers plug their per-frame work in.
 enum class FramePhase {
-    EarlyFrame,     // right after time advances (network polling, backend events)
-    PhysicsStep,    // inside each physics step, after FixedUpdate and its routines (the simulation)
-    Input,          // before Update: pointer and key events are dispatched
-    Tween,          // after Update and the routine phase, before LateUpdate
-    Render,         // after LateUpdate
-    FrameEnd,       // last: after destroys and scene changes (completing asynchronous work)
+    EarlyFrame,  // right after time advances (network polling, backend events)
+    PhysicsStep, // inside each physics step, after FixedUpdate and its routines (the simulation)
+    Input,       // before Update: pointer and key events are dispatched
+    Tween,       // after Update and the routine phase, before LateUpdate
+    Render,      // after LateUpdate
+    FrameEnd,    // last: after destroys and scene changes (completing asynchronous work)
 };
 
 // An ordered list of engine systems per phase. Systems are engine code, not game state: they stay

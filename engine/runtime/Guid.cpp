@@ -18,11 +18,12 @@ Guid Guid::NewGuid() {
         const std::lock_guard<std::mutex> hold(lock);
         for (size_t i = 0; i < 16; i += 8) {
             const std::uint64_t word = generator();
-            for (size_t k = 0; k < 8; ++k) g.m_Bytes[i + k] = static_cast<std::uint8_t>(word >> (8 * k));
+            for (size_t k = 0; k < 8; ++k)
+                g.m_Bytes[i + k] = static_cast<std::uint8_t>(word >> (8 * k));
         }
     }
-    g.m_Bytes[6] = static_cast<std::uint8_t>((g.m_Bytes[6] & 0x0F) | 0x40);  // version 4
-    g.m_Bytes[8] = static_cast<std::uint8_t>((g.m_Bytes[8] & 0x3F) | 0x80);  // RFC 4122 variant
+    g.m_Bytes[6] = static_cast<std::uint8_t>((g.m_Bytes[6] & 0x0F) | 0x40); // version 4
+    g.m_Bytes[8] = static_cast<std::uint8_t>((g.m_Bytes[8] & 0x3F) | 0x80); // RFC 4122 variant
     return g;
 }
 
@@ -38,4 +39,4 @@ std::string Guid::ToString() const {
     return out;
 }
 
-}  // namespace engine
+} // namespace engine

@@ -20,4 +20,4 @@ private:
     std::array<std::uint8_t, 16> m_Bytes{};
 };
 
-}  // namespace engine
+} // namespace engine

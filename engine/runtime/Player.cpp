@@ -31,8 +31,7 @@ constexpr std::int64_t k_MaxFrames = std::numeric_limits<int>::max();
 
 enum class NumberRead { Ok, Invalid, TooLarge };
 
-template <class T>
-NumberRead ParseNumber(const std::string& text, T& out) {
+template <class T> NumberRead ParseNumber(const std::string& text, T& out) {
     const char* begin = text.data();
     const char* end = begin + text.size();
     const auto result = std::from_chars(begin, end, out);
@@ -60,7 +59,9 @@ std::optional<LogLevel> ParseLevel(const std::string& text) {
     return std::nullopt;
 }
 
-std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
+std::string Quoted(const std::string& text) {
+    return "\"" + text + "\"";
+}
 
 // "WxH" with both sides between 16 and 8192 pixels.
 bool ParseWindowSize(const std::string& text, int& width, int& height) {
@@ -68,7 +69,8 @@ bool ParseWindowSize(const std::string& text, int& width, int& height) {
     if (x == std::string::npos) return false;
     int w = 0;
     int h = 0;
-    if (ParseNumber(text.substr(0, x), w) != NumberRead::Ok || ParseNumber(text.substr(x + 1), h) != NumberRead::Ok) {
+    if (ParseNumber(text.substr(0, x), w) != NumberRead::Ok ||
+        ParseNumber(text.substr(x + 1), h) != NumberRead::Ok) {
         return false;
     }
     constexpr int k_MinSide = 16;
@@ -86,7 +88,8 @@ bool CheckRunLength(const PlayerOptions& options, std::string& error) {
     if (frames <= static_cast<double>(k_MaxFrames)) return true;
     char text[160];
     std::snprintf(text, sizeof text,
-                  "--seconds %g is too long: at a frame delta of %g s it needs %.0f frames, and a run counts at most %lld",
+                  "--seconds %g is too long: at a frame delta of %g s it needs %.0f frames, and a run counts "
+                  "at most %lld",
                   *options.seconds, options.frameDelta, frames, static_cast<long long>(k_MaxFrames));
     error = text;
     return false;
@@ -130,7 +133,8 @@ std::optional<PlayerOptions> ParsePlayerOptions(const std::vector<std::string>& 
         } else if (arg == "--window-size") {
             if (!value(text)) return std::nullopt;
             if (!ParseWindowSize(text, options.windowWidth, options.windowHeight)) {
-                error = "--window-size needs a size such as 540x960 (16 to 8192 pixels a side), not " + Quoted(text);
+                error = "--window-size needs a size such as 540x960 (16 to 8192 pixels a side), not " +
+                        Quoted(text);
                 return std::nullopt;
             }
         } else if (arg == "--frames") {
@@ -138,8 +142,8 @@ std::optional<PlayerOptions> ParsePlayerOptions(const std::vector<std::string>& 
             if (!value(text)) return std::nullopt;
             const NumberRead read = ParseNumber(text, frames);
             if (read == NumberRead::TooLarge && text.front() != '-') {
-                error = "--frames " + text + " is too large: a run counts at most " + std::to_string(k_MaxFrames) +
-                        " frames";
+                error = "--frames " + text + " is too large: a run counts at most " +
+                        std::to_string(k_MaxFrames) + " frames";
                 return std::nullopt;
             }
             if (read != NumberRead::Ok || frames < 0) {
@@ -232,7 +236,8 @@ std::string PlayerUsage() {
            "  --headless          run without a window (the default)\n"
            "  --window            open a window that shows and sounds the game (needs a display)\n"
            "  --window-size WxH   size of the window in pixels (default 540x960)\n"
-           "  --screenshot FILE   draw the frames (window, else off-screen), write the last as a PNG and exit;\n"
+           "  --screenshot FILE   draw the frames (window, else off-screen), write the last as a PNG and "
+           "exit;\n"
            "                      needs --frames N\n"
            "  --frames N          stop after N frames, run as fast as possible (a simulation)\n"
            "  --seconds S         stop after S seconds of frames; without --frames frames keep real time\n"
@@ -241,7 +246,8 @@ std::string PlayerUsage() {
            "  --data-dir DIR      folder for preferences, saves and logs (default: ~/.local/share/ZR)\n"
            "  --assets DIR        content folder (default: assets/ here, else the game project's assets/)\n"
            "  --input FILE        play a script of pointer and key events from the first frame\n"
-           "  --log-level LEVEL   least level shown on the console: info, warning, error, assert or exception\n"
+           "  --log-level LEVEL   least level shown on the console: info, warning, error, assert or "
+           "exception\n"
            "  --help              show this list and exit\n";
 }
 
@@ -256,7 +262,9 @@ std::filesystem::path DefaultContentFolder(const std::filesystem::path& workingF
     return "assets";
 }
 
-Player::Player(PlayerOptions options) : m_Options(std::move(options)) { g_Active = &m_Options; }
+Player::Player(PlayerOptions options) : m_Options(std::move(options)) {
+    g_Active = &m_Options;
+}
 
 Player::~Player() {
     if (g_Active == &m_Options) {
@@ -275,7 +283,8 @@ bool Player::OpenDataFolder() {
     std::filesystem::path folder;
     if (m_Options.dataDir) {
         std::error_code ec;
-        folder = m_Options.dataDir->empty() ? std::filesystem::path() : std::filesystem::absolute(*m_Options.dataDir, ec);
+        folder = m_Options.dataDir->empty() ? std::filesystem::path()
+                                            : std::filesystem::absolute(*m_Options.dataDir, ec);
         detail::ApplicationControl::SetDataPath(folder);
     } else {
         folder = Application::persistentDataPath();
@@ -323,8 +332,8 @@ bool Player::Boot() {
 
 void Player::ReportBoot() const {
     if (!AssetDatabase::root().empty()) {
-        Log::Info("Content: " + std::to_string(AssetDatabase::PathsUnder("").size()) + " assets and templates from " +
-                  AssetDatabase::root().string());
+        Log::Info("Content: " + std::to_string(AssetDatabase::PathsUnder("").size()) +
+                  " assets and templates from " + AssetDatabase::root().string());
     }
     const std::string scene = SceneManager::SceneNameAt(0);
     if (scene.empty()) {
@@ -338,12 +347,15 @@ void Player::ReportBoot() const {
 
 void Player::ReportEnd(int signal) const {
     char text[160];
-    std::snprintf(text, sizeof text, "Ran %lld frames, %.2f s of game time%s", static_cast<long long>(m_FramesRun),
-                  Time::timeAsDouble(), signal != 0 ? (", quit on " + SignalName(signal)).c_str() : "");
+    std::snprintf(text, sizeof text, "Ran %lld frames, %.2f s of game time%s",
+                  static_cast<long long>(m_FramesRun), Time::timeAsDouble(),
+                  signal != 0 ? (", quit on " + SignalName(signal)).c_str() : "");
     Log::Info(text);
 }
 
-void Player::StepFrame() { StepFrame(m_Options.frameDelta); }
+void Player::StepFrame() {
+    StepFrame(m_Options.frameDelta);
+}
 
 void Player::StepFrame(double delta) {
     detail::FrameLoop::RunFrame(delta);
@@ -357,7 +369,8 @@ bool Player::ShouldStop() const {
     if (m_Options.frames && m_FramesRun >= *m_Options.frames) {
         return true;
     }
-    return m_Options.seconds && static_cast<double>(m_FramesRun) * m_Options.frameDelta + 1e-9 >= *m_Options.seconds;
+    return m_Options.seconds &&
+           static_cast<double>(m_FramesRun) * m_Options.frameDelta + 1e-9 >= *m_Options.seconds;
 }
 
 void Player::Shutdown() {

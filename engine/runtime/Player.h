@@ -32,18 +32,18 @@ struct PlayerOptions {
     // False with --window or --screenshot (whatever --headless says): the game executable then runs
     // on the window backend.
     bool headless = true;
-    bool window = false;              // --window: open a window (fails without a display)
+    bool window = false;                   // --window: open a window (fails without a display)
     std::optional<std::string> screenshot; // --screenshot FILE: write the last frame as a PNG and exit
-    int windowWidth = 540;            // --window-size WxH: the window's size in pixels (portrait 9:16)
+    int windowWidth = 540;                 // --window-size WxH: the window's size in pixels (portrait 9:16)
     int windowHeight = 960;
-    bool help = false;                // --help: print the options and exit
-    std::optional<int> frames;        // --frames N: stop after N frames, run unthrottled
-    std::optional<double> seconds;    // --seconds S: stop once S seconds of frames have run
-    double frameDelta = 1.0 / 60.0;   // --frame-delta S: headless frame length
-    std::optional<std::uint32_t> seed;  // --seed N (else from the clock)
-    std::optional<std::string> dataDir; // --data-dir DIR
+    bool help = false;                    // --help: print the options and exit
+    std::optional<int> frames;            // --frames N: stop after N frames, run unthrottled
+    std::optional<double> seconds;        // --seconds S: stop once S seconds of frames have run
+    double frameDelta = 1.0 / 60.0;       // --frame-delta S: headless frame length
+    std::optional<std::uint32_t> seed;    // --seed N (else from the clock)
+    std::optional<std::string> dataDir;   // --data-dir DIR
     std::optional<std::string> assetsDir; // --assets DIR: the content folder
-    LogLevel logLevel = LogLevel::Info; // --log-level info|warning|error|exception
+    LogLevel logLevel = LogLevel::Info;   // --log-level info|warning|error|exception
     std::optional<std::string> inputFile; // --input FILE: scripted input, read by the input layer
 };
 

@@ -38,6 +38,8 @@ QuitSignals::~QuitSignals() {
     s_Received = 0;
 }
 
-int QuitSignals::received() noexcept { return s_Received; }
+int QuitSignals::received() noexcept {
+    return s_Received;
+}
 
 } // namespace engine

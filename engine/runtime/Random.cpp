@@ -61,8 +61,7 @@ uint32_t Random::NextUInt() {
 float Random::NextRoll() {
     Generator& g = TheGenerator();
     if (g.scripted) {
-        if (g.next < g.script.size())
-            return g.script[g.next++];
+        if (g.next < g.script.size()) return g.script[g.next++];
         if (g.end == RandomScriptEnd::Throw) {
             throw InvalidOperationError("Random: all " + std::to_string(g.script.size()) +
                                         " scripted rolls are used up");
@@ -79,16 +78,14 @@ float Random::value() {
 
 float Random::Range(float min, float max) {
     const float roll = NextRoll();
-    if (roll >= 1.0f)
-        return max;
+    if (roll >= 1.0f) return max;
     const float result = min + roll * (max - min);
     // Rounding must not leave the range.
     return Mathf::Clamp(result, Mathf::Min(min, max), Mathf::Max(min, max));
 }
 
 int32_t Random::Range(int32_t min, int32_t max) {
-    if (max <= min)
-        return min;
+    if (max <= min) return min;
     const int64_t span = static_cast<int64_t>(max) - min;
     int64_t offset;
     if (TheGenerator().scripted) {
@@ -98,8 +95,7 @@ int32_t Random::Range(int32_t min, int32_t max) {
                                   ? static_cast<double>(roll * static_cast<float>(span))
                                   : static_cast<double>(roll) * static_cast<double>(span);
         offset = static_cast<int64_t>(std::floor(scaled));
-        if (offset >= span)
-            offset = span - 1;
+        if (offset >= span) offset = span - 1;
     } else {
         offset = static_cast<int64_t>(NextUInt() % static_cast<uint64_t>(span));
     }

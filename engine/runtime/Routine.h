@@ -16,7 +16,7 @@ class Routine;
 namespace detail {
 
 enum class WaitKind : std::uint8_t {
-    None,        // ended, or not started
+    None, // ended, or not started
     NextFrame,
     Seconds,
     Realtime,
@@ -35,8 +35,8 @@ struct WaitState {
     float seconds = 0.0f;
     const WaitUntil* until = nullptr;
     const WaitWhile* whileWait = nullptr;
-    std::shared_ptr<const void> keep;           // a shared wait object, kept while it is waited on
-    std::shared_ptr<AsyncOperation> operation;  // an async operation
+    std::shared_ptr<const void> keep;          // a shared wait object, kept while it is waited on
+    std::shared_ptr<AsyncOperation> operation; // an async operation
 };
 
 } // namespace detail
@@ -50,8 +50,8 @@ class Routine {
 public:
     struct promise_type {
         detail::WaitState wait;
-        std::coroutine_handle<promise_type> parent;  // the routine this one runs nested in
-        std::coroutine_handle<promise_type> child;   // the nested routine waited for; owned
+        std::coroutine_handle<promise_type> parent; // the routine this one runs nested in
+        std::coroutine_handle<promise_type> child;  // the nested routine waited for; owned
         std::exception_ptr error;
 
         promise_type() noexcept = default;
@@ -89,11 +89,14 @@ public:
             wait.whileWait = &w;
             return {};
         }
-        std::suspend_always yield_value(WaitForEndOfFrame) noexcept { return Set(detail::WaitKind::EndOfFrame); }
-        std::suspend_always yield_value(WaitForFixedUpdate) noexcept { return Set(detail::WaitKind::FixedStep); }
+        std::suspend_always yield_value(WaitForEndOfFrame) noexcept {
+            return Set(detail::WaitKind::EndOfFrame);
+        }
+        std::suspend_always yield_value(WaitForFixedUpdate) noexcept {
+            return Set(detail::WaitKind::FixedStep);
+        }
 
-        template <class W>
-        std::suspend_always yield_value(const std::shared_ptr<W>& shared) noexcept {
+        template <class W> std::suspend_always yield_value(const std::shared_ptr<W>& shared) noexcept {
             if constexpr (std::is_base_of_v<AsyncOperation, W>) {
                 Set(shared ? detail::WaitKind::Async : detail::WaitKind::NextFrame);
                 wait.operation = shared;
@@ -158,7 +161,9 @@ private:
     Handle m_Handle;
 };
 
-inline Routine Routine::promise_type::get_return_object() noexcept { return Routine(Handle::from_promise(*this)); }
+inline Routine Routine::promise_type::get_return_object() noexcept {
+    return Routine(Handle::from_promise(*this));
+}
 
 // The yielding routine's promise takes the nested one over, so stopping the outer destroys the inner.
 // An empty routine waits for nothing: the outer resumes in the next frame.

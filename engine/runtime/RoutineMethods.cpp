@@ -30,7 +30,7 @@ std::vector<Started>& StartedByName() {
     return started;
 }
 
-}  // namespace
+} // namespace
 
 void RoutineMethods::Register(const std::string& methodName, Factory factory) {
     Factories().emplace(methodName, std::move(factory));
@@ -61,7 +61,8 @@ void RoutineMethods::Stop(Behaviour& behaviour, const std::string& methodName) {
         if (match) handles.push_back(s.handle);
         return match || !s.owner;
     });
-    for (const RoutineHandle& h : handles) behaviour.StopRoutine(h);
+    for (const RoutineHandle& h : handles)
+        behaviour.StopRoutine(h);
 }
 
-}  // namespace engine
+} // namespace engine

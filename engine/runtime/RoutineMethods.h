@@ -13,8 +13,7 @@ namespace engine {
 // behaviour. An unknown name logs an error naming it and the behaviour's type, and starts nothing.
 struct RoutineMethods {
     using Factory = std::function<bool(Behaviour&, Routine&)>;
-    template <class T>
-    static void Register(const std::string& methodName, Routine (T::*method)()) {
+    template <class T> static void Register(const std::string& methodName, Routine (T::*method)()) {
         Register(methodName, [method](Behaviour& b, Routine& out) {
             T* t = dynamic_cast<T*>(&b);
             if (t != nullptr) out = (t->*method)();
@@ -27,4 +26,4 @@ struct RoutineMethods {
     static void Stop(Behaviour& behaviour, const std::string& methodName);
 };
 
-}  // namespace engine
+} // namespace engine

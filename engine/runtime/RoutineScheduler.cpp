@@ -24,7 +24,8 @@ struct Clocks {
     double realtime;
 
     static Clocks Now() {
-        return {Time::frameCount(), TimeControl::fixedStepCount(), Time::timeAsDouble(), Time::realtimeAsDouble()};
+        return {Time::frameCount(), TimeControl::fixedStepCount(), Time::timeAsDouble(),
+                Time::realtimeAsDouble()};
     }
 };
 
@@ -81,31 +82,45 @@ void Park(RoutineRecord& r, const WaitState& wait) {
 // when yielded). Throws what a predicate throws.
 bool ReadyAtOnce(const WaitState& wait) {
     switch (wait.kind) {
-    case WaitKind::Until: return wait.until->Test();
-    case WaitKind::While: return !wait.whileWait->Test();
-    case WaitKind::Async: return wait.operation->isDone();
-    default: return false;
+    case WaitKind::Until:
+        return wait.until->Test();
+    case WaitKind::While:
+        return !wait.whileWait->Test();
+    case WaitKind::Async:
+        return wait.operation->isDone();
+    default:
+        return false;
     }
 }
 
 bool Ready(const RoutineRecord& r, Phase phase, const Clocks& clocks) {
     const WaitState& wait = r.leaf.promise().wait;
     switch (wait.kind) {
-    case WaitKind::EndOfFrame: return phase == Phase::EndOfFrame && r.yieldTick < State().tick;
-    case WaitKind::FixedStep: return phase == Phase::FixedStep && r.yieldStep < clocks.step;
-    default: break;
+    case WaitKind::EndOfFrame:
+        return phase == Phase::EndOfFrame && r.yieldTick < State().tick;
+    case WaitKind::FixedStep:
+        return phase == Phase::FixedStep && r.yieldStep < clocks.step;
+    default:
+        break;
     }
     if (phase != Phase::Frame || r.yieldFrame >= clocks.frame) {
         return false;
     }
     switch (wait.kind) {
-    case WaitKind::NextFrame: return true;
-    case WaitKind::Seconds: return clocks.time + kEpsilon >= r.due;
-    case WaitKind::Realtime: return clocks.realtime + kEpsilon >= r.due;
-    case WaitKind::Until: return wait.until->Test();
-    case WaitKind::While: return !wait.whileWait->Test();
-    case WaitKind::Async: return wait.operation->isDone();
-    default: return false;
+    case WaitKind::NextFrame:
+        return true;
+    case WaitKind::Seconds:
+        return clocks.time + kEpsilon >= r.due;
+    case WaitKind::Realtime:
+        return clocks.realtime + kEpsilon >= r.due;
+    case WaitKind::Until:
+        return wait.until->Test();
+    case WaitKind::While:
+        return !wait.whileWait->Test();
+    case WaitKind::Async:
+        return wait.operation->isDone();
+    default:
+        return false;
     }
 }
 
@@ -193,9 +208,12 @@ void Compact() {
 bool AnyWaitingFor(Phase phase) {
     const int* parked = State().parked;
     switch (phase) {
-    case Phase::EndOfFrame: return parked[static_cast<int>(WaitKind::EndOfFrame)] > 0;
-    case Phase::FixedStep: return parked[static_cast<int>(WaitKind::FixedStep)] > 0;
-    case Phase::Frame: break;
+    case Phase::EndOfFrame:
+        return parked[static_cast<int>(WaitKind::EndOfFrame)] > 0;
+    case Phase::FixedStep:
+        return parked[static_cast<int>(WaitKind::FixedStep)] > 0;
+    case Phase::Frame:
+        break;
     }
     for (WaitKind kind : {WaitKind::NextFrame, WaitKind::Seconds, WaitKind::Realtime, WaitKind::Until,
                           WaitKind::While, WaitKind::Async}) {
@@ -299,9 +317,15 @@ void RoutineScheduler::StopAll(Behaviour& owner) {
     }
 }
 
-void RoutineScheduler::RunFramePhase() { Scan(Phase::Frame); }
-void RoutineScheduler::RunEndOfFrame() { Scan(Phase::EndOfFrame); }
-void RoutineScheduler::RunFixedStep() { Scan(Phase::FixedStep); }
+void RoutineScheduler::RunFramePhase() {
+    Scan(Phase::Frame);
+}
+void RoutineScheduler::RunEndOfFrame() {
+    Scan(Phase::EndOfFrame);
+}
+void RoutineScheduler::RunFixedStep() {
+    Scan(Phase::FixedStep);
+}
 
 int RoutineScheduler::runningCount() noexcept {
     int count = 0;

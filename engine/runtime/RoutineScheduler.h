@@ -20,7 +20,7 @@ struct RoutineRecord {
     int yieldFrame = 0;
     std::uint64_t yieldTick = 0;
     std::uint64_t yieldStep = 0;
-    detail::WaitKind parked = detail::WaitKind::None;  // the wait it is counted under while waiting
+    detail::WaitKind parked = detail::WaitKind::None; // the wait it is counted under while waiting
     bool running = false;
     bool stopped = false;
     bool ended = false;

@@ -35,7 +35,7 @@ struct PendingLoad {
     int buildIndex;
     SceneBuilder builder;
     LoadSceneMode mode;
-    std::shared_ptr<AsyncOperation> operation;  // null for a synchronous load
+    std::shared_ptr<AsyncOperation> operation; // null for a synchronous load
     int requestFrame;
 };
 
@@ -45,8 +45,8 @@ struct PendingUnload {
 };
 
 struct SceneState {
-    std::map<int, std::unique_ptr<SceneData>> all;  // loaded and unloaded, by handle
-    std::vector<int> order;                          // loaded scenes in load order
+    std::map<int, std::unique_ptr<SceneData>> all; // loaded and unloaded, by handle
+    std::vector<int> order;                        // loaded scenes in load order
     int active = 0;
     int keepAlive = 0;
     int bootScene = 0;
@@ -136,13 +136,14 @@ bool Request(std::string_view name, LoadSceneMode mode, std::shared_ptr<AsyncOpe
     int buildIndex = -1;
     if (!Resolve(name, builder, buildIndex)) {
         // With content installed, the scene files were asked and have logged what is wrong with theirs.
-        const std::string why = State().resolver ? "its scene file is missing or invalid (see the error above)"
-                                                 : "no scene of that name is registered or found in the content";
+        const std::string why = State().resolver
+                                    ? "its scene file is missing or invalid (see the error above)"
+                                    : "no scene of that name is registered or found in the content";
         Log::Error("Scene \"" + std::string(name) + "\" cannot be loaded: " + why);
         return false;
     }
-    State().loads.push_back({std::string(name), buildIndex, std::move(builder), mode, std::move(operation),
-                             Time::frameCount()});
+    State().loads.push_back(
+        {std::string(name), buildIndex, std::move(builder), mode, std::move(operation), Time::frameCount()});
     return true;
 }
 
@@ -221,8 +222,8 @@ void Perform(PendingLoad& load) {
         try {
             load.builder(Scene(handle));
         } catch (const std::exception& e) {
-            Log::Write(LogLevel::Exception, ErrorKind(e) + ": " + e.what() + " (building scene \"" + load.name +
-                                                "\"; it stays empty)");
+            Log::Write(LogLevel::Exception, ErrorKind(e) + ": " + e.what() + " (building scene \"" +
+                                                load.name + "\"; it stays empty)");
             batch.Discard();
         } catch (...) {
             Log::Write(LogLevel::Exception, "Unknown exception (building scene \"" + load.name + "\")");
@@ -240,8 +241,12 @@ void Perform(PendingLoad& load) {
 
 // ---- Scene ------------------------------------------------------------------------------------
 
-bool Scene::IsValid() const { return Data(m_Handle) != nullptr && Data(m_Handle)->loaded; }
-bool Scene::isLoaded() const { return IsValid(); }
+bool Scene::IsValid() const {
+    return Data(m_Handle) != nullptr && Data(m_Handle)->loaded;
+}
+bool Scene::isLoaded() const {
+    return IsValid();
+}
 const std::string& Scene::name() const {
     static const std::string kNone;
     const SceneData* data = Data(m_Handle);
@@ -303,7 +308,9 @@ std::string SceneManager::SceneNameAt(int buildIndex) {
     return scene != nullptr ? scene->name : std::string();
 }
 
-void SceneManager::LoadScene(std::string_view name, LoadSceneMode mode) { Request(name, mode, nullptr); }
+void SceneManager::LoadScene(std::string_view name, LoadSceneMode mode) {
+    Request(name, mode, nullptr);
+}
 
 void SceneManager::LoadScene(int buildIndex, LoadSceneMode mode) {
     const RegisteredScene* scene = RegisteredAt(buildIndex);
@@ -362,7 +369,9 @@ Scene SceneManager::CreateScene(std::string name) {
     return Scene(handle);
 }
 
-Scene SceneManager::GetActiveScene() { return Scene(State().active); }
+Scene SceneManager::GetActiveScene() {
+    return Scene(State().active);
+}
 
 bool SceneManager::SetActiveScene(Scene scene) {
     if (!scene.IsValid() || scene.isKeepAlive()) {
@@ -423,9 +432,15 @@ void SceneManager::MoveObjectToScene(SceneObject& object, Scene scene) {
     detail::SceneRegistry::AddRoot(scene.handle(), object);
 }
 
-Event<Scene, LoadSceneMode>& SceneManager::sceneLoaded() { return State().loadedEvent; }
-Event<Scene>& SceneManager::sceneUnloaded() { return State().unloadedEvent; }
-Event<Scene, Scene>& SceneManager::activeSceneChanged() { return State().activeChangedEvent; }
+Event<Scene, LoadSceneMode>& SceneManager::sceneLoaded() {
+    return State().loadedEvent;
+}
+Event<Scene>& SceneManager::sceneUnloaded() {
+    return State().unloadedEvent;
+}
+Event<Scene, Scene>& SceneManager::activeSceneChanged() {
+    return State().activeChangedEvent;
+}
 
 void MarkKeepAlive(Object& target) {
     SceneObject* object = dynamic_cast<SceneObject*>(&target);
@@ -464,7 +479,9 @@ int SceneRegistry::TargetForNewObjects() {
     return state.buildTargets.empty() ? state.active : state.buildTargets.back();
 }
 
-void SceneRegistry::PushBuildTarget(int handle) { State().buildTargets.push_back(handle); }
+void SceneRegistry::PushBuildTarget(int handle) {
+    State().buildTargets.push_back(handle);
+}
 
 void SceneRegistry::PopBuildTarget() {
     if (!State().buildTargets.empty()) {
@@ -543,11 +560,14 @@ void SceneRegistry::ApplyPendingChanges() {
         }
     }
     // Requests made by hooks during these loads run next frame, after the held ones.
-    held.insert(held.end(), std::make_move_iterator(state.loads.begin()), std::make_move_iterator(state.loads.end()));
+    held.insert(held.end(), std::make_move_iterator(state.loads.begin()),
+                std::make_move_iterator(state.loads.end()));
     state.loads = std::move(held);
 }
 
-void SceneRegistry::AdoptBootObjectsOnNextLoad() { State().adoptBootObjects = true; }
+void SceneRegistry::AdoptBootObjectsOnNextLoad() {
+    State().adoptBootObjects = true;
+}
 
 void SceneRegistry::Reset() {
     SceneState& state = State();

@@ -40,7 +40,8 @@ public:
     // (after an error log) for an unknown scene.
     static std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name,
                                                           LoadSceneMode mode = LoadSceneMode::Single);
-    static std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex, LoadSceneMode mode = LoadSceneMode::Single);
+    static std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex,
+                                                          LoadSceneMode mode = LoadSceneMode::Single);
     // Ends the scene's objects and unloads it at the end of the frame. Null (after an error log) when the
     // scene is not loaded or is the last loaded scene.
     static std::shared_ptr<AsyncOperation> UnloadSceneAsync(std::string_view name);

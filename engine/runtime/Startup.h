@@ -4,9 +4,9 @@
 namespace engine {
 
 enum class StartupPhase {
-    BeforeSplash,     // the earliest moment (the logger's)
-    BeforeSceneLoad,  // before the first scene loads (the managers' spawns)
-    AfterSceneLoad,   // after the first scene's creation hooks
+    BeforeSplash,    // the earliest moment (the logger's)
+    BeforeSceneLoad, // before the first scene loads (the managers' spawns)
+    AfterSceneLoad,  // after the first scene's creation hooks
 };
 
 // Registers a start-up hook. Hooks run once at boot, after the engine's boot steps (content loading):

@@ -50,10 +50,18 @@ float Time::time() noexcept {
     const TimeState& s = State();
     return static_cast<float>(s.inFixedStep ? s.fixedTime : s.time);
 }
-float Time::unscaledTime() noexcept { return static_cast<float>(State().unscaledTime); }
-float Time::realtimeSinceStartup() noexcept { return static_cast<float>(State().realtime); }
-float Time::timeSinceLevelLoad() noexcept { return static_cast<float>(State().time - State().levelLoadTime); }
-float Time::fixedDeltaTime() noexcept { return State().fixedDeltaTime; }
+float Time::unscaledTime() noexcept {
+    return static_cast<float>(State().unscaledTime);
+}
+float Time::realtimeSinceStartup() noexcept {
+    return static_cast<float>(State().realtime);
+}
+float Time::timeSinceLevelLoad() noexcept {
+    return static_cast<float>(State().time - State().levelLoadTime);
+}
+float Time::fixedDeltaTime() noexcept {
+    return State().fixedDeltaTime;
+}
 void Time::fixedDeltaTime(float value) {
     if (!(value > 0.0f) || !std::isfinite(value)) {
         Log::Error("Time.fixedDeltaTime must be a positive number of seconds; " + std::to_string(value) +
@@ -62,9 +70,15 @@ void Time::fixedDeltaTime(float value) {
     }
     State().fixedDeltaTime = value;
 }
-float Time::fixedTime() noexcept { return static_cast<float>(State().fixedTime); }
-float Time::fixedUnscaledTime() noexcept { return static_cast<float>(State().fixedUnscaledTime); }
-float Time::maximumDeltaTime() noexcept { return State().maximumDeltaTime; }
+float Time::fixedTime() noexcept {
+    return static_cast<float>(State().fixedTime);
+}
+float Time::fixedUnscaledTime() noexcept {
+    return static_cast<float>(State().fixedUnscaledTime);
+}
+float Time::maximumDeltaTime() noexcept {
+    return State().maximumDeltaTime;
+}
 void Time::maximumDeltaTime(float value) {
     if (!(value > 0.0f)) {
         Log::Error("Time.maximumDeltaTime must be positive; " + std::to_string(value) + " was refused");
@@ -72,7 +86,9 @@ void Time::maximumDeltaTime(float value) {
     }
     State().maximumDeltaTime = value;
 }
-float Time::timeScale() noexcept { return State().timeScale; }
+float Time::timeScale() noexcept {
+    return State().timeScale;
+}
 void Time::timeScale(float value) {
     if (!(value >= 0.0f) || !std::isfinite(value)) {
         Log::Error("Time.timeScale must be zero or positive; " + std::to_string(value) + " was refused");
@@ -80,18 +96,34 @@ void Time::timeScale(float value) {
     }
     State().timeScale = value;
 }
-int Time::frameCount() noexcept { return State().frameCount; }
-bool Time::inFixedTimeStep() noexcept { return State().inFixedStep; }
-int Time::targetFrameRate() noexcept { return State().targetFrameRate; }
-void Time::targetFrameRate(int value) { State().targetFrameRate = value <= 0 ? -1 : value; }
-int Time::vSyncCount() noexcept { return State().vSyncCount; }
-void Time::vSyncCount(int value) { State().vSyncCount = std::clamp(value, 0, 4); }
+int Time::frameCount() noexcept {
+    return State().frameCount;
+}
+bool Time::inFixedTimeStep() noexcept {
+    return State().inFixedStep;
+}
+int Time::targetFrameRate() noexcept {
+    return State().targetFrameRate;
+}
+void Time::targetFrameRate(int value) {
+    State().targetFrameRate = value <= 0 ? -1 : value;
+}
+int Time::vSyncCount() noexcept {
+    return State().vSyncCount;
+}
+void Time::vSyncCount(int value) {
+    State().vSyncCount = std::clamp(value, 0, 4);
+}
 double Time::timeAsDouble() noexcept {
     const TimeState& s = State();
     return s.inFixedStep ? s.fixedTime : s.time;
 }
-double Time::unscaledTimeAsDouble() noexcept { return State().unscaledTime; }
-double Time::realtimeAsDouble() noexcept { return State().realtime; }
+double Time::unscaledTimeAsDouble() noexcept {
+    return State().unscaledTime;
+}
+double Time::realtimeAsDouble() noexcept {
+    return State().realtime;
+}
 
 void detail::TimeControl::BeginFrame(double unscaledDelta) {
     TimeState& s = State();
@@ -118,12 +150,20 @@ bool detail::TimeControl::BeginFixedStep() {
     return true;
 }
 
-void detail::TimeControl::EndFixedStep() { State().inFixedStep = false; }
+void detail::TimeControl::EndFixedStep() {
+    State().inFixedStep = false;
+}
 
-std::uint64_t detail::TimeControl::fixedStepCount() noexcept { return State().fixedSteps; }
+std::uint64_t detail::TimeControl::fixedStepCount() noexcept {
+    return State().fixedSteps;
+}
 
-void detail::TimeControl::MarkLevelLoad() { State().levelLoadTime = State().time; }
+void detail::TimeControl::MarkLevelLoad() {
+    State().levelLoadTime = State().time;
+}
 
-void detail::TimeControl::Reset() { State() = TimeState{}; }
+void detail::TimeControl::Reset() {
+    State() = TimeState{};
+}
 
 } // namespace engine

@@ -21,7 +21,8 @@ Vector3 BezierPoint(const Vector3& p0, const Vector3& p1, const Vector3& p2, con
     return p0 * a + p1 * b + p2 * c + p3 * d;
 }
 
-Vector3 BezierDerivative(const Vector3& p0, const Vector3& p1, const Vector3& p2, const Vector3& p3, float u) {
+Vector3 BezierDerivative(const Vector3& p0, const Vector3& p1, const Vector3& p2, const Vector3& p3,
+                         float u) {
     const float v = 1.0f - u;
     return (p1 - p0) * (3.0f * v * v) + (p2 - p1) * (6.0f * v * u) + (p3 - p2) * (3.0f * u * u);
 }
@@ -84,13 +85,16 @@ Spline::Segment Spline::SegmentAt(int curve) const {
     const BezierKnot& b = m_Knots[static_cast<std::size_t>((curve + 1) % n)];
     switch (m_Type) {
     case SplineType::Bezier:
-        return {a.position, a.position + a.rotation * a.tangentOut, b.position + b.rotation * b.tangentIn, b.position};
+        return {a.position, a.position + a.rotation * a.tangentOut, b.position + b.rotation * b.tangentIn,
+                b.position};
     case SplineType::Linear:
         return {a.position, Vector3::Lerp(a.position, b.position, 1.0f / 3.0f),
                 Vector3::Lerp(a.position, b.position, 2.0f / 3.0f), b.position};
     case SplineType::CatmullRom: {
         // Handles from the neighbours; an open end mirrors its one neighbour.
-        auto at = [&](int i) -> const Vector3& { return m_Knots[static_cast<std::size_t>((i % n + n) % n)].position; };
+        auto at = [&](int i) -> const Vector3& {
+            return m_Knots[static_cast<std::size_t>((i % n + n) % n)].position;
+        };
         const int i = curve;
         const Vector3 before = (m_Closed || i > 0) ? at(i - 1) : a.position * 2.0f - b.position;
         const Vector3 after = (m_Closed || i + 2 < n) ? at(i + 2) : b.position * 2.0f - a.position;
@@ -121,8 +125,10 @@ void Spline::Build() const {
         lengths[0] = 0.0f;
         Vector3 previous = g.p0;
         for (int s = 1; s <= kSamplesPerCurve; ++s) {
-            const Vector3 point = BezierPoint(g.p0, g.p1, g.p2, g.p3, static_cast<float>(s) / kSamplesPerCurve);
-            lengths[static_cast<std::size_t>(s)] = lengths[static_cast<std::size_t>(s - 1)] + Vector3::Distance(previous, point);
+            const Vector3 point =
+                BezierPoint(g.p0, g.p1, g.p2, g.p3, static_cast<float>(s) / kSamplesPerCurve);
+            lengths[static_cast<std::size_t>(s)] =
+                lengths[static_cast<std::size_t>(s - 1)] + Vector3::Distance(previous, point);
             previous = point;
         }
         const float curveLength = lengths.back();
@@ -131,7 +137,8 @@ void Spline::Build() const {
         std::size_t j = 0;
         for (int k = 0; k <= kSamplesPerCurve; ++k) {
             const float target = curveLength * static_cast<float>(k) / kSamplesPerCurve;
-            while (j + 1 < lengths.size() && lengths[j + 1] < target) ++j;
+            while (j + 1 < lengths.size() && lengths[j + 1] < target)
+                ++j;
             float parameter = static_cast<float>(j);
             if (j + 1 < lengths.size()) {
                 const float span = lengths[j + 1] - lengths[j];
@@ -150,7 +157,8 @@ void Spline::Build() const {
     std::size_t curve = 0;
     for (std::size_t b = 0; b < m_Buckets.size(); ++b) {
         const float distance = m_Length * static_cast<float>(b) / static_cast<float>(m_Buckets.size() - 1);
-        while (curve + 1 < static_cast<std::size_t>(curves) && distance >= m_Starts[curve + 1]) ++curve;
+        while (curve + 1 < static_cast<std::size_t>(curves) && distance >= m_Starts[curve + 1])
+            ++curve;
         m_Buckets[b] = static_cast<std::uint32_t>(curve);
     }
 }
@@ -161,7 +169,8 @@ void Spline::Locate(float t, std::size_t& curve, float& local) const {
     // The curve: the one a bucket of the length starts in, or a later one when a knot lies inside it.
     const std::size_t bucket = static_cast<std::size_t>(fraction * static_cast<float>(m_Buckets.size() - 1));
     std::size_t c = m_Buckets[bucket];
-    while (c + 1 < m_Segments.size() && distance >= m_Starts[c + 1]) ++c;
+    while (c + 1 < m_Segments.size() && distance >= m_Starts[c + 1])
+        ++c;
     float f = (distance - m_Starts[c]) * m_InverseSpans[c];
     f = (f < 0.0f ? 0.0f : (f > 1.0f ? 1.0f : f)) * kSamplesPerCurve;
     const int i = std::min(static_cast<int>(f), kSamplesPerCurve - 1);

@@ -9,8 +9,7 @@
 
 namespace engine {
 
-template <class T>
-class TypeBuilder;
+template <class T> class TypeBuilder;
 
 // A point of a spline: a position and a rotation, with the Bezier handles on either side in the
 // knot's own space (turned by its rotation).
@@ -64,7 +63,7 @@ public:
 
 private:
     struct Segment {
-        Vector3 p0, p1, p2, p3;  // Bezier control points
+        Vector3 p0, p1, p2, p3; // Bezier control points
     };
 
     int CurveCount() const noexcept;
@@ -83,7 +82,7 @@ private:
     mutable std::vector<Segment> m_Segments;
     mutable std::vector<float> m_Starts;
     mutable std::vector<float> m_InverseSpans;
-    mutable std::vector<std::uint32_t> m_Buckets;  // the curve each quarter-curve stretch of length starts in
+    mutable std::vector<std::uint32_t> m_Buckets; // the curve each quarter-curve stretch of length starts in
     mutable std::vector<float> m_Lookup;
     mutable float m_Length = 0.0f;
 };

@@ -28,15 +28,16 @@ void SplineContainer::Evaluate(float t, Vector3& position, Vector3& tangent) con
 }
 
 float SplineContainer::CalculateLength() const {
-    const int curves = m_Spline.Count() < 2 ? 0 : (m_Spline.closed() ? m_Spline.Count() : m_Spline.Count() - 1);
+    const int curves =
+        m_Spline.Count() < 2 ? 0 : (m_Spline.closed() ? m_Spline.Count() : m_Spline.Count() - 1);
     if (curves == 0) return 0.0f;
     const Matrix4x4 m = transform().localToWorldMatrix();
     const int samples = curves * kLengthSamplesPerCurve;
     float length = 0.0f;
     Vector3 previous = m.MultiplyPoint3x4(m_Spline.EvaluatePosition(0.0f));
     for (int s = 1; s <= samples; ++s) {
-        const Vector3 point =
-            m.MultiplyPoint3x4(m_Spline.EvaluatePosition(static_cast<float>(s) / static_cast<float>(samples)));
+        const Vector3 point = m.MultiplyPoint3x4(
+            m_Spline.EvaluatePosition(static_cast<float>(s) / static_cast<float>(samples)));
         length += Vector3::Distance(previous, point);
         previous = point;
     }

@@ -28,5 +28,4 @@ private:
     engine::Spline m_Spline;
 };
 
-
 } // namespace engine

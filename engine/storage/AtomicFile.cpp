@@ -1,8 +1,8 @@
 #include "engine/storage/AtomicFile.h"
 
 #include <cerrno>
-#include <fcntl.h>
 #include <cstdio>
+#include <fcntl.h>
 #include <mutex>
 #include <random>
 #include <system_error>
@@ -23,8 +23,7 @@ class Fd {
 public:
     explicit Fd(int fd) : m_Fd(fd) {}
     ~Fd() {
-        if (m_Fd >= 0)
-            ::close(m_Fd);
+        if (m_Fd >= 0) ::close(m_Fd);
     }
     Fd(const Fd&) = delete;
     Fd& operator=(const Fd&) = delete;
@@ -43,8 +42,7 @@ void WriteAll(int fd, std::string_view data, const std::filesystem::path& path) 
     while (!data.empty()) {
         const ssize_t n = ::write(fd, data.data(), data.size());
         if (n < 0) {
-            if (errno == EINTR)
-                continue;
+            if (errno == EINTR) continue;
             ThrowErrno("cannot write", path);
         }
         data.remove_prefix(static_cast<size_t>(n));
@@ -54,20 +52,16 @@ void WriteAll(int fd, std::string_view data, const std::filesystem::path& path) 
 void WriteSyncedTemp(const std::filesystem::path& temp, std::string_view contents) {
     // O_EXCL: the name is this write's own; never reuse a file someone else made.
     Fd fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
-    if (fd.get() < 0)
-        ThrowErrno("cannot create", temp);
+    if (fd.get() < 0) ThrowErrno("cannot create", temp);
     WriteAll(fd.get(), contents, temp);
-    if (::fsync(fd.get()) != 0)
-        ThrowErrno("cannot sync", temp);
-    if (::close(fd.release()) != 0)
-        ThrowErrno("cannot close", temp);
+    if (::fsync(fd.get()) != 0) ThrowErrno("cannot sync", temp);
+    if (::close(fd.release()) != 0) ThrowErrno("cannot close", temp);
 }
 
 // Makes the rename itself durable. Best effort: some file systems refuse fsync on folders.
 void SyncFolder(const std::filesystem::path& folder) {
     Fd fd(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (fd.get() >= 0)
-        ::fsync(fd.get());
+    if (fd.get() >= 0) ::fsync(fd.get());
 }
 
 // "<file>.<pid>.<random>.tmp": two writers of one file (two threads, two processes) never share a
@@ -91,8 +85,7 @@ AtomicFile::BeforeRenameHook CurrentHook() {
 
 void AtomicFile::Write(const std::filesystem::path& path, std::string_view contents) {
     const auto folder = path.parent_path();
-    if (!folder.empty())
-        std::filesystem::create_directories(folder);
+    if (!folder.empty()) std::filesystem::create_directories(folder);
     const auto temp = TempNameFor(path);
     try {
         WriteSyncedTemp(temp, contents);
@@ -101,8 +94,7 @@ void AtomicFile::Write(const std::filesystem::path& path, std::string_view conte
         std::filesystem::remove(temp, ignored);
         throw;
     }
-    if (const auto hook = CurrentHook())
-        hook(path);
+    if (const auto hook = CurrentHook()) hook(path);
     if (::rename(temp.c_str(), path.c_str()) != 0) {
         const int saved = errno;
         std::error_code ignored;
@@ -116,8 +108,7 @@ void AtomicFile::Write(const std::filesystem::path& path, std::string_view conte
 std::optional<std::string> AtomicFile::Read(const std::filesystem::path& path) {
     Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
     if (fd.get() < 0) {
-        if (errno == ENOENT)
-            return std::nullopt;
+        if (errno == ENOENT) return std::nullopt;
         ThrowErrno("cannot open", path);
     }
     std::string text;
@@ -125,12 +116,10 @@ std::optional<std::string> AtomicFile::Read(const std::filesystem::path& path) {
     for (;;) {
         const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
         if (n < 0) {
-            if (errno == EINTR)
-                continue;
+            if (errno == EINTR) continue;
             ThrowErrno("cannot read", path);
         }
-        if (n == 0)
-            break;
+        if (n == 0) break;
         text.append(buffer, static_cast<size_t>(n));
     }
     return text;

@@ -11,10 +11,10 @@ namespace engine {
 class AtomicFile {
 public:
     // Writes `contents` to a temporary file beside `path` ("<name>.<pid>.<random>.tmp", unique to
-    // this write), flushes and fsyncs it, then renames it over `path` and fsyncs the folder. A reader, or the next run after a crash, sees either
-    // the old file whole or the new one whole; of two concurrent writers, the last rename wins whole.
-    // Creates missing parent folders.
-    // Throws std::system_error when the file system refuses; the temporary file is removed then.
+    // this write), flushes and fsyncs it, then renames it over `path` and fsyncs the folder. A reader, or the
+    // next run after a crash, sees either the old file whole or the new one whole; of two concurrent writers,
+    // the last rename wins whole. Creates missing parent folders. Throws std::system_error when the file
+    // system refuses; the temporary file is removed then.
     static void Write(const std::filesystem::path& path, std::string_view contents);
 
     // The whole file, or nullopt when it does not exist. Throws std::system_error on other failures.

@@ -43,36 +43,30 @@ std::string Base64Encode(const std::vector<std::uint8_t>& bytes) {
 }
 
 std::optional<std::vector<std::uint8_t>> Base64Decode(std::string_view text) {
-    if (text.size() % 4 != 0)
-        return std::nullopt;
+    if (text.size() % 4 != 0) return std::nullopt;
     size_t padding = 0;
-    if (!text.empty() && text.back() == '=')
-        padding = text[text.size() - 2] == '=' ? 2 : 1;
+    if (!text.empty() && text.back() == '=') padding = text[text.size() - 2] == '=' ? 2 : 1;
     const size_t fullGroups = (text.size() - padding) / 4;
     std::vector<std::uint8_t> out(text.size() / 4 * 3 - padding);
     const auto digit = [&](size_t i) { return kDecode[static_cast<unsigned char>(text[i])]; };
     for (size_t g = 0; g < fullGroups; ++g) {
         const int a = digit(4 * g), b = digit(4 * g + 1), c = digit(4 * g + 2), d = digit(4 * g + 3);
-        if ((a | b | c | d) < 0)
-            return std::nullopt;
+        if ((a | b | c | d) < 0) return std::nullopt;
         const auto v = static_cast<std::uint32_t>((a << 18) | (b << 12) | (c << 6) | d);
         out[3 * g] = static_cast<std::uint8_t>(v >> 16);
         out[3 * g + 1] = static_cast<std::uint8_t>(v >> 8);
         out[3 * g + 2] = static_cast<std::uint8_t>(v);
     }
-    if (padding == 0)
-        return out;
+    if (padding == 0) return out;
     // The last group: two or three digits. The bits it does not use must be zero, so every byte
     // string has one encoding.
     const size_t at = 4 * fullGroups;
     const int a = digit(at), b = digit(at + 1), c = padding == 1 ? digit(at + 2) : 0;
-    if ((a | b | c) < 0)
-        return std::nullopt;
+    if ((a | b | c) < 0) return std::nullopt;
     const auto v = static_cast<std::uint32_t>((a << 18) | (b << 12) | (c << 6));
     const size_t o = 3 * fullGroups;
     out[o] = static_cast<std::uint8_t>(v >> 16);
-    if (padding == 2)
-        return (v & 0xFFFF) ? std::nullopt : std::optional(std::move(out));
+    if (padding == 2) return (v & 0xFFFF) ? std::nullopt : std::optional(std::move(out));
     out[o + 1] = static_cast<std::uint8_t>(v >> 8);
     return (v & 0xFF) ? std::nullopt : std::optional(std::move(out));
 }

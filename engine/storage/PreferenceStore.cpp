@@ -44,10 +44,8 @@ void SetAside(const std::filesystem::path& file, const std::string& reason) {
 
 template <class T> T GetOr(const PreferenceStore::Values& values, std::string_view key, T fallback) {
     const auto it = values.find(key);
-    if (it == values.end())
-        return fallback;
-    if (const T* value = std::get_if<T>(&it->second))
-        return *value;
+    if (it == values.end()) return fallback;
+    if (const T* value = std::get_if<T>(&it->second)) return *value;
     return fallback;
 }
 
@@ -72,8 +70,7 @@ void PreferenceStore::Load() {
         SetAside(file, e.what());
         return;
     }
-    if (!text)
-        return;
+    if (!text) return;
     try {
         m_Values = storage::ParsePreferenceStore(*text);
     } catch (const FormatError& e) {
@@ -95,8 +92,7 @@ std::string PreferenceStore::GetString(std::string_view key, std::string_view de
     std::lock_guard lock(m_Mutex);
     const auto it = m_Values.find(key);
     if (it != m_Values.end())
-        if (const auto* value = std::get_if<std::string>(&it->second))
-            return *value;
+        if (const auto* value = std::get_if<std::string>(&it->second)) return *value;
     return std::string(defaultValue);
 }
 
@@ -128,8 +124,7 @@ bool PreferenceStore::HasKey(std::string_view key) const {
 void PreferenceStore::DeleteKey(std::string_view key) {
     std::lock_guard lock(m_Mutex);
     const auto it = m_Values.find(key);
-    if (it == m_Values.end())
-        return;
+    if (it == m_Values.end()) return;
     m_Values.erase(it);
     m_Dirty = true;
 }
@@ -148,8 +143,7 @@ bool PreferenceStore::Save() {
         m_WarnedInMemory = true;
         return false;
     }
-    if (!m_Dirty)
-        return true;
+    if (!m_Dirty) return true;
     const auto file = *m_Folder / kFileName;
     try {
         AtomicFile::Write(file, storage::DumpPreferenceStore(m_Values));

@@ -13,28 +13,23 @@ constexpr int kFormat = 1;
 using Doc = nlohmann::json;
 
 PreferenceStore::Value ParseValue(const Doc& entry) {
-    if (!entry.is_object())
-        throw FormatError("the entry is not a JSON object");
+    if (!entry.is_object()) throw FormatError("the entry is not a JSON object");
     const auto type = entry.find("type");
     const auto value = entry.find("value");
     if (type == entry.end() || !type->is_string() || value == entry.end())
         throw FormatError("the entry needs a \"type\" text and a \"value\"");
     const auto& name = type->get_ref<const std::string&>();
     if (name == "int") {
-        if (!value->is_number_integer())
-            throw FormatError("an int entry holds no whole number");
+        if (!value->is_number_integer()) throw FormatError("an int entry holds no whole number");
         const bool fits = value->is_number_unsigned()
                               ? value->get<std::uint64_t>() <= 0x7fffffffu
                               : std::in_range<std::int32_t>(value->get<std::int64_t>());
-        if (!fits)
-            throw FormatError("an int entry is out of range");
+        if (!fits) throw FormatError("an int entry is out of range");
         return static_cast<std::int32_t>(value->get<std::int64_t>());
     }
-    if (name == "float")
-        return FloatFromJson(Json(*value));
+    if (name == "float") return FloatFromJson(Json(*value));
     if (name == "string") {
-        if (!value->is_string())
-            throw FormatError("a string entry holds no text");
+        if (!value->is_string()) throw FormatError("a string entry holds no text");
         return value->get<std::string>();
     }
     throw FormatError("unknown entry type \"" + name + "\"");
@@ -58,8 +53,7 @@ Doc DumpValue(const PreferenceStore::Value& value) {
 
 PreferenceStore::Values ParsePreferenceStore(std::string_view text) {
     const Doc root = ParseSortedDocument(text);
-    if (!root.is_object())
-        throw FormatError("the store is not a JSON object");
+    if (!root.is_object()) throw FormatError("the store is not a JSON object");
     const auto format = root.find("format");
     if (format == root.end() || !format->is_number_integer() || format->get<std::int64_t>() != kFormat)
         throw FormatError("the store has no \"format\": 1");

@@ -12,8 +12,7 @@ std::shared_ptr<PreferenceStore> s_Store;
 
 std::shared_ptr<PreferenceStore> Current() {
     std::lock_guard lock(s_Mutex);
-    if (!s_Store)
-        s_Store = std::make_shared<PreferenceStore>();
+    if (!s_Store) s_Store = std::make_shared<PreferenceStore>();
     return s_Store;
 }
 
@@ -57,8 +56,7 @@ bool Prefs::Save() {
 
 void Prefs::SetDataFolder(const std::filesystem::path& folder) {
     const auto previous = Current();
-    if (previous->folder() && previous->hasUnsavedChanges())
-        previous->Save();
+    if (previous->folder() && previous->hasUnsavedChanges()) previous->Save();
     Replace(std::make_shared<PreferenceStore>(folder));
 }
 

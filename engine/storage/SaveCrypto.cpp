@@ -73,14 +73,12 @@ SecureKey DerivedKey(std::string_view password, const Bytes& salt, std::int64_t 
     auto& cache = Cache();
     {
         std::lock_guard lock(cache.mutex);
-        if (const auto it = cache.keys.find(id); it != cache.keys.end())
-            return it->second;
+        if (const auto it = cache.keys.find(id); it != cache.keys.end()) return it->second;
     }
     // Derive outside the lock: it is the slow part, and two threads deriving the same key agree.
     SecureKey key = Derive(password, salt, iterations);
     std::lock_guard lock(cache.mutex);
-    if (cache.keys.size() >= kMaxCachedKeys)
-        cache.keys.clear();
+    if (cache.keys.size() >= kMaxCachedKeys) cache.keys.clear();
     cache.keys.emplace(std::move(id), key);
     return key;
 }
@@ -92,15 +90,13 @@ using Cipher = std::unique_ptr<EVP_CIPHER_CTX, CipherDeleter>;
 
 Cipher NewCipher() {
     Cipher ctx(EVP_CIPHER_CTX_new());
-    if (!ctx)
-        CryptoFailure("create a cipher");
+    if (!ctx) CryptoFailure("create a cipher");
     return ctx;
 }
 
 Bytes DecodeField(const Json& entry, const char* field, const std::string& context) {
     auto bytes = Base64Decode(entry.at(field).get_ref<const std::string&>());
-    if (!bytes)
-        throw SaveFileError(context + ": the encrypted entry's \"" + field + "\" is not Base64");
+    if (!bytes) throw SaveFileError(context + ": the encrypted entry's \"" + field + "\" is not Base64");
     return std::move(*bytes);
 }
 
@@ -117,8 +113,7 @@ std::string EntryAssociatedData(std::string_view key, std::string_view typeName)
 
 Bytes RandomSalt() {
     Bytes salt(kSaltBytes);
-    if (RAND_bytes(salt.data(), static_cast<int>(salt.size())) != 1)
-        CryptoFailure("make a salt");
+    if (RAND_bytes(salt.data(), static_cast<int>(salt.size())) != 1) CryptoFailure("make a salt");
     return salt;
 }
 
@@ -137,8 +132,7 @@ Json EncryptEntry(std::string_view key, const std::string& typeName, std::string
                   std::string_view password, std::int64_t iterations, const Bytes& salt) {
     const SecureKey aesKey = DerivedKey(password, salt, iterations);
     Bytes nonce(kNonceBytes);
-    if (RAND_bytes(nonce.data(), static_cast<int>(nonce.size())) != 1)
-        CryptoFailure("make a nonce");
+    if (RAND_bytes(nonce.data(), static_cast<int>(nonce.size())) != 1) CryptoFailure("make a nonce");
     const std::string aad = EntryAssociatedData(key, typeName);
 
     auto ctx = NewCipher();

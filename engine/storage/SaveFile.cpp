@@ -22,10 +22,8 @@ std::optional<std::filesystem::path> s_DataFolder;
 // Save files live beside the preference store unless told otherwise, so setting the application's
 // data folder once serves both.
 std::filesystem::path DataFolderLocked() {
-    if (s_DataFolder)
-        return *s_DataFolder;
-    if (auto prefsFolder = Prefs::dataFolder())
-        return *prefsFolder;
+    if (s_DataFolder) return *s_DataFolder;
+    if (auto prefsFolder = Prefs::dataFolder()) return *prefsFolder;
     throw InvalidOperationError("Save files have no data folder yet (SaveFile::SetDataFolder)");
 }
 
@@ -42,18 +40,13 @@ void CheckRelativePath(const std::string& path) {
         throw ArgumentError("Save file path '" + path + "' " + why +
                             "; a save file path is a file name relative to the data folder");
     };
-    if (path.empty())
-        throw ArgumentError("Save file path is empty");
-    if (path.find('\0') != std::string::npos)
-        refuse("contains a NUL character");
+    if (path.empty()) throw ArgumentError("Save file path is empty");
+    if (path.find('\0') != std::string::npos) refuse("contains a NUL character");
     const std::filesystem::path p(path);
-    if (p.is_absolute() || path.front() == '/')
-        refuse("is absolute");
+    if (p.is_absolute() || path.front() == '/') refuse("is absolute");
     for (const auto& part : p)
-        if (part == "..")
-            refuse("has a '..' segment");
-    if (path.back() == '/' || p.filename() == "." || p.filename().empty())
-        refuse("names a folder");
+        if (part == "..") refuse("has a '..' segment");
+    if (path.back() == '/' || p.filename() == "." || p.filename().empty()) refuse("names a folder");
 }
 
 std::filesystem::path ResolveLocked(const SaveFileSettings& settings) {
@@ -69,8 +62,7 @@ std::optional<SaveFileDocument> ReadDocument(const std::filesystem::path& full, 
     } catch (const std::exception& e) {
         throw SaveFileError(context + ": the file cannot be read: " + e.what());
     }
-    if (!text)
-        return std::nullopt;
+    if (!text) return std::nullopt;
     try {
         return SaveFileDocument::Parse(*text);
     } catch (const FormatError& e) {
@@ -92,8 +84,7 @@ std::optional<std::vector<std::uint8_t>> SaltOf(const Json& entry, std::int64_t 
         entry.at("iter").get<std::int64_t>() != iterations)
         return std::nullopt;
     auto salt = storage::Base64Decode(entry.at("salt").get_ref<const std::string&>());
-    if (!salt || salt->empty())
-        return std::nullopt;
+    if (!salt || salt->empty()) return std::nullopt;
     return salt;
 }
 
@@ -103,23 +94,19 @@ std::vector<std::uint8_t> ChooseSalt(const SaveFileDocument& document, const std
                                      const SaveFileSettings& settings) {
     const auto cached = [&](const Json& entry) -> std::optional<std::vector<std::uint8_t>> {
         auto salt = SaltOf(entry, settings.iterations);
-        if (salt && storage::HasCachedKey(settings.password, *salt, settings.iterations))
-            return salt;
+        if (salt && storage::HasCachedKey(settings.password, *salt, settings.iterations)) return salt;
         return std::nullopt;
     };
     if (const Json* own = document.Find(key))
-        if (auto salt = cached(*own))
-            return *salt;
+        if (auto salt = cached(*own)) return *salt;
     for (const auto& [other, entry] : document.entries().items())
-        if (auto salt = cached(entry))
-            return *salt;
+        if (auto salt = cached(entry)) return *salt;
     return storage::RandomSalt();
 }
 
 Json MakeEntry(const SaveFileDocument& document, const std::string& key, const std::string& typeName,
                const Json& value, const SaveFileSettings& settings, const std::string& context) {
-    if (settings.encryption == SaveFileEncryption::None)
-        return Json{{"type", typeName}, {"value", value}};
+    if (settings.encryption == SaveFileEncryption::None) return Json{{"type", typeName}, {"value", value}};
     if (settings.iterations < 1 || settings.iterations > storage::kMaxIterations)
         throw ArgumentError(context + ": the key derivation count is out of range");
     const std::string plaintext = value.dump(-1, ' ', false, Json::error_handler_t::replace);
@@ -172,11 +159,9 @@ std::optional<SaveFileEntry> SaveFile::LoadEntry(const std::string& key, const S
     const auto full = ResolveLocked(settings);
     const std::string context = Context(settings, key);
     auto document = ReadDocument(full, context);
-    if (!document)
-        return std::nullopt;
+    if (!document) return std::nullopt;
     Json* entry = document->Find(key);
-    if (!entry)
-        return std::nullopt;
+    if (!entry) return std::nullopt;
     return ReadEntry(key, *entry, settings, context);
 }
 
@@ -202,8 +187,7 @@ void SaveFile::DeleteKey(const std::string& key, const SaveFileSettings& setting
     const auto full = ResolveLocked(settings);
     const std::string context = Context(settings, key);
     auto document = ReadDocument(full, context);
-    if (document && document->Erase(key))
-        WriteDocument(full, *document, context);
+    if (document && document->Erase(key)) WriteDocument(full, *document, context);
 }
 
 std::vector<std::string> SaveFile::GetKeys(const SaveFileSettings& settings) {
@@ -227,8 +211,7 @@ void SaveFile::DeleteFile(const SaveFileSettings& settings) {
     const auto full = ResolveLocked(settings);
     std::error_code error;
     const auto status = std::filesystem::symlink_status(full, error);
-    if (status.type() == std::filesystem::file_type::not_found)
-        return;
+    if (status.type() == std::filesystem::file_type::not_found) return;
     if (status.type() == std::filesystem::file_type::directory)
         throw SaveFileError(FileContext(settings) + ": the path names a folder, not a save file");
     std::filesystem::remove(full, error);

@@ -73,16 +73,14 @@ template <SaveFileValue T>
 T SaveFile::Load(const std::string& key, const T& defaultValue, const SaveFileSettings& settings) {
     using Traits = SaveValueTraits<T>;
     auto entry = LoadEntry(key, settings);
-    if (!entry)
-        return defaultValue;
+    if (!entry) return defaultValue;
     const std::string expected = Traits::TypeName();
     bool accepted = false;
     if constexpr (requires { Traits::Accepts(entry->typeName); })
         accepted = Traits::Accepts(entry->typeName);
     else
         accepted = entry->typeName == expected;
-    if (!accepted)
-        ThrowWrongType(settings, key, entry->typeName, expected);
+    if (!accepted) ThrowWrongType(settings, key, entry->typeName, expected);
     try {
         return Traits::FromJson(entry->value);
     } catch (const std::exception& e) {

@@ -29,8 +29,7 @@ void CheckEncrypted(const Json& entry) {
         iter->is_number_unsigned()
             ? iter->get<std::uint64_t>() >= 1 && iter->get<std::uint64_t>() <= std::uint64_t(kMaxIterations)
             : iter->get<std::int64_t>() >= 1 && iter->get<std::int64_t>() <= kMaxIterations;
-    if (!inRange)
-        throw FormatError("the entry's \"iter\" is out of range");
+    if (!inRange) throw FormatError("the entry's \"iter\" is out of range");
     for (const char* field : {"salt", "nonce", "data", "tag"})
         RequireString(entry, field);
 }
@@ -42,8 +41,7 @@ SaveFileDocument::SaveFileDocument()
 
 SaveFileDocument SaveFileDocument::Parse(std::string_view text) {
     Json root = ParseDocument(text);
-    if (!root.is_object())
-        throw FormatError("the file is not a JSON object");
+    if (!root.is_object()) throw FormatError("the file is not a JSON object");
     const auto format = root.find("format");
     if (format == root.end() || !format->is_number_integer())
         throw FormatError("the file has no \"format\" number");
@@ -91,8 +89,7 @@ EntryKind SaveFileDocument::KindOf(const Json& entry) {
 }
 
 void SaveFileDocument::CheckEntry(const Json& entry) {
-    if (!entry.is_object())
-        throw FormatError("the entry is not a JSON object");
+    if (!entry.is_object()) throw FormatError("the entry is not a JSON object");
     RequireString(entry, "type");
     if (KindOf(entry) == EntryKind::Encrypted) {
         CheckEncrypted(entry);

@@ -73,12 +73,10 @@ template <storage::SaveInteger T> struct SaveValueTraits<T> {
     static T FromJson(const Json& json) {
         if (json.is_number_unsigned()) {
             const auto v = json.get<std::uint64_t>();
-            if (v <= static_cast<std::uint64_t>(std::numeric_limits<T>::max()))
-                return static_cast<T>(v);
+            if (v <= static_cast<std::uint64_t>(std::numeric_limits<T>::max())) return static_cast<T>(v);
         } else if (json.is_number_integer()) {
             const auto v = json.get<std::int64_t>();
-            if (std::in_range<T>(v))
-                return static_cast<T>(v);
+            if (std::in_range<T>(v)) return static_cast<T>(v);
         } else {
             throw FormatError(std::string("expected a whole number, found ") + json.type_name());
         }
@@ -102,8 +100,7 @@ template <> struct SaveValueTraits<std::string> {
     static std::string TypeName() { return "string"; }
     static Json ToJson(const std::string& value) { return value; }
     static std::string FromJson(const Json& json) {
-        if (!json.is_string())
-            throw FormatError(std::string("expected a text, found ") + json.type_name());
+        if (!json.is_string()) throw FormatError(std::string("expected a text, found ") + json.type_name());
         return json.get<std::string>();
     }
 };
@@ -117,8 +114,7 @@ template <SaveFileValue T> struct SaveValueTraits<std::vector<T>> {
         return array;
     }
     static std::vector<T> FromJson(const Json& json) {
-        if (!json.is_array())
-            throw FormatError(std::string("expected a list, found ") + json.type_name());
+        if (!json.is_array()) throw FormatError(std::string("expected a list, found ") + json.type_name());
         std::vector<T> values;
         values.reserve(json.size());
         for (size_t i = 0; i < json.size(); ++i) {

@@ -13,18 +13,14 @@ namespace engine::storage {
 namespace {
 
 Json NonFinite(double value) {
-    if (std::isnan(value))
-        return "NaN";
+    if (std::isnan(value)) return "NaN";
     return value > 0 ? "Infinity" : "-Infinity";
 }
 
 double NonFiniteFromText(const std::string& text) {
-    if (text == "NaN")
-        return std::numeric_limits<double>::quiet_NaN();
-    if (text == "Infinity")
-        return std::numeric_limits<double>::infinity();
-    if (text == "-Infinity")
-        return -std::numeric_limits<double>::infinity();
+    if (text == "NaN") return std::numeric_limits<double>::quiet_NaN();
+    if (text == "Infinity") return std::numeric_limits<double>::infinity();
+    if (text == "-Infinity") return -std::numeric_limits<double>::infinity();
     throw FormatError("expected a number, found the text \"" + text + "\"");
 }
 
@@ -47,14 +43,12 @@ size_t SkipString(std::string_view text, size_t open) {
     size_t from = open + 1;
     while (from < text.size()) {
         const void* hit = std::memchr(text.data() + from, '"', text.size() - from);
-        if (!hit)
-            return std::string_view::npos;
+        if (!hit) return std::string_view::npos;
         const size_t quote = static_cast<size_t>(static_cast<const char*>(hit) - text.data());
         size_t backslashes = 0;
         while (quote - backslashes > open + 1 && text[quote - backslashes - 1] == '\\')
             ++backslashes;
-        if (backslashes % 2 == 0)
-            return quote + 1;
+        if (backslashes % 2 == 0) return quote + 1;
         from = quote + 1;
     }
     return std::string_view::npos;
@@ -95,14 +89,12 @@ template <class J> std::string Dump(const J& json) {
 } // namespace
 
 Json FloatToJson(float value) {
-    if (!std::isfinite(value))
-        return NonFinite(value);
+    if (!std::isfinite(value)) return NonFinite(value);
     return FloatAsDouble(value);
 }
 
 Json DoubleToJson(double value) {
-    if (!std::isfinite(value))
-        return NonFinite(value);
+    if (!std::isfinite(value)) return NonFinite(value);
     return value;
 }
 
@@ -113,22 +105,17 @@ float FloatFromJson(const Json& json) {
     // not written as a float, and reading it as infinity would hide the damage.
     constexpr double kRoundsToMax = 0x1.ffffffp127;
     if (std::isfinite(value) && std::fabs(value) > kFloatMax) {
-        if (std::fabs(value) >= kRoundsToMax)
-            throw FormatError("number out of range of a float");
+        if (std::fabs(value) >= kRoundsToMax) throw FormatError("number out of range of a float");
         return static_cast<float>(std::copysign(kFloatMax, value));
     }
     return static_cast<float>(value);
 }
 
 double DoubleFromJson(const Json& json) {
-    if (json.is_number_float())
-        return json.get<double>();
-    if (json.is_number_unsigned())
-        return static_cast<double>(json.get<std::uint64_t>());
-    if (json.is_number_integer())
-        return static_cast<double>(json.get<std::int64_t>());
-    if (json.is_string())
-        return NonFiniteFromText(json.get_ref<const std::string&>());
+    if (json.is_number_float()) return json.get<double>();
+    if (json.is_number_unsigned()) return static_cast<double>(json.get<std::uint64_t>());
+    if (json.is_number_integer()) return static_cast<double>(json.get<std::int64_t>());
+    if (json.is_string()) return NonFiniteFromText(json.get_ref<const std::string&>());
     throw FormatError(std::string("expected a number, found ") + json.type_name());
 }
 

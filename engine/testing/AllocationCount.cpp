@@ -31,7 +31,9 @@ void CountAllocation() {
 extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*)(const volatile void*, std::size_t),
                                                          void (*)(const volatile void*));
 namespace {
-void OnMalloc(const volatile void*, std::size_t) { CountAllocation(); }
+void OnMalloc(const volatile void*, std::size_t) {
+    CountAllocation();
+}
 void OnFree(const volatile void*) {}
 void StartCounting() {
     static const bool installed = __sanitizer_install_malloc_and_free_hooks(&OnMalloc, &OnFree) != 0;
@@ -53,12 +55,24 @@ void* CountedAlloc(std::size_t size) {
 #if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 #endif
-void* operator new(std::size_t size) { return CountedAlloc(size); }
-void* operator new[](std::size_t size) { return CountedAlloc(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void* operator new(std::size_t size) {
+    return CountedAlloc(size);
+}
+void* operator new[](std::size_t size) {
+    return CountedAlloc(size);
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+    std::free(p);
+}
 #endif
 
 namespace engine::testing {
@@ -84,8 +98,12 @@ AllocationCount::AllocationCount() {
     EXPECT_GE(seen, 1) << "the allocation counter did not see its probe allocation";
 }
 
-AllocationCount::~AllocationCount() { g_Counting = false; }
+AllocationCount::~AllocationCount() {
+    g_Counting = false;
+}
 
-long AllocationCount::value() const { return g_Allocations.load(); }
+long AllocationCount::value() const {
+    return g_Allocations.load();
+}
 
 } // namespace engine::testing

@@ -56,8 +56,12 @@ void World::StepSeconds(double seconds, double delta) {
     Step(frames, delta);
 }
 
-void World::Boot() { detail::BootEngine(); }
+void World::Boot() {
+    detail::BootEngine();
+}
 
-void World::Quit() { detail::ApplicationControl::RunQuitSequence(); }
+void World::Quit() {
+    detail::ApplicationControl::RunQuitSequence();
+}
 
 } // namespace engine::testing

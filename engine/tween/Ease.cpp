@@ -61,74 +61,102 @@ struct Named {
 };
 
 constexpr Named kNames[] = {
-    {Ease::Unset, "Unset"},         {Ease::Linear, "Linear"},       {Ease::InSine, "InSine"},
-    {Ease::OutSine, "OutSine"},     {Ease::InOutSine, "InOutSine"}, {Ease::InQuad, "InQuad"},
-    {Ease::OutQuad, "OutQuad"},     {Ease::InOutQuad, "InOutQuad"}, {Ease::InCubic, "InCubic"},
-    {Ease::OutCubic, "OutCubic"},   {Ease::InOutCubic, "InOutCubic"}, {Ease::InQuart, "InQuart"},
-    {Ease::OutQuart, "OutQuart"},   {Ease::InOutQuart, "InOutQuart"}, {Ease::InQuint, "InQuint"},
-    {Ease::OutQuint, "OutQuint"},   {Ease::InOutQuint, "InOutQuint"}, {Ease::InExpo, "InExpo"},
-    {Ease::OutExpo, "OutExpo"},     {Ease::InOutExpo, "InOutExpo"}, {Ease::InCirc, "InCirc"},
-    {Ease::OutCirc, "OutCirc"},     {Ease::InOutCirc, "InOutCirc"}, {Ease::InElastic, "InElastic"},
-    {Ease::OutElastic, "OutElastic"}, {Ease::InOutElastic, "InOutElastic"}, {Ease::InBack, "InBack"},
-    {Ease::OutBack, "OutBack"},     {Ease::InOutBack, "InOutBack"}, {Ease::InBounce, "InBounce"},
-    {Ease::OutBounce, "OutBounce"}, {Ease::InOutBounce, "InOutBounce"}, {Ease::Custom, "Custom"},
+    {Ease::Unset, "Unset"},           {Ease::Linear, "Linear"},
+    {Ease::InSine, "InSine"},         {Ease::OutSine, "OutSine"},
+    {Ease::InOutSine, "InOutSine"},   {Ease::InQuad, "InQuad"},
+    {Ease::OutQuad, "OutQuad"},       {Ease::InOutQuad, "InOutQuad"},
+    {Ease::InCubic, "InCubic"},       {Ease::OutCubic, "OutCubic"},
+    {Ease::InOutCubic, "InOutCubic"}, {Ease::InQuart, "InQuart"},
+    {Ease::OutQuart, "OutQuart"},     {Ease::InOutQuart, "InOutQuart"},
+    {Ease::InQuint, "InQuint"},       {Ease::OutQuint, "OutQuint"},
+    {Ease::InOutQuint, "InOutQuint"}, {Ease::InExpo, "InExpo"},
+    {Ease::OutExpo, "OutExpo"},       {Ease::InOutExpo, "InOutExpo"},
+    {Ease::InCirc, "InCirc"},         {Ease::OutCirc, "OutCirc"},
+    {Ease::InOutCirc, "InOutCirc"},   {Ease::InElastic, "InElastic"},
+    {Ease::OutElastic, "OutElastic"}, {Ease::InOutElastic, "InOutElastic"},
+    {Ease::InBack, "InBack"},         {Ease::OutBack, "OutBack"},
+    {Ease::InOutBack, "InOutBack"},   {Ease::InBounce, "InBounce"},
+    {Ease::OutBounce, "OutBounce"},   {Ease::InOutBounce, "InOutBounce"},
+    {Ease::Custom, "Custom"},
 };
 
-}  // namespace
+} // namespace
 
 float EvaluateEase(Ease ease, float t, float overshoot, float period) {
     const float s = overshoot;
     switch (ease) {
-        // Computed by the inline evaluation, one definition for both.
-        case Ease::Unset:
-        case Ease::Custom:
-        case Ease::Linear:
-        case Ease::InQuad:
-        case Ease::OutQuad:
-        case Ease::InCubic:
-        case Ease::InBack:
-        case Ease::OutBack: return EvaluateEaseInline(ease, t, overshoot, period);
-        case Ease::InSine: return 1.0f - std::cos(t * kHalfPi);
-        case Ease::OutSine: return std::sin(t * kHalfPi);
-        case Ease::InOutSine: return -0.5f * (std::cos(kPi * t) - 1.0f);
-        case Ease::InOutQuad: return InOutPow(t, 2.0f);
-        case Ease::OutCubic: return 1.0f - std::pow(1.0f - t, 3.0f);
-        case Ease::InOutCubic: return InOutPow(t, 3.0f);
-        case Ease::InQuart: return std::pow(t, 4.0f);
-        case Ease::OutQuart: return 1.0f - std::pow(1.0f - t, 4.0f);
-        case Ease::InOutQuart: return InOutPow(t, 4.0f);
-        case Ease::InQuint: return std::pow(t, 5.0f);
-        case Ease::OutQuint: return 1.0f - std::pow(1.0f - t, 5.0f);
-        case Ease::InOutQuint: return InOutPow(t, 5.0f);
-        case Ease::InExpo: return t <= 0.0f ? 0.0f : std::pow(2.0f, 10.0f * (t - 1.0f));
-        case Ease::OutExpo: return t >= 1.0f ? 1.0f : 1.0f - std::pow(2.0f, -10.0f * t);
-        case Ease::InOutExpo:
-            if (t <= 0.0f) return 0.0f;
-            if (t >= 1.0f) return 1.0f;
-            if (t < 0.5f) return 0.5f * std::pow(2.0f, 20.0f * t - 10.0f);
-            return 1.0f - 0.5f * std::pow(2.0f, -20.0f * t + 10.0f);
-        case Ease::InCirc: return 1.0f - std::sqrt(1.0f - t * t);
-        case Ease::OutCirc: return std::sqrt(1.0f - (t - 1.0f) * (t - 1.0f));
-        case Ease::InOutCirc:
-            if (t < 0.5f) return 0.5f * (1.0f - std::sqrt(1.0f - 4.0f * t * t));
-            return 0.5f * (std::sqrt(1.0f - (2.0f * t - 2.0f) * (2.0f * t - 2.0f)) + 1.0f);
-        case Ease::InElastic: return InElastic(t, period > 0.0f ? period : kDefaultElasticPeriod);
-        case Ease::OutElastic: return OutElastic(t, period > 0.0f ? period : kDefaultElasticPeriod);
-        case Ease::InOutElastic: return InOutElastic(t, period > 0.0f ? period : kDefaultElasticPeriod * 1.5f);
-        case Ease::InOutBack: {
-            const float k = s * 1.525f;
-            if (t < 0.5f) {
-                const float u = 2.0f * t;
-                return 0.5f * u * u * ((k + 1.0f) * u - k);
-            }
-            const float u = 2.0f * t - 2.0f;
-            return 0.5f * (u * u * ((k + 1.0f) * u + k) + 2.0f);
+    // Computed by the inline evaluation, one definition for both.
+    case Ease::Unset:
+    case Ease::Custom:
+    case Ease::Linear:
+    case Ease::InQuad:
+    case Ease::OutQuad:
+    case Ease::InCubic:
+    case Ease::InBack:
+    case Ease::OutBack:
+        return EvaluateEaseInline(ease, t, overshoot, period);
+    case Ease::InSine:
+        return 1.0f - std::cos(t * kHalfPi);
+    case Ease::OutSine:
+        return std::sin(t * kHalfPi);
+    case Ease::InOutSine:
+        return -0.5f * (std::cos(kPi * t) - 1.0f);
+    case Ease::InOutQuad:
+        return InOutPow(t, 2.0f);
+    case Ease::OutCubic:
+        return 1.0f - std::pow(1.0f - t, 3.0f);
+    case Ease::InOutCubic:
+        return InOutPow(t, 3.0f);
+    case Ease::InQuart:
+        return std::pow(t, 4.0f);
+    case Ease::OutQuart:
+        return 1.0f - std::pow(1.0f - t, 4.0f);
+    case Ease::InOutQuart:
+        return InOutPow(t, 4.0f);
+    case Ease::InQuint:
+        return std::pow(t, 5.0f);
+    case Ease::OutQuint:
+        return 1.0f - std::pow(1.0f - t, 5.0f);
+    case Ease::InOutQuint:
+        return InOutPow(t, 5.0f);
+    case Ease::InExpo:
+        return t <= 0.0f ? 0.0f : std::pow(2.0f, 10.0f * (t - 1.0f));
+    case Ease::OutExpo:
+        return t >= 1.0f ? 1.0f : 1.0f - std::pow(2.0f, -10.0f * t);
+    case Ease::InOutExpo:
+        if (t <= 0.0f) return 0.0f;
+        if (t >= 1.0f) return 1.0f;
+        if (t < 0.5f) return 0.5f * std::pow(2.0f, 20.0f * t - 10.0f);
+        return 1.0f - 0.5f * std::pow(2.0f, -20.0f * t + 10.0f);
+    case Ease::InCirc:
+        return 1.0f - std::sqrt(1.0f - t * t);
+    case Ease::OutCirc:
+        return std::sqrt(1.0f - (t - 1.0f) * (t - 1.0f));
+    case Ease::InOutCirc:
+        if (t < 0.5f) return 0.5f * (1.0f - std::sqrt(1.0f - 4.0f * t * t));
+        return 0.5f * (std::sqrt(1.0f - (2.0f * t - 2.0f) * (2.0f * t - 2.0f)) + 1.0f);
+    case Ease::InElastic:
+        return InElastic(t, period > 0.0f ? period : kDefaultElasticPeriod);
+    case Ease::OutElastic:
+        return OutElastic(t, period > 0.0f ? period : kDefaultElasticPeriod);
+    case Ease::InOutElastic:
+        return InOutElastic(t, period > 0.0f ? period : kDefaultElasticPeriod * 1.5f);
+    case Ease::InOutBack: {
+        const float k = s * 1.525f;
+        if (t < 0.5f) {
+            const float u = 2.0f * t;
+            return 0.5f * u * u * ((k + 1.0f) * u - k);
         }
-        case Ease::InBounce: return 1.0f - OutBounce(1.0f - t);
-        case Ease::OutBounce: return OutBounce(t);
-        case Ease::InOutBounce:
-            if (t < 0.5f) return 0.5f * (1.0f - OutBounce(1.0f - 2.0f * t));
-            return 0.5f * OutBounce(2.0f * t - 1.0f) + 0.5f;
+        const float u = 2.0f * t - 2.0f;
+        return 0.5f * (u * u * ((k + 1.0f) * u + k) + 2.0f);
+    }
+    case Ease::InBounce:
+        return 1.0f - OutBounce(1.0f - t);
+    case Ease::OutBounce:
+        return OutBounce(t);
+    case Ease::InOutBounce:
+        if (t < 0.5f) return 0.5f * (1.0f - OutBounce(1.0f - 2.0f * t));
+        return 0.5f * OutBounce(2.0f * t - 1.0f) + 0.5f;
     }
     return t;
 }
@@ -150,4 +178,4 @@ bool TryParseEase(const char* name, Ease& out) {
     return false;
 }
 
-}  // namespace engine
+} // namespace engine

@@ -11,19 +11,42 @@ namespace engine {
 enum class Ease : uint8_t {
     Unset,
     Linear,
-    InSine, OutSine, InOutSine,
-    InQuad, OutQuad, InOutQuad,
-    InCubic, OutCubic, InOutCubic,
-    InQuart, OutQuart, InOutQuart,
-    InQuint, OutQuint, InOutQuint,
-    InExpo, OutExpo, InOutExpo,
-    InCirc, OutCirc, InOutCirc,
-    InElastic, OutElastic, InOutElastic,
-    InBack, OutBack, InOutBack,
-    InBounce, OutBounce, InOutBounce,
+    InSine,
+    OutSine,
+    InOutSine,
+    InQuad,
+    OutQuad,
+    InOutQuad,
+    InCubic,
+    OutCubic,
+    InOutCubic,
+    InQuart,
+    OutQuart,
+    InOutQuart,
+    InQuint,
+    OutQuint,
+    InOutQuint,
+    InExpo,
+    OutExpo,
+    InOutExpo,
+    InCirc,
+    OutCirc,
+    InOutCirc,
+    InElastic,
+    OutElastic,
+    InOutElastic,
+    InBack,
+    OutBack,
+    InOutBack,
+    InBounce,
+    OutBounce,
+    InOutBounce,
     Custom,
 };
-ZR_ENUM(Ease, "engine::Ease", Unset, Linear, InSine, OutSine, InOutSine, InQuad, OutQuad, InOutQuad, InCubic, OutCubic, InOutCubic, InQuart, OutQuart, InOutQuart, InQuint, OutQuint, InOutQuint, InExpo, OutExpo, InOutExpo, InCirc, OutCirc, InOutCirc, InElastic, OutElastic, InOutElastic, InBack, OutBack, InOutBack, InBounce, OutBounce, InOutBounce, Custom)
+ZR_ENUM(Ease, "engine::Ease", Unset, Linear, InSine, OutSine, InOutSine, InQuad, OutQuad, InOutQuad, InCubic,
+        OutCubic, InOutCubic, InQuart, OutQuart, InOutQuart, InQuint, OutQuint, InOutQuint, InExpo, OutExpo,
+        InOutExpo, InCirc, OutCirc, InOutCirc, InElastic, OutElastic, InOutElastic, InBack, OutBack,
+        InOutBack, InBounce, OutBounce, InOutBounce, Custom)
 
 // Overshoot of the back eases and default period of the elastic ones.
 inline constexpr float kDefaultOvershoot = 1.70158f;
@@ -35,20 +58,27 @@ float EvaluateEase(Ease ease, float t, float overshoot = kDefaultOvershoot, floa
 
 // The same values; the eases that are a few multiplications are computed in place (the tween
 // update's hot path), the others call EvaluateEase.
-inline float EvaluateEaseInline(Ease ease, float t, float overshoot = kDefaultOvershoot, float period = 0.0f) {
+inline float EvaluateEaseInline(Ease ease, float t, float overshoot = kDefaultOvershoot,
+                                float period = 0.0f) {
     switch (ease) {
-        case Ease::Unset:
-        case Ease::Custom:
-        case Ease::Linear: return t;
-        case Ease::InQuad: return t * t;
-        case Ease::OutQuad: return 1.0f - (1.0f - t) * (1.0f - t);
-        case Ease::InCubic: return t * t * t;
-        case Ease::InBack: return t * t * ((overshoot + 1.0f) * t - overshoot);
-        case Ease::OutBack: {
-            const float u = t - 1.0f;
-            return u * u * ((overshoot + 1.0f) * u + overshoot) + 1.0f;
-        }
-        default: return EvaluateEase(ease, t, overshoot, period);
+    case Ease::Unset:
+    case Ease::Custom:
+    case Ease::Linear:
+        return t;
+    case Ease::InQuad:
+        return t * t;
+    case Ease::OutQuad:
+        return 1.0f - (1.0f - t) * (1.0f - t);
+    case Ease::InCubic:
+        return t * t * t;
+    case Ease::InBack:
+        return t * t * ((overshoot + 1.0f) * t - overshoot);
+    case Ease::OutBack: {
+        const float u = t - 1.0f;
+        return u * u * ((overshoot + 1.0f) * u + overshoot) + 1.0f;
+    }
+    default:
+        return EvaluateEase(ease, t, overshoot, period);
     }
 }
 
@@ -59,4 +89,4 @@ bool TryParseEase(const char* name, Ease& out);
 // A curve ease: any function from normalised time to eased position.
 using EaseCurve = std::function<float(float)>;
 
-}  // namespace engine
+} // namespace engine

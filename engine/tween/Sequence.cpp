@@ -7,7 +7,9 @@
 
 namespace engine {
 
-Sequence::Sequence() : Tween(0.0f) { SetEase(Ease::Linear); }
+Sequence::Sequence() : Tween(0.0f) {
+    SetEase(Ease::Linear);
+}
 
 void Sequence::CheckOpen() const {
     if (HasStarted()) throw InvalidOperationError("A sequence cannot change after it has started");
@@ -52,7 +54,8 @@ Sequence& Sequence::Insert(float atPosition, const TweenPtr& tween) {
 }
 
 void Sequence::ShiftAll(float by) {
-    for (auto& item : m_Items) item.start += by;
+    for (auto& item : m_Items)
+        item.start += by;
     m_Duration += by;
     m_LastAppendStart += by;
 }
@@ -80,7 +83,9 @@ Sequence& Sequence::PrependInterval(float seconds) {
     return *this;
 }
 
-Sequence& Sequence::AppendCallback(Callback cb) { return InsertCallback(m_Duration, std::move(cb)); }
+Sequence& Sequence::AppendCallback(Callback cb) {
+    return InsertCallback(m_Duration, std::move(cb));
+}
 
 Sequence& Sequence::InsertCallback(float atPosition, Callback cb) {
     CheckOpen();
@@ -133,7 +138,8 @@ void Sequence::ApplyPosition(float position, int loop) {
     const float p = m_Duration > 0.0f ? Eased(position / m_Duration) * m_Duration : position;
     const bool backwards = loopType() == LoopType::Yoyo && loop % 2 == 1;
     if (loop != m_CurrentLoop) {
-        for (auto& item : m_Items) item.fired = false;
+        for (auto& item : m_Items)
+            item.fired = false;
         m_CurrentLoop = loop;
     }
     for (auto& item : m_Items) {
@@ -147,4 +153,4 @@ void Sequence::ApplyPosition(float position, int loop) {
     }
 }
 
-}  // namespace engine
+} // namespace engine

@@ -32,7 +32,7 @@ protected:
 
 private:
     struct Item {
-        TweenPtr tween;  // empty for a callback
+        TweenPtr tween; // empty for a callback
         Callback callback;
         float start = 0.0f;
         bool fired = false;
@@ -51,4 +51,4 @@ private:
 
 using SequencePtr = std::shared_ptr<Sequence>;
 
-}  // namespace engine
+} // namespace engine

@@ -8,12 +8,8 @@
 namespace engine {
 
 Tween::Tween(float duration, TickFn tick)
-    : m_Duration(duration),
-      m_Overshoot(TweenManager::defaultOvershoot),
-      m_Ease(TweenManager::defaultEase),
-      m_AutoKill(TweenManager::defaultAutoKill),
-      m_Tick(tick) {}
-
+    : m_Duration(duration), m_Overshoot(TweenManager::defaultOvershoot), m_Ease(TweenManager::defaultEase),
+      m_AutoKill(TweenManager::defaultAutoKill), m_Tick(tick) {}
 
 Tween& Tween::SetEase(Ease ease) {
     m_Ease = ease == Ease::Unset ? TweenManager::defaultEase : ease;
@@ -242,4 +238,4 @@ void Tween::MarkKilled(bool raiseOnKill) {
     if (raiseOnKill && m_Extras && m_Extras->onKill) m_Extras->onKill();
 }
 
-}  // namespace engine
+} // namespace engine

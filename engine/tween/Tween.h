@@ -132,7 +132,7 @@ protected:
     float CurveAt(float normalized) const;
 
     float m_Duration;
-    float m_InvDuration = 0.0f;  // 1 / m_Duration once started
+    float m_InvDuration = 0.0f; // 1 / m_Duration once started
 
 private:
     friend class TweenManager;
@@ -152,7 +152,7 @@ private:
     // Read every frame: kept within the object's first cache line with m_Duration.
     float m_Delay = 0.0f;
     float m_DelayElapsed = 0.0f;
-    float m_Position = 0.0f;  // within the current loop
+    float m_Position = 0.0f; // within the current loop
     int m_Loop = 0;
     int m_Loops = 1;
     int m_CompletedLoops = 0;
@@ -194,4 +194,4 @@ private:
 
 using TweenPtr = std::shared_ptr<Tween>;
 
-}  // namespace engine
+} // namespace engine

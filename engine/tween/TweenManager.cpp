@@ -11,8 +11,9 @@ TweenManager& TweenManager::Current() {
     return manager;
 }
 
-TweenManager::TweenManager() { Reserve(1024); }
-
+TweenManager::TweenManager() {
+    Reserve(1024);
+}
 
 void TweenManager::Reserve(std::size_t capacity) {
     m_Running.reserve(capacity);
@@ -46,8 +47,7 @@ void TweenManager::Update(float deltaTime, float unscaledDeltaTime) {
     }
 }
 
-template <class Pred>
-int TweenManager::KillWhere(Pred pred, bool complete) {
+template <class Pred> int TweenManager::KillWhere(Pred pred, bool complete) {
     // Collect first: completing a tween runs callbacks that may make or kill tweens.
     std::vector<TweenPtr> victims;
     for (const auto& t : m_Running)
@@ -63,8 +63,7 @@ int TweenManager::KillWhere(Pred pred, bool complete) {
     return count;
 }
 
-template <class Pred>
-bool TweenManager::AnyWhere(Pred pred, bool alsoPlaying) const {
+template <class Pred> bool TweenManager::AnyWhere(Pred pred, bool alsoPlaying) const {
     const auto match = [&](const TweenPtr& t) {
         return t->IsActive() && !t->isNested() && pred(*t) && (!alsoPlaying || t->IsPlaying());
     };
@@ -131,10 +130,12 @@ int TweenManager::TotalPlayingTweens() const {
 }
 
 void TweenManager::Clear() {
-    for (auto& t : m_Running) t->MarkKilled(false);
-    for (auto& t : m_Pending) t->MarkKilled(false);
+    for (auto& t : m_Running)
+        t->MarkKilled(false);
+    for (auto& t : m_Pending)
+        t->MarkKilled(false);
     m_Running.clear();
     m_Pending.clear();
 }
 
-}  // namespace engine
+} // namespace engine

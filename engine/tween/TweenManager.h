@@ -49,14 +49,12 @@ private:
     friend class Sequence;
     void NoteKilled() { m_Dirty = true; }
 
-    template <class Pred>
-    int KillWhere(Pred pred, bool complete);
-    template <class Pred>
-    bool AnyWhere(Pred pred, bool alsoPlaying) const;
+    template <class Pred> int KillWhere(Pred pred, bool complete);
+    template <class Pred> bool AnyWhere(Pred pred, bool alsoPlaying) const;
 
     std::vector<TweenPtr> m_Running;
     std::vector<TweenPtr> m_Pending;
-    bool m_Dirty = false;  // a tween died or nested since the last sweep
+    bool m_Dirty = false; // a tween died or nested since the last sweep
 };
 
-}  // namespace engine
+} // namespace engine

@@ -15,7 +15,7 @@ Vector3 Punch(const Vector3& start, const Vector3& punch, float t, int vibrato, 
     return start + punch * ((1.0f - t) * s);
 }
 
-}  // namespace
+} // namespace
 
 TweenTarget TargetOf(const Object& object) {
     auto life = object.LifeToken();
@@ -78,11 +78,17 @@ std::shared_ptr<Tweener<float>> ScaleAxis(Transform& t, int axis, float end, flo
         end, duration);
 }
 
-}  // namespace
+} // namespace
 
-std::shared_ptr<Tweener<float>> DOLocalMoveX(Transform& t, float end, float d) { return LocalAxis(t, 0, end, d); }
-std::shared_ptr<Tweener<float>> DOLocalMoveY(Transform& t, float end, float d) { return LocalAxis(t, 1, end, d); }
-std::shared_ptr<Tweener<float>> DOLocalMoveZ(Transform& t, float end, float d) { return LocalAxis(t, 2, end, d); }
+std::shared_ptr<Tweener<float>> DOLocalMoveX(Transform& t, float end, float d) {
+    return LocalAxis(t, 0, end, d);
+}
+std::shared_ptr<Tweener<float>> DOLocalMoveY(Transform& t, float end, float d) {
+    return LocalAxis(t, 1, end, d);
+}
+std::shared_ptr<Tweener<float>> DOLocalMoveZ(Transform& t, float end, float d) {
+    return LocalAxis(t, 2, end, d);
+}
 
 std::shared_ptr<Tweener<Vector3>> DOScale(Transform& t, float end, float duration) {
     return DOScale(t, Vector3{end, end, end}, duration);
@@ -93,8 +99,12 @@ std::shared_ptr<Tweener<Vector3>> DOScale(Transform& t, const Vector3& end, floa
         t, [&t] { return t.localScale(); }, [&t](const Vector3& v) { t.localScale(v); }, end, duration);
 }
 
-std::shared_ptr<Tweener<float>> DOScaleX(Transform& t, float end, float d) { return ScaleAxis(t, 0, end, d); }
-std::shared_ptr<Tweener<float>> DOScaleY(Transform& t, float end, float d) { return ScaleAxis(t, 1, end, d); }
+std::shared_ptr<Tweener<float>> DOScaleX(Transform& t, float end, float d) {
+    return ScaleAxis(t, 0, end, d);
+}
+std::shared_ptr<Tweener<float>> DOScaleY(Transform& t, float end, float d) {
+    return ScaleAxis(t, 1, end, d);
+}
 
 std::shared_ptr<Tweener<Quaternion>> DORotateQuaternion(Transform& t, const Quaternion& end, float duration) {
     return TweenProperty<Quaternion>(
@@ -111,8 +121,8 @@ std::shared_ptr<Tweener<Quaternion>> DOLocalRotate(Transform& t, const Vector3& 
         Quaternion::Euler(endEuler), duration);
 }
 
-std::shared_ptr<Tweener<Vector3>> DOPunchScale(Transform& t, const Vector3& punch, float duration, int vibrato,
-                                               float elasticity) {
+std::shared_ptr<Tweener<Vector3>> DOPunchScale(Transform& t, const Vector3& punch, float duration,
+                                               int vibrato, float elasticity) {
     auto tw = DOScale(t, t.localScale(), duration);
     tw->SetShape([punch, vibrato, elasticity](const Vector3& start, const Vector3&, float e) {
         return Punch(start, punch, e, vibrato, elasticity);
@@ -121,8 +131,8 @@ std::shared_ptr<Tweener<Vector3>> DOPunchScale(Transform& t, const Vector3& punc
     return tw;
 }
 
-std::shared_ptr<Tweener<Vector3>> DOPunchPosition(Transform& t, const Vector3& punch, float duration, int vibrato,
-                                                  float elasticity) {
+std::shared_ptr<Tweener<Vector3>> DOPunchPosition(Transform& t, const Vector3& punch, float duration,
+                                                  int vibrato, float elasticity) {
     auto tw = DOLocalMove(t, t.localPosition(), duration);
     tw->SetShape([punch, vibrato, elasticity](const Vector3& start, const Vector3&, float e) {
         return Punch(start, punch, e, vibrato, elasticity);
@@ -146,7 +156,11 @@ std::shared_ptr<Tweener<Vector3>> DOJump(Transform& t, const Vector3& end, float
     return tw;
 }
 
-int DOKill(const Object& target, bool complete) { return Tweens::Kill(&target, complete); }
-int DOComplete(const Object& target) { return Tweens::Complete(&target); }
+int DOKill(const Object& target, bool complete) {
+    return Tweens::Kill(&target, complete);
+}
+int DOComplete(const Object& target) {
+    return Tweens::Complete(&target);
+}
 
-}  // namespace engine
+} // namespace engine

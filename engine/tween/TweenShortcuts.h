@@ -43,15 +43,16 @@ std::shared_ptr<Tweener<Quaternion>> DORotateQuaternion(Transform& t, const Quat
 
 // Shakes the local scale by `punch` and returns to it: offset(t) = punch x (1 - t) x sin(pi x
 // vibrato x t), the backward swings scaled by elasticity (0..1). Linear ease by default.
-std::shared_ptr<Tweener<Vector3>> DOPunchScale(Transform& t, const Vector3& punch, float duration, int vibrato = 10,
-                                               float elasticity = 1.0f);
-std::shared_ptr<Tweener<Vector3>> DOPunchPosition(Transform& t, const Vector3& punch, float duration, int vibrato = 10,
-                                                  float elasticity = 1.0f);
+std::shared_ptr<Tweener<Vector3>> DOPunchScale(Transform& t, const Vector3& punch, float duration,
+                                               int vibrato = 10, float elasticity = 1.0f);
+std::shared_ptr<Tweener<Vector3>> DOPunchPosition(Transform& t, const Vector3& punch, float duration,
+                                                  int vibrato = 10, float elasticity = 1.0f);
 // Moves to `end` in `numJumps` hops of height `jumpPower` (world up); the ease shapes the ground path.
-std::shared_ptr<Tweener<Vector3>> DOJump(Transform& t, const Vector3& end, float jumpPower, int numJumps, float duration);
+std::shared_ptr<Tweener<Vector3>> DOJump(Transform& t, const Vector3& end, float jumpPower, int numJumps,
+                                         float duration);
 
 // Kill or complete a component's tweens (shortcut tweens target the component).
 int DOKill(const Object& target, bool complete = false);
 int DOComplete(const Object& target);
 
-}  // namespace engine
+} // namespace engine

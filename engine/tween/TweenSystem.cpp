@@ -22,4 +22,4 @@ void EnsureTweenSystem() {
     (void)installed;
 }
 
-}  // namespace engine
+} // namespace engine

@@ -6,4 +6,4 @@ namespace engine {
 // nothing) and clears every tween when the test world resets the engine. Making a tween calls it.
 void EnsureTweenSystem();
 
-}  // namespace engine
+} // namespace engine

@@ -11,4 +11,4 @@ void RegisterTweenTypes() {
     Register<LoopType>();
 }
 
-}  // namespace engine
+} // namespace engine

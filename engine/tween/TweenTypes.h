@@ -5,4 +5,4 @@ namespace engine {
 // Registers the tween enums (eases, loop types) so content can name them. Idempotent.
 void RegisterTweenTypes();
 
-}  // namespace engine
+} // namespace engine

@@ -12,8 +12,7 @@ struct Tweens;
 // A tween of one value through a getter and a setter. The start value is read when the tween
 // starts playing (after its delay) unless SetFrom gave one. A shape, when set, replaces the
 // straight interpolation (punches, jumps): it gets start, end and the eased position.
-template <class T>
-class Tweener final : public Tween {
+template <class T> class Tweener final : public Tween {
 public:
     using Getter = std::function<T()>;
     using Setter = std::function<void(const T&)>;
@@ -21,7 +20,8 @@ public:
 
     // `duration` is a speed (units per second) once SetSpeedBased is on.
     Tweener(Getter getter, Setter setter, T end, float duration)
-        : Tween(duration, &Tweener::Tick), m_Setter(std::move(setter)), m_End(end), m_Getter(std::move(getter)) {}
+        : Tween(duration, &Tweener::Tick), m_Setter(std::move(setter)), m_End(end),
+          m_Getter(std::move(getter)) {}
 
     Tweener& SetFrom(T start) {
         m_Start = start;
@@ -75,30 +75,36 @@ private:
         float position;
         int loop;
         switch (self.StepWithinLoop(dt, position, loop)) {
-            case FrameStep::Apply: self.Tweener::ApplyPosition(position, loop); return;
-            case FrameStep::Done: return;
-            case FrameStep::General: self.Advance(dt); return;
+        case FrameStep::Apply:
+            self.Tweener::ApplyPosition(position, loop);
+            return;
+        case FrameStep::Done:
+            return;
+        case FrameStep::General:
+            self.Advance(dt);
+            return;
         }
     }
     // The same with the setter called as its own type, inlined, rather than through std::function.
-    template <class S>
-    static void TickWith(Tween& base, float dt) {
+    template <class S> static void TickWith(Tween& base, float dt) {
         auto& self = static_cast<Tweener&>(base);
         float position;
         int loop;
         switch (self.StepWithinLoop(dt, position, loop)) {
-            case FrameStep::Apply: {
-                const T v = self.ValueAt(position, loop);
-                std::invoke(*static_cast<S*>(self.m_DirectSetter), v);
-                return;
-            }
-            case FrameStep::Done: return;
-            case FrameStep::General: self.Advance(dt); return;
+        case FrameStep::Apply: {
+            const T v = self.ValueAt(position, loop);
+            std::invoke(*static_cast<S*>(self.m_DirectSetter), v);
+            return;
+        }
+        case FrameStep::Done:
+            return;
+        case FrameStep::General:
+            self.Advance(dt);
+            return;
         }
     }
     // Called once by the maker that knows the setter's type; the std::function keeps owning it.
-    template <class S>
-    void BindDirectSetter() {
+    template <class S> void BindDirectSetter() {
         if (S* direct = m_Setter.template target<S>()) {
             m_DirectSetter = direct;
             SetTick(&Tweener::TickWith<S>);
@@ -106,7 +112,7 @@ private:
     }
 
     Setter m_Setter;
-    void* m_DirectSetter = nullptr;  // the setter's callable inside m_Setter, when its type is known
+    void* m_DirectSetter = nullptr; // the setter's callable inside m_Setter, when its type is known
     T m_Start{};
     T m_End;
     bool m_HasFrom = false;
@@ -116,4 +122,4 @@ private:
     Shape m_Shape;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -5,7 +5,11 @@ namespace engine {
 std::shared_ptr<Tweener<float>> Tweens::Float(float from, float to, float duration,
                                               std::function<void(float)> onValue) {
     auto t = std::make_shared<Tweener<float>>(
-        Tweener<float>::Getter{}, [f = std::move(onValue)](const float& v) { if (f) f(v); }, to, duration);
+        Tweener<float>::Getter{},
+        [f = std::move(onValue)](const float& v) {
+            if (f) f(v);
+        },
+        to, duration);
     t->SetFrom(from);
     TweenManager::Current().Add(t);
     return t;
@@ -25,4 +29,4 @@ TweenPtr Tweens::DelayedCall(float seconds, Tween::Callback callback, bool ignor
     return t;
 }
 
-}  // namespace engine
+} // namespace engine

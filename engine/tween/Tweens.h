@@ -30,7 +30,9 @@ struct Tweens {
     static bool IsTweening(const void* target, bool alsoCheckIfIsPlaying = false) {
         return M().IsTweening(target, alsoCheckIfIsPlaying);
     }
-    static bool IsTweening(int id, bool alsoCheckIfIsPlaying = false) { return M().IsTweening(id, alsoCheckIfIsPlaying); }
+    static bool IsTweening(int id, bool alsoCheckIfIsPlaying = false) {
+        return M().IsTweening(id, alsoCheckIfIsPlaying);
+    }
     static int TotalActiveTweens() { return M().TotalActiveTweens(); }
     static void Update(float deltaTime, float unscaledDeltaTime) { M().Update(deltaTime, unscaledDeltaTime); }
     static void Clear() { M().Clear(); }
@@ -39,4 +41,4 @@ private:
     static TweenManager& M() { return TweenManager::Current(); }
 };
 
-}  // namespace engine
+} // namespace engine

@@ -20,9 +20,13 @@ void Canvas::OnEnable() {
     FitToScreen();
 }
 
-void Canvas::OnDisable() { std::erase(s_All, this); }
+void Canvas::OnDisable() {
+    std::erase(s_All, this);
+}
 
-Canvas::~Canvas() { std::erase(s_All, this); }
+Canvas::~Canvas() {
+    std::erase(s_All, this);
+}
 
 bool Canvas::isRootCanvas() const {
     const Transform* p = transform().parent();
@@ -61,7 +65,8 @@ void Canvas::ForceUpdateCanvases() {
     for (Canvas* c : canvases)
         if (c->isRootCanvas()) c->FitToScreen();
     for (Canvas* c : canvases)
-        if (c->isRootCanvas() && c->rectTransform()) LayoutRebuilder::ForceRebuildLayoutImmediate(*c->rectTransform());
+        if (c->isRootCanvas() && c->rectTransform())
+            LayoutRebuilder::ForceRebuildLayoutImmediate(*c->rectTransform());
 }
 
 float CanvasScaler::ComputeScaleFactor(float w, float h) const {
@@ -74,9 +79,10 @@ float CanvasScaler::ComputeScaleFactor(float w, float h) const {
 
 void CanvasScaler::Apply() {
     if (auto* canvas = GetComponent<Canvas>()) {
-        canvas->scaleFactor(ComputeScaleFactor(static_cast<float>(Screen::width()), static_cast<float>(Screen::height())));
+        canvas->scaleFactor(
+            ComputeScaleFactor(static_cast<float>(Screen::width()), static_cast<float>(Screen::height())));
         canvas->FitToScreen();
     }
 }
 
-}  // namespace engine
+} // namespace engine

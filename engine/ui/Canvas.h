@@ -10,8 +10,7 @@
 
 namespace engine {
 
-template <class T>
-class TypeBuilder;
+template <class T> class TypeBuilder;
 
 class Camera;
 
@@ -20,9 +19,15 @@ ZR_ENUM(RenderMode, "engine::RenderMode", ScreenSpaceOverlay, ScreenSpaceCamera,
 
 // Extra vertex data a canvas passes to shaders (flags, combinable).
 enum class AdditionalCanvasShaderChannels : uint32_t {
-    None = 0, TexCoord1 = 1, TexCoord2 = 2, TexCoord3 = 4, Normal = 8, Tangent = 16,
+    None = 0,
+    TexCoord1 = 1,
+    TexCoord2 = 2,
+    TexCoord3 = 4,
+    Normal = 8,
+    Tangent = 16,
 };
-inline AdditionalCanvasShaderChannels operator|(AdditionalCanvasShaderChannels a, AdditionalCanvasShaderChannels b) {
+inline AdditionalCanvasShaderChannels operator|(AdditionalCanvasShaderChannels a,
+                                                AdditionalCanvasShaderChannels b) {
     return static_cast<AdditionalCanvasShaderChannels>(static_cast<uint32_t>(a) | static_cast<uint32_t>(b));
 }
 
@@ -99,4 +104,4 @@ protected:
 };
 ZR_ENUM(CanvasScaler::ScaleMode, "engine::CanvasScaler::ScaleMode", ConstantPixelSize, ScaleWithScreenSize)
 
-}  // namespace engine
+} // namespace engine

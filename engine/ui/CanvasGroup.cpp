@@ -5,8 +5,7 @@
 namespace engine {
 namespace {
 
-template <class F>
-void Walk(const Transform& t, F&& visit) {
+template <class F> void Walk(const Transform& t, F&& visit) {
     for (const Transform* p = &t; p != nullptr; p = p->parent()) {
         bool stop = false;
         for (auto* g : p->GetComponents<CanvasGroup>()) {
@@ -18,7 +17,7 @@ void Walk(const Transform& t, F&& visit) {
     }
 }
 
-}  // namespace
+} // namespace
 
 float CanvasGroup::EffectiveAlpha(const Transform& t) {
     float a = 1.0f;
@@ -38,4 +37,4 @@ bool CanvasGroup::EffectiveBlocksRaycasts(const Transform& t) {
     return on;
 }
 
-}  // namespace engine
+} // namespace engine

@@ -4,8 +4,7 @@
 
 namespace engine {
 
-template <class T>
-class TypeBuilder;
+template <class T> class TypeBuilder;
 
 class Transform;
 
@@ -37,4 +36,4 @@ private:
     bool m_IgnoreParentGroups = false;
 };
 
-}  // namespace engine
+} // namespace engine

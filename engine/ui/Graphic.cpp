@@ -13,18 +13,25 @@ Graphic::~Graphic() {
     if (m_Fade) m_Fade->Kill();
 }
 
-void Graphic::Awake() { EnsureUiSystems(); }
+void Graphic::Awake() {
+    EnsureUiSystems();
+}
 
 void Graphic::color(const Color& c) {
     m_Color = c;
     SetVerticesDirty();
 }
 
-Color Graphic::drawnColor() const { return m_Color * m_Tint; }
+Color Graphic::drawnColor() const {
+    return m_Color * m_Tint;
+}
 
-Canvas* Graphic::canvas() const { return GetComponentInParent<Canvas>(); }
+Canvas* Graphic::canvas() const {
+    return GetComponentInParent<Canvas>();
+}
 
-void Graphic::CrossFadeColor(const Color& target, float duration, bool ignoreTimeScale, bool useAlpha, bool useRGB) {
+void Graphic::CrossFadeColor(const Color& target, float duration, bool ignoreTimeScale, bool useAlpha,
+                             bool useRGB) {
     if (m_Fade) m_Fade->Kill();
     m_Fade.reset();
     if (!useRGB && !useAlpha) return;
@@ -100,14 +107,14 @@ void Measure(const std::string& visible, int& lines, size_t& widest) {
             ++lines;
             widest = std::max(widest, current);
             current = 0;
-        } else if ((c & 0xC0) != 0x80) {  // count code points, not UTF-8 continuation bytes
+        } else if ((c & 0xC0) != 0x80) { // count code points, not UTF-8 continuation bytes
             ++current;
         }
     }
     widest = std::max(widest, current);
 }
 
-}  // namespace
+} // namespace
 
 float TextBase::preferredWidth() const {
     int lines;
@@ -129,7 +136,9 @@ Event<Object*>& RichText::textChanged() {
     return event;
 }
 
-void RichText::OnTextChanged() { textChanged().Invoke(this); }
+void RichText::OnTextChanged() {
+    textChanged().Invoke(this);
+}
 
 std::string RichText::VisibleText() const {
     std::string out;
@@ -137,11 +146,14 @@ std::string RichText::VisibleText() const {
     out.reserve(s.size());
     bool inTag = false;
     for (char c : s) {
-        if (c == '<') inTag = true;
-        else if (c == '>' && inTag) inTag = false;
-        else if (!inTag) out.push_back(c);
+        if (c == '<')
+            inTag = true;
+        else if (c == '>' && inTag)
+            inTag = false;
+        else if (!inTag)
+            out.push_back(c);
     }
     return out;
 }
 
-}  // namespace engine
+} // namespace engine

@@ -18,8 +18,7 @@
 
 namespace engine {
 
-template <class T>
-class TypeBuilder;
+template <class T> class TypeBuilder;
 
 class Canvas;
 
@@ -44,7 +43,8 @@ public:
     // The colour it is drawn with: color x cross-fade tint.
     Color drawnColor() const;
 
-    void CrossFadeColor(const Color& target, float duration, bool ignoreTimeScale, bool useAlpha, bool useRGB = true);
+    void CrossFadeColor(const Color& target, float duration, bool ignoreTimeScale, bool useAlpha,
+                        bool useRGB = true);
     void CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale);
 
     RectTransform* rectTransform() const { return dynamic_cast<RectTransform*>(&transform()); }
@@ -122,8 +122,19 @@ private:
     float m_PixelsPerUnitMultiplier = 1.0f;
 };
 
-enum class TextAlignment { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
-ZR_ENUM(TextAlignment, "engine::TextAlignment", UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight)
+enum class TextAlignment {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
+};
+ZR_ENUM(TextAlignment, "engine::TextAlignment", UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter,
+        MiddleRight, LowerLeft, LowerCenter, LowerRight)
 
 // Text drawn in a rectangle. Headless, text is measured with a fixed-advance font: each character
 // is fontSize x 0.5 wide and each line fontSize x 1.2 high (markup tags of rich text take no room).
@@ -186,4 +197,4 @@ private:
     int m_MeshUpdates = 0;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -12,7 +12,9 @@ bool Mask::IsRaycastLocationValid(const Vector2& p) const {
     return rt->ContainsWorldPoint({p.x, p.y, 0.0f});
 }
 
-Canvas* GraphicRaycaster::canvas() const { return GetComponent<Canvas>(); }
+Canvas* GraphicRaycaster::canvas() const {
+    return GetComponent<Canvas>();
+}
 
 namespace {
 
@@ -29,7 +31,8 @@ struct Probe {
 Vector3 IntoChild(const Transform& child, const Vector3& inParent) {
     const Vector3 moved = Quaternion::Inverse(child.localRotation()) * (inParent - child.localPosition());
     const Vector3& s = child.localScale();
-    return {s.x != 0.0f ? moved.x / s.x : 0.0f, s.y != 0.0f ? moved.y / s.y : 0.0f, s.z != 0.0f ? moved.z / s.z : 0.0f};
+    return {s.x != 0.0f ? moved.x / s.x : 0.0f, s.y != 0.0f ? moved.y / s.y : 0.0f,
+            s.z != 0.0f ? moved.z / s.z : 0.0f};
 }
 
 struct Walker {
@@ -44,10 +47,11 @@ struct Walker {
         SceneObject& o = t.sceneObject();
         if (!o.activeSelf()) return;
         const auto* rt = dynamic_cast<const RectTransform*>(&t);
-        const Vector2 size = rt == nullptr ? Vector2::zero() : (isRoot ? rt->rectSize() : rt->SizeIn(probe.parentSize));
+        const Vector2 size =
+            rt == nullptr ? Vector2::zero() : (isRoot ? rt->rectSize() : rt->SizeIn(probe.parentSize));
         const Vector2 mn = rt == nullptr ? Vector2::zero() : -(rt->pivot() * size);
-        const bool inside = probe.local.x >= mn.x && probe.local.y >= mn.y && probe.local.x <= mn.x + size.x &&
-                            probe.local.y <= mn.y + size.y;
+        const bool inside = probe.local.x >= mn.x && probe.local.y >= mn.y &&
+                            probe.local.x <= mn.x + size.x && probe.local.y <= mn.y + size.y;
         bool maskedOut = false;
         Graphic* graphics[4];
         int graphicCount = 0;
@@ -58,14 +62,17 @@ struct Walker {
             auto* node = dynamic_cast<IRaycastNode*>(&o.GetComponentAt(i));
             if (node == nullptr) continue;
             if (Canvas* canvas = node->AsCanvas()) {
-                if (canvas != &owner && canvas->isActiveAndEnabled()) return;  // it hit-tests its own graphics
+                if (canvas != &owner && canvas->isActiveAndEnabled()) return; // it hit-tests its own graphics
             } else if (CanvasGroup* g = node->AsCanvasGroup()) {
-                if (g->isActiveAndEnabled()) probe.blocks = (g->ignoreParentGroups() || probe.blocks) && g->blocksRaycasts();
+                if (g->isActiveAndEnabled())
+                    probe.blocks = (g->ignoreParentGroups() || probe.blocks) && g->blocksRaycasts();
             } else if (Mask* m = node->AsMask()) {
                 if (m->isActiveAndEnabled() && rt != nullptr && !inside) maskedOut = true;
             } else if (Graphic* gr = node->AsGraphic()) {
-                if (graphicCount < 4) graphics[graphicCount++] = gr;
-                else moreGraphics = true;
+                if (graphicCount < 4)
+                    graphics[graphicCount++] = gr;
+                else
+                    moreGraphics = true;
             }
         }
         const auto test = [&](Graphic* g) {
@@ -74,8 +81,12 @@ struct Walker {
             if (maskedOut || !probe.blocks || !g->raycastTarget() || rt == nullptr) return;
             const Vector4& pad = g->raycastPadding();
             const Vector3& p = probe.local;
-            if (p.x < mn.x + pad.x || p.y < mn.y + pad.y || p.x > mn.x + size.x - pad.z || p.y > mn.y + size.y - pad.w) return;
-            if (ignoreReversed && Vector3::Dot(probe.rotation * Vector3::forward(), Vector3::forward()) <= 0.0f) return;
+            if (p.x < mn.x + pad.x || p.y < mn.y + pad.y || p.x > mn.x + size.x - pad.z ||
+                p.y > mn.y + size.y - pad.w)
+                return;
+            if (ignoreReversed &&
+                Vector3::Dot(probe.rotation * Vector3::forward(), Vector3::forward()) <= 0.0f)
+                return;
             RaycastResult r;
             r.gameObject = &o;
             r.module = module;
@@ -84,14 +95,15 @@ struct Walker {
             r.screenPosition = probe.screen;
             results.push_back(r);
         };
-        for (int i = 0; i < graphicCount; ++i) test(graphics[i]);
+        for (int i = 0; i < graphicCount; ++i)
+            test(graphics[i]);
         if (moreGraphics) {
             int seen = 0;
             for (int i = 1; i < n; ++i)
                 if (auto* node = dynamic_cast<IRaycastNode*>(&o.GetComponentAt(i)))
                     if (Graphic* g = node->AsGraphic(); g != nullptr && seen++ >= 4) test(g);
         }
-        if (maskedOut) return;  // nothing below can be hit
+        if (maskedOut) return; // nothing below can be hit
         for (Transform* child : t.children()) {
             Probe next = probe;
             next.local = IntoChild(*child, probe.local);
@@ -102,7 +114,7 @@ struct Walker {
     }
 };
 
-}  // namespace
+} // namespace
 
 void GraphicRaycaster::Raycast(const PointerEventData& e, std::vector<RaycastResult>& results) {
     Canvas* c = canvas();
@@ -112,9 +124,10 @@ void GraphicRaycaster::Raycast(const PointerEventData& e, std::vector<RaycastRes
     probe.screen = e.position;
     probe.local = transform().InverseTransformPoint({e.position.x, e.position.y, 0.0f});
     probe.rotation = transform().rotation();
-    probe.blocks = transform().parent() == nullptr || CanvasGroup::EffectiveBlocksRaycasts(*transform().parent());
+    probe.blocks =
+        transform().parent() == nullptr || CanvasGroup::EffectiveBlocksRaycasts(*transform().parent());
     Walker walker{*c, ignoreReversedGraphics, this, c->EffectiveSortingOrder(), results};
     walker.Visit(transform(), probe, true);
 }
 
-}  // namespace engine
+} // namespace engine

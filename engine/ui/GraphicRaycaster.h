@@ -5,8 +5,7 @@
 
 namespace engine {
 
-template <class T>
-class TypeBuilder;
+template <class T> class TypeBuilder;
 
 class Canvas;
 
@@ -36,4 +35,4 @@ public:
     Canvas* canvas() const;
 };
 
-}  // namespace engine
+} // namespace engine

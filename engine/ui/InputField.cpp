@@ -14,7 +14,11 @@ std::u32string Decode(const std::string& s) {
     std::u32string out;
     for (size_t i = 0; i < s.size();) {
         const auto b = static_cast<unsigned char>(s[i]);
-        const int extra = b < 0x80 ? 0 : (b >> 5) == 0x6 ? 1 : (b >> 4) == 0xE ? 2 : (b >> 3) == 0x1E ? 3 : -1;
+        const int extra = b < 0x80           ? 0
+                          : (b >> 5) == 0x6  ? 1
+                          : (b >> 4) == 0xE  ? 2
+                          : (b >> 3) == 0x1E ? 3
+                                             : -1;
         if (extra < 0 || i + static_cast<size_t>(extra) >= s.size()) {
             // A byte that is not UTF-8 stands for itself, as elsewhere in the engine's text handling.
             out.push_back(b);
@@ -59,20 +63,26 @@ void Append(std::string& out, char32_t c) {
 
 std::string Encode(const std::u32string& chars) {
     std::string out;
-    for (char32_t c : chars) Append(out, c);
+    for (char32_t c : chars)
+        Append(out, c);
     return out;
 }
 
 size_t Units(const std::u32string& chars) {
     size_t n = 0;
-    for (char32_t c : chars) n += c >= 0x10000 ? 2 : 1;
+    for (char32_t c : chars)
+        n += c >= 0x10000 ? 2 : 1;
     return n;
 }
 
-bool IsDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
-bool IsAsciiLetter(char32_t c) { return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z'); }
+bool IsDigit(char32_t c) {
+    return c >= U'0' && c <= U'9';
+}
+bool IsAsciiLetter(char32_t c) {
+    return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z');
+}
 
-}  // namespace
+} // namespace
 
 void InputField::Awake() {
     Selectable::Awake();
@@ -100,14 +110,21 @@ void InputField::characterLimit(int limit) {
 void InputField::contentType(InputFieldContentType type) {
     m_ContentType = type;
     switch (type) {
-        case InputFieldContentType::Standard:
-        case InputFieldContentType::Password: m_CharacterValidation = InputFieldCharacterValidation::None; break;
-        case InputFieldContentType::IntegerNumber: m_CharacterValidation = InputFieldCharacterValidation::Integer; break;
-        case InputFieldContentType::DecimalNumber: m_CharacterValidation = InputFieldCharacterValidation::Decimal; break;
-        case InputFieldContentType::Alphanumeric:
-            m_CharacterValidation = InputFieldCharacterValidation::Alphanumeric;
-            break;
-        case InputFieldContentType::Custom: return;
+    case InputFieldContentType::Standard:
+    case InputFieldContentType::Password:
+        m_CharacterValidation = InputFieldCharacterValidation::None;
+        break;
+    case InputFieldContentType::IntegerNumber:
+        m_CharacterValidation = InputFieldCharacterValidation::Integer;
+        break;
+    case InputFieldContentType::DecimalNumber:
+        m_CharacterValidation = InputFieldCharacterValidation::Decimal;
+        break;
+    case InputFieldContentType::Alphanumeric:
+        m_CharacterValidation = InputFieldCharacterValidation::Alphanumeric;
+        break;
+    case InputFieldContentType::Custom:
+        return;
     }
     m_LineType = InputFieldLineType::SingleLine;
     UpdateLabel();
@@ -148,7 +165,8 @@ void InputField::SetText(std::string value, bool notify) {
 
 void InputField::ApplyLimit() {
     if (m_CharacterLimit <= 0) return;
-    while (Units(m_Chars) > static_cast<size_t>(m_CharacterLimit)) m_Chars.pop_back();
+    while (Units(m_Chars) > static_cast<size_t>(m_CharacterLimit))
+        m_Chars.pop_back();
 }
 
 void InputField::Changed(bool notify) {
@@ -160,7 +178,8 @@ void InputField::Changed(bool notify) {
 
 void InputField::UpdateLabel() {
     if (TextBase* label = m_TextComponent.get()) {
-        label->text(m_ContentType == InputFieldContentType::Password ? std::string(m_Chars.size(), '*') : m_Text);
+        label->text(m_ContentType == InputFieldContentType::Password ? std::string(m_Chars.size(), '*')
+                                                                     : m_Text);
     }
     if (Graphic* p = m_Placeholder.get()) p->enabled(m_Chars.empty());
 }
@@ -180,7 +199,8 @@ void InputField::DeactivateInputField() {
 
 void InputField::EndEdit() {
     m_Focused = false;
-    if (EventSystem* es = EventSystem::current(); es != nullptr && es->currentSelectedGameObject() == &sceneObject())
+    if (EventSystem* es = EventSystem::current();
+        es != nullptr && es->currentSelectedGameObject() == &sceneObject())
         es->SetSelectedGameObject(nullptr);
     m_OnEndEdit.Invoke(m_Text);
 }
@@ -265,19 +285,22 @@ char32_t InputField::Validate(char32_t c) const {
     const bool atStart = m_Caret == 0;
     const bool hasMinus = !m_Chars.empty() && m_Chars.front() == U'-';
     switch (m_CharacterValidation) {
-        case InputFieldCharacterValidation::None: return c;
-        case InputFieldCharacterValidation::Digit: return IsDigit(c) ? c : 0;
-        case InputFieldCharacterValidation::Integer:
-            if (IsDigit(c)) return atStart && hasMinus ? 0 : c;
-            return c == U'-' && atStart && !hasMinus ? c : 0;
-        case InputFieldCharacterValidation::Decimal:
-            if (IsDigit(c)) return atStart && hasMinus ? 0 : c;
-            if (c == U'-') return atStart && !hasMinus ? c : 0;
-            if (c == U'.') return m_Chars.find(U'.') == std::u32string::npos && !(atStart && hasMinus) ? c : 0;
-            return 0;
-        case InputFieldCharacterValidation::Alphanumeric: return IsDigit(c) || IsAsciiLetter(c) ? c : 0;
+    case InputFieldCharacterValidation::None:
+        return c;
+    case InputFieldCharacterValidation::Digit:
+        return IsDigit(c) ? c : 0;
+    case InputFieldCharacterValidation::Integer:
+        if (IsDigit(c)) return atStart && hasMinus ? 0 : c;
+        return c == U'-' && atStart && !hasMinus ? c : 0;
+    case InputFieldCharacterValidation::Decimal:
+        if (IsDigit(c)) return atStart && hasMinus ? 0 : c;
+        if (c == U'-') return atStart && !hasMinus ? c : 0;
+        if (c == U'.') return m_Chars.find(U'.') == std::u32string::npos && !(atStart && hasMinus) ? c : 0;
+        return 0;
+    case InputFieldCharacterValidation::Alphanumeric:
+        return IsDigit(c) || IsAsciiLetter(c) ? c : 0;
     }
     return 0;
 }
 
-}  // namespace engine
+} // namespace engine

@@ -8,8 +8,7 @@
 
 namespace engine {
 
-template <class T>
-class TypeBuilder;
+template <class T> class TypeBuilder;
 class TextBase;
 
 // What a field is for; each type but Custom sets the character validation and line type.
@@ -108,4 +107,4 @@ private:
     int m_PressFrame = -1;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -4,8 +4,7 @@
 
 namespace engine {
 
-template <class T>
-class TypeBuilder;
+template <class T> class TypeBuilder;
 
 class RectTransform;
 
@@ -52,4 +51,4 @@ struct LayoutUtility {
     static bool TakesPartInLayout(const RectTransform& rect);
 };
 
-}  // namespace engine
+} // namespace engine

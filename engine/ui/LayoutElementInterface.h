@@ -18,4 +18,4 @@ public:
     virtual int layoutPriority() const { return 0; }
 };
 
-}  // namespace engine
+} // namespace engine

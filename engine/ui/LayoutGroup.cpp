@@ -47,13 +47,15 @@ float Pick(const RectTransform& rect, int axis, bool preferred) {
     return std::max(0.0f, best);
 }
 
-}  // namespace
+} // namespace
 
 float LayoutUtility::GetPreferredSize(const RectTransform& rect, int axis) {
     return std::max(GetMinSize(rect, axis), Pick(rect, axis, true));
 }
 
-float LayoutUtility::GetFlexibleSize(const RectTransform& rect, int axis) { return Pick(rect, axis, false); }
+float LayoutUtility::GetFlexibleSize(const RectTransform& rect, int axis) {
+    return Pick(rect, axis, false);
+}
 
 bool LayoutUtility::TakesPartInLayout(const RectTransform& rect) {
     if (!rect.sceneObject().activeInHierarchy()) return false;
@@ -65,7 +67,8 @@ bool LayoutUtility::TakesPartInLayout(const RectTransform& rect) {
 std::vector<RectTransform*> LayoutGroup::rectChildren() const {
     std::vector<RectTransform*> out;
     for (Transform* child : transform().children())
-        if (auto* rt = dynamic_cast<RectTransform*>(child); rt && LayoutUtility::TakesPartInLayout(*rt)) out.push_back(rt);
+        if (auto* rt = dynamic_cast<RectTransform*>(child); rt && LayoutUtility::TakesPartInLayout(*rt))
+            out.push_back(rt);
     return out;
 }
 
@@ -103,7 +106,8 @@ void LayoutGroup::Arrange(int axis) {
     auto children = Collect(placements);
     Place(children, axis);
     const auto kids = rectChildren();
-    for (size_t i = 0; i < kids.size(); ++i) kids[i]->placement(placements[i]);
+    for (size_t i = 0; i < kids.size(); ++i)
+        kids[i]->placement(placements[i]);
 }
 
 LinearLayoutSettings HorizontalOrVerticalLayoutGroup::Settings() const {
@@ -121,7 +125,8 @@ LinearLayoutSettings HorizontalOrVerticalLayoutGroup::Settings() const {
     return s;
 }
 
-LayoutTotals HorizontalOrVerticalLayoutGroup::ComputeTotals(const std::vector<LayoutChild>& children, int axis) {
+LayoutTotals HorizontalOrVerticalLayoutGroup::ComputeTotals(const std::vector<LayoutChild>& children,
+                                                            int axis) {
     return LinearLayout::Totals(Settings(), children, axis, m_Vertical);
 }
 
@@ -172,11 +177,14 @@ namespace {
 
 void PostOrder(Transform& t, int axis) {
     if (!t.sceneObject().activeInHierarchy()) return;
-    for (Transform* child : t.children()) PostOrder(*child, axis);
+    for (Transform* child : t.children())
+        PostOrder(*child, axis);
     for (auto* e : t.GetComponents<ILayoutElement>()) {
         if (auto* b = dynamic_cast<Behaviour*>(e); b && !b->isActiveAndEnabled()) continue;
-        if (axis == 0) e->CalculateLayoutInputHorizontal();
-        else e->CalculateLayoutInputVertical();
+        if (axis == 0)
+            e->CalculateLayoutInputHorizontal();
+        else
+            e->CalculateLayoutInputVertical();
     }
 }
 
@@ -184,18 +192,23 @@ void PreOrder(Transform& t, int axis) {
     if (!t.sceneObject().activeInHierarchy()) return;
     for (auto* f : t.GetComponents<ContentSizeFitter>()) {
         if (!f->isActiveAndEnabled()) continue;
-        if (axis == 0) f->SetLayoutHorizontal();
-        else f->SetLayoutVertical();
+        if (axis == 0)
+            f->SetLayoutHorizontal();
+        else
+            f->SetLayoutVertical();
     }
     for (auto* g : t.GetComponents<LayoutGroup>()) {
         if (!g->isActiveAndEnabled()) continue;
-        if (axis == 0) g->SetLayoutHorizontal();
-        else g->SetLayoutVertical();
+        if (axis == 0)
+            g->SetLayoutHorizontal();
+        else
+            g->SetLayoutVertical();
     }
-    for (Transform* child : t.children()) PreOrder(*child, axis);
+    for (Transform* child : t.children())
+        PreOrder(*child, axis);
 }
 
-}  // namespace
+} // namespace
 
 void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& root) {
     for (int axis = 0; axis < 2; ++axis) {
@@ -204,4 +217,4 @@ void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& root) {
     }
 }
 
-}  // namespace engine
+} // namespace engine

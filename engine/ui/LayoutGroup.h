@@ -8,8 +8,7 @@
 
 namespace engine {
 
-template <class T>
-class TypeBuilder;
+template <class T> class TypeBuilder;
 
 class RectTransform;
 
@@ -120,4 +119,4 @@ struct LayoutRebuilder {
     static void ForceRebuildLayoutImmediate(RectTransform& root);
 };
 
-}  // namespace engine
+} // namespace engine

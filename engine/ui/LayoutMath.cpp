@@ -12,8 +12,12 @@ struct Sizes {
     float min, preferred, flexible;
 };
 
-float Padding(const RectOffset& p, int axis) { return axis == 0 ? p.horizontal() : p.vertical(); }
-float PaddingStart(const RectOffset& p, int axis) { return axis == 0 ? p.left : p.top; }
+float Padding(const RectOffset& p, int axis) {
+    return axis == 0 ? p.horizontal() : p.vertical();
+}
+float PaddingStart(const RectOffset& p, int axis) {
+    return axis == 0 ? p.left : p.top;
+}
 
 Sizes ChildSizes(const LayoutChild& c, int axis, bool control, bool forceExpand) {
     Sizes s{};
@@ -29,27 +33,31 @@ Sizes ChildSizes(const LayoutChild& c, int axis, bool control, bool forceExpand)
     return s;
 }
 
-float StartOffset(const RectOffset& pad, int axis, TextAnchor align, float required, const Vector2& rectSize) {
+float StartOffset(const RectOffset& pad, int axis, TextAnchor align, float required,
+                  const Vector2& rectSize) {
     const float requiredSpace = required + Padding(pad, axis);
     const float surplus = rectSize[axis] - requiredSpace;
     return PaddingStart(pad, axis) + surplus * AlignmentOnAxis(align, axis);
 }
 
 void Place(LayoutChild& c, int axis, float pos, float size) {
-    if (c.placement) c.placement->SetInsetAndSizeFromParentEdge(axis == 0 ? RectEdge::Left : RectEdge::Top, pos, size);
+    if (c.placement)
+        c.placement->SetInsetAndSizeFromParentEdge(axis == 0 ? RectEdge::Left : RectEdge::Top, pos, size);
 }
 
-void PlaceKeepingSize(LayoutChild& c, int axis, float pos) { Place(c, axis, pos, c.currentSize[axis]); }
+void PlaceKeepingSize(LayoutChild& c, int axis, float pos) {
+    Place(c, axis, pos, c.currentSize[axis]);
+}
 
-}  // namespace
+} // namespace
 
 float AlignmentOnAxis(TextAnchor anchor, int axis) {
     const int i = static_cast<int>(anchor);
     return axis == 0 ? static_cast<float>(i % 3) * 0.5f : static_cast<float>(i / 3) * 0.5f;
 }
 
-LayoutTotals LinearLayout::Totals(const LinearLayoutSettings& s, const std::vector<LayoutChild>& children, int axis,
-                                  bool vertical) {
+LayoutTotals LinearLayout::Totals(const LinearLayoutSettings& s, const std::vector<LayoutChild>& children,
+                                  int axis, bool vertical) {
     const float pad = Padding(s.padding, axis);
     const bool control = axis == 0 ? s.childControlWidth : s.childControlHeight;
     const bool useScale = axis == 0 ? s.childScaleWidth : s.childScaleHeight;
@@ -81,8 +89,8 @@ LayoutTotals LinearLayout::Totals(const LinearLayoutSettings& s, const std::vect
     return t;
 }
 
-void LinearLayout::Arrange(const LinearLayoutSettings& s, std::vector<LayoutChild>& children, int axis, bool vertical,
-                           const Vector2& rectSize) {
+void LinearLayout::Arrange(const LinearLayoutSettings& s, std::vector<LayoutChild>& children, int axis,
+                           bool vertical, const Vector2& rectSize) {
     const float size = rectSize[axis];
     const bool control = axis == 0 ? s.childControlWidth : s.childControlHeight;
     const bool useScale = axis == 0 ? s.childScaleWidth : s.childScaleHeight;
@@ -113,7 +121,8 @@ void LinearLayout::Arrange(const LinearLayoutSettings& s, std::vector<LayoutChil
     const float surplus = size - t.preferred;
     if (surplus > 0.0f) {
         if (t.flexible == 0.0f)
-            pos = StartOffset(s.padding, axis, s.childAlignment, t.preferred - Padding(s.padding, axis), rectSize);
+            pos = StartOffset(s.padding, axis, s.childAlignment, t.preferred - Padding(s.padding, axis),
+                              rectSize);
         else
             flexMultiplier = surplus / t.flexible;
     }
@@ -132,7 +141,8 @@ void LinearLayout::Arrange(const LinearLayoutSettings& s, std::vector<LayoutChil
     }
 }
 
-void GridLayout::CellCounts(const GridLayoutSettings& s, int n, const Vector2& rectSize, int& columns, int& rows) {
+void GridLayout::CellCounts(const GridLayoutSettings& s, int n, const Vector2& rectSize, int& columns,
+                            int& rows) {
     const int count = std::max(n, 0);
     const auto ceilDiv = [](int a, int b) { return b > 0 ? (a + b - 1) / b : 1; };
     const int k = std::max(s.constraintCount, 1);
@@ -144,10 +154,14 @@ void GridLayout::CellCounts(const GridLayoutSettings& s, int n, const Vector2& r
         columns = std::max(1, ceilDiv(count, k));
     } else {
         const float cw = s.cellSize.x + s.spacing.x, ch = s.cellSize.y + s.spacing.y;
-        columns = cw <= 0.0f ? 1 << 30 :
-            std::max(1, static_cast<int>(std::floor((rectSize.x - s.padding.horizontal() + s.spacing.x + 0.001f) / cw)));
-        rows = ch <= 0.0f ? 1 << 30 :
-            std::max(1, static_cast<int>(std::floor((rectSize.y - s.padding.vertical() + s.spacing.y + 0.001f) / ch)));
+        columns = cw <= 0.0f
+                      ? 1 << 30
+                      : std::max(1, static_cast<int>(std::floor(
+                                        (rectSize.x - s.padding.horizontal() + s.spacing.x + 0.001f) / cw)));
+        rows = ch <= 0.0f
+                   ? 1 << 30
+                   : std::max(1, static_cast<int>(std::floor(
+                                     (rectSize.y - s.padding.vertical() + s.spacing.y + 0.001f) / ch)));
     }
 }
 
@@ -173,8 +187,11 @@ LayoutTotals GridLayout::Totals(const GridLayoutSettings& s, int n, int axis, co
         minCount = k;
     } else {
         const float step = s.cellSize.x + s.spacing.x;
-        const int across = step <= 0.0f ? 1 :
-            std::max(1, static_cast<int>(std::floor((rectSize.x - s.padding.horizontal() + s.spacing.x + 0.001f) / step)));
+        const int across =
+            step <= 0.0f
+                ? 1
+                : std::max(1, static_cast<int>(std::floor(
+                                  (rectSize.x - s.padding.horizontal() + s.spacing.x + 0.001f) / step)));
         minCount = ceilDiv(n, across);
     }
     const float step = s.cellSize.y + s.spacing.y;
@@ -182,7 +199,8 @@ LayoutTotals GridLayout::Totals(const GridLayoutSettings& s, int n, int axis, co
     return {h, h, -1.0f};
 }
 
-void GridLayout::Arrange(const GridLayoutSettings& s, std::vector<LayoutChild>& children, const Vector2& rectSize) {
+void GridLayout::Arrange(const GridLayoutSettings& s, std::vector<LayoutChild>& children,
+                         const Vector2& rectSize) {
     const int n = static_cast<int>(children.size());
     if (n == 0) return;
     int cellsX = 1, cellsY = 1;
@@ -219,4 +237,4 @@ void GridLayout::Arrange(const GridLayoutSettings& s, std::vector<LayoutChild>& 
     }
 }
 
-}  // namespace engine
+} // namespace engine

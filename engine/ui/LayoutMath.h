@@ -7,11 +7,21 @@
 
 namespace engine {
 
-template <class T>
-class TypeBuilder;
+template <class T> class TypeBuilder;
 
-enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
-ZR_ENUM(TextAnchor, "engine::TextAnchor", UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight)
+enum class TextAnchor {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
+};
+ZR_ENUM(TextAnchor, "engine::TextAnchor", UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter,
+        MiddleRight, LowerLeft, LowerCenter, LowerRight)
 
 struct RectOffset {
     float left = 0, right = 0, top = 0, bottom = 0;
@@ -65,20 +75,23 @@ struct GridLayoutSettings {
 // Horizontal (vertical = false) and vertical stacks. Children are placed from the parent's left
 // and top edges; along the stacking axis they share the space by min, preferred and flexible sizes.
 struct LinearLayout {
-    static LayoutTotals Totals(const LinearLayoutSettings& s, const std::vector<LayoutChild>& children, int axis,
-                               bool vertical);
-    static void Arrange(const LinearLayoutSettings& s, std::vector<LayoutChild>& children, int axis, bool vertical,
-                        const Vector2& rectSize);
+    static LayoutTotals Totals(const LinearLayoutSettings& s, const std::vector<LayoutChild>& children,
+                               int axis, bool vertical);
+    static void Arrange(const LinearLayoutSettings& s, std::vector<LayoutChild>& children, int axis,
+                        bool vertical, const Vector2& rectSize);
 };
 
 struct GridLayout {
-    static LayoutTotals Totals(const GridLayoutSettings& s, int childCount, int axis, const Vector2& rectSize);
-    static void Arrange(const GridLayoutSettings& s, std::vector<LayoutChild>& children, const Vector2& rectSize);
+    static LayoutTotals Totals(const GridLayoutSettings& s, int childCount, int axis,
+                               const Vector2& rectSize);
+    static void Arrange(const GridLayoutSettings& s, std::vector<LayoutChild>& children,
+                        const Vector2& rectSize);
     // Columns and rows the grid uses for `childCount` cells in a rectangle of `rectSize`.
-    static void CellCounts(const GridLayoutSettings& s, int childCount, const Vector2& rectSize, int& columns, int& rows);
+    static void CellCounts(const GridLayoutSettings& s, int childCount, const Vector2& rectSize, int& columns,
+                           int& rows);
 };
 
 // Alignment fraction of an anchor along an axis (0 left/top, 0.5 centre, 1 right/bottom).
 float AlignmentOnAxis(TextAnchor anchor, int axis);
 
-}  // namespace engine
+} // namespace engine

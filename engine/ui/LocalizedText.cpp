@@ -50,7 +50,9 @@ void LocalizedText::OnLocalize() {
     label->text(Localization::ApplyParameters(source, parameters));
 }
 
-void LocalizedText::OnEnable() { OnLocalize(); }
+void LocalizedText::OnEnable() {
+    OnLocalize();
+}
 
 void LocalizedText::Parameter::Reflect(TypeBuilder<Parameter>& t) {
     t.Field("name", &Parameter::name);

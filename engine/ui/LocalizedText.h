@@ -7,8 +7,7 @@
 
 namespace engine {
 
-template <class T>
-class TypeBuilder;
+template <class T> class TypeBuilder;
 
 // Writes a translated text with named parameters into the text component (Text or RichText) of its own
 // object. The source is the translation of `m_Term` in the current language; without a term it is the

@@ -18,4 +18,4 @@ public:
     virtual Graphic* AsGraphic() { return nullptr; }
 };
 
-}  // namespace engine
+} // namespace engine

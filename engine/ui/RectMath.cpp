@@ -21,11 +21,17 @@ Vector2 RectPlacement::AnchoredFromPivotPosition(const Vector2& local, const Vec
     return local - zero.PivotPosition(parentSize, parentPivot);
 }
 
-Vector2 RectPlacement::RectMin(const Vector2& parentSize) const { return -(pivot * Size(parentSize)); }
+Vector2 RectPlacement::RectMin(const Vector2& parentSize) const {
+    return -(pivot * Size(parentSize));
+}
 
-Vector2 RectPlacement::offsetMin() const { return anchoredPosition - sizeDelta * pivot; }
+Vector2 RectPlacement::offsetMin() const {
+    return anchoredPosition - sizeDelta * pivot;
+}
 
-Vector2 RectPlacement::offsetMax() const { return anchoredPosition + sizeDelta * (Vector2::one() - pivot); }
+Vector2 RectPlacement::offsetMax() const {
+    return anchoredPosition + sizeDelta * (Vector2::one() - pivot);
+}
 
 void RectPlacement::offsetMin(const Vector2& v) {
     const Vector2 max = offsetMax();
@@ -56,4 +62,4 @@ void RectPlacement::SetSizeWithCurrentAnchors(RectAxis axis, float size, const V
     sizeDelta[a] = size - parentSize[a] * (anchorMax[a] - anchorMin[a]);
 }
 
-}  // namespace engine
+} // namespace engine

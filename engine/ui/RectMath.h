@@ -40,4 +40,4 @@ struct RectPlacement {
     void SetSizeWithCurrentAnchors(RectAxis axis, float size, const Vector2& parentSize);
 };
 
-}  // namespace engine
+} // namespace engine

@@ -30,7 +30,9 @@ Vector2 RectTransform::rectSize() const {
     return Stored().Size(parentSize());
 }
 
-Vector2 RectTransform::rectMin() const { return -(m_Pivot * rectSize()); }
+Vector2 RectTransform::rectMin() const {
+    return -(m_Pivot * rectSize());
+}
 
 RectPlacement RectTransform::Stored() const {
     RectPlacement c;
@@ -55,10 +57,11 @@ void Capture(const Transform& t, Captured& out) {
 }
 
 void Restore(const Captured& captured) {
-    for (const auto& [rt, ap] : captured) rt->anchoredPosition(ap);
+    for (const auto& [rt, ap] : captured)
+        rt->anchoredPosition(ap);
 }
 
-}  // namespace
+} // namespace
 
 void RectTransform::Apply(const RectPlacement& next) {
     // Descendants keep their anchored positions through a change of this rectangle.
@@ -74,7 +77,9 @@ void RectTransform::Apply(const RectPlacement& next) {
     Restore(below);
 }
 
-void RectTransform::placement(const RectPlacement& p) { Apply(p); }
+void RectTransform::placement(const RectPlacement& p) {
+    Apply(p);
+}
 
 void RectTransform::anchorMin(const Vector2& v) {
     RectPlacement c = Current();
@@ -100,7 +105,9 @@ void RectTransform::sizeDelta(const Vector2& v) {
     Apply(c);
 }
 
-Vector2 RectTransform::anchoredPosition() const { return Current().anchoredPosition; }
+Vector2 RectTransform::anchoredPosition() const {
+    return Current().anchoredPosition;
+}
 
 void RectTransform::anchoredPosition(const Vector2& v) {
     RectPlacement c = Stored();
@@ -157,7 +164,8 @@ void RectTransform::GetLocalCorners(Vector3 (&corners)[4]) const {
 void RectTransform::GetWorldCorners(Vector3 (&corners)[4]) const {
     GetLocalCorners(corners);
     const Matrix4x4 m = localToWorldMatrix();
-    for (auto& c : corners) c = m.MultiplyPoint3x4(c);
+    for (auto& c : corners)
+        c = m.MultiplyPoint3x4(c);
 }
 
 bool RectTransform::ContainsWorldPoint(const Vector3& world) const {
@@ -178,6 +186,8 @@ void RectTransform::DriveRootSize(const Vector2& size) {
 
 void RectTransform::OnParentChanged() {}
 
-void RectTransform::TakeOver(Transform& previous) { Transform::TakeOver(previous); }
+void RectTransform::TakeOver(Transform& previous) {
+    Transform::TakeOver(previous);
+}
 
-}  // namespace engine
+} // namespace engine

@@ -7,8 +7,7 @@
 
 namespace engine {
 
-template <class T>
-class TypeBuilder;
+template <class T> class TypeBuilder;
 
 // The transform of a UI object: a rectangle placed in its parent's rectangle by anchors, pivot,
 // size delta and anchored position (see RectPlacement). The anchored position is read from the
@@ -83,4 +82,4 @@ private:
     Vector2 m_RootSize;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -8,7 +8,9 @@
 
 namespace engine {
 
-float ScrollRect::lastDelta() { return Time::unscaledDeltaTime(); }
+float ScrollRect::lastDelta() {
+    return Time::unscaledDeltaTime();
+}
 
 RectTransform* ScrollRect::viewRect() const {
     if (RectTransform* v = viewport.get()) return v;
@@ -32,8 +34,10 @@ void ScrollRect::OnEnable() {
 void ScrollRect::OnDisable() {
     m_Dragging = false;
     m_Velocity = Vector2::zero();
-    if (Scrollbar* h = m_HookedH.get()) h->onValueChanged().RemoveListener(this, &ScrollRect::OnHorizontalScrollbar);
-    if (Scrollbar* v = m_HookedV.get()) v->onValueChanged().RemoveListener(this, &ScrollRect::OnVerticalScrollbar);
+    if (Scrollbar* h = m_HookedH.get())
+        h->onValueChanged().RemoveListener(this, &ScrollRect::OnHorizontalScrollbar);
+    if (Scrollbar* v = m_HookedV.get())
+        v->onValueChanged().RemoveListener(this, &ScrollRect::OnVerticalScrollbar);
     m_HookedH.reset();
     m_HookedV.reset();
 }
@@ -123,8 +127,10 @@ Vector2 ScrollRect::CalculateOffset(const Vector2& delta) const {
         }
         const float minOffset = vmn[axis] - cmn[axis];
         const float maxOffset = vmx[axis] - cmx[axis];
-        if (minOffset < -0.001f) offset[axis] = minOffset;
-        else if (maxOffset > 0.001f) offset[axis] = maxOffset;
+        if (minOffset < -0.001f)
+            offset[axis] = minOffset;
+        else if (maxOffset > 0.001f)
+            offset[axis] = maxOffset;
     }
     return offset;
 }
@@ -194,13 +200,14 @@ void ScrollRect::Advance(float dt) {
     RectTransform* c = content.get();
     if (!c || dt <= 0.0f) return;
     const Vector2 offset = CalculateOffset(Vector2::zero());
-    if (!m_Dragging && (offset.x != 0.0f || offset.y != 0.0f || m_Velocity.x != 0.0f || m_Velocity.y != 0.0f)) {
+    if (!m_Dragging &&
+        (offset.x != 0.0f || offset.y != 0.0f || m_Velocity.x != 0.0f || m_Velocity.y != 0.0f)) {
         Vector2 position = c->anchoredPosition();
         for (int axis = 0; axis < 2; ++axis) {
             if (movementType == MovementType::Elastic && offset[axis] != 0.0f) {
                 float speed = m_Velocity[axis];
-                position[axis] = Mathf::SmoothDamp(position[axis], position[axis] + offset[axis], speed, elasticity,
-                                                   Mathf::Infinity, dt);
+                position[axis] = Mathf::SmoothDamp(position[axis], position[axis] + offset[axis], speed,
+                                                   elasticity, Mathf::Infinity, dt);
                 if (std::fabs(speed) < 1.0f) speed = 0.0f;
                 m_Velocity[axis] = speed;
             } else if (inertia) {
@@ -211,7 +218,8 @@ void ScrollRect::Advance(float dt) {
                 m_Velocity[axis] = 0.0f;
             }
         }
-        if (movementType == MovementType::Clamped) position += CalculateOffset(position - c->anchoredPosition());
+        if (movementType == MovementType::Clamped)
+            position += CalculateOffset(position - c->anchoredPosition());
         SetContentAnchoredPosition(position);
     }
     if (m_Dragging && inertia && m_HasPrev) {
@@ -239,4 +247,4 @@ void ScrollRect::UpdateScrollbars() {
     }
 }
 
-}  // namespace engine
+} // namespace engine

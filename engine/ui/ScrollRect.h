@@ -8,8 +8,7 @@
 
 namespace engine {
 
-template <class T>
-class TypeBuilder;
+template <class T> class TypeBuilder;
 
 class Scrollbar;
 
@@ -19,12 +18,15 @@ ZR_ENUM(MovementType, "engine::MovementType", Unrestricted, Elastic, Clamped)
 // A scroll view: the content rectangle moves inside the viewport (its own rectangle when none is
 // set) by drags. Positions and sizes are measured in the viewport's space. The normalised position
 // is 0 when the content's left (bottom) edge meets the viewport's and 1 when its right (top) edge
-// does. While dragging, the content follows the pointer from where it was pressed (an elastic view resists past its edges);
-// after a release it keeps its velocity, slowed by decelerationRate per second when inertia is on,
-// and an elastic view springs back within about `elasticity` seconds. Movement runs in LateUpdate
-// on unscaled time; onValueChanged reports the normalised position whenever the content moves.
-class ScrollRect : public Behaviour, public IInitializePotentialDragHandler, public IBeginDragHandler,
-                   public IDragHandler, public IEndDragHandler {
+// does. While dragging, the content follows the pointer from where it was pressed (an elastic view resists
+// past its edges); after a release it keeps its velocity, slowed by decelerationRate per second when inertia
+// is on, and an elastic view springs back within about `elasticity` seconds. Movement runs in LateUpdate on
+// unscaled time; onValueChanged reports the normalised position whenever the content moves.
+class ScrollRect : public Behaviour,
+                   public IInitializePotentialDragHandler,
+                   public IBeginDragHandler,
+                   public IDragHandler,
+                   public IEndDragHandler {
 public:
     static void Reflect(TypeBuilder<ScrollRect>& t);
     Ref<RectTransform> content;
@@ -41,7 +43,9 @@ public:
 
     Vector2 velocity() const { return m_Velocity; }
     void velocity(const Vector2& v) { m_Velocity = v; }
-    Vector2 normalizedPosition() const { return {horizontalNormalizedPosition(), verticalNormalizedPosition()}; }
+    Vector2 normalizedPosition() const {
+        return {horizontalNormalizedPosition(), verticalNormalizedPosition()};
+    }
     void normalizedPosition(const Vector2& p);
     float horizontalNormalizedPosition() const { return NormalizedPosition(0); }
     void horizontalNormalizedPosition(float v) { SetNormalizedPosition(v, 0); }
@@ -91,4 +95,4 @@ private:
     WiredEvent<Vector2> m_OnValueChanged;
 };
 
-}  // namespace engine
+} // namespace engine

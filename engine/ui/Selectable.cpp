@@ -35,7 +35,9 @@ void Selectable::interactable(bool v) {
     EvaluateAndTransitionToSelectionState();
 }
 
-bool Selectable::IsInteractable() const { return m_Interactable && CanvasGroup::EffectiveInteractable(transform()); }
+bool Selectable::IsInteractable() const {
+    return m_Interactable && CanvasGroup::EffectiveInteractable(transform());
+}
 
 SelectionState Selectable::Evaluate() const {
     if (!IsInteractable()) return SelectionState::Disabled;
@@ -54,13 +56,24 @@ void Selectable::DoStateTransition(SelectionState state, bool instant) {
     if (m_Transition != SelectableTransition::ColorTint || !m_TargetGraphic) return;
     Color c;
     switch (state) {
-        case SelectionState::Normal: c = m_Colors.normalColor; break;
-        case SelectionState::Highlighted: c = m_Colors.highlightedColor; break;
-        case SelectionState::Pressed: c = m_Colors.pressedColor; break;
-        case SelectionState::Selected: c = m_Colors.selectedColor; break;
-        case SelectionState::Disabled: c = m_Colors.disabledColor; break;
+    case SelectionState::Normal:
+        c = m_Colors.normalColor;
+        break;
+    case SelectionState::Highlighted:
+        c = m_Colors.highlightedColor;
+        break;
+    case SelectionState::Pressed:
+        c = m_Colors.pressedColor;
+        break;
+    case SelectionState::Selected:
+        c = m_Colors.selectedColor;
+        break;
+    case SelectionState::Disabled:
+        c = m_Colors.disabledColor;
+        break;
     }
-    m_TargetGraphic->CrossFadeColor(c * m_Colors.colorMultiplier, instant ? 0.0f : m_Colors.fadeDuration, true, true);
+    m_TargetGraphic->CrossFadeColor(c * m_Colors.colorMultiplier, instant ? 0.0f : m_Colors.fadeDuration,
+                                    true, true);
 }
 
 void Selectable::OnPointerDown(PointerEventData& e) {
@@ -113,7 +126,8 @@ void ToggleGroup::NotifyToggleOn(Toggle& toggle, bool sendCallback) {
 }
 
 bool ToggleGroup::AnyTogglesOn() const {
-    return std::any_of(m_Toggles.begin(), m_Toggles.end(), [](const Ref<Toggle>& r) { return r && r->isOn(); });
+    return std::any_of(m_Toggles.begin(), m_Toggles.end(),
+                       [](const Ref<Toggle>& r) { return r && r->isOn(); });
 }
 
 void ToggleGroup::SetAllTogglesOff(bool sendCallback) {
@@ -171,9 +185,13 @@ void Slider::wholeNumbers(bool v) {
     Set(m_Value, true);
 }
 
-float Slider::normalizedValue() const { return Mathf::Approximately(m_Min, m_Max) ? 0.0f : Mathf::InverseLerp(m_Min, m_Max, m_Value); }
+float Slider::normalizedValue() const {
+    return Mathf::Approximately(m_Min, m_Max) ? 0.0f : Mathf::InverseLerp(m_Min, m_Max, m_Value);
+}
 
-void Slider::normalizedValue(float n) { value(Mathf::Lerp(m_Min, m_Max, n)); }
+void Slider::normalizedValue(float n) {
+    value(Mathf::Lerp(m_Min, m_Max, n));
+}
 
 void Slider::Set(float v, bool notify) {
     float next = std::clamp(v, std::min(m_Min, m_Max), std::max(m_Min, m_Max));
@@ -189,8 +207,10 @@ void Slider::Set(float v, bool notify) {
 
 void Slider::UpdateVisuals() {
     const float n = normalizedValue();
-    const bool vertical = direction == SliderDirection::BottomToTop || direction == SliderDirection::TopToBottom;
-    const bool reverse = direction == SliderDirection::RightToLeft || direction == SliderDirection::TopToBottom;
+    const bool vertical =
+        direction == SliderDirection::BottomToTop || direction == SliderDirection::TopToBottom;
+    const bool reverse =
+        direction == SliderDirection::RightToLeft || direction == SliderDirection::TopToBottom;
     const int axis = vertical ? 1 : 0;
     if (RectTransform* fill = fillRect.get()) {
         Vector2 mn = fill->anchorMin(), mx = fill->anchorMax();
@@ -211,8 +231,10 @@ void Slider::SetFromPointer(const Vector2& screen) {
     const auto* rt = dynamic_cast<const RectTransform*>(&transform());
     if (!rt) return;
     const Vector3 local = rt->InverseTransformPoint({screen.x, screen.y, 0.0f});
-    const bool vertical = direction == SliderDirection::BottomToTop || direction == SliderDirection::TopToBottom;
-    const bool reverse = direction == SliderDirection::RightToLeft || direction == SliderDirection::TopToBottom;
+    const bool vertical =
+        direction == SliderDirection::BottomToTop || direction == SliderDirection::TopToBottom;
+    const bool reverse =
+        direction == SliderDirection::RightToLeft || direction == SliderDirection::TopToBottom;
     const int axis = vertical ? 1 : 0;
     const float size = rt->rectSize()[axis];
     if (size <= 0.0f) return;
@@ -244,7 +266,8 @@ void Scrollbar::numberOfSteps(int n) {
 
 void Scrollbar::Set(float v, bool notify) {
     float next = Mathf::Clamp01(v);
-    if (m_Steps > 1) next = std::nearbyint(next * static_cast<float>(m_Steps - 1)) / static_cast<float>(m_Steps - 1);
+    if (m_Steps > 1)
+        next = std::nearbyint(next * static_cast<float>(m_Steps - 1)) / static_cast<float>(m_Steps - 1);
     if (next == m_Value) {
         UpdateVisuals();
         return;
@@ -257,8 +280,10 @@ void Scrollbar::Set(float v, bool notify) {
 void Scrollbar::UpdateVisuals() {
     RectTransform* handle = handleRect.get();
     if (!handle) return;
-    const bool vertical = direction == ScrollbarDirection::BottomToTop || direction == ScrollbarDirection::TopToBottom;
-    const bool reverse = direction == ScrollbarDirection::RightToLeft || direction == ScrollbarDirection::TopToBottom;
+    const bool vertical =
+        direction == ScrollbarDirection::BottomToTop || direction == ScrollbarDirection::TopToBottom;
+    const bool reverse =
+        direction == ScrollbarDirection::RightToLeft || direction == ScrollbarDirection::TopToBottom;
     const int axis = vertical ? 1 : 0;
     const float start = m_Value * (1.0f - m_Size);
     Vector2 mn = handle->anchorMin(), mx = handle->anchorMax();
@@ -268,14 +293,18 @@ void Scrollbar::UpdateVisuals() {
     handle->anchorMax(mx);
 }
 
-void Scrollbar::OnBeginDrag(PointerEventData& e) { m_Offset = e.position; }
+void Scrollbar::OnBeginDrag(PointerEventData& e) {
+    m_Offset = e.position;
+}
 
 void Scrollbar::OnDrag(PointerEventData& e) {
     if (e.button != InputButton::Left || !IsInteractable()) return;
     const auto* rt = dynamic_cast<const RectTransform*>(&transform());
     if (!rt) return;
-    const bool vertical = direction == ScrollbarDirection::BottomToTop || direction == ScrollbarDirection::TopToBottom;
-    const bool reverse = direction == ScrollbarDirection::RightToLeft || direction == ScrollbarDirection::TopToBottom;
+    const bool vertical =
+        direction == ScrollbarDirection::BottomToTop || direction == ScrollbarDirection::TopToBottom;
+    const bool reverse =
+        direction == ScrollbarDirection::RightToLeft || direction == ScrollbarDirection::TopToBottom;
     const int axis = vertical ? 1 : 0;
     const float track = rt->rectSize()[axis] * (1.0f - m_Size);
     if (track <= 0.0f) return;
@@ -286,4 +315,4 @@ void Scrollbar::OnDrag(PointerEventData& e) {
     value(m_Value + (reverse ? -moved : moved));
 }
 
-}  // namespace engine
+} // namespace engine

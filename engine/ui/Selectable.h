@@ -11,8 +11,7 @@
 
 namespace engine {
 
-template <class T>
-class TypeBuilder;
+template <class T> class TypeBuilder;
 
 // Colours of a selectable's states and how fast it fades between them.
 struct ColorBlock {
@@ -179,7 +178,10 @@ ZR_ENUM(ScrollbarDirection, "engine::ScrollbarDirection", LeftToRight, RightToLe
 
 // A scroll position (0..1) with a handle whose size is the visible share; numberOfSteps > 1 snaps
 // the value to that many positions. Dragging the handle moves the value.
-class Scrollbar : public Selectable, public IBeginDragHandler, public IDragHandler, public IInitializePotentialDragHandler {
+class Scrollbar : public Selectable,
+                  public IBeginDragHandler,
+                  public IDragHandler,
+                  public IInitializePotentialDragHandler {
 public:
     static void Reflect(TypeBuilder<Scrollbar>& t);
     float value() const { return m_Value; }
@@ -206,4 +208,4 @@ private:
     WiredEvent<float> m_OnValueChanged;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -18,4 +18,4 @@ public:
     static void Reflect(TypeBuilder<Sprite>& t);
 };
 
-}  // namespace engine
+} // namespace engine

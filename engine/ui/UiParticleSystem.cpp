@@ -7,9 +7,13 @@
 
 namespace engine {
 
-UiParticleSystem::UiParticleSystem() { raycastTarget(false); }
+UiParticleSystem::UiParticleSystem() {
+    raycastTarget(false);
+}
 
-std::vector<ParticleSystem*> UiParticleSystem::systems() const { return GetComponentsInChildren<ParticleSystem>(true); }
+std::vector<ParticleSystem*> UiParticleSystem::systems() const {
+    return GetComponentsInChildren<ParticleSystem>(true);
+}
 
 int UiParticleSystem::GetQuads(std::vector<UiParticleQuad>& out) const {
     out.clear();
@@ -30,4 +34,4 @@ UiParticleSystem* UiParticleSystem::DrawerOf(const ParticleSystem& system) {
     return system.GetComponentInParent<UiParticleSystem>();
 }
 
-}  // namespace engine
+} // namespace engine

@@ -7,8 +7,7 @@
 
 namespace engine {
 
-template <class T>
-class TypeBuilder;
+template <class T> class TypeBuilder;
 class ParticleSystem;
 
 // One particle as a canvas draws it: its centre in the canvas's world space (screen pixels for a
@@ -37,4 +36,4 @@ public:
     static UiParticleSystem* DrawerOf(const ParticleSystem& system);
 };
 
-}  // namespace engine
+} // namespace engine

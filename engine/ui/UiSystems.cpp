@@ -9,10 +9,11 @@ namespace engine {
 void EnsureUiSystems() {
     EnsureInputSystem();
     static const bool installed = [] {
-        FrameSystems::Add(FramePhase::Render, "Canvas layout", [] { Canvas::ForceUpdateCanvases(); }, -100);
+        FrameSystems::Add(
+            FramePhase::Render, "Canvas layout", [] { Canvas::ForceUpdateCanvases(); }, -100);
         return true;
     }();
     (void)installed;
 }
 
-}  // namespace engine
+} // namespace engine

@@ -7,4 +7,4 @@ namespace engine {
 // Canvases and graphics call it.
 void EnsureUiSystems();
 
-}  // namespace engine
+} // namespace engine

@@ -9,7 +9,8 @@
 namespace engine {
 
 std::shared_ptr<Tweener<float>> DOFade(CanvasGroup& g, float end, float duration) {
-    return TweenProperty<float>(g, [&g] { return g.alpha(); }, [&g](float a) { g.alpha(a); }, end, duration);
+    return TweenProperty<float>(
+        g, [&g] { return g.alpha(); }, [&g](float a) { g.alpha(a); }, end, duration);
 }
 
 std::shared_ptr<Tweener<float>> DOFade(Graphic& g, float end, float duration) {
@@ -46,8 +47,9 @@ std::shared_ptr<Tweener<Vector2>> DOAnchorPos(RectTransform& t, const Vector2& e
 }
 
 std::shared_ptr<Tweener<Vector3>> DOAnchorPos3D(RectTransform& t, const Vector3& end, float duration) {
-    return TweenProperty<Vector3>(t, [&t] { return t.anchoredPosition3D(); },
-                         [&t](const Vector3& v) { t.anchoredPosition3D(v); }, end, duration);
+    return TweenProperty<Vector3>(
+        t, [&t] { return t.anchoredPosition3D(); }, [&t](const Vector3& v) { t.anchoredPosition3D(v); }, end,
+        duration);
 }
 
 std::shared_ptr<Tweener<Vector2>> DOSizeDelta(RectTransform& t, const Vector2& end, float duration) {
@@ -57,7 +59,10 @@ std::shared_ptr<Tweener<Vector2>> DOSizeDelta(RectTransform& t, const Vector2& e
 
 std::shared_ptr<Tweener<Vector2>> DOMinSize(LayoutElement& e, const Vector2& end, float duration) {
     return TweenProperty<Vector2>(
-        e, [&e] { return Vector2{e.minWidth(), e.minHeight()}; },
+        e,
+        [&e] {
+            return Vector2{e.minWidth(), e.minHeight()};
+        },
         [&e](const Vector2& v) {
             e.minWidth(v.x);
             e.minHeight(v.y);
@@ -66,7 +71,8 @@ std::shared_ptr<Tweener<Vector2>> DOMinSize(LayoutElement& e, const Vector2& end
 }
 
 std::shared_ptr<Tweener<float>> DOValue(Slider& s, float end, float duration) {
-    return TweenProperty<float>(s, [&s] { return s.value(); }, [&s](float v) { s.value(v); }, end, duration);
+    return TweenProperty<float>(
+        s, [&s] { return s.value(); }, [&s](float v) { s.value(v); }, end, duration);
 }
 
-}  // namespace engine
+} // namespace engine

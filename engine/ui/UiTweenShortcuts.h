@@ -29,4 +29,4 @@ std::shared_ptr<Tweener<Vector2>> DOSizeDelta(RectTransform& t, const Vector2& e
 std::shared_ptr<Tweener<Vector2>> DOMinSize(LayoutElement& e, const Vector2& end, float duration);
 std::shared_ptr<Tweener<float>> DOValue(Slider& s, float end, float duration);
 
-}  // namespace engine
+} // namespace engine

@@ -303,4 +303,4 @@ void RegisterUiTypes() {
     Register<GraphicRaycaster>();
 }
 
-}  // namespace engine
+} // namespace engine

@@ -6,4 +6,4 @@ namespace engine {
 // layout, controls, scroll views, raycasters, sprites) so content can name them. Idempotent.
 void RegisterUiTypes();
 
-}  // namespace engine
+} // namespace engine

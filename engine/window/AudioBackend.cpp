@@ -15,7 +15,9 @@ namespace {
 
 constexpr int k_Channels = 32;
 
-int MixVolume(float gain) { return static_cast<int>(std::lround(std::clamp(gain, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
+int MixVolume(float gain) {
+    return static_cast<int>(std::lround(std::clamp(gain, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
 
 std::string Stem(const std::string& parameter) {
     std::string stem = parameter;
@@ -25,17 +27,21 @@ std::string Stem(const std::string& parameter) {
             stem.resize(stem.size() - e.size());
         }
     }
-    while (!stem.empty() && (stem.back() == '_' || stem.back() == ' ')) stem.pop_back();
+    while (!stem.empty() && (stem.back() == '_' || stem.back() == ' '))
+        stem.pop_back();
     return stem;
 }
 
 } // namespace
 
-void AudioBackend::ChunkDeleter::operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
+void AudioBackend::ChunkDeleter::operator()(Mix_Chunk* chunk) const {
+    Mix_FreeChunk(chunk);
+}
 
 AudioBackend::AudioBackend(std::filesystem::path contentFolder) : m_Root(std::move(contentFolder)) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        Log::Warning(std::string("No sound this run: the audio system does not start (") + SDL_GetError() + ")");
+        Log::Warning(std::string("No sound this run: the audio system does not start (") + SDL_GetError() +
+                     ")");
         return;
     }
     if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
@@ -74,7 +80,8 @@ Mix_Chunk* AudioBackend::Chunk(const AudioClip& clip) {
         if (chunk == nullptr) Log::Warning("Sound " + file.string() + " cannot be read: " + Mix_GetError());
         break;
     }
-    if (chunk == nullptr) Log::Warning("Sound clip " + path + " has no readable .wav or .ogg file; it plays silent");
+    if (chunk == nullptr)
+        Log::Warning("Sound clip " + path + " has no readable .wav or .ogg file; it plays silent");
     m_Chunks[path].reset(chunk);
     return chunk;
 }
@@ -96,11 +103,14 @@ float AudioBackend::GroupGain(const AudioMixerGroup* group) {
     return AudioMixer::DecibelsToLinear(std::max(decibels, AudioMixer::kMinDecibels));
 }
 
-int AudioBackend::channelsPlaying() const { return m_Ready ? Mix_Playing(-1) : 0; }
+int AudioBackend::channelsPlaying() const {
+    return m_Ready ? Mix_Playing(-1) : 0;
+}
 
 void AudioBackend::Update() {
     if (!m_Ready) return;
-    for (auto& [source, voice] : m_Voices) voice.seen = false;
+    for (auto& [source, voice] : m_Voices)
+        voice.seen = false;
     for (const AudioSource* source : AudioSource::all()) {
         Voice& voice = m_Voices[source];
         voice.seen = true;

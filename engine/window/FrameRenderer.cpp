@@ -55,7 +55,8 @@ void FrameRenderer::Show(int windowWidth, int windowHeight) const {
     glViewport(0, 0, windowWidth, windowHeight);
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT);
-    glBlitFramebuffer(0, 0, m_Width, m_Height, 0, 0, windowWidth, windowHeight, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    glBlitFramebuffer(0, 0, m_Width, m_Height, 0, 0, windowWidth, windowHeight, GL_COLOR_BUFFER_BIT,
+                      GL_LINEAR);
     glBindFramebuffer(GL_FRAMEBUFFER, m_Framebuffer.get());
 }
 
@@ -77,8 +78,9 @@ std::vector<std::uint8_t> FrameRenderer::ReadPixels() const {
     glReadPixels(0, 0, m_Width, m_Height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
     std::vector<std::uint8_t> topDown(bottomUp.size());
     for (int y = 0; y < m_Height; ++y) {
-        std::copy_n(bottomUp.begin() + static_cast<std::ptrdiff_t>(row * static_cast<size_t>(m_Height - 1 - y)), row,
-                    topDown.begin() + static_cast<std::ptrdiff_t>(row * static_cast<size_t>(y)));
+        std::copy_n(bottomUp.begin() +
+                        static_cast<std::ptrdiff_t>(row * static_cast<size_t>(m_Height - 1 - y)),
+                    row, topDown.begin() + static_cast<std::ptrdiff_t>(row * static_cast<size_t>(y)));
     }
     return topDown;
 }
@@ -86,9 +88,10 @@ std::vector<std::uint8_t> FrameRenderer::ReadPixels() const {
 bool FrameRenderer::SavePng(const std::filesystem::path& file, std::string& error) const {
     std::vector<std::uint8_t> pixels = ReadPixels();
     // The frame is opaque: what the screen shows, whatever alpha the drawing left.
-    for (size_t i = 3; i < pixels.size(); i += 4) pixels[i] = 255;
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), m_Width, m_Height, 32, m_Width * 4,
-                                                              SDL_PIXELFORMAT_ABGR8888);
+    for (size_t i = 3; i < pixels.size(); i += 4)
+        pixels[i] = 255;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), m_Width, m_Height, 32,
+                                                              m_Width * 4, SDL_PIXELFORMAT_ABGR8888);
     if (surface == nullptr) {
         error = SDL_GetError();
         return false;
@@ -102,7 +105,11 @@ bool FrameRenderer::SavePng(const std::filesystem::path& file, std::string& erro
     return true;
 }
 
-int FrameRenderer::worldDrawCalls() const { return m_World->drawCalls(); }
-int FrameRenderer::uiDrawCalls() const { return m_Ui->drawCalls(); }
+int FrameRenderer::worldDrawCalls() const {
+    return m_World->drawCalls();
+}
+int FrameRenderer::uiDrawCalls() const {
+    return m_Ui->drawCalls();
+}
 
 } // namespace engine

@@ -52,8 +52,8 @@ std::unique_ptr<GameWindow> GameWindow::Open(const WindowSettings& settings, std
     std::unique_ptr<GameWindow> window(new GameWindow());
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     flags |= settings.visible ? SDL_WINDOW_SHOWN : SDL_WINDOW_HIDDEN;
-    window->m_Window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                        settings.width, settings.height, flags);
+    window->m_Window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                        SDL_WINDOWPOS_CENTERED, settings.width, settings.height, flags);
     if (window->m_Window == nullptr) {
         error = std::string("the window does not open: ") + SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -104,8 +104,12 @@ int GameWindow::height() const {
     return h > 0 ? h : 1;
 }
 
-void GameWindow::SetVsync(bool on) { SDL_GL_SetSwapInterval(on ? 1 : 0); }
+void GameWindow::SetVsync(bool on) {
+    SDL_GL_SetSwapInterval(on ? 1 : 0);
+}
 
-void GameWindow::Present() { SDL_GL_SwapWindow(m_Window); }
+void GameWindow::Present() {
+    SDL_GL_SwapWindow(m_Window);
+}
 
 } // namespace engine

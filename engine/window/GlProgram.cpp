@@ -9,9 +9,11 @@ namespace {
 
 std::string InfoLog(GLuint id, bool program) {
     GLint length = 0;
-    program ? glGetProgramiv(id, GL_INFO_LOG_LENGTH, &length) : glGetShaderiv(id, GL_INFO_LOG_LENGTH, &length);
+    program ? glGetProgramiv(id, GL_INFO_LOG_LENGTH, &length)
+            : glGetShaderiv(id, GL_INFO_LOG_LENGTH, &length);
     std::vector<char> text(static_cast<size_t>(length > 0 ? length : 1), '\0');
-    program ? glGetProgramInfoLog(id, length, nullptr, text.data()) : glGetShaderInfoLog(id, length, nullptr, text.data());
+    program ? glGetProgramInfoLog(id, length, nullptr, text.data())
+            : glGetShaderInfoLog(id, length, nullptr, text.data());
     return text.data();
 }
 
@@ -55,14 +57,26 @@ GlProgram::GlProgram(const char* vertexSource, const char* fragmentSource) {
     }
 }
 
-GlProgram::~GlProgram() { glDeleteProgram(m_Id); }
+GlProgram::~GlProgram() {
+    glDeleteProgram(m_Id);
+}
 
 namespace gl {
-void DeleteBuffer(GLuint id) { glDeleteBuffers(1, &id); }
-void DeleteVertexArray(GLuint id) { glDeleteVertexArrays(1, &id); }
-void DeleteTexture(GLuint id) { glDeleteTextures(1, &id); }
-void DeleteFramebuffer(GLuint id) { glDeleteFramebuffers(1, &id); }
-void DeleteRenderbuffer(GLuint id) { glDeleteRenderbuffers(1, &id); }
+void DeleteBuffer(GLuint id) {
+    glDeleteBuffers(1, &id);
+}
+void DeleteVertexArray(GLuint id) {
+    glDeleteVertexArrays(1, &id);
+}
+void DeleteTexture(GLuint id) {
+    glDeleteTextures(1, &id);
+}
+void DeleteFramebuffer(GLuint id) {
+    glDeleteFramebuffers(1, &id);
+}
+void DeleteRenderbuffer(GLuint id) {
+    glDeleteRenderbuffers(1, &id);
+}
 GLuint NewBuffer() {
     GLuint id = 0;
     glGenBuffers(1, &id);

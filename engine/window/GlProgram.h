@@ -23,8 +23,7 @@ private:
 };
 
 // An OpenGL object name freed by the given delete function when the owner goes.
-template <void (*Delete)(GLuint)>
-class GlName {
+template <void (*Delete)(GLuint)> class GlName {
 public:
     GlName() = default;
     explicit GlName(GLuint id) : m_Id(id) {}

@@ -22,10 +22,13 @@ int ButtonIndex(Uint8 button) {
 
 } // namespace
 
-InputBridge::InputBridge(GameWindow& window) : m_Window(window) { SDL_StartTextInput(); }
+InputBridge::InputBridge(GameWindow& window) : m_Window(window) {
+    SDL_StartTextInput();
+}
 
 KeyCode InputBridge::MapKey(std::int32_t key) {
-    if (key >= SDLK_a && key <= SDLK_z) return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (key - SDLK_a));
+    if (key >= SDLK_a && key <= SDLK_z)
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (key - SDLK_a));
     if (key >= SDLK_0 && key <= SDLK_9) {
         return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (key - SDLK_0));
     }
@@ -33,12 +36,23 @@ KeyCode InputBridge::MapKey(std::int32_t key) {
         return static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + (key - SDLK_F1));
     }
     static const std::pair<SDL_Keycode, KeyCode> k_Keys[] = {
-        {SDLK_SPACE, KeyCode::Space},       {SDLK_RETURN, KeyCode::Return},     {SDLK_KP_ENTER, KeyCode::Return},
-        {SDLK_ESCAPE, KeyCode::Escape},     {SDLK_TAB, KeyCode::Tab},           {SDLK_BACKSPACE, KeyCode::Backspace},
-        {SDLK_DELETE, KeyCode::Delete},     {SDLK_UP, KeyCode::UpArrow},        {SDLK_DOWN, KeyCode::DownArrow},
-        {SDLK_LEFT, KeyCode::LeftArrow},    {SDLK_RIGHT, KeyCode::RightArrow},  {SDLK_LSHIFT, KeyCode::LeftShift},
-        {SDLK_RSHIFT, KeyCode::RightShift}, {SDLK_LCTRL, KeyCode::LeftControl}, {SDLK_RCTRL, KeyCode::RightControl},
-        {SDLK_LALT, KeyCode::LeftAlt},      {SDLK_RALT, KeyCode::RightAlt},
+        {SDLK_SPACE, KeyCode::Space},
+        {SDLK_RETURN, KeyCode::Return},
+        {SDLK_KP_ENTER, KeyCode::Return},
+        {SDLK_ESCAPE, KeyCode::Escape},
+        {SDLK_TAB, KeyCode::Tab},
+        {SDLK_BACKSPACE, KeyCode::Backspace},
+        {SDLK_DELETE, KeyCode::Delete},
+        {SDLK_UP, KeyCode::UpArrow},
+        {SDLK_DOWN, KeyCode::DownArrow},
+        {SDLK_LEFT, KeyCode::LeftArrow},
+        {SDLK_RIGHT, KeyCode::RightArrow},
+        {SDLK_LSHIFT, KeyCode::LeftShift},
+        {SDLK_RSHIFT, KeyCode::RightShift},
+        {SDLK_LCTRL, KeyCode::LeftControl},
+        {SDLK_RCTRL, KeyCode::RightControl},
+        {SDLK_LALT, KeyCode::LeftAlt},
+        {SDLK_RALT, KeyCode::RightAlt},
     };
     for (const auto& [sdl, code] : k_Keys) {
         if (sdl == key) return code;
@@ -51,7 +65,8 @@ void InputBridge::Pump() {
     const float sy = static_cast<float>(m_Window.drawableHeight()) / static_cast<float>(m_Window.height());
     const float screenHeight = static_cast<float>(m_Window.drawableHeight());
     auto toScreen = [&](int x, int y) {
-        return Vector2{(static_cast<float>(x) + 0.5f) * sx, screenHeight - (static_cast<float>(y) + 0.5f) * sy};
+        return Vector2{(static_cast<float>(x) + 0.5f) * sx,
+                       screenHeight - (static_cast<float>(y) + 0.5f) * sy};
     };
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {

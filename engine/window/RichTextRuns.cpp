@@ -14,7 +14,8 @@ int HexDigit(char c) {
 }
 
 std::string Unquoted(std::string value) {
-    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front()) {
+    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
+        value.back() == value.front()) {
         return value.substr(1, value.size() - 2);
     }
     return value;
@@ -70,9 +71,8 @@ public:
         } else if (name == "i") {
             ++m_Style.italic;
         } else if (name == "color") {
-            const auto c = RichTextRuns::ParseColor(Unquoted(body.substr(body.find('=') == std::string::npos
-                                                                              ? body.size()
-                                                                              : body.find('=') + 1)));
+            const auto c = RichTextRuns::ParseColor(Unquoted(
+                body.substr(body.find('=') == std::string::npos ? body.size() : body.find('=') + 1)));
             if (c) m_Style.colors.push_back(*c);
         } else if (name == "size") {
             Size(body);
@@ -127,8 +127,8 @@ private:
 
 std::optional<Color> RichTextRuns::ParseColor(const std::string& text) {
     static const std::map<std::string, Color> k_Names = {
-        {"red", {1, 0, 0, 1}},        {"green", {0, 1, 0, 1}},   {"blue", {0, 0, 1, 1}},
-        {"white", {1, 1, 1, 1}},      {"black", {0, 0, 0, 1}},   {"yellow", {1, 0.92f, 0.016f, 1}},
+        {"red", {1, 0, 0, 1}},         {"green", {0, 1, 0, 1}},        {"blue", {0, 0, 1, 1}},
+        {"white", {1, 1, 1, 1}},       {"black", {0, 0, 0, 1}},        {"yellow", {1, 0.92f, 0.016f, 1}},
         {"orange", {1, 0.647f, 0, 1}}, {"purple", {0.5f, 0, 0.5f, 1}}, {"grey", {0.5f, 0.5f, 0.5f, 1}},
     };
     if (auto named = k_Names.find(text); named != k_Names.end()) return named->second;
@@ -150,7 +150,8 @@ std::optional<Color> RichTextRuns::ParseColor(const std::string& text) {
     return std::nullopt;
 }
 
-std::vector<TextRun> RichTextRuns::Parse(const std::string& text, float size, const Color& color, bool markup) {
+std::vector<TextRun> RichTextRuns::Parse(const std::string& text, float size, const Color& color,
+                                         bool markup) {
     Parser parser(size, color);
     if (!markup) {
         parser.Text(text);

@@ -45,7 +45,9 @@ struct Line {
 };
 
 SDL_Color ToSdl(const Color& c) {
-    auto channel = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+    auto channel = [](float v) {
+        return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+    };
     return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
 }
 
@@ -94,13 +96,18 @@ std::vector<Line> Wrap(const std::vector<Piece>& pieces, int maxWidth) {
     return lines;
 }
 
-int Column(TextAlignment a) { return static_cast<int>(a) % 3; }
-int Row(TextAlignment a) { return static_cast<int>(a) / 3; }
+int Column(TextAlignment a) {
+    return static_cast<int>(a) % 3;
+}
+int Row(TextAlignment a) {
+    return static_cast<int>(a) / 3;
+}
 
 // The sprite asset of that name (the stem of its file), if content has one.
 const Sprite* FindSprite(const std::string& name) {
     for (DataAsset* asset : detail::AssetStore::All()) {
-        if (auto* sprite = dynamic_cast<Sprite*>(asset); sprite != nullptr && sprite->name() == name) return sprite;
+        if (auto* sprite = dynamic_cast<Sprite*>(asset); sprite != nullptr && sprite->name() == name)
+            return sprite;
     }
     return nullptr;
 }
@@ -125,8 +132,9 @@ std::string CacheKey(const TextBase& text, float pixelScale, bool markup) {
     const RectTransform* rect = text.rectTransform();
     const Vector2 size = rect != nullptr ? rect->rectSize() : Vector2{};
     char head[160];
-    std::snprintf(head, sizeof head, "%d|%.3f|%.3f|%d|%d|%d|%.1f|%.1f|%d|", markup ? 1 : 0, text.fontSize(), pixelScale,
-                  ToSdl(c).r, ToSdl(c).g, ToSdl(c).b, size.x, size.y, static_cast<int>(text.alignment()));
+    std::snprintf(head, sizeof head, "%d|%.3f|%.3f|%d|%d|%d|%.1f|%.1f|%d|", markup ? 1 : 0, text.fontSize(),
+                  pixelScale, ToSdl(c).r, ToSdl(c).g, ToSdl(c).b, size.x, size.y,
+                  static_cast<int>(text.alignment()));
     return head + text.text();
 }
 
@@ -139,7 +147,8 @@ TextRenderer::TextRenderer(std::filesystem::path contentFolder) : m_Content(std:
 }
 
 TextRenderer::~TextRenderer() {
-    for (auto& [key, font] : m_Fonts) TTF_CloseFont(font);
+    for (auto& [key, font] : m_Fonts)
+        TTF_CloseFont(font);
     m_Images.clear();
     if (m_Ready) TTF_Quit();
 }
@@ -179,8 +188,10 @@ TextRenderer::Placed TextRenderer::Render(const TextBase& text, float pixelScale
     const float h = cached.height;
     const int column = Column(text.alignment());
     const int row = Row(text.alignment());
-    const float x = column == 0 ? box.xMin() : (column == 1 ? box.xMin() + (box.width() - w) * 0.5f : box.xMax() - w);
-    const float y = row == 0 ? box.yMax() - h : (row == 1 ? box.yMin() + (box.height() - h) * 0.5f : box.yMin());
+    const float x =
+        column == 0 ? box.xMin() : (column == 1 ? box.xMin() + (box.width() - w) * 0.5f : box.xMax() - w);
+    const float y =
+        row == 0 ? box.yMax() - h : (row == 1 ? box.yMin() + (box.height() - h) * 0.5f : box.yMin());
     return {cached.image.get(), Rect(x, y, w, h)};
 }
 
@@ -205,7 +216,8 @@ std::unique_ptr<TextRenderer::Cached> TextRenderer::Rasterize(const TextBase& te
         }
     }
     const RectTransform* rect = text.rectTransform();
-    const int maxWidth = rect != nullptr ? static_cast<int>(std::floor(rect->rectSize().x * pixelScale + 0.5f)) : 0;
+    const int maxWidth =
+        rect != nullptr ? static_cast<int>(std::floor(rect->rectSize().x * pixelScale + 0.5f)) : 0;
     const std::vector<Line> lines = Wrap(pieces, maxWidth);
     int width = 0;
     int height = 0;
@@ -237,7 +249,8 @@ std::unique_ptr<TextRenderer::Cached> TextRenderer::Rasterize(const TextBase& te
         }
         top += line.height;
     }
-    cached->image = TextureCache::Upload(static_cast<const std::uint8_t*>(canvas->pixels), width, height, false);
+    cached->image =
+        TextureCache::Upload(static_cast<const std::uint8_t*>(canvas->pixels), width, height, false);
     cached->width = static_cast<float>(width) / pixelScale;
     cached->height = static_cast<float>(height) / pixelScale;
     return cached;

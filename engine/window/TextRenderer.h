@@ -27,7 +27,7 @@ public:
 
     struct Placed {
         const GlImage* image = nullptr;
-        Rect area;  // where the image goes, in the text's rectangle space
+        Rect area; // where the image goes, in the text's rectangle space
     };
     // The text's image at `pixelScale` screen pixels per rectangle unit; no image for empty text.
     Placed Render(const TextBase& text, float pixelScale);

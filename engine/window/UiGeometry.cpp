@@ -15,7 +15,8 @@ Vector2 UvAt(const Rect& rect, const Rect& uv, const Vector2& p) {
     return {uv.xMin() + tx * uv.width(), uv.yMin() + ty * uv.height()};
 }
 
-void Quad(float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1, std::vector<UiCorner>& out) {
+void Quad(float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1,
+          std::vector<UiCorner>& out) {
     if (x1 <= x0 || y1 <= y0) return;
     const UiCorner bl{{x0, y0}, {u0, v0}};
     const UiCorner tl{{x0, y1}, {u0, v1}};
@@ -27,10 +28,13 @@ void Quad(float x0, float y0, float x1, float y1, float u0, float v0, float u1, 
 // Where a ray from `c` (inside the rectangle or on its edge) leaves it.
 Vector2 Exit(const Rect& rect, const Vector2& c, const Vector2& d) {
     constexpr float k_Far = std::numeric_limits<float>::max();
-    const float tx = d.x > 1e-6f ? (rect.xMax() - c.x) / d.x : (d.x < -1e-6f ? (rect.xMin() - c.x) / d.x : k_Far);
-    const float ty = d.y > 1e-6f ? (rect.yMax() - c.y) / d.y : (d.y < -1e-6f ? (rect.yMin() - c.y) / d.y : k_Far);
+    const float tx =
+        d.x > 1e-6f ? (rect.xMax() - c.x) / d.x : (d.x < -1e-6f ? (rect.xMin() - c.x) / d.x : k_Far);
+    const float ty =
+        d.y > 1e-6f ? (rect.yMax() - c.y) / d.y : (d.y < -1e-6f ? (rect.yMin() - c.y) / d.y : k_Far);
     const float t = std::min(tx, ty);
-    return {std::clamp(c.x + d.x * t, rect.xMin(), rect.xMax()), std::clamp(c.y + d.y * t, rect.yMin(), rect.yMax())};
+    return {std::clamp(c.x + d.x * t, rect.xMin(), rect.xMax()),
+            std::clamp(c.y + d.y * t, rect.yMin(), rect.yMax())};
 }
 
 Vector2 Direction(float degrees) {
@@ -70,13 +74,16 @@ void RadialFill(const Rect& rect, const Rect& uv, FillMethod method, int origin,
     const float sign = clockwise ? -1.0f : 1.0f;
     const float sweep = fan.totalDegrees * amount;
     std::vector<float> steps{0.0f};
-    const Vector2 corners[4] = {{rect.xMin(), rect.yMin()}, {rect.xMin(), rect.yMax()}, {rect.xMax(), rect.yMax()},
+    const Vector2 corners[4] = {{rect.xMin(), rect.yMin()},
+                                {rect.xMin(), rect.yMax()},
+                                {rect.xMax(), rect.yMax()},
                                 {rect.xMax(), rect.yMin()}};
     for (const Vector2& corner : corners) {
         const Vector2 d{corner.x - fan.centre.x, corner.y - fan.centre.y};
         if (std::fabs(d.x) < 1e-6f && std::fabs(d.y) < 1e-6f) continue;
         const float degrees = std::atan2(d.y, d.x) * 180.0f / k_Pi;
-        const float along = std::fmod(std::fmod(sign * (degrees - fan.startDegrees), 360.0f) + 360.0f, 360.0f);
+        const float along =
+            std::fmod(std::fmod(sign * (degrees - fan.startDegrees), 360.0f) + 360.0f, 360.0f);
         if (along > 0.0f && along < sweep) steps.push_back(along);
     }
     steps.push_back(sweep);
@@ -97,8 +104,8 @@ void UiGeometry::Simple(const Rect& rect, const Rect& uv, std::vector<UiCorner>&
     Quad(rect.xMin(), rect.yMin(), rect.xMax(), rect.yMax(), uv.xMin(), uv.yMin(), uv.xMax(), uv.yMax(), out);
 }
 
-void UiGeometry::Sliced(const Rect& rect, const Rect& uv, Vector4 border, const Vector4& uvBorder, bool fillCenter,
-                        std::vector<UiCorner>& out) {
+void UiGeometry::Sliced(const Rect& rect, const Rect& uv, Vector4 border, const Vector4& uvBorder,
+                        bool fillCenter, std::vector<UiCorner>& out) {
     const float across = border.x + border.z;
     if (across > rect.width() && across > 0.0f) {
         const float f = rect.width() / across;
@@ -129,8 +136,8 @@ void UiGeometry::Tiled(const Rect& rect, const Vector2& tile, std::vector<UiCorn
     Quad(rect.xMin(), rect.yMin(), rect.xMax(), rect.yMax(), 0.0f, 0.0f, u, v, out);
 }
 
-void UiGeometry::Filled(const Rect& rect, const Rect& uv, FillMethod method, int origin, float amount, bool clockwise,
-                        std::vector<UiCorner>& out) {
+void UiGeometry::Filled(const Rect& rect, const Rect& uv, FillMethod method, int origin, float amount,
+                        bool clockwise, std::vector<UiCorner>& out) {
     amount = std::clamp(amount, 0.0f, 1.0f);
     if (amount <= 0.0f) return;
     if (method == FillMethod::Horizontal || method == FillMethod::Vertical) {

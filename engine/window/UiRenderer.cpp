@@ -56,7 +56,8 @@ ScreenClip Intersect(const ScreenClip& a, const ScreenClip& b) {
 }
 
 bool SameClip(const ScreenClip& a, const ScreenClip& b) {
-    return a.enabled == b.enabled && (!a.enabled || (a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height));
+    return a.enabled == b.enabled &&
+           (!a.enabled || (a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height));
 }
 
 // The screen pixels a rectangle covers (its corners' bounds).
@@ -72,8 +73,8 @@ ScreenClip ClipOf(const RectTransform& rect) {
     }
     const int ix = static_cast<int>(std::lround(x0));
     const int iy = static_cast<int>(std::lround(y0));
-    return {ix, iy, std::max(0, static_cast<int>(std::lround(x1)) - ix), std::max(0, static_cast<int>(std::lround(y1)) - iy),
-            true};
+    return {ix, iy, std::max(0, static_cast<int>(std::lround(x1)) - ix),
+            std::max(0, static_cast<int>(std::lround(y1)) - iy), true};
 }
 
 bool DrawsSeparately(const Canvas& canvas) {
@@ -91,7 +92,8 @@ float BorderScale(const Image& image, const Sprite& sprite) {
 }
 
 Rect PreservedAspect(const Rect& rect, const Sprite& sprite) {
-    if (sprite.size.x <= 0.0f || sprite.size.y <= 0.0f || rect.width() <= 0.0f || rect.height() <= 0.0f) return rect;
+    if (sprite.size.x <= 0.0f || sprite.size.y <= 0.0f || rect.width() <= 0.0f || rect.height() <= 0.0f)
+        return rect;
     const float aspect = sprite.size.x / sprite.size.y;
     if (rect.width() / rect.height() > aspect) {
         const float w = rect.height() * aspect;
@@ -104,17 +106,20 @@ Rect PreservedAspect(const Rect& rect, const Sprite& sprite) {
 } // namespace
 
 UiRenderer::UiRenderer(TextureCache& textures, TextRenderer& texts)
-    : m_Textures(textures), m_Texts(texts), m_Program(k_Vertex, k_Fragment), m_PlainProgram(k_Vertex, k_PlainFragment),
-      m_Array(gl::NewVertexArray()), m_Buffer(gl::NewBuffer()) {
+    : m_Textures(textures), m_Texts(texts), m_Program(k_Vertex, k_Fragment),
+      m_PlainProgram(k_Vertex, k_PlainFragment), m_Array(gl::NewVertexArray()), m_Buffer(gl::NewBuffer()) {
     glBindVertexArray(m_Array.get());
     glBindBuffer(GL_ARRAY_BUFFER, m_Buffer.get());
     const auto stride = static_cast<GLsizei>(sizeof(Vertex));
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(Vertex, x)));
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(Vertex, x)));
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(Vertex, u)));
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(Vertex, u)));
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(Vertex, r)));
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(Vertex, r)));
     glBindVertexArray(0);
 }
 
@@ -141,7 +146,8 @@ void UiRenderer::Build() {
 
 // The walk carries each object's world matrix and canvas-group alpha down from its parent, so no
 // graphic walks up the hierarchy for them.
-void UiRenderer::Visit(const Transform& transform, ScreenClip clip, bool root, const Matrix4x4& world, float alpha) {
+void UiRenderer::Visit(const Transform& transform, ScreenClip clip, bool root, const Matrix4x4& world,
+                       float alpha) {
     const SceneObject& object = transform.sceneObject();
     if (!object.activeInHierarchy()) return;
     const Mask* mask = nullptr;
@@ -150,12 +156,14 @@ void UiRenderer::Visit(const Transform& transform, ScreenClip clip, bool root, c
     for (int i = 0; i < object.componentCount(); ++i) {
         Component& component = object.GetComponentAt(i);
         if (!root) {
-            if (const auto* nested = dynamic_cast<const Canvas*>(&component); nested != nullptr && DrawsSeparately(*nested)) {
+            if (const auto* nested = dynamic_cast<const Canvas*>(&component);
+                nested != nullptr && DrawsSeparately(*nested)) {
                 return;
             }
         }
         if (auto* m = dynamic_cast<Mask*>(&component); m != nullptr && m->isActiveAndEnabled()) mask = m;
-        if (const auto* g = dynamic_cast<const CanvasGroup*>(&component); !root && g != nullptr && g->isActiveAndEnabled()) {
+        if (const auto* g = dynamic_cast<const CanvasGroup*>(&component);
+            !root && g != nullptr && g->isActiveAndEnabled()) {
             groups *= g->alpha();
             ignoresParents = ignoresParents || g->ignoreParentGroups();
         }
@@ -165,11 +173,13 @@ void UiRenderer::Visit(const Transform& transform, ScreenClip clip, bool root, c
         const auto* graphic = dynamic_cast<const Graphic*>(&object.GetComponentAt(i));
         if (graphic == nullptr || !graphic->isActiveAndEnabled()) continue;
         // A stencil mask may hide its own shape; a rectangle mask has none to hide.
-        if (mask != nullptr && !mask->showMaskGraphic && dynamic_cast<const RectMask2D*>(mask) == nullptr) continue;
+        if (mask != nullptr && !mask->showMaskGraphic && dynamic_cast<const RectMask2D*>(mask) == nullptr)
+            continue;
         Emit(*graphic, clip, world, alpha);
     }
     if (mask != nullptr) {
-        if (const auto* rect = dynamic_cast<const RectTransform*>(&transform)) clip = Intersect(clip, ClipOf(*rect));
+        if (const auto* rect = dynamic_cast<const RectTransform*>(&transform))
+            clip = Intersect(clip, ClipOf(*rect));
     }
     for (const Transform* child : transform.children()) {
         const Matrix4x4 childWorld =
@@ -192,7 +202,8 @@ void UiRenderer::Emit(const Graphic& graphic, const ScreenClip& clip, const Matr
     }
 }
 
-void UiRenderer::EmitImage(const Image& image, const Color& color, const ScreenClip& clip, const Matrix4x4& world) {
+void UiRenderer::EmitImage(const Image& image, const Color& color, const ScreenClip& clip,
+                           const Matrix4x4& world) {
     const RectTransform* rect = image.rectTransform();
     if (rect == nullptr) return;
     const Sprite* sprite = image.sprite().get();
@@ -200,7 +211,8 @@ void UiRenderer::EmitImage(const Image& image, const Color& color, const ScreenC
     Rect area = rect->rect();
     const Rect whole(0.0f, 0.0f, 1.0f, 1.0f);
     m_Scratch.clear();
-    if (sprite != nullptr && image.preserveAspect() && (image.type() == ImageType::Simple || image.type() == ImageType::Filled)) {
+    if (sprite != nullptr && image.preserveAspect() &&
+        (image.type() == ImageType::Simple || image.type() == ImageType::Filled)) {
         area = PreservedAspect(area, *sprite);
     }
     switch (image.type()) {
@@ -222,8 +234,8 @@ void UiRenderer::EmitImage(const Image& image, const Color& color, const ScreenC
         break;
     }
     case ImageType::Filled:
-        UiGeometry::Filled(area, whole, image.fillMethod(), image.fillOrigin(), image.fillAmount(), image.fillClockwise(),
-                           m_Scratch);
+        UiGeometry::Filled(area, whole, image.fillMethod(), image.fillOrigin(), image.fillAmount(),
+                           image.fillClockwise(), m_Scratch);
         break;
     case ImageType::Simple:
         UiGeometry::Simple(area, whole, m_Scratch);
@@ -232,7 +244,8 @@ void UiRenderer::EmitImage(const Image& image, const Color& color, const ScreenC
     Append(texture.texture.get(), clip, world, m_Scratch, color);
 }
 
-void UiRenderer::EmitText(const TextBase& text, const Color& color, const ScreenClip& clip, const Matrix4x4& world) {
+void UiRenderer::EmitText(const TextBase& text, const Color& color, const ScreenClip& clip,
+                          const Matrix4x4& world) {
     // Screen pixels per rectangle unit along x.
     const float scale = world.MultiplyVector({1.0f, 0.0f, 0.0f}).magnitude();
     const TextRenderer::Placed placed = m_Texts.Render(text, scale);
@@ -243,7 +256,8 @@ void UiRenderer::EmitText(const TextBase& text, const Color& color, const Screen
     Append(placed.image->texture.get(), clip, world, m_Scratch, {1.0f, 1.0f, 1.0f, color.a});
 }
 
-void UiRenderer::EmitParticles(const UiParticleSystem& particles, const Color& color, const ScreenClip& clip) {
+void UiRenderer::EmitParticles(const UiParticleSystem& particles, const Color& color,
+                               const ScreenClip& clip) {
     std::vector<UiParticleQuad> quads;
     particles.GetQuads(quads);
     m_Scratch.clear();
@@ -275,8 +289,22 @@ void UiRenderer::Append(GLuint texture, const ScreenClip& clip, const Matrix4x4&
 void UiRenderer::Draw(int screenWidth, int screenHeight) {
     m_Texts.EndFrame();
     if (m_Vertices.empty()) return;
-    const float projection[16] = {2.0f / static_cast<float>(screenWidth), 0, 0, 0, 0, 2.0f / static_cast<float>(screenHeight),
-                                  0, 0, 0, 0, -1, 0, -1, -1, 0, 1};
+    const float projection[16] = {2.0f / static_cast<float>(screenWidth),
+                                  0,
+                                  0,
+                                  0,
+                                  0,
+                                  2.0f / static_cast<float>(screenHeight),
+                                  0,
+                                  0,
+                                  0,
+                                  0,
+                                  -1,
+                                  0,
+                                  -1,
+                                  -1,
+                                  0,
+                                  1};
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
@@ -290,8 +318,8 @@ void UiRenderer::Draw(int screenWidth, int screenHeight) {
     const GlProgram* current = nullptr;
     glBindVertexArray(m_Array.get());
     glBindBuffer(GL_ARRAY_BUFFER, m_Buffer.get());
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_Vertices.size() * sizeof(Vertex)), m_Vertices.data(),
-                 GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_Vertices.size() * sizeof(Vertex)),
+                 m_Vertices.data(), GL_STREAM_DRAW);
     for (const Batch& batch : m_Batches) {
         if (batch.clip.enabled) {
             glEnable(GL_SCISSOR_TEST);

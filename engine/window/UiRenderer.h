@@ -61,8 +61,8 @@ private:
     void EmitImage(const Image& image, const Color& color, const ScreenClip& clip, const Matrix4x4& world);
     void EmitText(const TextBase& text, const Color& color, const ScreenClip& clip, const Matrix4x4& world);
     void EmitParticles(const UiParticleSystem& particles, const Color& color, const ScreenClip& clip);
-    void Append(GLuint texture, const ScreenClip& clip, const Matrix4x4& toScreen, const std::vector<UiCorner>& corners,
-                const Color& color);
+    void Append(GLuint texture, const ScreenClip& clip, const Matrix4x4& toScreen,
+                const std::vector<UiCorner>& corners, const Color& color);
 
     TextureCache& m_Textures;
     TextRenderer& m_Texts;

@@ -12,7 +12,8 @@
 namespace engine {
 
 std::unique_ptr<WindowBackend> WindowBackend::Open(const PlayerOptions& options,
-                                                   const std::filesystem::path& contentFolder, std::string& error) {
+                                                   const std::filesystem::path& contentFolder,
+                                                   std::string& error) {
     WindowSettings settings;
     settings.width = options.windowWidth;
     settings.height = options.windowHeight;
@@ -46,7 +47,9 @@ WindowBackend::~WindowBackend() {
     m_Window.reset();
 }
 
-void WindowBackend::BeforeFrame() { m_Input->Pump(); }
+void WindowBackend::BeforeFrame() {
+    m_Input->Pump();
+}
 
 void WindowBackend::AfterFrame() {
     ++m_Frames;
@@ -60,7 +63,8 @@ void WindowBackend::AfterFrame() {
 void WindowBackend::WriteScreenshot() {
     std::string error;
     if (m_Renderer->SavePng(*m_Screenshot, error)) {
-        Log::Info("Screenshot of frame " + std::to_string(m_ScreenshotFrame) + " written to " + *m_Screenshot);
+        Log::Info("Screenshot of frame " + std::to_string(m_ScreenshotFrame) + " written to " +
+                  *m_Screenshot);
     } else {
         Log::Error("Screenshot " + *m_Screenshot + " cannot be written: " + error);
         m_ExitCode = 1;

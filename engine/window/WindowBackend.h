@@ -20,8 +20,8 @@ class InputBridge;
 class WindowBackend : public PlayerBackend {
 public:
     // Nothing, with the reason in `error`, when the window or its OpenGL context cannot be had.
-    static std::unique_ptr<WindowBackend> Open(const PlayerOptions& options, const std::filesystem::path& contentFolder,
-                                               std::string& error);
+    static std::unique_ptr<WindowBackend>
+    Open(const PlayerOptions& options, const std::filesystem::path& contentFolder, std::string& error);
     ~WindowBackend() override;
 
     void BeforeFrame() override;

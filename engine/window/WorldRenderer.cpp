@@ -78,7 +78,8 @@ const int k_MainTexId = Shader::PropertyToID("_MainTex");
 
 std::uint64_t Hash(const void* data, size_t bytes, std::uint64_t h) {
     const auto* p = static_cast<const unsigned char*>(data);
-    for (size_t i = 0; i < bytes; ++i) h = (h ^ p[i]) * 1099511628211ull;
+    for (size_t i = 0; i < bytes; ++i)
+        h = (h ^ p[i]) * 1099511628211ull;
     return h;
 }
 
@@ -96,10 +97,13 @@ Color ColorOf(const PropertySheet& sheet, const Color& fallback) {
     return {v.x, v.y, v.z, v.w};
 }
 
-bool IsUnlit(const Material* m) { return m != nullptr && m->shaderName().find("Unlit") != std::string::npos; }
+bool IsUnlit(const Material* m) {
+    return m != nullptr && m->shaderName().find("Unlit") != std::string::npos;
+}
 
 bool IsTransparent(const Material* m) {
-    return m != nullptr && (m->renderQueue() >= 3000 || m->shaderName().find("Transparent") != std::string::npos);
+    return m != nullptr &&
+           (m->renderQueue() >= 3000 || m->shaderName().find("Transparent") != std::string::npos);
 }
 
 Color SkyColor(const Camera& camera) {
@@ -145,12 +149,13 @@ WorldRenderer::WorldRenderer(TextureCache& textures)
     glBindVertexArray(m_DynamicArray.get());
     glBindBuffer(GL_ARRAY_BUFFER, m_DynamicBuffer.get());
     const auto stride = static_cast<GLsizei>(sizeof(DynamicVertex));
-    const size_t offsets[4] = {offsetof(DynamicVertex, x), offsetof(DynamicVertex, nx), offsetof(DynamicVertex, u),
-                               offsetof(DynamicVertex, r)};
+    const size_t offsets[4] = {offsetof(DynamicVertex, x), offsetof(DynamicVertex, nx),
+                               offsetof(DynamicVertex, u), offsetof(DynamicVertex, r)};
     const GLint sizes[4] = {3, 3, 2, 4};
     for (GLuint i = 0; i < 4; ++i) {
         glEnableVertexAttribArray(i);
-        glVertexAttribPointer(i, sizes[i], GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsets[i]));
+        glVertexAttribPointer(i, sizes[i], GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<const void*>(offsets[i]));
     }
     glBindVertexArray(0);
 }
@@ -199,8 +204,10 @@ void WorldRenderer::Draw(int screenWidth, int screenHeight) {
     }
     std::stable_sort(cameras.begin(), cameras.end(),
                      [](const Camera* a, const Camera* b) { return a->depth() < b->depth(); });
-    for (auto& [mesh, gpu] : m_Meshes) gpu->used = false;
-    for (const Camera* camera : cameras) DrawCamera(*camera, screenWidth, screenHeight);
+    for (auto& [mesh, gpu] : m_Meshes)
+        gpu->used = false;
+    for (const Camera* camera : cameras)
+        DrawCamera(*camera, screenWidth, screenHeight);
     // Meshes no renderer drew this frame may be gone: their uploads go too.
     for (auto it = m_Meshes.begin(); it != m_Meshes.end();) {
         it = it->second->used ? std::next(it) : m_Meshes.erase(it);
@@ -223,7 +230,8 @@ void WorldRenderer::DrawCamera(const Camera& camera, int screenWidth, int screen
     switch (camera.clearFlags()) {
     case CameraClearFlags::Skybox:
     case CameraClearFlags::SolidColor: {
-        const Color c = camera.clearFlags() == CameraClearFlags::Skybox ? SkyColor(camera) : camera.backgroundColor();
+        const Color c =
+            camera.clearFlags() == CameraClearFlags::Skybox ? SkyColor(camera) : camera.backgroundColor();
         glClearColor(c.r, c.g, c.b, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         break;
@@ -257,7 +265,8 @@ void WorldRenderer::DrawCamera(const Camera& camera, int screenWidth, int screen
         Item item{renderer, material, mesh, model, color, distance};
         (IsTransparent(material) ? transparent : opaque).push_back(item);
     }
-    std::stable_sort(opaque.begin(), opaque.end(), [](const Item& a, const Item& b) { return a.material < b.material; });
+    std::stable_sort(opaque.begin(), opaque.end(),
+                     [](const Item& a, const Item& b) { return a.material < b.material; });
     std::stable_sort(transparent.begin(), transparent.end(),
                      [](const Item& a, const Item& b) { return a.distance > b.distance; });
     m_Program.Use();
@@ -318,7 +327,8 @@ WorldRenderer::GpuMesh* WorldRenderer::Upload(const Mesh& source) {
     }
     glBindVertexArray(slot->array.get());
     glBindBuffer(GL_ARRAY_BUFFER, slot->vertices.get());
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(),
+                 GL_STATIC_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, slot->indices.get());
     const auto& triangles = mesh->triangles();
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(triangles.size() * sizeof(std::int32_t)),
@@ -337,8 +347,9 @@ WorldRenderer::GpuMesh* WorldRenderer::Upload(const Mesh& source) {
 }
 
 void WorldRenderer::SetMaterial(const Material* material, const Color& color, bool lit) {
-    const GlImage& texture =
-        material != nullptr ? m_Textures.ForTextureName(material->GetTexture(k_MainTexId)) : m_Textures.white();
+    const GlImage& texture = material != nullptr
+                                 ? m_Textures.ForTextureName(material->GetTexture(k_MainTexId))
+                                 : m_Textures.white();
     glBindTexture(GL_TEXTURE_2D, texture.texture.get());
     glUniform4f(m_Program.Uniform("u_Color"), color.r, color.g, color.b, color.a);
     glUniform1i(m_Program.Uniform("u_Lit"), lit ? 1 : 0);
@@ -367,8 +378,8 @@ void WorldRenderer::DrawItems(const std::vector<Item>& items) {
     glBindVertexArray(0);
 }
 
-void WorldRenderer::Strip(const std::vector<Vector3>& points, float startWidth, float endWidth, const Color& startColor,
-                          const Color& endColor, const Vector3& eye) {
+void WorldRenderer::Strip(const std::vector<Vector3>& points, float startWidth, float endWidth,
+                          const Color& startColor, const Color& endColor, const Vector3& eye) {
     if (points.size() < 2) return;
     const size_t last = points.size() - 1;
     auto side = [&](size_t i) {
@@ -415,7 +426,8 @@ void WorldRenderer::DrawDynamic(const Camera& camera) {
         std::vector<Vector3> points = line->positions();
         if (!line->useWorldSpace) {
             const Matrix4x4 m = line->transform().localToWorldMatrix();
-            for (Vector3& p : points) p = m.MultiplyPoint3x4(p);
+            for (Vector3& p : points)
+                p = m.MultiplyPoint3x4(p);
         }
         if (line->loop && points.size() > 2) points.push_back(points.front());
         const Material* material = line->sharedMaterial().get();
@@ -426,7 +438,8 @@ void WorldRenderer::DrawDynamic(const Camera& camera) {
     for (const TrailRenderer* trail : TrailRenderer::all()) {
         if (!trail->isVisible() || !seen(*trail)) continue;
         std::vector<Vector3> points;
-        for (int i = 0; i < trail->positionCount(); ++i) points.push_back(trail->GetPosition(i));
+        for (int i = 0; i < trail->positionCount(); ++i)
+            points.push_back(trail->GetPosition(i));
         const Material* material = trail->sharedMaterial().get();
         const Color tint = material != nullptr ? ColorOf(*material, Color::white()) : Color::white();
         Strip(points, trail->startWidth, trail->endWidth, tint, tint, eye);
@@ -449,8 +462,8 @@ void WorldRenderer::DrawDynamic(const Camera& camera) {
     glUniformMatrix4fv(m_Program.Uniform("u_NormalModel"), 1, GL_FALSE, identity.data.data());
     glBindVertexArray(m_DynamicArray.get());
     glBindBuffer(GL_ARRAY_BUFFER, m_DynamicBuffer.get());
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_Dynamic.size() * sizeof(DynamicVertex)), m_Dynamic.data(),
-                 GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_Dynamic.size() * sizeof(DynamicVertex)),
+                 m_Dynamic.data(), GL_STREAM_DRAW);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(m_Dynamic.size()));
     ++m_DrawCalls;
     glBindVertexArray(0);

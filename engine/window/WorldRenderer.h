@@ -57,7 +57,8 @@ private:
     void DrawDynamic(const Camera& camera);
     void Strip(const std::vector<Vector3>& points, float startWidth, float endWidth, const Color& startColor,
                const Color& endColor, const Vector3& eye);
-    void Billboard(const Vector3& centre, float size, const Color& color, const Vector3& right, const Vector3& up);
+    void Billboard(const Vector3& centre, float size, const Color& color, const Vector3& right,
+                   const Vector3& up);
 
     TextureCache& m_Textures;
     GlProgram m_Program;

@@ -9,4 +9,6 @@ engine::Ref<engine::Sprite> AvatarItemSO::thumbnail() const {
     return TryGetModule(image) ? image->thumbnailImage() : engine::Ref<engine::Sprite>();
 }
 
-void AvatarItemSO::Reflect(engine::TypeBuilder<AvatarItemSO>& t) { t.Base<ItemSO>(); }
+void AvatarItemSO::Reflect(engine::TypeBuilder<AvatarItemSO>& t) {
+    t.Base<ItemSO>();
+}

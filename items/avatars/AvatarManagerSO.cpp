@@ -2,4 +2,6 @@
 
 #include "engine/assets/TypeBuilder.h"
 
-void AvatarManagerSO::Reflect(engine::TypeBuilder<AvatarManagerSO>& t) { t.Base<ItemManagerSO<>>(); }
+void AvatarManagerSO::Reflect(engine::TypeBuilder<AvatarManagerSO>& t) {
+    t.Base<ItemManagerSO<>>();
+}

@@ -2,7 +2,9 @@
 #include "items/ItemManagerSO.h"
 #include "items/avatars/AvatarItemSO.h"
 
-namespace engine { template <class T> class TypeBuilder; }
+namespace engine {
+template <class T> class TypeBuilder;
+}
 
 // The catalogue of avatars, or of avatar frames; its item in use is the player's choice.
 class AvatarManagerSO : public ItemManagerSO<AvatarItemSO> {

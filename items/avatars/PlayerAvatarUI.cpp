@@ -16,11 +16,9 @@ namespace {
 
 // The catalogue's used key; none when it is unset or names nothing registered.
 engine::EnumKey UsedKeyOf(const ItemManagerSO<>* catalogue) {
-    if (catalogue == nullptr)
-        return {};
+    if (catalogue == nullptr) return {};
     const Tessarine::Events::EventCode& code = catalogue->itemUsedEventCode();
-    if (code.eventType().empty() || code.eventCodeText().empty())
-        return {};
+    if (code.eventType().empty() || code.eventCodeText().empty()) return {};
     try {
         return code.eventCode();
     } catch (const engine::Error& error) {
@@ -30,7 +28,8 @@ engine::EnumKey UsedKeyOf(const ItemManagerSO<>* catalogue) {
 }
 
 Payload CurrentChoiceOf(const ItemManagerSO<>* catalogue) {
-    return {engine::Boxed(), engine::Boxed(catalogue != nullptr ? catalogue->currentItemInUse() : engine::Ref<ItemSO>())};
+    return {engine::Boxed(),
+            engine::Boxed(catalogue != nullptr ? catalogue->currentItemInUse() : engine::Ref<ItemSO>())};
 }
 
 } // namespace
@@ -53,13 +52,16 @@ void PlayerAvatarUI::OnDestroy() {
         GameEventHandler::RemoveActionEvent(m_FrameKey, this, &PlayerAvatarUI::OnFrameInUseChanged);
 }
 
-void PlayerAvatarUI::OnAvatarInUseChanged(const Payload& payload) { ShowItemOf(payload, m_AvatarImage.get()); }
+void PlayerAvatarUI::OnAvatarInUseChanged(const Payload& payload) {
+    ShowItemOf(payload, m_AvatarImage.get());
+}
 
-void PlayerAvatarUI::OnFrameInUseChanged(const Payload& payload) { ShowItemOf(payload, m_FrameImage.get()); }
+void PlayerAvatarUI::OnFrameInUseChanged(const Payload& payload) {
+    ShowItemOf(payload, m_FrameImage.get());
+}
 
 void PlayerAvatarUI::ShowItemOf(const Payload& payload, engine::Image* image) {
-    if (payload.size() < 2 || image == nullptr)
-        return;
+    if (payload.size() < 2 || image == nullptr) return;
     const auto item = payload[1].TryGet<engine::Ref<ItemSO>>();
     if (const ItemSO* shown = item ? item->get() : nullptr)
         image->sprite(ItemSOExtensions::GetThumbnailImage(*shown));

@@ -5,5 +5,6 @@
 template <class T> class IFusionMaterialValidator {
 public:
     virtual ~IFusionMaterialValidator() = default;
-    virtual bool IsValid(const T& master, const T& newMaterial, const std::vector<const T*>& validMaterials) const = 0;
+    virtual bool IsValid(const T& master, const T& newMaterial,
+                         const std::vector<const T*>& validMaterials) const = 0;
 };

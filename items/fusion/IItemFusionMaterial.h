@@ -2,7 +2,9 @@
 #include "items/fusion/IFusionMaterial.h"
 
 class ItemSO;
-namespace engine { template <class T> class TypeBuilder; }
+namespace engine {
+template <class T> class TypeBuilder;
+}
 
 class IItemFusionMaterial : public IFusionMaterial<ItemSO> {
 public:

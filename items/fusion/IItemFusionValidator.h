@@ -2,7 +2,9 @@
 #include "items/fusion/IFusionMaterialValidator.h"
 
 class ItemSO;
-namespace engine { template <class T> class TypeBuilder; }
+namespace engine {
+template <class T> class TypeBuilder;
+}
 
 class IItemFusionValidator : public IFusionMaterialValidator<ItemSO> {
 public:

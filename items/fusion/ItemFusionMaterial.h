@@ -5,7 +5,9 @@
 #include <cstdint>
 #include <memory>
 
-namespace engine { template <class T> class TypeBuilder; }
+namespace engine {
+template <class T> class TypeBuilder;
+}
 
 // A material of a recipe: count items that the validator accepts.
 class ItemFusionMaterial : public IItemFusionMaterial {

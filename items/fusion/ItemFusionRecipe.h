@@ -6,7 +6,9 @@
 #include <memory>
 #include <vector>
 
-namespace engine { template <class T> class TypeBuilder; }
+namespace engine {
+template <class T> class TypeBuilder;
+}
 
 // What a fusion into one rarity takes: materials and further requirements.
 class ItemFusionRecipe : public IItemFusionRecipe {

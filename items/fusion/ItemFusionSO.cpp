@@ -12,7 +12,9 @@ RarityType NextRarity(const ItemSO& item) {
 
 } // namespace
 
-bool ItemFusionSO::IsFuseable(const ItemSO& item) const { return _recipeTable.ContainsKey(NextRarity(item)); }
+bool ItemFusionSO::IsFuseable(const ItemSO& item) const {
+    return _recipeTable.ContainsKey(NextRarity(item));
+}
 
 const ItemFusionRecipe& ItemFusionSO::GetFusionRecipe(const ItemSO& item) const {
     return _recipeTable.Item(NextRarity(item));

@@ -4,14 +4,17 @@
 #include "items/SerializableDataAsset.h"
 #include "items/fusion/ItemFusionRecipe.h"
 
-namespace engine { template <class T> class TypeBuilder; }
+namespace engine {
+template <class T> class TypeBuilder;
+}
 
 class ItemSO;
 
 // The fusion recipes, keyed by the rarity a fusion produces.
 class ItemFusionSO : public SerializableDataAsset {
 public:
-    using RecipeTable = Tessarine::SerializedDataStructure::SerializedDictionary<RarityType, ItemFusionRecipe>;
+    using RecipeTable =
+        Tessarine::SerializedDataStructure::SerializedDictionary<RarityType, ItemFusionRecipe>;
 
     // There is a recipe into the rarity above the item's.
     bool IsFuseable(const ItemSO& item) const;

@@ -8,11 +8,9 @@
 
 bool SameItemFusionValidator::IsValid(const ItemSO& master, const ItemSO& newMaterial,
                                       const std::vector<const ItemSO*>& validMaterials) const {
-    if (newMaterial.guid() != master.guid())
-        return false;
+    if (newMaterial.guid() != master.guid()) return false;
     const int32_t variety = ItemSOExtensions::GetVarietyID(newMaterial);
-    if (variety == ItemSOExtensions::GetVarietyID(master))
-        return false;
+    if (variety == ItemSOExtensions::GetVarietyID(master)) return false;
     if (static_cast<int32_t>(ItemSOExtensions::GetRarityType(master)) !=
         static_cast<int32_t>(ItemSOExtensions::GetRarityType(newMaterial)) + RarityDiff)
         return false;

@@ -3,7 +3,9 @@
 
 #include <cstdint>
 
-namespace engine { template <class T> class TypeBuilder; }
+namespace engine {
+template <class T> class TypeBuilder;
+}
 
 // Accepts another variety of the master's own item, RarityDiff rarities below the master, and only one
 // copy of each variety.

@@ -8,7 +8,9 @@
 
 namespace {
 
-bool IsMet(const std::shared_ptr<Requirement>& child) { return child && child->IsMeetRequirement(); }
+bool IsMet(const std::shared_ptr<Requirement>& child) {
+    return child && child->IsMeetRequirement();
+}
 
 } // namespace
 
@@ -16,17 +18,16 @@ CompositeRequirement::CompositeRequirement(Operator op, RequirementList requirem
     : m_Operator(op), m_Requirements(std::move(requirements)) {}
 
 bool CompositeRequirement::IsMeetRequirement() const {
-    if (m_Operator == Operator::Or)
-        return std::any_of(m_Requirements.begin(), m_Requirements.end(), IsMet);
-    return std::all_of(m_Requirements.begin(), m_Requirements.end(),
-                       [](const std::shared_ptr<Requirement>& child) { return !child || child->IsMeetRequirement(); });
+    if (m_Operator == Operator::Or) return std::any_of(m_Requirements.begin(), m_Requirements.end(), IsMet);
+    return std::all_of(
+        m_Requirements.begin(), m_Requirements.end(),
+        [](const std::shared_ptr<Requirement>& child) { return !child || child->IsMeetRequirement(); });
 }
 
 void CompositeRequirement::ExecuteRequirement() {
     if (m_Operator == Operator::And) {
         for (const auto& child : m_Requirements) {
-            if (child)
-                child->ExecuteRequirement();
+            if (child) child->ExecuteRequirement();
         }
         return;
     }

@@ -23,7 +23,8 @@ public:
     // The leaves the player currently has to satisfy: every leaf below an And, the leaves of an Or's
     // first met child (of its first child when none is met). None for an absent root or a composite
     // without children; otherwise a new, non-empty list.
-    static std::optional<RequirementList> GetAvailableLeafRequirements(std::shared_ptr<Requirement> requirementRoot);
+    static std::optional<RequirementList>
+    GetAvailableLeafRequirements(std::shared_ptr<Requirement> requirementRoot);
 
     static void Reflect(engine::TypeBuilder<Requirement>& t);
 

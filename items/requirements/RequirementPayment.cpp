@@ -35,10 +35,8 @@ void GiveBack(Requirement& paid) {
 bool RequirementPayment::IsMet(const RequirementList& requirements) {
     std::vector<CurrencyTotal> totals;
     for (const auto& requirement : requirements) {
-        if (!requirement)
-            continue;
-        if (!requirement->IsMeetRequirement())
-            return false;
+        if (!requirement) continue;
+        if (!requirement->IsMeetRequirement()) return false;
         if (const auto* currency = dynamic_cast<const Requirement_Currency*>(requirement.get()))
             AddToTotal(totals, *currency);
     }
@@ -50,8 +48,7 @@ bool RequirementPayment::IsMet(const RequirementList& requirements) {
 bool RequirementPayment::Pay(const RequirementList& requirements) {
     std::vector<Requirement*> paid;
     for (const auto& requirement : requirements) {
-        if (!requirement)
-            continue;
+        if (!requirement) continue;
         auto* currency = dynamic_cast<Requirement_Currency*>(requirement.get());
         if (currency == nullptr) {
             requirement->ExecuteRequirement();

@@ -20,22 +20,21 @@ bool Requirement_Currency::IsMeetRequirement() const {
     return currency != nullptr && currency->value() >= m_RequiredAmountOfCurrency;
 }
 
-void Requirement_Currency::ExecuteRequirement() { TrySpend(); }
+void Requirement_Currency::ExecuteRequirement() {
+    TrySpend();
+}
 
 bool Requirement_Currency::TrySpend() {
     CurrencySO* currency = currencySO();
-    if (currency == nullptr)
-        return false;
-    if (!m_ResourceLocationProvider)
-        return currency->SpendWithoutLogEvent(m_RequiredAmountOfCurrency);
+    if (currency == nullptr) return false;
+    if (!m_ResourceLocationProvider) return currency->SpendWithoutLogEvent(m_RequiredAmountOfCurrency);
     return currency->Spend(m_RequiredAmountOfCurrency, m_ResourceLocationProvider->GetLocation(),
                            m_ResourceLocationProvider->GetItemId(), true);
 }
 
 void Requirement_Currency::GiveBack() {
     CurrencySO* currency = currencySO();
-    if (currency == nullptr)
-        return;
+    if (currency == nullptr) return;
     if (!m_ResourceLocationProvider) {
         currency->AcquireWithoutLogEvent(m_RequiredAmountOfCurrency);
         return;

@@ -2,4 +2,6 @@
 
 #include "engine/assets/TypeBuilder.h"
 
-void Requirement_Empty::Reflect(engine::TypeBuilder<Requirement_Empty>& t) { t.Base<Requirement>(); }
+void Requirement_Empty::Reflect(engine::TypeBuilder<Requirement_Empty>& t) {
+    t.Base<Requirement>();
+}

@@ -12,20 +12,25 @@ int32_t Requirement_GachaCard::currentNumOfCards() const {
     return item != nullptr ? ItemSOExtensions::GetNumOfCards(*item) : 0;
 }
 
-bool Requirement_GachaCard::IsMeetRequirement() const { return currentNumOfCards() >= m_RequiredNumOfCards; }
+bool Requirement_GachaCard::IsMeetRequirement() const {
+    return currentNumOfCards() >= m_RequiredNumOfCards;
+}
 
-void Requirement_GachaCard::ExecuteRequirement() { AddCards(-static_cast<int64_t>(m_RequiredNumOfCards)); }
+void Requirement_GachaCard::ExecuteRequirement() {
+    AddCards(-static_cast<int64_t>(m_RequiredNumOfCards));
+}
 
-void Requirement_GachaCard::GiveBack() { AddCards(m_RequiredNumOfCards); }
+void Requirement_GachaCard::GiveBack() {
+    AddCards(m_RequiredNumOfCards);
+}
 
 // Worked out wide and kept within the int range, so an extreme count cannot overflow.
 void Requirement_GachaCard::AddCards(int64_t delta) {
     const ItemSO* item = m_GachaItemSO.get();
-    if (item == nullptr)
-        return;
+    if (item == nullptr) return;
     const int64_t count = static_cast<int64_t>(ItemSOExtensions::GetNumOfCards(*item)) + delta;
-    const int64_t bounded = std::clamp<int64_t>(count, std::numeric_limits<int32_t>::min(),
-                                                std::numeric_limits<int32_t>::max());
+    const int64_t bounded =
+        std::clamp<int64_t>(count, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
     ItemSOExtensions::UpdateNumOfCards(*item, static_cast<int32_t>(bounded), true);
 }
 

@@ -2,4 +2,6 @@
 
 #include "engine/assets/TypeBuilder.h"
 
-void Requirement_IAP::Reflect(engine::TypeBuilder<Requirement_IAP>& t) { t.Base<Requirement>(); }
+void Requirement_IAP::Reflect(engine::TypeBuilder<Requirement_IAP>& t) {
+    t.Base<Requirement>();
+}

@@ -4,17 +4,17 @@
 #include "engine/storage/Prefs.h"
 #include "items/ItemSO.h"
 
-std::string Requirement_RewardedAd::ProgressKey() const { return "RewardedAdProgress_" + m_ItemSO->guid(); }
+std::string Requirement_RewardedAd::ProgressKey() const {
+    return "RewardedAdProgress_" + m_ItemSO->guid();
+}
 
 int32_t Requirement_RewardedAd::progressRewardedAd() const {
-    if (!m_ItemSO)
-        return 0;
+    if (!m_ItemSO) return 0;
     return engine::Prefs::GetInt(ProgressKey(), 0);
 }
 
 void Requirement_RewardedAd::progressRewardedAd(int32_t value) {
-    if (!m_ItemSO)
-        return;
+    if (!m_ItemSO) return;
     if (value < 0)
         value = 0;
     else if (value > m_RequiredRewardedAd)
@@ -22,9 +22,13 @@ void Requirement_RewardedAd::progressRewardedAd(int32_t value) {
     engine::Prefs::SetInt(ProgressKey(), value);
 }
 
-bool Requirement_RewardedAd::IsMeetRequirement() const { return progressRewardedAd() >= m_RequiredRewardedAd; }
+bool Requirement_RewardedAd::IsMeetRequirement() const {
+    return progressRewardedAd() >= m_RequiredRewardedAd;
+}
 
-void Requirement_RewardedAd::ExecuteRequirement() { progressRewardedAd(m_RequiredRewardedAd); }
+void Requirement_RewardedAd::ExecuteRequirement() {
+    progressRewardedAd(m_RequiredRewardedAd);
+}
 
 void Requirement_RewardedAd::Reflect(engine::TypeBuilder<Requirement_RewardedAd>& t) {
     t.Base<Requirement>();

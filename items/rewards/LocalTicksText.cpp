@@ -25,7 +25,9 @@ void WarnOnce(const std::string& key, std::string_view text) {
 
 } // namespace
 
-std::string Write(engine::DateTime moment) { return std::to_string(moment.Ticks()); }
+std::string Write(engine::DateTime moment) {
+    return std::to_string(moment.Ticks());
+}
 
 engine::DateTime Read(std::string_view text, const std::string& key) {
     const auto ticks = engine::TryParseLong(text);

@@ -9,19 +9,33 @@
 #include <cmath>
 #include <limits>
 
-double TimeBasedRewardSO::ElapsedSeconds() const { return (Now() - LastRewardTime()).TotalSeconds(); }
+double TimeBasedRewardSO::ElapsedSeconds() const {
+    return (Now() - LastRewardTime()).TotalSeconds();
+}
 
-engine::DateTime TimeBasedRewardSO::LastRewardTime() const { return LocalTicksText::Read(value(), key()); }
+engine::DateTime TimeBasedRewardSO::LastRewardTime() const {
+    return LocalTicksText::Read(value(), key());
+}
 
-void TimeBasedRewardSO::LastRewardTime(engine::DateTime moment) { value(LocalTicksText::Write(moment)); }
+void TimeBasedRewardSO::LastRewardTime(engine::DateTime moment) {
+    value(LocalTicksText::Write(moment));
+}
 
-engine::DateTime TimeBasedRewardSO::Now() const { return engine::DateTime::Now(); }
+engine::DateTime TimeBasedRewardSO::Now() const {
+    return engine::DateTime::Now();
+}
 
-bool TimeBasedRewardSO::canGetReward() const { return ElapsedSeconds() > CoolDownInterval(); }
+bool TimeBasedRewardSO::canGetReward() const {
+    return ElapsedSeconds() > CoolDownInterval();
+}
 
-void TimeBasedRewardSO::GetReward() { LastRewardTime(Now()); }
+void TimeBasedRewardSO::GetReward() {
+    LastRewardTime(Now());
+}
 
-void TimeBasedRewardSO::ResetTime() { LastRewardTime(engine::DateTime::MinValue); }
+void TimeBasedRewardSO::ResetTime() {
+    LastRewardTime(engine::DateTime::MinValue);
+}
 
 int TimeBasedRewardSO::GetRewardByAmount() {
     const int interval = CoolDownInterval();
@@ -45,16 +59,19 @@ int TimeBasedRewardSO::GetRewardByAmount() {
 std::string TimeBasedRewardSO::remainingTime() const {
     const auto left = engine::TimeSpan::FromSeconds(CoolDownInterval() - ElapsedSeconds());
     return TimeSpanFormat::TwoDigits(TimeSpanFormat::WholeHours(left), left) + "h" +
-           TimeSpanFormat::TwoDigits(left.Minutes(), left) + "m" + TimeSpanFormat::TwoDigits(left.Seconds(), left) +
-           "s";
+           TimeSpanFormat::TwoDigits(left.Minutes(), left) + "m" +
+           TimeSpanFormat::TwoDigits(left.Seconds(), left) + "s";
 }
 
 std::string TimeBasedRewardSO::remainingTimeInMinute() const {
     const auto left = engine::TimeSpan::FromSeconds(CoolDownInterval() - ElapsedSeconds());
-    return TimeSpanFormat::TwoDigits(left.Minutes(), left) + ":" + TimeSpanFormat::TwoDigits(left.Seconds(), left);
+    return TimeSpanFormat::TwoDigits(left.Minutes(), left) + ":" +
+           TimeSpanFormat::TwoDigits(left.Seconds(), left);
 }
 
-void TimeBasedRewardSO::RemainingTime() const { engine::Log::Info(remainingTime()); }
+void TimeBasedRewardSO::RemainingTime() const {
+    engine::Log::Info(remainingTime());
+}
 
 void TimeBasedRewardSO::Reflect(engine::TypeBuilder<TimeBasedRewardSO>& t) {
     t.Base<PPrefStringVariable>();

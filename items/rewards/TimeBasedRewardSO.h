@@ -4,7 +4,9 @@
 
 #include <string>
 
-namespace engine { template <class T> class TypeBuilder; }
+namespace engine {
+template <class T> class TypeBuilder;
+}
 
 // A free reward claimable once per cooldown on the local clock. The stored text is the tick count of
 // the last claim; the cooldown is in seconds.

@@ -7,7 +7,9 @@
 
 #include <string>
 
-namespace engine { template <class T> class TypeBuilder; }
+namespace engine {
+template <class T> class TypeBuilder;
+}
 
 // Shows a reward's remaining time in a label, refreshed every second of game time while enabled.
 class TimeBasedTextUpdater : public engine::Behaviour {

@@ -4,7 +4,9 @@
 
 #include "engine/assets/TypeBuilder.h"
 
-long long TimeSpanFormat::WholeHours(engine::TimeSpan span) { return span.Ticks() / engine::TimeSpan::TicksPerHour; }
+long long TimeSpanFormat::WholeHours(engine::TimeSpan span) {
+    return span.Ticks() / engine::TimeSpan::TicksPerHour;
+}
 
 std::string TimeSpanFormat::TwoDigits(long long part, engine::TimeSpan span) {
     std::string digits = std::to_string(std::llabs(part));
@@ -19,10 +21,12 @@ std::string TimeSpanFormat::Convert(engine::TimeSpan span) const {
     const int m = span.Minutes();
     const int s = span.Seconds();
     if (h > 0) {
-        return m > 0 ? std::to_string(h) + hourSuffix + std::to_string(m) + minSuffix : std::to_string(h) + hourSuffix;
+        return m > 0 ? std::to_string(h) + hourSuffix + std::to_string(m) + minSuffix
+                     : std::to_string(h) + hourSuffix;
     }
     if (m > 0) {
-        return s > 0 ? std::to_string(m) + minSuffix + std::to_string(s) + secSuffix : std::to_string(m) + minSuffix;
+        return s > 0 ? std::to_string(m) + minSuffix + std::to_string(s) + secSuffix
+                     : std::to_string(m) + minSuffix;
     }
     return std::to_string(s) + secSuffix;
 }

@@ -3,7 +3,9 @@
 
 #include <string>
 
-namespace engine { template <class T> class TypeBuilder; }
+namespace engine {
+template <class T> class TypeBuilder;
+}
 
 // Short duration text for timers: "3h 5m ", "5m 7s ", "7s ". Spans of a day or more show their whole
 // hours ("26h ").

@@ -5,7 +5,9 @@
 #include "engine/runtime/Routine.h"
 #include "items/rewards/TimeBasedRewardSO.h"
 
-namespace engine { template <class T> class TypeBuilder; }
+namespace engine {
+template <class T> class TypeBuilder;
+}
 
 // Claims a reward as soon as its cooldown is over, again and again while enabled; the wired event
 // grants what the claim gives.

@@ -16,7 +16,9 @@ HitAttack::HitAttack(float attackDamage, Entity& attackSource)
                 attackSource.GetStatValue(StatType::CriticalDamageMultiplier, 2.0f),
                 attackSource.GetStatValue(StatType::InstantKillChance, 0.0f), &attackSource) {}
 
-Entity* HitAttack::attackSource() const noexcept { return m_SourceLife.expired() ? nullptr : m_AttackSource; }
+Entity* HitAttack::attackSource() const noexcept {
+    return m_SourceLife.expired() ? nullptr : m_AttackSource;
+}
 
 void HitAttack::attackSource(Entity* value) {
     m_AttackSource = value;

@@ -9,8 +9,8 @@ namespace Corvane::RPG {
 // no source.
 class HitAttack : public IAttackable {
 public:
-    HitAttack(float attackDamage, float criticalHitChance, float criticalDamageMultiplier, float instantKillChance,
-              Entity* attackSource);
+    HitAttack(float attackDamage, float criticalHitChance, float criticalDamageMultiplier,
+              float instantKillChance, Entity* attackSource);
     // Crit chance, crit multiplier and kill chance come from the source's stats; the source must be set.
     HitAttack(float attackDamage, Entity& attackSource);
 

@@ -99,12 +99,18 @@ float Entity::GetStatValue(StatType statType, float defaultValue) const {
     return m_EntityStats->GetStatValue(statType, defaultValue);
 }
 
-void Entity::AddModifier(const std::shared_ptr<StatModifier>& modifier) { m_EntityStats->AddModifier(modifier, true); }
-void Entity::AddModifiers(EntityStats::Modifiers modifiers) { m_EntityStats->AddModifiers(modifiers, true); }
+void Entity::AddModifier(const std::shared_ptr<StatModifier>& modifier) {
+    m_EntityStats->AddModifier(modifier, true);
+}
+void Entity::AddModifiers(EntityStats::Modifiers modifiers) {
+    m_EntityStats->AddModifiers(modifiers, true);
+}
 void Entity::RemoveModifier(const std::shared_ptr<StatModifier>& modifier) {
     m_EntityStats->RemoveModifier(modifier, true);
 }
-void Entity::RemoveModifiers(EntityStats::Modifiers modifiers) { m_EntityStats->RemoveModifiers(modifiers, true); }
+void Entity::RemoveModifiers(EntityStats::Modifiers modifiers) {
+    m_EntityStats->RemoveModifiers(modifiers, true);
+}
 void Entity::AddStatModifier(const std::shared_ptr<StatModifier>& modifier) {
     if (m_EntityStats) {
         AddModifier(modifier);
@@ -115,7 +121,9 @@ void Entity::RemoveStatModifier(const std::shared_ptr<StatModifier>& modifier) {
         RemoveModifier(modifier);
     }
 }
-void Entity::RemoveAllModifiersFromSource(const void* source) { m_EntityStats->RemoveAllModifiersFromSource(source); }
+void Entity::RemoveAllModifiersFromSource(const void* source) {
+    m_EntityStats->RemoveAllModifiersFromSource(source);
+}
 
 engine::Transform* Entity::GetVFXAnchor(VFXAnchor anchor) {
     if (engine::Animator* found = animator()) {
@@ -239,7 +247,9 @@ void Entity::UnsubscribeMaxHealth() {
 
 // Damage
 
-bool Entity::Chance(float chance) { return chance > 0.0f && engine::Random::value() <= chance; }
+bool Entity::Chance(float chance) {
+    return chance > 0.0f && engine::Random::value() <= chance;
+}
 
 void Entity::TakeDamage(const IAttackable& damageSource) {
     if (IsDead()) {
@@ -261,7 +271,8 @@ void Entity::TakeDamage(const IAttackable& damageSource) {
         damage = std::max(damage - std::max(damage * reduction, 1.0f), 0.0f);
     }
     // A negative hit would heal the target; a huge one would wrap round in the int conversion.
-    const float applied = static_cast<float>(NumericConversion::RoundHalfEvenSaturated(std::max(damage, 0.0f)));
+    const float applied =
+        static_cast<float>(NumericConversion::RoundHalfEvenSaturated(std::max(damage, 0.0f)));
 
     DamageReceivedEventData data{applied, kill, crit, false};
     Entity* source = damageSource.GetAttackSource();
@@ -330,7 +341,9 @@ void Entity::DamageTarget(float flatDmg, float hpMaxPercentDmg) {
     TakeDamage(HitAttack(GetMaxHealth() * hpMaxPercentDmg + flatDmg, 0.0f, 2.0f, 0.0f, nullptr));
 }
 
-void Entity::HealTarget(float flatHeal, float hpMaxPercentHeal) { Heal(GetMaxHealth() * hpMaxPercentHeal + flatHeal); }
+void Entity::HealTarget(float flatHeal, float hpMaxPercentHeal) {
+    Heal(GetMaxHealth() * hpMaxPercentHeal + flatHeal);
+}
 
 void Entity::Die() {
     UnsubscribeMaxHealth();
@@ -340,7 +353,9 @@ void Entity::Die() {
 
 // Control locks
 
-bool Entity::IsControlLocked(ControlLockType /*type*/, int lockValue) const { return lockValue > 0; }
+bool Entity::IsControlLocked(ControlLockType /*type*/, int lockValue) const {
+    return lockValue > 0;
+}
 
 bool Entity::IsControlLocked(ControlLockType type) const {
     return IsControlLocked(type, m_ControlLocks[static_cast<std::size_t>(type)]);

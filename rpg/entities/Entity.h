@@ -141,8 +141,8 @@ public:
     float GetCurrentHealth() const override { return m_Health.currentHealth(); }
     float GetMaxHealth() const override { return m_Health.maxHealth(); }
     void TakeDamage(const IAttackable& damageSource) override;
-    void TakeDamageInterval(std::shared_ptr<const IAttackable> damageSource, int count, float interval, float delay,
-                            bool stopWhenSourceDead) override;
+    void TakeDamageInterval(std::shared_ptr<const IAttackable> damageSource, int count, float interval,
+                            float delay, bool stopWhenSourceDead) override;
     virtual void Die();
     // Offsets from the entity's position, rotated and scaled.
     virtual engine::Bounds GetVisualBounds() const;

@@ -13,9 +13,15 @@ Entity& Owner(Entity* entity) {
 }
 } // namespace
 
-const std::string& EntityComponent::name() const { return Owner(m_Entity).sceneObject().name(); }
-engine::Transform& EntityComponent::transform() const { return Owner(m_Entity).transform(); }
-engine::SceneObject& EntityComponent::gameObject() const { return Owner(m_Entity).sceneObject(); }
+const std::string& EntityComponent::name() const {
+    return Owner(m_Entity).sceneObject().name();
+}
+engine::Transform& EntityComponent::transform() const {
+    return Owner(m_Entity).transform();
+}
+engine::SceneObject& EntityComponent::gameObject() const {
+    return Owner(m_Entity).sceneObject();
+}
 
 std::shared_ptr<RuntimeStat> EntityComponent::GetStat(StatType statType) const {
     return Owner(m_Entity).GetStat(statType);
@@ -25,12 +31,16 @@ float EntityComponent::GetStatValue(StatType statType, float defaultValue) const
     return Owner(m_Entity).GetStatValue(statType, defaultValue);
 }
 
-std::string EntityComponent::GetDebugTag() const { return Owner(m_Entity).GetDebugTag(); }
+std::string EntityComponent::GetDebugTag() const {
+    return Owner(m_Entity).GetDebugTag();
+}
 
 engine::RoutineHandle EntityComponent::StartRoutine(engine::Routine routine) {
     return Owner(m_Entity).StartRoutine(std::move(routine));
 }
 
-void EntityComponent::StopRoutine(const engine::RoutineHandle& handle) { Owner(m_Entity).StopRoutine(handle); }
+void EntityComponent::StopRoutine(const engine::RoutineHandle& handle) {
+    Owner(m_Entity).StopRoutine(handle);
+}
 
 } // namespace Corvane::RPG

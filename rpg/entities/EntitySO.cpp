@@ -58,7 +58,9 @@ void EntitySO::ClearCache() {
     s_MaxHealthRangeCache.clear();
 }
 
-bool EntitySO::HasCachedStats(const EntitySO& asset) { return s_EntityStatsCache.count(&asset) != 0; }
+bool EntitySO::HasCachedStats(const EntitySO& asset) {
+    return s_EntityStatsCache.count(&asset) != 0;
+}
 
 void EntitySO::Reflect(engine::TypeBuilder<EntitySO>& t) {
     t.Base<ItemSO>();

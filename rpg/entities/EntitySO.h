@@ -10,7 +10,9 @@
 #include <string>
 #include <vector>
 
-namespace engine { template <class T> class TypeBuilder; }
+namespace engine {
+template <class T> class TypeBuilder;
+}
 
 namespace Corvane::RPG {
 
@@ -20,7 +22,9 @@ class EntitySO : public ItemSO {
 public:
     bool isStaticStats() const noexcept { return m_IsStaticStats; }
     void isStaticStats(bool value) noexcept { m_IsStaticStats = value; }
-    engine::Bounds visualBounds() const { return engine::Bounds(m_VisualBoundsCenter, m_VisualBoundsExtents * 2.0f); }
+    engine::Bounds visualBounds() const {
+        return engine::Bounds(m_VisualBoundsCenter, m_VisualBoundsExtents * 2.0f);
+    }
     void visualBounds(const engine::Bounds& bounds) {
         m_VisualBoundsCenter = bounds.center();
         m_VisualBoundsExtents = bounds.extents();

@@ -6,7 +6,8 @@
 
 namespace Corvane::RPG {
 
-Health::Health() : RangeProgress<float>(RangeValueRef<float>(std::make_shared<RangeFloatValue>(0.0f, 0.0f)), 0.0f) {}
+Health::Health()
+    : RangeProgress<float>(RangeValueRef<float>(std::make_shared<RangeFloatValue>(0.0f, 0.0f)), 0.0f) {}
 
 Health::Health(std::shared_ptr<RangeFloatValue> range, float value)
     : RangeProgress<float>(RangeValueRef<float>(range), value), m_Range(std::move(range)) {}
@@ -19,9 +20,13 @@ Health::~Health() {
     }
 }
 
-void Health::currentHealth(float v) { value(std::clamp(v, minValue(), maxValue())); }
+void Health::currentHealth(float v) {
+    value(std::clamp(v, minValue(), maxValue()));
+}
 
-float Health::maxHealth() const { return m_Range ? m_Range->maxValue() : 0.0f; }
+float Health::maxHealth() const {
+    return m_Range ? m_Range->maxValue() : 0.0f;
+}
 
 void Health::maxHealth(float v) {
     if (!m_Range) {

@@ -6,7 +6,9 @@
 
 #include <memory>
 
-namespace engine { template <class T> class TypeBuilder; }
+namespace engine {
+template <class T> class TypeBuilder;
+}
 
 namespace Corvane::RPG {
 

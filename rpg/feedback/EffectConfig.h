@@ -2,8 +2,12 @@
 #include "engine/math/Vector3.h"
 #include "rpg/feedback/OffsetType.h"
 
-namespace engine { template <class T> class TypeBuilder; }
-namespace Corvane::RPG { class Entity; }
+namespace engine {
+template <class T> class TypeBuilder;
+}
+namespace Corvane::RPG {
+class Entity;
+}
 
 // Whether one kind of feedback is shown, whether it moves with its entity and where it sits relative
 // to the entity's visual bounds.

@@ -25,8 +25,8 @@ void EntityEffectSystem::ShowTextPopup(const std::string& text, const TextPopupE
     }
     const engine::Vector3 position = entity.transform().position() + effectConfig.GetOffset(entity);
     engine::Transform* follow = effectConfig.isFollowEntity() ? &entity.transform() : nullptr;
-    ShowTextPopup(text, effectConfig.textColor(), position, effectConfig.textDuration(), effectConfig.textFontSize(),
-                  follow);
+    ShowTextPopup(text, effectConfig.textColor(), position, effectConfig.textDuration(),
+                  effectConfig.textFontSize(), follow);
 }
 
 void EntityEffectSystem::ShowDamagePopup(const DamageReceivedEventData& damageReceivedEventData,
@@ -46,7 +46,8 @@ void EntityEffectSystem::PlayParticleEffect(const ParticleEffectConfig& effectCo
     if (!effectConfig.isEnabled() || prefab == nullptr) {
         return;
     }
-    const auto pool = PoolManagement::PoolManager::GetOrCreatePool<engine::ParticleSystem>(*prefab, false, 10, 10000);
+    const auto pool =
+        PoolManagement::PoolManager::GetOrCreatePool<engine::ParticleSystem>(*prefab, false, 10, 10000);
     // Pools of templates live under the pool manager; without one there is nowhere to take a copy from.
     if (!pool || !pool->isInitialized()) {
         return;
@@ -88,7 +89,9 @@ void EntityEffectSystem::OnEntityHealed(Entity& entity, float healAmount) {
     PlayParticleEffect(m_HealParticleEffectConfig, entity);
 }
 
-void EntityEffectSystem::OnEntityDead(Entity& entity) { PlayParticleEffect(m_DeathParticleEffectConfig, entity); }
+void EntityEffectSystem::OnEntityDead(Entity& entity) {
+    PlayParticleEffect(m_DeathParticleEffectConfig, entity);
+}
 
 void EntityEffectSystem::Subscribe() {
     Entity::onEntityDamageTaken.Add(this, &EntityEffectSystem::OnEntityDamageTaken);
@@ -104,9 +107,13 @@ void EntityEffectSystem::Unsubscribe() {
     Entity::onEntityDead.Remove(this, &EntityEffectSystem::OnEntityDead);
 }
 
-void EntityEffectSystem::Start() { Subscribe(); }
+void EntityEffectSystem::Start() {
+    Subscribe();
+}
 
-void EntityEffectSystem::OnDestroy() { Unsubscribe(); }
+void EntityEffectSystem::OnDestroy() {
+    Unsubscribe();
+}
 
 void EntityEffectSystem::Reflect(engine::TypeBuilder<EntityEffectSystem>& t) {
     t.Base<Singleton<EntityEffectSystem>>();

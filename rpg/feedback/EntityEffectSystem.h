@@ -30,12 +30,14 @@ public:
     static constexpr const char* k_DodgeText = "DODGE!";
 
     // Forwarded to the popup-text manager when there is one.
-    virtual void ShowTextPopup(const std::string& text, const engine::Color& color, const engine::Vector3& worldPosition,
-                               float duration, float fontSize, engine::Transform* followTransform);
+    virtual void ShowTextPopup(const std::string& text, const engine::Color& color,
+                               const engine::Vector3& worldPosition, float duration, float fontSize,
+                               engine::Transform* followTransform);
     // Colour, duration and size from the setting, placed at the entity by its offset.
-    virtual void ShowTextPopup(const std::string& text, const TextPopupEffectConfig& effectConfig, Entity& entity);
-    virtual void ShowDamagePopup(const DamageReceivedEventData& damageReceivedEventData, const EffectConfig& effectConfig,
-                                 Entity& entity);
+    virtual void ShowTextPopup(const std::string& text, const TextPopupEffectConfig& effectConfig,
+                               Entity& entity);
+    virtual void ShowDamagePopup(const DamageReceivedEventData& damageReceivedEventData,
+                                 const EffectConfig& effectConfig, Entity& entity);
     // A copy of the setting's template from its pool, played at the entity and handed back after its
     // main duration. Without a rotation it keeps the template's.
     virtual void PlayParticleEffect(const ParticleEffectConfig& effectConfig, Entity& entity,
@@ -56,7 +58,8 @@ protected:
     void Start() override;
     void OnDestroy() override;
 
-    virtual void OnEntityDamageTaken(Entity& entity, const IAttackable& source, const DamageReceivedEventData& data);
+    virtual void OnEntityDamageTaken(Entity& entity, const IAttackable& source,
+                                     const DamageReceivedEventData& data);
     virtual void OnEntityDamageDodged(Entity& entity, const IAttackable& source);
     virtual void OnEntityHealed(Entity& entity, float healAmount);
     virtual void OnEntityDead(Entity& entity);

@@ -24,15 +24,23 @@ void SetFill(engine::Image* image, float fill) {
     }
 }
 
-std::int32_t ShownNumber(std::int32_t value) { return value; }
-std::int32_t ShownNumber(float value) { return NumericConversion::RoundHalfEvenSaturated(value); }
+std::int32_t ShownNumber(std::int32_t value) {
+    return value;
+}
+std::int32_t ShownNumber(float value) {
+    return NumericConversion::RoundHalfEvenSaturated(value);
+}
 
 } // namespace
 
 // Values
 
-void HealthBar::SetValueImmediately(std::int32_t value) { ShowValue(m_MinMaxIntProgress.get(), value, true); }
-void HealthBar::SetValueImmediately(float value) { ShowValue(m_MinMaxFloatProgress.get(), value, true); }
+void HealthBar::SetValueImmediately(std::int32_t value) {
+    ShowValue(m_MinMaxIntProgress.get(), value, true);
+}
+void HealthBar::SetValueImmediately(float value) {
+    ShowValue(m_MinMaxFloatProgress.get(), value, true);
+}
 void HealthBar::SetValueImmediately(std::int32_t value, bool ignoreSecondaryProgress) {
     ShowValue(m_MinMaxIntProgress.get(), value, ignoreSecondaryProgress);
 }
@@ -40,7 +48,8 @@ void HealthBar::SetValueImmediately(float value, bool ignoreSecondaryProgress) {
     ShowValue(m_MinMaxFloatProgress.get(), value, ignoreSecondaryProgress);
 }
 
-template <class T> void HealthBar::ShowValue(const RangeProgress<T>* progress, T value, bool ignoreSecondaryProgress) {
+template <class T>
+void HealthBar::ShowValue(const RangeProgress<T>* progress, T value, bool ignoreSecondaryProgress) {
     m_HealthText.SetText(std::to_string(ShownNumber(value)));
     if (progress == nullptr) {
         return;
@@ -58,12 +67,14 @@ void HealthBar::SetValue(float /*oldValue*/, float value, float animationDuratio
     Animate(m_MinMaxFloatProgress.get(), value, animationDuration);
 }
 
-template <class T> void HealthBar::Animate(const RangeProgress<T>* progress, T value, float animationDuration) {
+template <class T>
+void HealthBar::Animate(const RangeProgress<T>* progress, T value, float animationDuration) {
     if (animationDuration <= 0.0f) {
         SetValueImmediately(value, false);
         return;
     }
-    if (engine::Image* secondary = m_SecondaryProgressImage.get(); secondary != nullptr && progress != nullptr) {
+    if (engine::Image* secondary = m_SecondaryProgressImage.get();
+        secondary != nullptr && progress != nullptr) {
         // The trail restarts from where it stands, after the full delay again.
         engine::DOKill(*secondary, false);
         auto trail = ImageExtensions::DOSlicedFillAmount(*secondary, progress->CalcInverseLerpValue(value),
@@ -82,7 +93,8 @@ void HealthBar::OnValueChanged(Tessarine::Events::ValueDataChanged<float> data) 
 
 // Without a config asset a change is shown at once and does not punch.
 template <class T>
-void HealthBar::ChangeValue(const RangeProgress<T>* progress, const Tessarine::Events::ValueDataChanged<T>& data) {
+void HealthBar::ChangeValue(const RangeProgress<T>* progress,
+                            const Tessarine::Events::ValueDataChanged<T>& data) {
     if (progress == nullptr) {
         return;
     }
@@ -129,10 +141,18 @@ void HealthBar::UnbindFromEntity(Entity* entity) {
     entity->onDead.Remove(this, &HealthBar::OnEntityDead);
 }
 
-void HealthBar::OnEntitySpawned(Entity& /*entity*/) { Show(); }
-void HealthBar::OnEntityDead(Entity& /*entity*/) { Hide(); }
-void HealthBar::Show() { sceneObject().SetActive(true); }
-void HealthBar::Hide() { sceneObject().SetActive(false); }
+void HealthBar::OnEntitySpawned(Entity& /*entity*/) {
+    Show();
+}
+void HealthBar::OnEntityDead(Entity& /*entity*/) {
+    Hide();
+}
+void HealthBar::Show() {
+    sceneObject().SetActive(true);
+}
+void HealthBar::Hide() {
+    sceneObject().SetActive(false);
+}
 
 void HealthBar::SetHealthBarConfigSO(HealthBarConfigSO* asset) {
     if (asset != nullptr) {
@@ -180,8 +200,9 @@ void HealthBar::LateUpdate() {
         return;
     }
     const engine::Bounds bounds = entity->GetVisualBounds();
-    const engine::Vector3 point = entity->transform().position() + engine::Vector3::up() * bounds.center().y +
-                                  engine::Vector3::Scale(bounds.extents() * 2.0f, m_HealthBarConfigSO->healthBarOffsetScale);
+    const engine::Vector3 point =
+        entity->transform().position() + engine::Vector3::up() * bounds.center().y +
+        engine::Vector3::Scale(bounds.extents() * 2.0f, m_HealthBarConfigSO->healthBarOffsetScale);
     rect->position(camera->WorldToScreenPoint(point));
 }
 

@@ -9,7 +9,9 @@
 
 #include <cstdint>
 
-namespace engine { template <class T> class TypeBuilder; }
+namespace engine {
+template <class T> class TypeBuilder;
+}
 
 namespace Corvane::RPG {
 
@@ -63,9 +65,11 @@ protected:
 private:
     // The cached main camera, found again once the cached one is gone (a reloaded scene).
     static engine::Camera* MainCamera();
-    template <class T> void ChangeValue(const RangeProgress<T>* progress, const Tessarine::Events::ValueDataChanged<T>& data);
+    template <class T>
+    void ChangeValue(const RangeProgress<T>* progress, const Tessarine::Events::ValueDataChanged<T>& data);
     template <class T> void Animate(const RangeProgress<T>* progress, T value, float animationDuration);
-    template <class T> void ShowValue(const RangeProgress<T>* progress, T value, bool ignoreSecondaryProgress);
+    template <class T>
+    void ShowValue(const RangeProgress<T>* progress, T value, bool ignoreSecondaryProgress);
     float primaryFill() const;
 
     static inline engine::Ref<engine::Camera> s_MainCamera;

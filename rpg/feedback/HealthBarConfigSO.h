@@ -4,7 +4,9 @@
 
 #include <cstdint>
 
-namespace engine { template <class T> class TypeBuilder; }
+namespace engine {
+template <class T> class TypeBuilder;
+}
 
 // The tuning of health bars: the delayed trail of the secondary fill, where the bar sits over its
 // entity and how it punches on every change.

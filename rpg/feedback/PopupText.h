@@ -4,7 +4,9 @@
 #include "engine/object/Ref.h"
 #include "engine/ui/Graphic.h"
 
-namespace engine { template <class T> class TypeBuilder; }
+namespace engine {
+template <class T> class TypeBuilder;
+}
 
 // One pooled floating text: its label and, while it follows something, the transform it follows.
 class PopupText : public engine::Behaviour {

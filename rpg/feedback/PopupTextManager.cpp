@@ -38,8 +38,8 @@ void PopupTextManager::ShowTextPopup(const std::string& text, const engine::Colo
     }
 }
 
-void PopupTextManager::ShowTextPopup(const std::string& text, const engine::Vector3& worldPosition, float duration,
-                                     float fontSize, engine::Transform* followTransform) {
+void PopupTextManager::ShowTextPopup(const std::string& text, const engine::Vector3& worldPosition,
+                                     float duration, float fontSize, engine::Transform* followTransform) {
     const PopupTextManager* manager = Instance();
     if (manager == nullptr) {
         return;
@@ -53,8 +53,9 @@ void PopupTextManager::ShowDamagePopup(float damage, const engine::Vector3& worl
     if (manager == nullptr) {
         return;
     }
-    const engine::Color& color = isPlayer ? (isCritical ? manager->m_PlayerCriticalHitColor : manager->m_PlayerNormalHitColor)
-                                          : (isCritical ? manager->m_EnemyCriticalHitColor : manager->m_EnemyNormalHitColor);
+    const engine::Color& color =
+        isPlayer ? (isCritical ? manager->m_PlayerCriticalHitColor : manager->m_PlayerNormalHitColor)
+                 : (isCritical ? manager->m_EnemyCriticalHitColor : manager->m_EnemyNormalHitColor);
     const float duration = isCritical ? manager->m_CriticalPopupDuration : manager->m_PopupDuration;
     const float fontSize = isCritical ? manager->m_CriticalHitFontSize : manager->m_NormalHitFontSize;
     const std::string text = engine::FormatNumber(damage, "0", engine::Culture::Invariant());

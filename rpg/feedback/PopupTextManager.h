@@ -13,7 +13,9 @@
 #include <string_view>
 #include <unordered_map>
 
-namespace engine { template <class T> class TypeBuilder; }
+namespace engine {
+template <class T> class TypeBuilder;
+}
 
 namespace Corvane::RPG {
 
@@ -25,7 +27,8 @@ namespace Corvane::RPG {
 class PopupTextManager : public Singleton<PopupTextManager> {
 public:
     using Pool = PoolManagement::ComponentObjectPool<PopupText>;
-    using ColorDictionary = Tessarine::SerializedDataStructure::SerializedDictionary<std::string, engine::Color>;
+    using ColorDictionary =
+        Tessarine::SerializedDataStructure::SerializedDictionary<std::string, engine::Color>;
 
     static constexpr float k_Small = 25.0f;
     static constexpr float k_Medium = 35.0f;
@@ -34,14 +37,15 @@ public:
     static constexpr float k_FirstAnimDurationFactor = 0.35f;
     static constexpr float k_SecondAnimDurationFactor = 0.65f;
 
-    static void ShowTextPopup(const std::string& text, const engine::Color& color, const engine::Vector3& worldPosition,
-                              float duration, float fontSize, engine::Transform* followTransform);
+    static void ShowTextPopup(const std::string& text, const engine::Color& color,
+                              const engine::Vector3& worldPosition, float duration, float fontSize,
+                              engine::Transform* followTransform);
     // The colour comes from the colour dictionary.
     static void ShowTextPopup(const std::string& text, const engine::Vector3& worldPosition, float duration,
                               float fontSize, engine::Transform* followTransform);
     // The damage as a whole number, coloured and sized by who was hit and whether it was critical.
-    static void ShowDamagePopup(float damage, const engine::Vector3& worldPosition, bool isPlayer, bool isCritical,
-                                engine::Transform* followTransform);
+    static void ShowDamagePopup(float damage, const engine::Vector3& worldPosition, bool isPlayer,
+                                bool isCritical, engine::Transform* followTransform);
 
     // The colour stored for exactly this text, else opaque white.
     engine::Color MapTextToColor(const std::string& text) const;

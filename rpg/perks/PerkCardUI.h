@@ -2,7 +2,9 @@
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
 
-namespace engine { template <class T> class TypeBuilder; }
+namespace engine {
+template <class T> class TypeBuilder;
+}
 
 namespace Corvane::RPG {
 

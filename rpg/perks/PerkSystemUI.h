@@ -6,7 +6,9 @@
 
 #include <vector>
 
-namespace engine { class Button; }
+namespace engine {
+class Button;
+}
 
 class ResourceLocationProvider;
 
@@ -50,7 +52,9 @@ public:
     // Applies the selected card's perk; the screen hides (when so set) only when the perk was paid.
     virtual void ConfirmSelection();
 
-    void confirmSelectionButton(engine::Ref<engine::Button> value) { m_ConfirmSelectionButton = std::move(value); }
+    void confirmSelectionButton(engine::Ref<engine::Button> value) {
+        m_ConfirmSelectionButton = std::move(value);
+    }
     void rerollButton(engine::Ref<engine::Button> value) { m_RerollButton = std::move(value); }
     Tessarine::GUI::TextAdapter& rerollCostText() noexcept { return m_RerollCostText; }
 

@@ -30,7 +30,8 @@ void SimplePerkCardUI::Awake() {
         m_SelectButton->onClick().AddListener(this, &SimplePerkCardUI::OnSelectButtonClicked);
     }
     if (m_ConfirmSelectionButton) {
-        m_ConfirmSelectionButton->onClick().AddListener(this, &SimplePerkCardUI::OnConfirmSelectionButtonClicked);
+        m_ConfirmSelectionButton->onClick().AddListener(this,
+                                                        &SimplePerkCardUI::OnConfirmSelectionButtonClicked);
     }
     Unhighlight();
 }
@@ -40,7 +41,8 @@ void SimplePerkCardUI::OnDestroy() {
         m_SelectButton->onClick().RemoveListener(this, &SimplePerkCardUI::OnSelectButtonClicked);
     }
     if (m_ConfirmSelectionButton) {
-        m_ConfirmSelectionButton->onClick().RemoveListener(this, &SimplePerkCardUI::OnConfirmSelectionButtonClicked);
+        m_ConfirmSelectionButton->onClick().RemoveListener(
+            this, &SimplePerkCardUI::OnConfirmSelectionButtonClicked);
     }
 }
 
@@ -81,14 +83,16 @@ void SimplePerkCardUI::SetPerkSO(PerkSO* perk) {
         if (m_DescriptionText) {
             m_DescriptionText->text(perk->description());
         }
-        m_CostText.SetText(perk->cost() <= 0 ? std::string("Free")
-                                             : ReplacePlaceholder(m_CostText.blueprintText(), "{value}",
-                                                                  engine::ToText(static_cast<int64_t>(perk->cost()))));
+        m_CostText.SetText(perk->cost() <= 0
+                               ? std::string("Free")
+                               : ReplacePlaceholder(m_CostText.blueprintText(), "{value}",
+                                                    engine::ToText(static_cast<int64_t>(perk->cost()))));
         if (m_StackCountText) {
             const PerkSystem* system = PerkSystem::Instance();
             const int32_t taken = system != nullptr ? system->GetStackCount(perk) : 0;
-            m_StackCountText->text(perk->maxStacks() < 0 ? std::string("Unlimited")
-                                                         : engine::Format("{0}/{1}", taken, perk->maxStacks()));
+            m_StackCountText->text(perk->maxStacks() < 0
+                                       ? std::string("Unlimited")
+                                       : engine::Format("{0}/{1}", taken, perk->maxStacks()));
         }
     }
     UpdateView();

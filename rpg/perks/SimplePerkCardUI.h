@@ -28,7 +28,9 @@ public:
     Tessarine::GUI::TextAdapter& costText() noexcept { return m_CostText; }
     void stackCountText(engine::Ref<engine::RichText> value) { m_StackCountText = std::move(value); }
     void selectButton(engine::Ref<engine::Button> value) { m_SelectButton = std::move(value); }
-    void confirmSelectionButton(engine::Ref<engine::Button> value) { m_ConfirmSelectionButton = std::move(value); }
+    void confirmSelectionButton(engine::Ref<engine::Button> value) {
+        m_ConfirmSelectionButton = std::move(value);
+    }
 
     static void Reflect(engine::TypeBuilder<SimplePerkCardUI>& t);
 

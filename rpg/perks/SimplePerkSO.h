@@ -26,7 +26,9 @@ public:
     void rarityType(RarityType value) noexcept { m_RarityType = value; }
     void cost(int32_t value) noexcept { m_Cost = value; }
     void costCurrencyType(CurrencyType value) noexcept { m_CostCurrencyType = value; }
-    void resourceLocationProvider(ResourceLocationProvider value) { m_ResourceLocationProvider = std::move(value); }
+    void resourceLocationProvider(ResourceLocationProvider value) {
+        m_ResourceLocationProvider = std::move(value);
+    }
 
     static void Reflect(engine::TypeBuilder<SimplePerkSO>& t);
 

@@ -109,9 +109,11 @@ void SkillTreeNodeClaimPopup::SetupContent() {
     }
 }
 
-void SkillTreeNodeClaimPopup::SetupCurrencyRequirement(const std::shared_ptr<Requirement_Currency>& requirement) {
+void SkillTreeNodeClaimPopup::SetupCurrencyRequirement(
+    const std::shared_ptr<Requirement_Currency>& requirement) {
     if (_priceText) {
-        _priceText->text(engine::Format("<sprite name=\"{0}\"/>{1}", engine::EnumText(requirement->currencyType()),
+        _priceText->text(engine::Format("<sprite name=\"{0}\"/>{1}",
+                                        engine::EnumText(requirement->currencyType()),
                                         engine::ToText(requirement->requiredAmountOfCurrency())));
     }
     if (engine::Button* button = _claimByCurrencyButton.get()) {

@@ -7,7 +7,9 @@
 
 class DescriptionItemModule;
 
-namespace engine { template <class T> class TypeBuilder; }
+namespace engine {
+template <class T> class TypeBuilder;
+}
 
 namespace Corvane::RPG {
 

@@ -8,7 +8,9 @@
 class IResourceLocationProvider;
 class UnlockableItemModule;
 
-namespace engine { template <class T> class TypeBuilder; }
+namespace engine {
+template <class T> class TypeBuilder;
+}
 
 namespace Corvane::RPG {
 

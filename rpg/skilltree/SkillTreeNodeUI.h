@@ -124,6 +124,7 @@ private:
     static std::unordered_map<std::string, int32_t> _rewardIdToCurrentLevelTable;
 };
 
-ZR_ENUM(SkillTreeNodeUI::Status, "Corvane::RPG::SkillTreeNodeUI::Status", RequirementNotMet, RequirementMet, Claimed)
+ZR_ENUM(SkillTreeNodeUI::Status, "Corvane::RPG::SkillTreeNodeUI::Status", RequirementNotMet, RequirementMet,
+        Claimed)
 
 } // namespace Corvane::RPG

@@ -2,7 +2,9 @@
 #include "engine/assets/DataAsset.h"
 #include "rpg/stats/Generator.h"
 
-namespace engine { template <class T> class TypeBuilder; }
+namespace engine {
+template <class T> class TypeBuilder;
+}
 
 namespace Corvane::RPG {
 

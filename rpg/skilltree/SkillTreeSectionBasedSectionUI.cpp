@@ -50,8 +50,9 @@ void SkillTreeSectionBasedSectionUI::SetupHeight() {
     }
     const SkillTreeSectionBasedPathUI* first = _pathUIs.empty() ? nullptr : _pathUIs.front().get();
     const float n = static_cast<float>(nodes);
-    _sectionHeight =
-        first != nullptr ? first->PaddingBottom() + first->NodeHeight() * n + first->NodesSpacing() * n : 0.0f;
+    _sectionHeight = first != nullptr
+                         ? first->PaddingBottom() + first->NodeHeight() * n + first->NodesSpacing() * n
+                         : 0.0f;
     if (auto* rect = sceneObject().GetComponent<engine::RectTransform>()) {
         rect->SetSizeWithCurrentAnchors(engine::RectAxis::Vertical, _sectionHeight);
     }
@@ -92,10 +93,12 @@ void SkillTreeSectionBasedSectionUI::UpdateView() {
 void SkillTreeSectionBasedSectionUI::Reflect(engine::TypeBuilder<SkillTreeSectionBasedSectionUI>& t) {
     t.Base<engine::Behaviour>();
     t.Field("_pathUIs", &SkillTreeSectionBasedSectionUI::_pathUIs).Private();
-    t.Field("_unlockRequirementBackgroundImage", &SkillTreeSectionBasedSectionUI::_unlockRequirementBackgroundImage)
+    t.Field("_unlockRequirementBackgroundImage",
+            &SkillTreeSectionBasedSectionUI::_unlockRequirementBackgroundImage)
         .Private();
     t.Field("_lockedBackgroundSprite", &SkillTreeSectionBasedSectionUI::_lockedBackgroundSprite).Private();
-    t.Field("_unlockedBackgroundSprite", &SkillTreeSectionBasedSectionUI::_unlockedBackgroundSprite).Private();
+    t.Field("_unlockedBackgroundSprite", &SkillTreeSectionBasedSectionUI::_unlockedBackgroundSprite)
+        .Private();
     t.Field("_unlockRequirementText", &SkillTreeSectionBasedSectionUI::_unlockRequirementText).Private();
     t.Field("_unlockedText", &SkillTreeSectionBasedSectionUI::_unlockedText).Private();
     t.Field("_lockedIcon", &SkillTreeSectionBasedSectionUI::_lockedIcon).Private();

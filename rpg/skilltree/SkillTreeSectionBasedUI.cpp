@@ -56,8 +56,10 @@ void SkillTreeSectionBasedUI::Awake() {
 }
 
 void SkillTreeSectionBasedUI::OnDestroy() {
-    GameEventHandler::RemoveActionEvent(SkillTreeEventCode::OnRequestShow, this, &SkillTreeSectionBasedUI::Show);
-    GameEventHandler::RemoveActionEvent(SkillTreeEventCode::OnRequestHide, this, &SkillTreeSectionBasedUI::Hide);
+    GameEventHandler::RemoveActionEvent(SkillTreeEventCode::OnRequestShow, this,
+                                        &SkillTreeSectionBasedUI::Show);
+    GameEventHandler::RemoveActionEvent(SkillTreeEventCode::OnRequestHide, this,
+                                        &SkillTreeSectionBasedUI::Hide);
     SkillTreeNodeUI::OnClaimed.Remove(this, &SkillTreeSectionBasedUI::HandleAnyNodeClaimed);
 }
 
@@ -83,7 +85,8 @@ void SkillTreeSectionBasedUI::Hide() {
     SkillTreeNodeClaimPopup::CloseAll();
 }
 
-SkillTreeSectionBasedSectionUI& SkillTreeSectionBasedUI::MakeRow(const SkillTreeSectionBasedSectionUI& prefab) {
+SkillTreeSectionBasedSectionUI&
+SkillTreeSectionBasedUI::MakeRow(const SkillTreeSectionBasedSectionUI& prefab) {
     engine::Transform* parent = _sectionsContainer ? &_sectionsContainer->sceneObject().transform() : nullptr;
     SkillTreeSectionBasedSectionUI& row = engine::Instantiate(prefab, parent);
     row.sceneObject().SetActive(true);
@@ -97,7 +100,8 @@ engine::Routine SkillTreeSectionBasedUI::CRInit(Callback callback) {
     const std::size_t sectionCount = first != nullptr ? first->Sections().size() : 0;
     std::vector<std::vector<SkillTreeSectionBasedSO::Section>> groups;
     for (std::size_t i = 0; i < sectionCount; ++i) {
-        const SkillTreeSectionBasedSectionUI* prefab = i == 0 ? _firstSectionUIPrefab.get() : _sectionUIPrefab.get();
+        const SkillTreeSectionBasedSectionUI* prefab =
+            i == 0 ? _firstSectionUIPrefab.get() : _sectionUIPrefab.get();
         if (prefab == nullptr) {
             break;
         }
@@ -166,11 +170,13 @@ template <class Find> void SkillTreeSectionBasedUI::MarkFirstNodeEachTreeReady(F
 }
 
 void SkillTreeSectionBasedUI::SetFirstNotClaimedNodeEachTreeReady() {
-    MarkFirstNodeEachTreeReady([](const SkillTreeSectionBasedSO& tree) { return tree.GetFirstNotClaimedNode(); });
+    MarkFirstNodeEachTreeReady(
+        [](const SkillTreeSectionBasedSO& tree) { return tree.GetFirstNotClaimedNode(); });
 }
 
 void SkillTreeSectionBasedUI::SetFirstClaimableNodeEachTreeReady() {
-    MarkFirstNodeEachTreeReady([](const SkillTreeSectionBasedSO& tree) { return tree.GetFirstClaimableNode(); });
+    MarkFirstNodeEachTreeReady(
+        [](const SkillTreeSectionBasedSO& tree) { return tree.GetFirstClaimableNode(); });
 }
 
 void SkillTreeSectionBasedUI::UpdateFillAllPaths() {

@@ -41,7 +41,9 @@ public:
     static inline engine::Event<> OnShowed = engine::Event<>::WithEmptyHandler();
     static inline engine::Event<> OnHidden = engine::Event<>::WithEmptyHandler();
 
-    const std::vector<engine::Ref<SkillTreeSectionBasedSectionUI>>& sectionUIs() const noexcept { return _sectionUIs; }
+    const std::vector<engine::Ref<SkillTreeSectionBasedSectionUI>>& sectionUIs() const noexcept {
+        return _sectionUIs;
+    }
     const std::vector<engine::Ref<SkillTreeNodeUI>>& readyNodeUIs() const noexcept { return _readyNodeUIs; }
     bool initCompleted() const noexcept { return _initCompleted; }
 
@@ -49,7 +51,8 @@ public:
     struct Parts {
         engine::Ref<engine::SceneObject> canvas;
         std::vector<engine::Ref<SkillTreeSectionBasedSO>> skillTreeSOs;
-        engine::Ref<SkillTreeSectionBasedSectionUI> sectionUIPrefab, firstSectionUIPrefab, comingSoonSectionUIPrefab;
+        engine::Ref<SkillTreeSectionBasedSectionUI> sectionUIPrefab, firstSectionUIPrefab,
+            comingSoonSectionUIPrefab;
         engine::Ref<engine::RectTransform> sectionsContainer;
     };
     void parts(Parts value);

@@ -18,8 +18,7 @@ template <class... Args> const engine::Event<Args...>& EmptyEvent() {
 }
 
 bool IsAlive(const IStatContributor* contributor) {
-    if (contributor == nullptr)
-        return false;
+    if (contributor == nullptr) return false;
     // A contributor that is an engine object counts as missing once it is destroyed.
     const auto* object = dynamic_cast<const engine::Object*>(contributor);
     return object == nullptr || object->IsAlive();
@@ -46,8 +45,7 @@ std::shared_ptr<EntityStats> EntityStats::Create(Contributors statContributors) 
 
 void EntityStats::Release(const std::shared_ptr<EntityStats>& entityStats, bool releaseRuntimeStats,
                           bool releaseModifiers) {
-    if (!entityStats)
-        return;
+    if (!entityStats) return;
     // As for a stat: a refused give-back is reported once everything else is back in its pool.
     std::exception_ptr refused;
     if (releaseRuntimeStats) {
@@ -55,15 +53,13 @@ void EntityStats::Release(const std::shared_ptr<EntityStats>& entityStats, bool 
             try {
                 RuntimeStat::Release(stat, releaseModifiers);
             } catch (...) {
-                if (!refused)
-                    refused = std::current_exception();
+                if (!refused) refused = std::current_exception();
             }
         }
     }
     entityStats->m_RuntimeStats.Clear();
     s_EntityStatsPool.Release(entityStats);
-    if (refused)
-        std::rethrow_exception(refused);
+    if (refused) std::rethrow_exception(refused);
 }
 
 void EntityStats::NotifyStatChangedEvent(StatType statType) {
@@ -89,8 +85,7 @@ float EntityStats::GetStatValue(StatType statType, float defaultValue) const {
 }
 
 void EntityStats::AddStat(const std::shared_ptr<RuntimeStat>& stat) {
-    if (!stat)
-        throw engine::ArgumentNullError("Value cannot be null. (Parameter 'stat')");
+    if (!stat) throw engine::ArgumentNullError("Value cannot be null. (Parameter 'stat')");
     if (!m_RuntimeStats.TryAdd(stat->statType(), stat))
         throw engine::ArgumentError("An item with the same key has already been added. Key: " +
                                     engine::EnumText(stat->statType()));
@@ -105,21 +100,17 @@ std::shared_ptr<RuntimeStat> EntityStats::AddStat(StatType statType, float baseV
 
 bool EntityStats::RemoveStat(StatType statType, bool releaseRuntimeStats, bool releaseModifiers) {
     const std::shared_ptr<RuntimeStat> stat = GetStat(statType);
-    if (!stat)
-        return false;
+    if (!stat) return false;
     m_RuntimeStats.Erase(statType);
-    if (releaseRuntimeStats)
-        RuntimeStat::Release(stat, releaseModifiers);
+    if (releaseRuntimeStats) RuntimeStat::Release(stat, releaseModifiers);
     NotifyStatChangedEvent(statType);
     return true;
 }
 
 void EntityStats::AddModifier(const std::shared_ptr<StatModifier>& modifier, bool notify) {
-    if (!modifier)
-        return;
+    if (!modifier) return;
     std::shared_ptr<RuntimeStat> stat = GetStat(modifier->statType());
-    if (!stat)
-        stat = AddStat(modifier->statType(), 0.0f);
+    if (!stat) stat = AddStat(modifier->statType(), 0.0f);
     stat->AddModifier(modifier);
     if (notify) {
         NotifyModifierAddedEvent(modifier);
@@ -133,11 +124,9 @@ void EntityStats::AddModifiers(Modifiers modifiers, bool notify) {
 }
 
 void EntityStats::RemoveModifier(const std::shared_ptr<StatModifier>& modifier, bool notify) {
-    if (!modifier)
-        return;
+    if (!modifier) return;
     const std::shared_ptr<RuntimeStat> stat = GetStat(modifier->statType());
-    if (!stat)
-        return;
+    if (!stat) return;
     stat->RemoveModifier(modifier);
     if (notify) {
         NotifyModifierRemovedEvent(modifier);
@@ -163,12 +152,10 @@ void EntityStats::Initialize(Contributors statContributors) {
 }
 
 void EntityStats::AddStatContributor(const IStatContributor* statContributor, bool notify) {
-    if (!IsAlive(statContributor))
-        return;
+    if (!IsAlive(statContributor)) return;
     for (const auto& [type, amount] : statContributor->GetBaseValueStats()) {
         std::shared_ptr<RuntimeStat> stat = GetStat(type);
-        if (!stat)
-            stat = AddStat(type, 0.0f);
+        if (!stat) stat = AddStat(type, 0.0f);
         stat->baseValue(stat->baseValue() + amount);
         NotifyStatChangedEvent(type);
     }

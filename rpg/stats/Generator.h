@@ -84,8 +84,7 @@ private:
             std::rethrow_exception(std::exchange(handle.promise().m_Error, nullptr));
     }
     void Destroy() noexcept {
-        if (m_Handle)
-            m_Handle.destroy();
+        if (m_Handle) m_Handle.destroy();
         m_Handle = {};
     }
 

@@ -52,8 +52,7 @@ const StatDefinition* GlobalStatConfigSO::GetStatDefinition(StatType statType) c
 
 const StatDefinition* GlobalStatConfigSO::GetStatDefinition(std::string_view statId) const {
     for (const StatDefinition& row : m_StatDefinitions) {
-        if (row.id() == statId)
-            return &row;
+        if (row.id() == statId) return &row;
     }
     return nullptr;
 }
@@ -68,8 +67,7 @@ std::vector<std::string> GlobalStatConfigSO::GetAllStatIds() const {
 
 int32_t GlobalStatConfigSO::GetIndexOf(const StatDefinition& definition) const {
     for (std::size_t i = 0; i < m_StatDefinitions.size(); ++i) {
-        if (&m_StatDefinitions[i] == &definition)
-            return static_cast<int32_t>(i);
+        if (&m_StatDefinitions[i] == &definition) return static_cast<int32_t>(i);
     }
     return -1;
 }
@@ -77,8 +75,7 @@ int32_t GlobalStatConfigSO::GetIndexOf(const StatDefinition& definition) const {
 bool GlobalStatConfigSO::IsAnyDuplicateStatId() const {
     std::unordered_set<std::string> seen;
     for (const StatDefinition& row : m_StatDefinitions) {
-        if (!seen.insert(row.id()).second)
-            return true;
+        if (!seen.insert(row.id()).second) return true;
     }
     return false;
 }
@@ -88,8 +85,7 @@ bool GlobalStatConfigSO::IsAnyDuplicateEnumValue() const {
     for (std::size_t i = 0; i < m_StatDefinitions.size(); ++i) {
         const StatDefinition& row = m_StatDefinitions[i];
         const int32_t value = row.isOverrideEnumValue() ? row.overrideEnumValue() : static_cast<int32_t>(i);
-        if (!seen.insert(value).second)
-            return true;
+        if (!seen.insert(value).second) return true;
     }
     return false;
 }

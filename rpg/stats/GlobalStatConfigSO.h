@@ -8,7 +8,9 @@
 #include <string_view>
 #include <vector>
 
-namespace engine { template <class T> class TypeBuilder; }
+namespace engine {
+template <class T> class TypeBuilder;
+}
 
 namespace Corvane::RPG {
 

@@ -16,8 +16,7 @@ InitialStat::InitialStat(StatType statType, std::shared_ptr<LevelBasedValueProvi
 
 float InitialStat::GetStatValueByLevel(int32_t level) const {
     float value = 0.0f;
-    if (m_OverrideValues && m_OverrideValues->TryGetValue(level, value))
-        return value;
+    if (m_OverrideValues && m_OverrideValues->TryGetValue(level, value)) return value;
     if (!m_ValueProvider) {
         engine::Log::Error("Initial stat " + engine::EnumText(m_StatType) +
                            " has no value provider and no value for level " + std::to_string(level));

@@ -26,8 +26,7 @@ float LevelBasedValueFormula::GetValueByLevel(int32_t level) const {
     const float b = m_BaseValue;
     const float m = m_Multiplier;
     const float l = static_cast<float>(level);
-    if (l <= 0.0f)
-        return b;
+    if (l <= 0.0f) return b;
     switch (m_FormulaType) {
     case FormulaType::Linear:
         return b + m * l;

@@ -2,7 +2,9 @@
 #include "rpg/stats/FormulaType.h"
 #include "rpg/stats/LevelBasedValueProvider.h"
 
-namespace engine { template <class T> class TypeBuilder; }
+namespace engine {
+template <class T> class TypeBuilder;
+}
 
 namespace Corvane::RPG {
 

@@ -16,8 +16,7 @@ Generator<IStatContributor::BaseValueStat> ListStatItemModule::GetBaseValueStats
 
 const InitialStat* ListStatItemModule::GetInitialStat(StatType statType) const {
     for (const InitialStat& stat : m_InitialStats) {
-        if (stat.statType() == statType)
-            return &stat;
+        if (stat.statType() == statType) return &stat;
     }
     return nullptr;
 }

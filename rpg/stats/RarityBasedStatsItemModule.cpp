@@ -26,8 +26,7 @@ Generator<IStatContributor::BaseValueStat> RarityBasedStatsItemModule::GetBaseVa
     if (data == nullptr) {
         LogMissing(rarity);
         const auto& map = m_StatByRarity.dictionary();
-        if (map.empty())
-            co_return;
+        if (map.empty()) co_return;
         data = &map.begin()->second;
     }
     for (std::size_t i = 0; i < data->InitialStat.size(); ++i) {
@@ -38,11 +37,9 @@ Generator<IStatContributor::BaseValueStat> RarityBasedStatsItemModule::GetBaseVa
 
 const InitialStat* RarityBasedStatsItemModule::GetInitialStat(StatType statType) const {
     const Data* data = FindData(CurrentRarity());
-    if (data == nullptr)
-        return nullptr;
+    if (data == nullptr) return nullptr;
     for (const InitialStat& stat : data->InitialStat) {
-        if (stat.statType() == statType)
-            return &stat;
+        if (stat.statType() == statType) return &stat;
     }
     return nullptr;
 }

@@ -31,8 +31,7 @@ RuntimeStat::Create(StatType statType, float baseValue,
 }
 
 void RuntimeStat::Release(const std::shared_ptr<RuntimeStat>& stat, bool releaseModifiers) {
-    if (!stat)
-        return;
+    if (!stat) return;
     // A refused modifier must not keep the stat and the others out of their pools: finish, then report.
     std::exception_ptr refused;
     if (releaseModifiers) {
@@ -40,15 +39,13 @@ void RuntimeStat::Release(const std::shared_ptr<RuntimeStat>& stat, bool release
             try {
                 StatModifier::Release(modifier);
             } catch (...) {
-                if (!refused)
-                    refused = std::current_exception();
+                if (!refused) refused = std::current_exception();
             }
         }
     }
     stat->m_StatModifiers.clear();
     s_RuntimeStatPool.Release(stat);
-    if (refused)
-        std::rethrow_exception(refused);
+    if (refused) std::rethrow_exception(refused);
 }
 
 float RuntimeStat::value() const noexcept {
@@ -56,8 +53,7 @@ float RuntimeStat::value() const noexcept {
     float percent = 0.0f;
     float factor = 1.0f;
     for (const auto& modifier : m_StatModifiers) {
-        if (!modifier)
-            continue;
+        if (!modifier) continue;
         switch (modifier->modifierType()) {
         case StatModifierType::Flat:
             flat += modifier->value();
@@ -89,8 +85,7 @@ void RuntimeStat::AddModifier(const std::shared_ptr<StatModifier>& modifier) {
 void RuntimeStat::RemoveModifier(const std::shared_ptr<StatModifier>& modifier) {
     const float before = value();
     const auto found = std::find(m_StatModifiers.begin(), m_StatModifiers.end(), modifier);
-    if (found != m_StatModifiers.end())
-        m_StatModifiers.erase(found);
+    if (found != m_StatModifiers.end()) m_StatModifiers.erase(found);
     NotifyValueChangedEvent(Changed(before, value()));
 }
 

@@ -18,16 +18,14 @@ float StatItemModule::GetInitialStatValue(StatType statType, float defaultValue)
 
 int32_t StatItemModule::CurrentLevel() const {
     const ItemSO* item = itemSO().get();
-    if (item == nullptr)
-        return 1;
+    if (item == nullptr) return 1;
     const auto upgradable = item->GetModule<UpgradableItemModule>();
     return upgradable ? upgradable->upgradeLevel() : 1;
 }
 
 RarityType StatItemModule::CurrentRarity() const {
     const ItemSO* item = itemSO().get();
-    if (item == nullptr)
-        return RarityType::Common;
+    if (item == nullptr) return RarityType::Common;
     const auto rarity = item->GetModule<RarityItemModule>();
     return rarity ? rarity->rarityType() : RarityType::Common;
 }

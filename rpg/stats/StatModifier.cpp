@@ -34,8 +34,7 @@ std::shared_ptr<StatModifier> StatModifier::Clone(const StatModifier& modifier) 
 }
 
 void StatModifier::Release(const std::shared_ptr<StatModifier>& modifier) {
-    if (modifier && modifier->m_IsFromPool)
-        s_ModifierPool.Release(modifier);
+    if (modifier && modifier->m_IsFromPool) s_ModifierPool.Release(modifier);
 }
 
 void StatModifier::WriteShortDescription(std::string& out) const {

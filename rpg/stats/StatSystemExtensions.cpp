@@ -11,12 +11,10 @@ std::string StatSystemExtensions::ToId(StatType statType) {
 
 float StatSystemExtensions::CalculateStatValue(StatType statType,
                                                std::span<const IStatContributor* const> statContributors) {
-    if (statContributors.empty())
-        return 0.0f;
+    if (statContributors.empty()) return 0.0f;
     const std::shared_ptr<RuntimeStat> stat = RuntimeStat::Create(statType, 0.0f);
     for (const IStatContributor* contributor : statContributors) {
-        if (contributor == nullptr)
-            continue;
+        if (contributor == nullptr) continue;
         for (const auto& [type, amount] : contributor->GetBaseValueStats()) {
             if (type == statType) {
                 stat->baseValue(stat->baseValue() + amount);

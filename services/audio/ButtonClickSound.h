@@ -3,7 +3,9 @@
 #include "services/audio/GeneralSFX.h"
 #include "services/audio/SoundID.h"
 
-namespace engine { template <class T> class TypeBuilder; }
+namespace engine {
+template <class T> class TypeBuilder;
+}
 
 // Plays a sound each time the button on its own object is clicked.
 class ButtonClickSound : public engine::Behaviour {

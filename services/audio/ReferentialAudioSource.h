@@ -5,7 +5,9 @@
 #include "engine/runtime/Routine.h"
 #include "services/audio/ReferentialSoundClip.h"
 
-namespace engine { template <class T> class TypeBuilder; }
+namespace engine {
+template <class T> class TypeBuilder;
+}
 
 namespace Corvane {
 

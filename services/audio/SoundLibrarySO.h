@@ -7,7 +7,9 @@
 
 #include <string>
 
-namespace engine { template <class T> class TypeBuilder; }
+namespace engine {
+template <class T> class TypeBuilder;
+}
 
 // A library of clips under sound keys: the enum's type name, a point and the value's name ("SFX.Win").
 class SoundLibrarySO : public engine::DataAsset {

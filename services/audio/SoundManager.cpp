@@ -41,12 +41,9 @@ void SoundManager::Awake() {
     if (!IsAlive()) {
         return;
     }
-    if (m_Sound_PPref)
-        m_Sound_PPref->onValueChanged.Add(this, &SoundManager::OnMasterChanged);
-    if (m_SFXSound_PPref)
-        m_SFXSound_PPref->onValueChanged.Add(this, &SoundManager::OnSFXChanged);
-    if (m_BGMSound_PPref)
-        m_BGMSound_PPref->onValueChanged.Add(this, &SoundManager::OnBGMChanged);
+    if (m_Sound_PPref) m_Sound_PPref->onValueChanged.Add(this, &SoundManager::OnMasterChanged);
+    if (m_SFXSound_PPref) m_SFXSound_PPref->onValueChanged.Add(this, &SoundManager::OnSFXChanged);
+    if (m_BGMSound_PPref) m_BGMSound_PPref->onValueChanged.Add(this, &SoundManager::OnBGMChanged);
     SetEnabled(m_BGMAudioSource, Master() && Switch(m_BGMSound_PPref));
     SetEnabled(m_SFXAudioSource, Master() && Switch(m_SFXSound_PPref));
 }
@@ -60,12 +57,9 @@ void SoundManager::Start() {
 }
 
 void SoundManager::OnDestroy() {
-    if (m_Sound_PPref)
-        m_Sound_PPref->onValueChanged.Remove(this, &SoundManager::OnMasterChanged);
-    if (m_SFXSound_PPref)
-        m_SFXSound_PPref->onValueChanged.Remove(this, &SoundManager::OnSFXChanged);
-    if (m_BGMSound_PPref)
-        m_BGMSound_PPref->onValueChanged.Remove(this, &SoundManager::OnBGMChanged);
+    if (m_Sound_PPref) m_Sound_PPref->onValueChanged.Remove(this, &SoundManager::OnMasterChanged);
+    if (m_SFXSound_PPref) m_SFXSound_PPref->onValueChanged.Remove(this, &SoundManager::OnSFXChanged);
+    if (m_BGMSound_PPref) m_BGMSound_PPref->onValueChanged.Remove(this, &SoundManager::OnBGMChanged);
 }
 
 bool SoundManager::Switch(const engine::Ref<PPrefBoolVariable>& variable) {
@@ -96,25 +90,20 @@ void SoundManager::OnMasterChanged(BoolChanged changed) {
 }
 
 void SoundManager::OnSFXChanged(BoolChanged changed) {
-    if (m_MixerVolumeControl)
-        m_MixerVolumeControl->IsFXEnabled(changed.newValue());
+    if (m_MixerVolumeControl) m_MixerVolumeControl->IsFXEnabled(changed.newValue());
 }
 
 void SoundManager::OnBGMChanged(BoolChanged changed) {
-    if (m_MixerVolumeControl)
-        m_MixerVolumeControl->IsBGMEnabled(changed.newValue());
+    if (m_MixerVolumeControl) m_MixerVolumeControl->IsBGMEnabled(changed.newValue());
 }
 
 engine::Ref<engine::AudioClip> SoundManager::FindSFX(const std::string& key) const {
     if (m_GeneralSFXLibrarySO) {
-        if (auto clip = m_GeneralSFXLibrarySO->Find(key))
-            return clip;
+        if (auto clip = m_GeneralSFXLibrarySO->Find(key)) return clip;
     }
     for (const auto& library : m_SceneSFXLibrarySO) {
-        if (!library)
-            continue;
-        if (auto clip = library->Find(key))
-            return clip;
+        if (!library) continue;
+        if (auto clip = library->Find(key)) return clip;
     }
     return {};
 }
@@ -122,14 +111,11 @@ engine::Ref<engine::AudioClip> SoundManager::FindSFX(const std::string& key) con
 std::vector<engine::Ref<engine::AudioClip>> SoundManager::AllSFX(const std::string& key) const {
     std::vector<engine::Ref<engine::AudioClip>> clips;
     if (m_GeneralSFXLibrarySO) {
-        if (auto clip = m_GeneralSFXLibrarySO->Find(key))
-            clips.push_back(clip);
+        if (auto clip = m_GeneralSFXLibrarySO->Find(key)) clips.push_back(clip);
     }
     for (const auto& library : m_SceneSFXLibrarySO) {
-        if (!library)
-            continue;
-        if (auto clip = library->Find(key))
-            clips.push_back(clip);
+        if (!library) continue;
+        if (auto clip = library->Find(key)) clips.push_back(clip);
     }
     return clips;
 }
@@ -147,8 +133,7 @@ void SoundManager::PlaySFX(const engine::Ref<engine::AudioClip>& clip) {
 void SoundManager::PlaySFX(const engine::EnumKey& SFXEnumKey, float volumn) {
     const std::string key = SoundLibrarySO::KeyOf(SFXEnumKey);
     if (auto clip = FindSFX(key)) {
-        if (m_SFXAudioSource)
-            m_SFXAudioSource->PlayOneShot(clip, volumn);
+        if (m_SFXAudioSource) m_SFXAudioSource->PlayOneShot(clip, volumn);
         return;
     }
     engine::Log::Warning(key + " not found");
@@ -238,8 +223,7 @@ void SoundManager::PauseLoopSFX(engine::SceneObject* owner) {
     const engine::Ref<engine::AudioSource> source = entry->source;
     const float from = source->volume;
     StartRoutine(CommonRoutine::LerpFactor(k_LoopFadeSeconds, [source, from](float t) {
-        if (source)
-            source->volume = from + (0.0f - from) * std::min(t, 1.0f);
+        if (source) source->volume = from + (0.0f - from) * std::min(t, 1.0f);
     }));
 }
 
@@ -265,8 +249,7 @@ void SoundManager::SetSpecificLoopSFXVolume(const engine::EnumKey& SFXKey, float
     for (const LoopEntry& entry : m_LoopSource) {
         const bool matches = std::any_of(clips.begin(), clips.end(),
                                          [&](const auto& c) { return c.get() == entry.source->clip.get(); });
-        if (matches)
-            entry.source->volume = volume;
+        if (matches) entry.source->volume = volume;
     }
 }
 
@@ -281,11 +264,9 @@ void SoundManager::StopCurrentBGM() {
 void SoundManager::PlayBGM(const engine::EnumKey& BGMEnumKey) {
     const std::string key = SoundLibrarySO::KeyOf(BGMEnumKey);
     engine::Ref<engine::AudioClip> clip;
-    if (m_GeneralBGMLibrarySO)
-        clip = m_GeneralBGMLibrarySO->Find(key);
+    if (m_GeneralBGMLibrarySO) clip = m_GeneralBGMLibrarySO->Find(key);
     for (auto it = m_SceneBGMLibrarySO.begin(); !clip && it != m_SceneBGMLibrarySO.end(); ++it) {
-        if (*it)
-            clip = (*it)->Find(key);
+        if (*it) clip = (*it)->Find(key);
     }
     if (!clip) {
         engine::Log::Warning(BGMEnumKey.Text() + " not found");
@@ -299,13 +280,11 @@ void SoundManager::PlayBGM(const engine::EnumKey& BGMEnumKey) {
 }
 
 void SoundManager::SetGlobalBGMVolume(float volume) {
-    if (m_BGMAudioSource)
-        m_BGMAudioSource->volume = volume;
+    if (m_BGMAudioSource) m_BGMAudioSource->volume = volume;
 }
 
 void SoundManager::SetGlobalSFXVolume(float volume) {
-    if (m_SFXAudioSource)
-        m_SFXAudioSource->volume = volume;
+    if (m_SFXAudioSource) m_SFXAudioSource->volume = volume;
 }
 
 void SoundManager::SetSFXMixerGroup(engine::AudioMixerGroup* group) {
@@ -337,8 +316,7 @@ void SoundManager::DOFadeAudioVolume(AudioType type, float endValue, float durat
         type == AudioType::BGM
             ? m_BGMAudioSource
             : (type == AudioType::SFX ? m_SFXAudioSource : engine::Ref<engine::AudioSource>{});
-    if (source)
-        engine::DOFade(*source, endValue, duration);
+    if (source) engine::DOFade(*source, endValue, duration);
 }
 
 void SoundManager::AddSceneSoundLibrary(const SceneSoundLibrary& library) {

@@ -22,8 +22,9 @@ int32_t TargetFPS() {
     if (const GlobalGameConfigSO* config = GlobalGameConfigSO::Instance()) {
         return config->targetFPS();
     }
-    engine::Log::Error("There is no game configuration (resources/" + std::string(GlobalGameConfigSO::kResourcePath) +
-                       "); the frame rate is " + std::to_string(k_DefaultTargetFPS));
+    engine::Log::Error("There is no game configuration (resources/" +
+                       std::string(GlobalGameConfigSO::kResourcePath) + "); the frame rate is " +
+                       std::to_string(k_DefaultTargetFPS));
     return k_DefaultTargetFPS;
 }
 
@@ -47,7 +48,7 @@ void GameManager::AddOnSpawnCompleted(const Action& handler) {
 void GameManager::Awake() {
     Singleton<GameManager>::Awake();
     if (!IsAlive()) {
-        return;  // a duplicate, already destroyed
+        return; // a duplicate, already destroyed
     }
     engine::Application::targetFrameRate(TargetFPS());
     engine::Time::vSyncCount(0);
@@ -61,7 +62,9 @@ void GameManager::OnApplicationPause(bool pauseStatus) {
     GameEventHandler::Invoke(ApplicationLifecycleEventCode::OnApplicationPause, {engine::Boxed(pauseStatus)});
 }
 
-void GameManager::OnApplicationQuit() { GameEventHandler::Invoke(ApplicationLifecycleEventCode::OnApplicationQuit); }
+void GameManager::OnApplicationQuit() {
+    GameEventHandler::Invoke(ApplicationLifecycleEventCode::OnApplicationQuit);
+}
 
 void GameManager::Reflect(engine::TypeBuilder<GameManager>& t) {
     t.Base<Singleton<GameManager>>();

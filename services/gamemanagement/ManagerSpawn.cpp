@@ -13,11 +13,12 @@ namespace Corvane::GameManagement::detail {
 bool SpawnFromResources(std::string_view name) {
     const auto* original = engine::Resources::Load<engine::ObjectTemplate>(name);
     if (original == nullptr) {
-        engine::Log::Error("There is no template \"" + std::string(name) + "\" under resources/; it is not spawned");
+        engine::Log::Error("There is no template \"" + std::string(name) +
+                           "\" under resources/; it is not spawned");
         return false;
     }
     engine::SceneObject& spawned = engine::Instantiate(*original);
-    if (spawned.IsAlive()) {  // a duplicate singleton ends its own object at creation
+    if (spawned.IsAlive()) { // a duplicate singleton ends its own object at creation
         spawned.name(std::string(name));
     }
     return true;

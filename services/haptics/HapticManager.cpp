@@ -43,33 +43,27 @@ int HapticManager::PresetIndex(HapticTypes type) {
 }
 
 void HapticManager::PlayFlashHaptic(HapticTypes type) {
-    if (Ready())
-        m_HapticServiceImpl->PlayFlashHaptic(type);
+    if (Ready()) m_HapticServiceImpl->PlayFlashHaptic(type);
 }
 
 void HapticManager::PlayTransientHaptic(float intensity, float sharpness) {
-    if (Ready())
-        m_HapticServiceImpl->PlayTransientHaptic(intensity, sharpness, this);
+    if (Ready()) m_HapticServiceImpl->PlayTransientHaptic(intensity, sharpness, this);
 }
 
 void HapticManager::PlayContinuousHaptic(float intensity, float sharpness, float duration, HapticTypes type) {
-    if (Ready())
-        m_HapticServiceImpl->PlayContinuousHaptic(intensity, sharpness, duration, type, this);
+    if (Ready()) m_HapticServiceImpl->PlayContinuousHaptic(intensity, sharpness, duration, type, this);
 }
 
 void HapticManager::UpdateContinuousHaptic(float intensity, float sharpness) {
-    if (Ready())
-        m_HapticServiceImpl->UpdateContinuousHaptic(intensity, sharpness);
+    if (Ready()) m_HapticServiceImpl->UpdateContinuousHaptic(intensity, sharpness);
 }
 
 void HapticManager::StopContinuousHaptic() {
-    if (Ready())
-        m_HapticServiceImpl->StopContinuousHaptic();
+    if (Ready()) m_HapticServiceImpl->StopContinuousHaptic();
 }
 
 void HapticManager::StopAllHaptics() {
-    if (Ready())
-        m_HapticServiceImpl->StopAllHaptics();
+    if (Ready()) m_HapticServiceImpl->StopAllHaptics();
 }
 
 bool HapticManager::IsHapticsSupported() {
@@ -77,8 +71,7 @@ bool HapticManager::IsHapticsSupported() {
 }
 
 void HapticManager::SetActiveService(bool active) {
-    if (Ready())
-        m_HapticServiceImpl->SetHapticsActive(active);
+    if (Ready()) m_HapticServiceImpl->SetHapticsActive(active);
 }
 
 void HapticManager::Reinitialize() {
@@ -110,41 +103,34 @@ bool HapticManager::HapticsPackageImpl::IsHapticsSupported() {
 
 void HapticManager::HapticsPackageImpl::PlayTransientHaptic(float intensity, float sharpness,
                                                             engine::Component*) {
-    if (IsHapticsSupported())
-        engine::Haptics::PlayEmphasis(intensity, sharpness);
+    if (IsHapticsSupported()) engine::Haptics::PlayEmphasis(intensity, sharpness);
 }
 
 void HapticManager::HapticsPackageImpl::PlayFlashHaptic(HapticTypes type) {
-    if (IsHapticsSupported())
-        engine::Haptics::PlayPreset(PresetIndex(type));
+    if (IsHapticsSupported()) engine::Haptics::PlayPreset(PresetIndex(type));
 }
 
 void HapticManager::HapticsPackageImpl::PlayContinuousHaptic(float intensity, float sharpness, float duration,
                                                              HapticTypes, engine::Component*) {
-    if (IsHapticsSupported())
-        engine::Haptics::PlayConstant(intensity, sharpness, duration);
+    if (IsHapticsSupported()) engine::Haptics::PlayConstant(intensity, sharpness, duration);
 }
 
 void HapticManager::HapticsPackageImpl::UpdateContinuousHaptic(float intensity, float sharpness) {
-    if (!IsHapticsSupported())
-        return;
+    if (!IsHapticsSupported()) return;
     engine::Haptics::SetClipLevel(intensity);
     engine::Haptics::SetClipFrequencyShift(sharpness);
 }
 
 void HapticManager::HapticsPackageImpl::StopContinuousHaptic() {
-    if (IsHapticsSupported())
-        engine::Haptics::Stop();
+    if (IsHapticsSupported()) engine::Haptics::Stop();
 }
 
 void HapticManager::HapticsPackageImpl::StopAllHaptics() {
-    if (IsHapticsSupported())
-        engine::Haptics::Stop();
+    if (IsHapticsSupported()) engine::Haptics::Stop();
 }
 
 void HapticManager::HapticsPackageImpl::SetHapticsActive(bool active) {
-    if (IsHapticsSupported())
-        engine::Haptics::hapticsEnabled(active);
+    if (IsHapticsSupported()) engine::Haptics::hapticsEnabled(active);
 }
 
 void HapticManager::HapticsPackageImpl::Initialize() {

@@ -7,7 +7,9 @@
 
 #include <limits>
 
-namespace engine { template <class T> class TypeBuilder; }
+namespace engine {
+template <class T> class TypeBuilder;
+}
 
 class HapticManager;
 class IHapticNotifier;

@@ -22,7 +22,9 @@ constexpr float k_HideDelay = 0.1f;
 // Clock readings are compared with a microsecond of tolerance, as the engine's own waits are.
 constexpr double k_TimeTolerance = 1e-6;
 
-float Clamp01(float value) { return std::clamp(value, 0.0f, 1.0f); }
+float Clamp01(float value) {
+    return std::clamp(value, 0.0f, 1.0f);
+}
 
 } // namespace
 
@@ -71,8 +73,8 @@ void LoadingCanvas::Update() {
     if (!isLoading) {
         return;
     }
-    currentProgress += (targetProgress - currentProgress) *
-                       Clamp01(engine::Time::unscaledDeltaTime() * progressSmoothSpeed);
+    currentProgress +=
+        (targetProgress - currentProgress) * Clamp01(engine::Time::unscaledDeltaTime() * progressSmoothSpeed);
     if (progressSlider) {
         progressSlider->value(currentProgress);
     }
@@ -84,7 +86,8 @@ void LoadingCanvas::ReportProgress() {
     const int tenths = std::min(9, static_cast<int>(std::floor(currentProgress * 10.0f)));
     while (m_ReportedTenths < tenths) {
         ++m_ReportedTenths;
-        engine::Log::Info("Loading " + m_LoadingSceneName + ": " + std::to_string(m_ReportedTenths * 10) + "%");
+        engine::Log::Info("Loading " + m_LoadingSceneName + ": " + std::to_string(m_ReportedTenths * 10) +
+                          "%");
     }
 }
 
@@ -108,7 +111,8 @@ engine::Routine LoadingCanvas::LoadSceneAsync(std::string sceneName, float minim
         const float progress = operation->progress();
         const double elapsed = engine::Time::unscaledTimeAsDouble() - start;
         const float p = Clamp01(progress / k_LoadedProgress);
-        const float t = minimumLoadingTime > 0.0f ? Clamp01(static_cast<float>(elapsed / minimumLoadingTime)) : 1.0f;
+        const float t =
+            minimumLoadingTime > 0.0f ? Clamp01(static_cast<float>(elapsed / minimumLoadingTime)) : 1.0f;
         targetProgress = std::min(p, t);
         if (progress >= k_LoadedProgress && elapsed + k_TimeTolerance >= minimumLoadingTime) {
             targetProgress = 1.0f;

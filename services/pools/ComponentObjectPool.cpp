@@ -16,8 +16,8 @@ const engine::SceneObject& SourceObject(const engine::Object& prefab) {
     if (const auto* component = dynamic_cast<const engine::Component*>(&prefab)) {
         return component->sceneObject();
     }
-    throw engine::ArgumentError("A pool template must be a scene object, a component or an object template: " +
-                                prefab.ToString());
+    throw engine::ArgumentError(
+        "A pool template must be a scene object, a component or an object template: " + prefab.ToString());
 }
 
 } // namespace
@@ -57,7 +57,7 @@ IPoolEventListener* FirstListenerComponent(engine::Object& item) {
 }
 
 std::shared_ptr<engine::AsyncOperation> InstantiatePoolItemsAsync(const engine::Object& prefab, int count,
-                                                                       engine::Transform* anchor) {
+                                                                  engine::Transform* anchor) {
     if (const auto* objectTemplate = dynamic_cast<const engine::ObjectTemplate*>(&prefab)) {
         return engine::InstantiateAsync(*objectTemplate, count, anchor);
     }

@@ -9,7 +9,9 @@
 #include <type_traits>
 #include <vector>
 
-namespace engine { template <class T> class TypeBuilder; }
+namespace engine {
+template <class T> class TypeBuilder;
+}
 
 namespace Corvane::PoolManagement {
 
@@ -23,7 +25,7 @@ void DestroyPoolItem(engine::Object& item);
 IPoolEventListener* FirstListenerComponent(engine::Object& item);
 // Starts copying the template asynchronously; CopiesOf gives the copies once it is done.
 std::shared_ptr<engine::AsyncOperation> InstantiatePoolItemsAsync(const engine::Object& prefab, int count,
-                                                                       engine::Transform* anchor);
+                                                                  engine::Transform* anchor);
 // The item a copy stands for: the copy itself, or its component matching a component template.
 engine::Ref<engine::Object> PoolItemOfCopy(const engine::Object& prefab, engine::SceneObject& copy);
 const std::vector<engine::Ref<engine::SceneObject>>& CopiesOf(engine::AsyncOperation& done);
@@ -41,10 +43,13 @@ public:
     using typename Base::Item;
     using typename Base::Underlying;
 
-    ComponentObjectPool() : Base(Base::k_DefaultCollectionCheck, Base::k_DefaultInitialCapacity, Base::k_DefaultMaxCapacity) {}
-    explicit ComponentObjectPool(const engine::Ref<T>& objectPrefab, bool collectionCheck = Base::k_DefaultCollectionCheck,
+    ComponentObjectPool()
+        : Base(Base::k_DefaultCollectionCheck, Base::k_DefaultInitialCapacity, Base::k_DefaultMaxCapacity) {}
+    explicit ComponentObjectPool(const engine::Ref<T>& objectPrefab,
+                                 bool collectionCheck = Base::k_DefaultCollectionCheck,
                                  int initialCapacity = Base::k_DefaultInitialCapacity,
-                                 int maxCapacity = Base::k_DefaultMaxCapacity, const Callbacks& callbacks = {})
+                                 int maxCapacity = Base::k_DefaultMaxCapacity,
+                                 const Callbacks& callbacks = {})
         : Base(collectionCheck, initialCapacity, maxCapacity), m_ObjectPrefab(objectPrefab) {
         this->SubscribeEvents(callbacks);
     }
@@ -55,7 +60,8 @@ public:
     bool isInitialized() const override { return m_AnchoredTransform && this->m_ObjectPool != nullptr; }
 
     Item Instantiate() override {
-        const engine::Ref<engine::Object> copy = detail::InstantiatePoolItem(*m_ObjectPrefab, m_AnchoredTransform.get());
+        const engine::Ref<engine::Object> copy =
+            detail::InstantiatePoolItem(*m_ObjectPrefab, m_AnchoredTransform.get());
         return copy.template As<T>();
     }
     void Destroy(const Item& item) override {
@@ -82,12 +88,13 @@ public:
         }
         m_AnchoredTransform = engine::Ref<engine::Transform>(anchoredTransform);
         this->m_ObjectPool = this->CreatePool(callbacks, this->m_CollectionCheck, 0, this->m_MaxCapacity);
-        auto operation = detail::InstantiatePoolItemsAsync(*m_ObjectPrefab, this->m_InitialCapacity, anchoredTransform);
+        auto operation =
+            detail::InstantiatePoolItemsAsync(*m_ObjectPrefab, this->m_InitialCapacity, anchoredTransform);
         m_InitAsyncOperation = operation;
         const std::weak_ptr<const bool> alive = m_Life;
         Underlying* target = this->m_ObjectPool.get();
-        operation->AddCompleted(engine::AsyncOperation::CompletedHandler(
-            [this, alive, target](engine::AsyncOperation& done) {
+        operation->AddCompleted(
+            engine::AsyncOperation::CompletedHandler([this, alive, target](engine::AsyncOperation& done) {
                 // The pool may be gone, or rebuilt under a new anchor, by the time the copies arrive.
                 if (alive.expired() || this->m_ObjectPool.get() != target) {
                     return;

@@ -44,17 +44,25 @@ public:
     int dictionaryCount() { return objectPoolDictionary().Count(); }
     std::vector<TKey> keys() {
         std::vector<TKey> out;
-        for (const auto& [key, pool] : objectPoolDictionary()) out.push_back(key);
+        for (const auto& [key, pool] : objectPoolDictionary())
+            out.push_back(key);
         return out;
     }
     std::vector<std::shared_ptr<Pool>> pools() {
         std::vector<std::shared_ptr<Pool>> out;
-        for (const auto& [key, pool] : objectPoolDictionary()) out.push_back(pool);
+        for (const auto& [key, pool] : objectPoolDictionary())
+            out.push_back(pool);
         return out;
     }
-    int count() { return Sum([](const Pool& p) { return p.count(); }); }
-    int countActive() { return Sum([](const Pool& p) { return p.countActive(); }); }
-    int countInactive() { return Sum([](const Pool& p) { return p.countInactive(); }); }
+    int count() {
+        return Sum([](const Pool& p) { return p.count(); });
+    }
+    int countActive() {
+        return Sum([](const Pool& p) { return p.countActive(); });
+    }
+    int countInactive() {
+        return Sum([](const Pool& p) { return p.countInactive(); });
+    }
 
     // Pools already initialised elsewhere ignore the call and get none of the keyed callbacks.
     virtual void InitializePool(engine::Transform* anchoredTransform, KeyedCallback onCreatePoolItem = {},
@@ -69,17 +77,23 @@ public:
                 continue;
             }
             pool->InitializePool(anchoredTransform,
-                                 {Bind(key, onCreatePoolItem), Bind(key, onTakePoolItem), Bind(key, onReturnPoolItem),
-                                  Bind(key, onDestroyPoolItem)});
+                                 {Bind(key, onCreatePoolItem), Bind(key, onTakePoolItem),
+                                  Bind(key, onReturnPoolItem), Bind(key, onDestroyPoolItem)});
         }
     }
 
     virtual engine::Ref<TValue> Get(const TKey& key) { return Required(key).Get(); }
     virtual std::shared_ptr<Pool> GetPool(const TKey& key) { return objectPoolDictionary().Item(key); }
     virtual void Release(const TKey& key, const engine::Ref<TValue>& item) { Required(key).Release(item); }
-    virtual int Count(const TKey& key) { return Read(key, [](const Pool& p) { return p.count(); }); }
-    virtual int CountActive(const TKey& key) { return Read(key, [](const Pool& p) { return p.countActive(); }); }
-    virtual int CountInactive(const TKey& key) { return Read(key, [](const Pool& p) { return p.countInactive(); }); }
+    virtual int Count(const TKey& key) {
+        return Read(key, [](const Pool& p) { return p.count(); });
+    }
+    virtual int CountActive(const TKey& key) {
+        return Read(key, [](const Pool& p) { return p.countActive(); });
+    }
+    virtual int CountInactive(const TKey& key) {
+        return Read(key, [](const Pool& p) { return p.countInactive(); });
+    }
 
     // Clears every pool, then drops them all.
     virtual void Clear() {
@@ -98,7 +112,7 @@ public:
         }
     }
 
-    explicit operator typename Dictionary::Dictionary&() { return objectPoolDictionary().dictionary(); }
+    explicit operator typename Dictionary::Dictionary &() { return objectPoolDictionary().dictionary(); }
 
     virtual ~DictionaryComponentObjectPool() = default;
 
@@ -117,7 +131,8 @@ private:
     }
     template <class F> int Sum(F read) {
         int sum = 0;
-        for (const auto& [key, pool] : objectPoolDictionary()) sum += read(*pool);
+        for (const auto& [key, pool] : objectPoolDictionary())
+            sum += read(*pool);
         return sum;
     }
 

@@ -5,7 +5,9 @@
 #include <string_view>
 #include <vector>
 
-namespace engine { template <class T> class TypeBuilder; }
+namespace engine {
+template <class T> class TypeBuilder;
+}
 
 namespace Corvane::PoolManagement {
 
@@ -18,8 +20,12 @@ public:
     // The asset, or nullptr when the content has none.
     static GlobalPoolConfigSO* Instance();
 
-    const std::vector<PredefinedObjectPool>& predefinedObjectPools() const noexcept { return m_PredefinedObjectPools; }
-    void predefinedObjectPools(std::vector<PredefinedObjectPool> pools) { m_PredefinedObjectPools = std::move(pools); }
+    const std::vector<PredefinedObjectPool>& predefinedObjectPools() const noexcept {
+        return m_PredefinedObjectPools;
+    }
+    void predefinedObjectPools(std::vector<PredefinedObjectPool> pools) {
+        m_PredefinedObjectPools = std::move(pools);
+    }
 
     static void Reflect(engine::TypeBuilder<GlobalPoolConfigSO>& t);
 

@@ -71,8 +71,9 @@ public:
     ItemEvent onDestroyPoolItem = ItemEvent::WithEmptyHandler();
 
     ObjectPool(std::function<Item()> createFunc, std::function<void(const Item&)> destroyAction,
-               bool collectionCheck = k_DefaultCollectionCheck, int initialCapacity = k_DefaultInitialCapacity,
-               int maxCapacity = k_DefaultMaxCapacity, const Callbacks& callbacks = {})
+               bool collectionCheck = k_DefaultCollectionCheck,
+               int initialCapacity = k_DefaultInitialCapacity, int maxCapacity = k_DefaultMaxCapacity,
+               const Callbacks& callbacks = {})
         : m_CollectionCheck(collectionCheck), m_InitialCapacity(initialCapacity), m_MaxCapacity(maxCapacity),
           m_CreateFunc(std::move(createFunc)), m_DestroyAction(std::move(destroyAction)) {
         SubscribeEvents(callbacks);
@@ -94,10 +95,18 @@ public:
         return *m_ObjectPool;
     }
 
-    virtual void NotifyCreatePoolItemEvent(const Item& item) { Announce(item, &IPoolEventListener::OnCreate, onCreatePoolItem); }
-    virtual void NotifyTakePoolItemEvent(const Item& item) { Announce(item, &IPoolEventListener::OnTakeFromPool, onTakePoolItem); }
-    virtual void NotifyReturnPoolItemEvent(const Item& item) { Announce(item, &IPoolEventListener::OnReturnToPool, onReturnPoolItem); }
-    virtual void NotifyDestroyPoolItemEvent(const Item& item) { Announce(item, &IPoolEventListener::OnDispose, onDestroyPoolItem); }
+    virtual void NotifyCreatePoolItemEvent(const Item& item) {
+        Announce(item, &IPoolEventListener::OnCreate, onCreatePoolItem);
+    }
+    virtual void NotifyTakePoolItemEvent(const Item& item) {
+        Announce(item, &IPoolEventListener::OnTakeFromPool, onTakePoolItem);
+    }
+    virtual void NotifyReturnPoolItemEvent(const Item& item) {
+        Announce(item, &IPoolEventListener::OnReturnToPool, onReturnPoolItem);
+    }
+    virtual void NotifyDestroyPoolItemEvent(const Item& item) {
+        Announce(item, &IPoolEventListener::OnDispose, onDestroyPoolItem);
+    }
 
     virtual Item Instantiate() {
         if (!m_CreateFunc) {
@@ -156,7 +165,7 @@ public:
             throw engine::ArgumentNullError("A pool cannot take back an empty item");
         }
         if (!item) {
-            Release(item.template Cast<T>());  // destroyed while away: the pool drops it
+            Release(item.template Cast<T>()); // destroyed while away: the pool drops it
             return;
         }
         Item typed = item.template As<T>();
@@ -186,7 +195,8 @@ public:
 protected:
     ObjectPool() = default;
     ObjectPool(bool collectionCheck, int initialCapacity, int maxCapacity)
-        : m_CollectionCheck(collectionCheck), m_InitialCapacity(initialCapacity), m_MaxCapacity(maxCapacity) {}
+        : m_CollectionCheck(collectionCheck), m_InitialCapacity(initialCapacity), m_MaxCapacity(maxCapacity) {
+    }
 
     // Hooks an item's own listener hears before the pool's events: the item itself when it is one.
     virtual void CallListenerHooks(const Item& item, void (IPoolEventListener::*hook)()) {

@@ -19,8 +19,8 @@ public:
 
     ObjectPooling(InstantiateMethod instantiate, DestroyMethod destroy, ResetState reset = {},
                   PreAddToPool preAdd = {}, PreLeavePool preLeave = {})
-        : instantiateMethod(std::move(instantiate)), destroyMethod(std::move(destroy)), resetMethod(std::move(reset)),
-          preLeavePool(std::move(preLeave)), preAddToPool(std::move(preAdd)) {}
+        : instantiateMethod(std::move(instantiate)), destroyMethod(std::move(destroy)),
+          resetMethod(std::move(reset)), preLeavePool(std::move(preLeave)), preAddToPool(std::move(preAdd)) {}
 
     int PregenerateOffset() const noexcept { return pregenerateOffset; }
     // Values of 0 or less are ignored.

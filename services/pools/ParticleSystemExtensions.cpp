@@ -26,15 +26,16 @@ void ReleaseLater(const engine::Ref<engine::ParticleSystem>& instance, const std
     PoolManager* manager = PoolManager::Instance();
     if (manager == nullptr) {
         // Without the manager nothing can wait; handing the effect back now beats losing it.
-        engine::Log::Warning("PoolManager: no pool manager to delay the release of a particle effect; it is returned at once");
+        engine::Log::Warning(
+            "PoolManager: no pool manager to delay the release of a particle effect; it is returned at once");
         release();
         return;
     }
     manager->StartRoutine(Corvane::CommonRoutine::Delay(delay, false, release));
 }
 
-void ReleaseNowOrLater(const engine::Ref<engine::ParticleSystem>& instance, const std::string& key, float delay,
-                       engine::Transform* parent) {
+void ReleaseNowOrLater(const engine::Ref<engine::ParticleSystem>& instance, const std::string& key,
+                       float delay, engine::Transform* parent) {
     if (std::fabs(delay) < 8.0f * engine::Mathf::Epsilon) {
         // A zero-length effect that followed something still goes back under its own parent.
         if (parent != nullptr && instance) {
@@ -49,7 +50,8 @@ void ReleaseNowOrLater(const engine::Ref<engine::ParticleSystem>& instance, cons
 } // namespace
 
 void ParticleSystemExtensions::Release(const engine::Ref<engine::ParticleSystem>& particleInstance,
-                                       const std::string& poolKey, float delayDuration, engine::Transform* parent) {
+                                       const std::string& poolKey, float delayDuration,
+                                       engine::Transform* parent) {
     ReleaseNowOrLater(particleInstance, poolKey, delayDuration, parent);
 }
 
@@ -61,7 +63,8 @@ void ParticleSystemExtensions::Release(const engine::Ref<engine::ParticleSystem>
 
 void ParticleSystemExtensions::ChangeParticleScalingMode(engine::ParticleSystem& particleSystem,
                                                          engine::ParticleSystemScalingMode scalingMode) {
-    for (engine::ParticleSystem* system : particleSystem.GetComponentsInChildren<engine::ParticleSystem>(false)) {
+    for (engine::ParticleSystem* system :
+         particleSystem.GetComponentsInChildren<engine::ParticleSystem>(false)) {
         system->main.scalingMode = scalingMode;
     }
 }

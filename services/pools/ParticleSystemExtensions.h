@@ -17,8 +17,8 @@ public:
     // key rule): at once when the delay is zero, else after `delayDuration` seconds of game time through
     // a routine on the pool manager, placed under `parent` first (keeping its world position) when a
     // parent is given. An instance destroyed in the meantime is dropped by its pool.
-    static void Release(const engine::Ref<engine::ParticleSystem>& particleInstance, const std::string& poolKey,
-                        float delayDuration, engine::Transform* parent = nullptr);
+    static void Release(const engine::Ref<engine::ParticleSystem>& particleInstance,
+                        const std::string& poolKey, float delayDuration, engine::Transform* parent = nullptr);
     static void Release(const engine::Ref<engine::ParticleSystem>& particleInstance,
                         const engine::ParticleSystem& particlePrefab, float delayDuration,
                         engine::Transform* parent = nullptr);

@@ -8,5 +8,5 @@ enum class PoolManagementEventCode {
     OnReturnPoolItem = 2,
     OnDestroyPoolItem = 3,
 };
-ZR_ENUM(PoolManagementEventCode, "PoolManagementEventCode", OnCreatePoolItem, OnTakePoolItem, OnReturnPoolItem,
-        OnDestroyPoolItem)
+ZR_ENUM(PoolManagementEventCode, "PoolManagementEventCode", OnCreatePoolItem, OnTakePoolItem,
+        OnReturnPoolItem, OnDestroyPoolItem)

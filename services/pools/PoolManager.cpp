@@ -30,7 +30,7 @@ void PoolManager::ResetForFreshEngine() {
 void PoolManager::Awake() {
     Singleton<PoolManager>::Awake();
     if (!IsAlive()) {
-        return;  // a duplicate, already destroyed
+        return; // a duplicate, already destroyed
     }
     Initialize();
 }
@@ -51,7 +51,8 @@ void PoolManager::Initialize() {
                 continue;
             }
             if (!entry.objectPool()) {
-                engine::Log::Error("PoolManager: the predefined pool \"" + key + "\" has no pool; it is skipped");
+                engine::Log::Error("PoolManager: the predefined pool \"" + key +
+                                   "\" has no pool; it is skipped");
                 continue;
             }
             AddPool<engine::Object>(key, entry.objectPool(), false);
@@ -60,7 +61,9 @@ void PoolManager::Initialize() {
     LogStep("Initialize");
 }
 
-GlobalPoolConfigSO* PoolManager::GetConfigSO() { return GlobalPoolConfigSO::Instance(); }
+GlobalPoolConfigSO* PoolManager::GetConfigSO() {
+    return GlobalPoolConfigSO::Instance();
+}
 
 bool PoolManager::ContainsPool(const std::string& key) {
     Initialize();
@@ -188,8 +191,8 @@ void PoolManager::Announce(const ItemEvent& event, PoolManagementEventCode code,
     event.Invoke(key, instance);
     // The payload is only built when someone may listen, so a warm take or return allocates nothing.
     if (Tessarine::Events::GameEventHandler::IsEventExists(code)) {
-        Tessarine::Events::GameEventHandler::Invoke(code, Tessarine::Events::Payload{engine::Boxed(key),
-                                                                                     engine::Boxed(instance)});
+        Tessarine::Events::GameEventHandler::Invoke(
+            code, Tessarine::Events::Payload{engine::Boxed(key), engine::Boxed(instance)});
     }
     // No debug line per item: takes and returns stay allocation-free in development builds too.
 }

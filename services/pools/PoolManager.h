@@ -50,7 +50,8 @@ public:
 
     // Registration. A key that is already registered is refused with ArgumentError before the pool is
     // touched.
-    template <class T> static void AddPool(const std::string& key, const std::shared_ptr<ObjectPool<T>>& objectPool) {
+    template <class T>
+    static void AddPool(const std::string& key, const std::shared_ptr<ObjectPool<T>>& objectPool) {
         Register(key, objectPool, [&objectPool, &key](engine::Transform* anchor) {
             InitializeOrSubscribe(*objectPool, Forwarders<T>(key), anchor);
         });
@@ -67,48 +68,45 @@ public:
         });
     }
     template <class T>
-    static void AddPools(const std::vector<std::pair<std::string, std::shared_ptr<ComponentObjectPool<T>>>>& pools,
-                         bool asyncInit = false) {
+    static void
+    AddPools(const std::vector<std::pair<std::string, std::shared_ptr<ComponentObjectPool<T>>>>& pools,
+             bool asyncInit = false) {
         for (const auto& [key, pool] : pools) {
             AddPool<T>(key, pool, asyncInit);
         }
     }
 
     template <class T>
-    static std::shared_ptr<ObjectPool<T>> CreatePool(std::function<engine::Ref<T>()> createFunc,
-                                                     std::function<void(const engine::Ref<T>&)> destroyAction,
-                                                     bool collectionCheck = false, int initialCapacity = 10,
-                                                     int maxCapacity = 10000, const PoolCallbacks<T>& callbacks = {}) {
-        return std::make_shared<ObjectPool<T>>(std::move(createFunc), std::move(destroyAction), collectionCheck,
-                                               initialCapacity, maxCapacity, callbacks);
+    static std::shared_ptr<ObjectPool<T>>
+    CreatePool(std::function<engine::Ref<T>()> createFunc,
+               std::function<void(const engine::Ref<T>&)> destroyAction, bool collectionCheck = false,
+               int initialCapacity = 10, int maxCapacity = 10000, const PoolCallbacks<T>& callbacks = {}) {
+        return std::make_shared<ObjectPool<T>>(std::move(createFunc), std::move(destroyAction),
+                                               collectionCheck, initialCapacity, maxCapacity, callbacks);
     }
     template <class T>
-    static std::shared_ptr<ComponentObjectPool<T>> CreatePool(const engine::Ref<T>& objectPrefab,
-                                                              bool collectionCheck = false, int initialCapacity = 10,
-                                                              int maxCapacity = 10000,
-                                                              const PoolCallbacks<T>& callbacks = {}) {
-        return std::make_shared<ComponentObjectPool<T>>(objectPrefab, collectionCheck, initialCapacity, maxCapacity,
-                                                        callbacks);
+    static std::shared_ptr<ComponentObjectPool<T>>
+    CreatePool(const engine::Ref<T>& objectPrefab, bool collectionCheck = false, int initialCapacity = 10,
+               int maxCapacity = 10000, const PoolCallbacks<T>& callbacks = {}) {
+        return std::make_shared<ComponentObjectPool<T>>(objectPrefab, collectionCheck, initialCapacity,
+                                                        maxCapacity, callbacks);
     }
     template <class T>
-    static std::shared_ptr<ObjectPool<T>> CreateThenAddPool(const std::string& key,
-                                                            std::function<engine::Ref<T>()> createFunc,
-                                                            std::function<void(const engine::Ref<T>&)> destroyAction,
-                                                            bool collectionCheck = false, int initialCapacity = 10,
-                                                            int maxCapacity = 10000,
-                                                            const PoolCallbacks<T>& callbacks = {}) {
-        auto pool = CreatePool<T>(std::move(createFunc), std::move(destroyAction), collectionCheck, initialCapacity,
-                                  maxCapacity, callbacks);
+    static std::shared_ptr<ObjectPool<T>>
+    CreateThenAddPool(const std::string& key, std::function<engine::Ref<T>()> createFunc,
+                      std::function<void(const engine::Ref<T>&)> destroyAction, bool collectionCheck = false,
+                      int initialCapacity = 10, int maxCapacity = 10000,
+                      const PoolCallbacks<T>& callbacks = {}) {
+        auto pool = CreatePool<T>(std::move(createFunc), std::move(destroyAction), collectionCheck,
+                                  initialCapacity, maxCapacity, callbacks);
         AddPool<T>(key, pool);
         return pool;
     }
     template <class T>
-    static std::shared_ptr<ComponentObjectPool<T>> CreateThenAddPool(const std::string& key,
-                                                                     const engine::Ref<T>& objectPrefab,
-                                                                     bool collectionCheck = false,
-                                                                     int initialCapacity = 10, int maxCapacity = 10000,
-                                                                     bool asyncInit = false,
-                                                                     const PoolCallbacks<T>& callbacks = {}) {
+    static std::shared_ptr<ComponentObjectPool<T>>
+    CreateThenAddPool(const std::string& key, const engine::Ref<T>& objectPrefab,
+                      bool collectionCheck = false, int initialCapacity = 10, int maxCapacity = 10000,
+                      bool asyncInit = false, const PoolCallbacks<T>& callbacks = {}) {
         auto pool = CreatePool<T>(objectPrefab, collectionCheck, initialCapacity, maxCapacity, callbacks);
         AddPool<T>(key, pool, asyncInit);
         return pool;
@@ -130,23 +128,20 @@ public:
     // The registered pool (none when it is of another kind or item type; the given settings are then
     // ignored), else a new one registered with them.
     template <class T>
-    static std::shared_ptr<ComponentObjectPool<T>> GetOrCreatePool(const std::string& key,
-                                                                   const engine::Ref<T>& objectPrefab,
-                                                                   bool collectionCheck = false,
-                                                                   int initialCapacity = 10, int maxCapacity = 10000,
-                                                                   bool asyncInit = false,
-                                                                   const PoolCallbacks<T>& callbacks = {}) {
+    static std::shared_ptr<ComponentObjectPool<T>>
+    GetOrCreatePool(const std::string& key, const engine::Ref<T>& objectPrefab, bool collectionCheck = false,
+                    int initialCapacity = 10, int maxCapacity = 10000, bool asyncInit = false,
+                    const PoolCallbacks<T>& callbacks = {}) {
         if (ContainsPool(key)) {
             return std::dynamic_pointer_cast<ComponentObjectPool<T>>(Find(key));
         }
-        return CreateThenAddPool<T>(key, objectPrefab, collectionCheck, initialCapacity, maxCapacity, asyncInit,
-                                    callbacks);
+        return CreateThenAddPool<T>(key, objectPrefab, collectionCheck, initialCapacity, maxCapacity,
+                                    asyncInit, callbacks);
     }
     template <class T>
-    static std::shared_ptr<ComponentObjectPool<T>> GetOrCreatePool(T& objectPrefab, bool collectionCheck = false,
-                                                                   int initialCapacity = 10, int maxCapacity = 10000,
-                                                                   bool asyncInit = false,
-                                                                   const PoolCallbacks<T>& callbacks = {}) {
+    static std::shared_ptr<ComponentObjectPool<T>>
+    GetOrCreatePool(T& objectPrefab, bool collectionCheck = false, int initialCapacity = 10,
+                    int maxCapacity = 10000, bool asyncInit = false, const PoolCallbacks<T>& callbacks = {}) {
         return GetOrCreatePool<T>(KeyOfId(objectPrefab), engine::Ref<T>(&objectPrefab), collectionCheck,
                                   initialCapacity, maxCapacity, asyncInit, callbacks);
     }
@@ -168,7 +163,7 @@ public:
         ObjectPool<>& pool = Required(key);
         if constexpr (std::is_base_of_v<engine::Object, T>) {
             if (pool.itemType() == typeid(T)) {
-                return static_cast<ObjectPool<T>&>(pool).Get();  // the pool's own type: no casts needed
+                return static_cast<ObjectPool<T>&>(pool).Get(); // the pool's own type: no casts needed
             }
         }
         if constexpr (std::is_base_of_v<engine::Component, T> && !std::is_same_v<engine::Component, T>) {
@@ -181,8 +176,12 @@ public:
             return pool.template Get<T>();
         }
     }
-    template <class T> static engine::Ref<T> Get(const engine::SceneObject& object) { return Get<T>(KeyOfId(object)); }
-    template <class T> static engine::Ref<T> Get(const engine::Component& component) { return Get<T>(KeyOf(component)); }
+    template <class T> static engine::Ref<T> Get(const engine::SceneObject& object) {
+        return Get<T>(KeyOfId(object));
+    }
+    template <class T> static engine::Ref<T> Get(const engine::Component& component) {
+        return Get<T>(KeyOf(component));
+    }
 
     template <class T> static void Release(const std::string& key, const engine::Ref<T>& item) {
         ObjectPool<>& pool = Required(key);
@@ -228,7 +227,9 @@ public:
 
     // The key rule: an object's own instance id as decimal text; for a component, its own key when a
     // pool is registered under it, else its scene object's.
-    static std::string KeyOfId(const engine::Object& object) { return std::to_string(object.GetInstanceID()); }
+    static std::string KeyOfId(const engine::Object& object) {
+        return std::to_string(object.GetInstanceID());
+    }
     static std::string KeyOf(const engine::Component& component);
 
     static void Reflect(engine::TypeBuilder<PoolManager>& t);
@@ -245,12 +246,15 @@ private:
     template <class T> static PoolCallbacks<T> Forwarders(const std::string& key) {
         using Callback = typename PoolCallbacks<T>::Callback;
         auto forward = [key](void (*notify)(const std::string&, const ObjectRef&)) {
-            return Callback([key, notify](const engine::Ref<T>& item) { notify(key, item.template Cast<engine::Object>()); });
+            return Callback([key, notify](const engine::Ref<T>& item) {
+                notify(key, item.template Cast<engine::Object>());
+            });
         };
         return {forward(&NotifyCreatePoolItemEvent), forward(&NotifyTakePoolItemEvent),
                 forward(&NotifyReturnPoolItemEvent), forward(&NotifyDestroyPoolItemEvent)};
     }
-    template <class P, class C> static void InitializeOrSubscribe(P& pool, const C& callbacks, engine::Transform* anchor) {
+    template <class P, class C>
+    static void InitializeOrSubscribe(P& pool, const C& callbacks, engine::Transform* anchor) {
         if (pool.isInitialized()) {
             pool.SubscribeEvents(callbacks);
         } else {

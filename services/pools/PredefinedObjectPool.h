@@ -5,7 +5,9 @@
 #include <memory>
 #include <string>
 
-namespace engine { template <class T> class TypeBuilder; }
+namespace engine {
+template <class T> class TypeBuilder;
+}
 
 namespace Corvane::PoolManagement {
 
@@ -16,8 +18,10 @@ public:
     using Pool = ComponentObjectPool<engine::Object>;
 
     PredefinedObjectPool() = default;
-    PredefinedObjectPool(std::shared_ptr<Pool> pool, std::string overrideKey = {}, bool useOverrideKey = false)
-        : m_UseOverrideKey(useOverrideKey), m_OverrideKey(std::move(overrideKey)), m_ObjectPool(std::move(pool)) {}
+    PredefinedObjectPool(std::shared_ptr<Pool> pool, std::string overrideKey = {},
+                         bool useOverrideKey = false)
+        : m_UseOverrideKey(useOverrideKey), m_OverrideKey(std::move(overrideKey)),
+          m_ObjectPool(std::move(pool)) {}
 
     // The override key when asked for, else the decimal text of the template's instance id.
     std::string key() const;

@@ -19,7 +19,9 @@ GlobalPopupConfigSO* GlobalPopupConfigSO::Instance() {
     return engine::GlobalConfig<GlobalPopupConfigSO>(kResourcePath);
 }
 
-std::string GlobalPopupConfigSO::mainMenuSceneName() const { return engine::EnumText(m_MainMenuSceneName); }
+std::string GlobalPopupConfigSO::mainMenuSceneName() const {
+    return engine::EnumText(m_MainMenuSceneName);
+}
 
 int GlobalPopupConfigSO::GetOverridePromotionalPopupRateLimit(const PopupSO* popup) const {
     for (const PromotionalPopupLimitConfig& config : m_OverridePromotionalPopupLimitConfigs) {
@@ -88,15 +90,19 @@ void GlobalPopupConfigSO::OnAppPause(const Tessarine::Events::Payload& parameter
     }
 }
 
-void GlobalPopupConfigSO::OnAppQuit() { lastAppPauseTime(engine::DateTime::Now()); }
+void GlobalPopupConfigSO::OnAppQuit() {
+    lastAppPauseTime(engine::DateTime::Now());
+}
 
 void GlobalPopupConfigSO::Reflect(engine::TypeBuilder<GlobalPopupConfigSO>& t) {
     t.Base<engine::DataAsset>();
     t.Field("m_AutoRunOnLoadSceneCompleted", &GlobalPopupConfigSO::m_AutoRunOnLoadSceneCompleted).Private();
     t.Field("m_MainMenuSceneName", &GlobalPopupConfigSO::m_MainMenuSceneName).Private();
-    t.Field("m_DefaultPromotionalPopupRateLimit", &GlobalPopupConfigSO::m_DefaultPromotionalPopupRateLimit).Private();
+    t.Field("m_DefaultPromotionalPopupRateLimit", &GlobalPopupConfigSO::m_DefaultPromotionalPopupRateLimit)
+        .Private();
     t.Field("m_PredefinedPopupSOs", &GlobalPopupConfigSO::m_PredefinedPopupSOs).Private();
-    t.Field("m_OverridePromotionalPopupLimitConfigs", &GlobalPopupConfigSO::m_OverridePromotionalPopupLimitConfigs)
+    t.Field("m_OverridePromotionalPopupLimitConfigs",
+            &GlobalPopupConfigSO::m_OverridePromotionalPopupLimitConfigs)
         .Private();
 }
 

@@ -33,7 +33,9 @@ public:
     bool autoRunOnLoadSceneCompleted() const noexcept { return m_AutoRunOnLoadSceneCompleted; }
     std::string mainMenuSceneName() const;
     int defaultPromotionalPopupRateLimit() const noexcept { return m_DefaultPromotionalPopupRateLimit; }
-    const std::vector<engine::Ref<PopupSO>>& predefinedPopupSOs() const noexcept { return m_PredefinedPopupSOs; }
+    const std::vector<engine::Ref<PopupSO>>& predefinedPopupSOs() const noexcept {
+        return m_PredefinedPopupSOs;
+    }
 
     // The limit of the first override record listing the popup, else -1 (none).
     int GetOverridePromotionalPopupRateLimit(const PopupSO* popup) const;

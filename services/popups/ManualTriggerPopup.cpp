@@ -7,13 +7,17 @@ void ManualTriggerPopup::Show() {
     onEndShow.Invoke();
 }
 
-void ManualTriggerPopup::ShowImmediately() { Show(); }
+void ManualTriggerPopup::ShowImmediately() {
+    Show();
+}
 
 void ManualTriggerPopup::Hide() {
     onStartHide.Invoke();
     onEndHide.Invoke();
 }
 
-void ManualTriggerPopup::HideImmediately() { Hide(); }
+void ManualTriggerPopup::HideImmediately() {
+    Hide();
+}
 
 } // namespace Corvane::PopupManagement

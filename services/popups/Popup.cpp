@@ -7,11 +7,17 @@
 
 namespace Corvane::PopupManagement {
 
-int Popup::GetPriorityOrder() { return m_PopupSO ? m_PopupSO->GetPriorityOrder() : 0; }
+int Popup::GetPriorityOrder() {
+    return m_PopupSO ? m_PopupSO->GetPriorityOrder() : 0;
+}
 
-void Popup::popupSO(PopupSO* asset) { m_PopupSO = engine::Ref<PopupSO>(asset); }
+void Popup::popupSO(PopupSO* asset) {
+    m_PopupSO = engine::Ref<PopupSO>(asset);
+}
 
-void Popup::rootCanvas(engine::Canvas* canvas) { m_RootCanvas = engine::Ref<engine::Canvas>(canvas); }
+void Popup::rootCanvas(engine::Canvas* canvas) {
+    m_RootCanvas = engine::Ref<engine::Canvas>(canvas);
+}
 
 void Popup::Start() {
     if (!m_PopupSO || !m_PopupSO->overrideCanvasSortingOrder()) {

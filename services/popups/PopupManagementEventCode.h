@@ -10,7 +10,7 @@ enum class PopupManagementEventCode {
     OnFirstPopupShowed = 2,
     OnLastPopupClosed = 3,
 };
-ZR_ENUM(PopupManagementEventCode, "Corvane::PopupManagement::PopupManagementEventCode", OnPopupShowed, OnPopupClosed,
-        OnFirstPopupShowed, OnLastPopupClosed)
+ZR_ENUM(PopupManagementEventCode, "Corvane::PopupManagement::PopupManagementEventCode", OnPopupShowed,
+        OnPopupClosed, OnFirstPopupShowed, OnLastPopupClosed)
 
 } // namespace Corvane::PopupManagement

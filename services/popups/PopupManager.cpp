@@ -35,7 +35,9 @@ void PopupManager::EnqueueShowPopupRequest(const RequestPtr& request) {
     s_PopupPriorityQueue.Enqueue(request, request->popup->GetPriorityOrder());
 }
 
-GlobalPopupConfigSO* PopupManager::GetConfigSO() { return GlobalPopupConfigSO::Instance(); }
+GlobalPopupConfigSO* PopupManager::GetConfigSO() {
+    return GlobalPopupConfigSO::Instance();
+}
 
 void PopupManager::EnqueueAvailablePopups() {
     if (const GlobalPopupConfigSO* config = GetConfigSO()) {

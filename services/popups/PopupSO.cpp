@@ -27,20 +27,38 @@ IPopup& PopupSO::popup() {
     return *m_PopupInstance;
 }
 
-void PopupSO::popup(Popup* instance) { m_PopupInstance = engine::Ref<Popup>(instance); }
+void PopupSO::popup(Popup* instance) {
+    m_PopupInstance = engine::Ref<Popup>(instance);
+}
 
 void PopupSO::popupPrefab(engine::ObjectTemplate* prefab) {
     m_PopupPrefab = engine::Ref<engine::ObjectTemplate>(prefab);
 }
 
-void PopupSO::Show() { popup().Show(); }
-void PopupSO::Hide() { popup().Hide(); }
-void PopupSO::ShowImmediately() { popup().ShowImmediately(); }
-void PopupSO::HideImmediately() { popup().HideImmediately(); }
-SubscriptionEvent& PopupSO::GetOnStartShowEvent() { return popup().GetOnStartShowEvent(); }
-SubscriptionEvent& PopupSO::GetOnEndShowEvent() { return popup().GetOnEndShowEvent(); }
-SubscriptionEvent& PopupSO::GetOnStartHideEvent() { return popup().GetOnStartHideEvent(); }
-SubscriptionEvent& PopupSO::GetOnEndHideEvent() { return popup().GetOnEndHideEvent(); }
+void PopupSO::Show() {
+    popup().Show();
+}
+void PopupSO::Hide() {
+    popup().Hide();
+}
+void PopupSO::ShowImmediately() {
+    popup().ShowImmediately();
+}
+void PopupSO::HideImmediately() {
+    popup().HideImmediately();
+}
+SubscriptionEvent& PopupSO::GetOnStartShowEvent() {
+    return popup().GetOnStartShowEvent();
+}
+SubscriptionEvent& PopupSO::GetOnEndShowEvent() {
+    return popup().GetOnEndShowEvent();
+}
+SubscriptionEvent& PopupSO::GetOnStartHideEvent() {
+    return popup().GetOnStartHideEvent();
+}
+SubscriptionEvent& PopupSO::GetOnEndHideEvent() {
+    return popup().GetOnEndHideEvent();
+}
 
 void PopupSO::Reflect(engine::TypeBuilder<PopupSO>& t) {
     t.Base<SerializableDataAsset>();

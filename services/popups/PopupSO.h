@@ -7,7 +7,9 @@
 namespace engine {
 class ObjectTemplate;
 }
-namespace engine { template <class T> class TypeBuilder; }
+namespace engine {
+template <class T> class TypeBuilder;
+}
 
 namespace Corvane::PopupManagement {
 

@@ -33,5 +33,5 @@ private:
 
     // Shared with the handlers given to the tasks, which hold it weakly: a task may outlive this one.
     std::shared_ptr<State> m_State;
-    std::vector<Action> m_Subscriptions;  // one per task, taken back at the end
+    std::vector<Action> m_Subscriptions; // one per task, taken back at the end
 };

@@ -14,7 +14,8 @@ public:
     using Action = IAsyncTask<>::Action;
 
     explicit AsyncSceneTask(std::shared_ptr<engine::AsyncOperation> operation)
-        : asyncOperation(std::move(operation)), m_OnCompleted(std::make_shared<Listeners>(Listeners::WithEmptyHandler())) {
+        : asyncOperation(std::move(operation)),
+          m_OnCompleted(std::make_shared<Listeners>(Listeners::WithEmptyHandler())) {
         if (!asyncOperation) {
             return;
         }

@@ -69,24 +69,30 @@ void SceneManager::LoadScene(const RequestPtr& request, LoadCallback callback) {
     // Started first: its first step begins watching for the scene.
     Instance()->StartRoutine(CompleteNextFrame(request, std::move(callback)));
     engine::SceneManager::LoadScene(request->destinationSceneName, request->mode);
-    GameEventHandler::Invoke(SceneManagementEventCode::OnLoadSceneStarted,
-                             {request->destinationSceneName, request->originSceneName, request, engine::Boxed()});
+    GameEventHandler::Invoke(
+        SceneManagementEventCode::OnLoadSceneStarted,
+        {request->destinationSceneName, request->originSceneName, request, engine::Boxed()});
 }
 
 std::shared_ptr<AsyncLoadSceneTask> SceneManager::LoadSceneAsync(std::string_view sceneName,
-                                                                 engine::LoadSceneMode mode, bool isPushToStack,
-                                                                 bool isSetActiveScene, LoadCallback callback) {
-    return LoadSceneAsync(CreateLoadSceneRequest(std::string(sceneName), mode, isPushToStack, isSetActiveScene),
+                                                                 engine::LoadSceneMode mode,
+                                                                 bool isPushToStack, bool isSetActiveScene,
+                                                                 LoadCallback callback) {
+    return LoadSceneAsync(
+        CreateLoadSceneRequest(std::string(sceneName), mode, isPushToStack, isSetActiveScene),
+        std::move(callback));
+}
+
+std::shared_ptr<AsyncLoadSceneTask> SceneManager::LoadSceneAsync(SceneName sceneName,
+                                                                 engine::LoadSceneMode mode,
+                                                                 bool isPushToStack, bool isSetActiveScene,
+                                                                 LoadCallback callback) {
+    return LoadSceneAsync(engine::EnumText(sceneName), mode, isPushToStack, isSetActiveScene,
                           std::move(callback));
 }
 
-std::shared_ptr<AsyncLoadSceneTask> SceneManager::LoadSceneAsync(SceneName sceneName, engine::LoadSceneMode mode,
-                                                                 bool isPushToStack, bool isSetActiveScene,
+std::shared_ptr<AsyncLoadSceneTask> SceneManager::LoadSceneAsync(const RequestPtr& request,
                                                                  LoadCallback callback) {
-    return LoadSceneAsync(engine::EnumText(sceneName), mode, isPushToStack, isSetActiveScene, std::move(callback));
-}
-
-std::shared_ptr<AsyncLoadSceneTask> SceneManager::LoadSceneAsync(const RequestPtr& request, LoadCallback callback) {
     if (!Validate(request, callback, Kind::Async)) {
         return nullptr;
     }
@@ -99,7 +105,8 @@ std::shared_ptr<AsyncLoadSceneTask> SceneManager::LoadSceneAsync(const RequestPt
     operation->allowSceneActivation(true);
     operation->priority(100);
     auto task = std::make_shared<AsyncLoadSceneTask>(operation);
-    operation->AddCompleted([request, callback](engine::AsyncOperation&) { CompleteLoad(request, callback); });
+    operation->AddCompleted(
+        [request, callback](engine::AsyncOperation&) { CompleteLoad(request, callback); });
     s_AsyncLoadSceneTaskDictionary.emplace(request, task);
     GameEventHandler::Invoke(SceneManagementEventCode::OnLoadSceneStarted,
                              {request->destinationSceneName, request->originSceneName, request, task});
@@ -157,7 +164,8 @@ void SceneManager::PreLoad(const RequestPtr& request) {
 
 void SceneManager::AbandonLoad(const RequestPtr& request, const LoadCallback& callback) {
     s_IsLoadingScene = false;
-    if (request->isPushToStack && !s_LoadSceneRequestStack.empty() && s_LoadSceneRequestStack.back() == request) {
+    if (request->isPushToStack && !s_LoadSceneRequestStack.empty() &&
+        s_LoadSceneRequestStack.back() == request) {
         s_LoadSceneRequestStack.pop_back();
     }
     Refuse(callback, "Scene \"" + request->destinationSceneName + "\" could not be loaded");
@@ -237,8 +245,8 @@ std::shared_ptr<AsyncUnloadSceneTask> SceneManager::UnloadSceneAsync(std::string
     return task;
 }
 
-std::shared_ptr<AsyncUnloadSceneTask> SceneManager::UnloadSceneAsync(SceneName sceneName, UnloadSceneOptions options,
-                                                                     UnloadCallback callback) {
+std::shared_ptr<AsyncUnloadSceneTask>
+SceneManager::UnloadSceneAsync(SceneName sceneName, UnloadSceneOptions options, UnloadCallback callback) {
     return UnloadSceneAsync(engine::EnumText(sceneName), options, std::move(callback));
 }
 
@@ -250,7 +258,9 @@ std::shared_ptr<AsyncUnloadSceneTask> SceneManager::UnloadSceneAsync(const LoadS
 
 // ---- back -------------------------------------------------------------------------------------
 
-void SceneManager::BackToPreviousScene(LoadCallback callback) { Back(std::move(callback), Kind::Sync); }
+void SceneManager::BackToPreviousScene(LoadCallback callback) {
+    Back(std::move(callback), Kind::Sync);
+}
 
 SceneManager::TaskPtr SceneManager::BackToPreviousSceneAsync(LoadCallback callback) {
     return Back(std::move(callback), Kind::Async);
@@ -281,7 +291,8 @@ SceneManager::TaskPtr SceneManager::Back(LoadCallback callback, Kind kind) {
         LoadScene(request->originSceneName, engine::LoadSceneMode::Single, false, true, std::move(respond));
         return nullptr;
     }
-    return LoadSceneAsync(request->originSceneName, engine::LoadSceneMode::Single, false, true, std::move(respond));
+    return LoadSceneAsync(request->originSceneName, engine::LoadSceneMode::Single, false, true,
+                          std::move(respond));
 }
 
 void SceneManager::Reflect(engine::TypeBuilder<SceneManager>& t) {

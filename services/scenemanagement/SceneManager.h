@@ -58,30 +58,32 @@ public:
 
     static void LoadScene(std::string_view sceneName, engine::LoadSceneMode mode, bool isPushToStack,
                           bool isSetActiveScene, LoadCallback callback = {});
-    static void LoadScene(SceneName sceneName, engine::LoadSceneMode mode, bool isPushToStack, bool isSetActiveScene,
-                          LoadCallback callback = {});
+    static void LoadScene(SceneName sceneName, engine::LoadSceneMode mode, bool isPushToStack,
+                          bool isSetActiveScene, LoadCallback callback = {});
     static void LoadScene(const RequestPtr& request, LoadCallback callback = {});
 
     // The task of the load, or none when the request was refused (the callback says why).
-    static std::shared_ptr<AsyncLoadSceneTask> LoadSceneAsync(std::string_view sceneName, engine::LoadSceneMode mode,
-                                                              bool isPushToStack, bool isSetActiveScene,
+    static std::shared_ptr<AsyncLoadSceneTask> LoadSceneAsync(std::string_view sceneName,
+                                                              engine::LoadSceneMode mode, bool isPushToStack,
+                                                              bool isSetActiveScene,
                                                               LoadCallback callback = {});
     static std::shared_ptr<AsyncLoadSceneTask> LoadSceneAsync(SceneName sceneName, engine::LoadSceneMode mode,
                                                               bool isPushToStack, bool isSetActiveScene,
                                                               LoadCallback callback = {});
-    static std::shared_ptr<AsyncLoadSceneTask> LoadSceneAsync(const RequestPtr& request, LoadCallback callback = {});
+    static std::shared_ptr<AsyncLoadSceneTask> LoadSceneAsync(const RequestPtr& request,
+                                                              LoadCallback callback = {});
 
     // The task of the unload, or none (after the engine's error log) for a scene that is not loaded or is
     // the last one; then no event is raised and the callback is not called.
-    static std::shared_ptr<AsyncUnloadSceneTask> UnloadSceneAsync(std::string_view sceneName,
-                                                                  UnloadSceneOptions options = UnloadSceneOptions::None,
-                                                                  UnloadCallback callback = {});
-    static std::shared_ptr<AsyncUnloadSceneTask> UnloadSceneAsync(SceneName sceneName,
-                                                                  UnloadSceneOptions options = UnloadSceneOptions::None,
-                                                                  UnloadCallback callback = {});
-    static std::shared_ptr<AsyncUnloadSceneTask> UnloadSceneAsync(const LoadSceneRequest& request,
-                                                                  UnloadSceneOptions options = UnloadSceneOptions::None,
-                                                                  UnloadCallback callback = {});
+    static std::shared_ptr<AsyncUnloadSceneTask>
+    UnloadSceneAsync(std::string_view sceneName, UnloadSceneOptions options = UnloadSceneOptions::None,
+                     UnloadCallback callback = {});
+    static std::shared_ptr<AsyncUnloadSceneTask>
+    UnloadSceneAsync(SceneName sceneName, UnloadSceneOptions options = UnloadSceneOptions::None,
+                     UnloadCallback callback = {});
+    static std::shared_ptr<AsyncUnloadSceneTask>
+    UnloadSceneAsync(const LoadSceneRequest& request, UnloadSceneOptions options = UnloadSceneOptions::None,
+                     UnloadCallback callback = {});
 
     // Back to the scene before the last pushed request: an additive destination whose origin is still
     // loaded is unloaded (the callback gets Succeeded once it is), else the origin is loaded alone and
@@ -91,7 +93,9 @@ public:
     // The same; the task it started, or none.
     static TaskPtr BackToPreviousSceneAsync(LoadCallback callback = {});
 
-    static engine::Scene GetSceneByName(std::string_view name) { return engine::SceneManager::GetSceneByName(name); }
+    static engine::Scene GetSceneByName(std::string_view name) {
+        return engine::SceneManager::GetSceneByName(name);
+    }
     static engine::Scene GetSceneByBuildIndex(int buildIndex) {
         return engine::SceneManager::GetSceneByBuildIndex(buildIndex);
     }

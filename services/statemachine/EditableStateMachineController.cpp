@@ -26,7 +26,9 @@ void EditableStateMachineController::Update() {
     }
 }
 
-void EditableStateMachineController::StopStateMachine() { m_IsRunning = false; }
+void EditableStateMachineController::StopStateMachine() {
+    m_IsRunning = false;
+}
 
 void EditableStateMachineController::Reflect(engine::TypeBuilder<EditableStateMachineController>& t) {
     t.Base<engine::Behaviour>();

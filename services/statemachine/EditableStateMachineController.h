@@ -6,7 +6,9 @@
 
 #include <vector>
 
-namespace engine { template <class T> class TypeBuilder; }
+namespace engine {
+template <class T> class TypeBuilder;
+}
 
 namespace Corvane::EditableStateMachine {
 
@@ -19,7 +21,9 @@ public:
     const StateList& states() const noexcept { return m_States; }
     void states(StateList value) { m_States = std::move(value); }
     bool isRunning() const noexcept { return m_IsRunning; }
-    StateMachine::StateMachine::Controller& stateMachineController() noexcept { return m_StateMachineController; }
+    StateMachine::StateMachine::Controller& stateMachineController() noexcept {
+        return m_StateMachineController;
+    }
 
     virtual void StartStateMachine();
     virtual void StopStateMachine();

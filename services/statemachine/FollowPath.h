@@ -6,7 +6,6 @@
 #include "levels/PolyPath.h"
 #include "services/statemachine/StateMachine.h"
 
-
 namespace Corvane::StateMachine {
 
 // Steers an actor from point to point of a route, over the navigation mesh when the actor stands on it.
@@ -28,7 +27,9 @@ public:
     PolyPath* MovingPath() const noexcept { return m_MovingPath.get(); }
     void MovingPath(PolyPath* value) { m_MovingPath = engine::Ref<PolyPath>(value); }
     engine::NavMeshAgent* NavMeshAgent() const noexcept { return m_NavMeshAgent.get(); }
-    void NavMeshAgent(engine::NavMeshAgent* value) { m_NavMeshAgent = engine::Ref<engine::NavMeshAgent>(value); }
+    void NavMeshAgent(engine::NavMeshAgent* value) {
+        m_NavMeshAgent = engine::Ref<engine::NavMeshAgent>(value);
+    }
     float targetReachThreshold() const noexcept { return m_TargetReachThreshold; }
     void targetReachThreshold(float value) noexcept { m_TargetReachThreshold = value; }
     bool loop() const noexcept { return m_Loop; }

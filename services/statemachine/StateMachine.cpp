@@ -34,9 +34,13 @@ void StateMachine::ActionBehaviour::Update() {
     }
 }
 
-StateMachine::State::Transition::~Transition() { UnSub(); }
+StateMachine::State::Transition::~Transition() {
+    UnSub();
+}
 
-void StateMachine::State::Transition::Sub() { m_TriggerEvent->Triggered.Add(this, &Transition::OnTriggered); }
+void StateMachine::State::Transition::Sub() {
+    m_TriggerEvent->Triggered.Add(this, &Transition::OnTriggered);
+}
 
 void StateMachine::State::Transition::UnSub() {
     if (m_TriggerEvent) {
@@ -44,7 +48,9 @@ void StateMachine::State::Transition::UnSub() {
     }
 }
 
-void StateMachine::State::Transition::OnTriggered() { EventTriggered.Invoke(*this); }
+void StateMachine::State::Transition::OnTriggered() {
+    EventTriggered.Invoke(*this);
+}
 
 // Events raised while the state enables its parts reach no transition: the transitions subscribe last.
 void StateMachine::State::Start(IEventCallback& callback) {
@@ -100,7 +106,9 @@ void StateMachine::Controller::Start(State& state) {
     state.Start(*this);
 }
 
-void StateMachine::Controller::StateChanged(State& newState) { Start(newState); }
+void StateMachine::Controller::StateChanged(State& newState) {
+    Start(newState);
+}
 
 void StateMachine::Controller::Update() {
     if (m_CurrentState != nullptr) {

@@ -77,7 +77,8 @@ public:
 
     ActionBehaviour() = default;
     ActionBehaviour(Action onEnable, Action onDisable, Action onUpdate)
-        : m_OnEnable(std::move(onEnable)), m_OnDisable(std::move(onDisable)), m_OnUpdate(std::move(onUpdate)) {}
+        : m_OnEnable(std::move(onEnable)), m_OnDisable(std::move(onDisable)),
+          m_OnUpdate(std::move(onUpdate)) {}
 
     const Action& onEnable() const noexcept { return m_OnEnable; }
     void onEnable(Action value) { m_OnEnable = std::move(value); }

@@ -10,8 +10,8 @@ StateSO::State& StateSO::GetState() {
         return *m_State;
     }
     using Machine = StateMachine::StateMachine;
-    auto body = std::make_shared<Machine::ActionBehaviour>([this] { StateEnable(); }, [this] { StateDisable(); },
-                                                           [this] { StateUpdate(); });
+    auto body = std::make_shared<Machine::ActionBehaviour>(
+        [this] { StateEnable(); }, [this] { StateDisable(); }, [this] { StateUpdate(); });
     // Cached before the transitions are asked for, so a cycle back here finds this state.
     m_State = std::make_unique<State>(std::move(body));
     State::TransitionList built;

@@ -8,7 +8,6 @@
 
 #include <gtest/gtest.h>
 
-
 using engine::testing::AllocationCount;
 
 namespace AllocationTest {

@@ -7,17 +7,39 @@
 TEST(CoreTypes, RegistersUnderTheNamesContentUses) {
     RegisterCoreTypes();
     RegisterCoreTypes(); // idempotent
-    for (const char* name :
-         {"Tessarine::Events::EventCode", "Tessarine::Events::GameEventListeners",
-          "Tessarine::Events::GameEventListeners::EventTuple", "Tessarine::Events::GameEventNotifier",
-          "EventChannelSO", "IntVariable", "FloatVariableReference", "HashtableBundleVariableReference",
-          "DataAssetVariable", "SceneObjectListSO", "DataAssetListSO", "WindowMenuItemAttribute::Mode",
-          "PPrefBoolVariable", "PPrefDatetimeVariable", "HighestAchievedPPrefFloatTracker",
-          "engine::SaveFileEncryption", "SavedData", "SavedDataSO", "SavedDataManager", "Range<float>", "Range<int>",
-          "Range<Vector3>", "RangePPrefIntVariable", "RangePPrefFloatProgressSO", "CultureTextFormatConfig",
-          "NumberFormatConfig", "Corvane::Logging::StackTraceLogType", "Corvane::Logging::GlobalLogConfigSO",
-          "InternalLoggerSetting", "Corvane::InternalLogger", "Corvane::RoutineRunner",
-          "Corvane::RoutineRunner::InteruptBehaviour", "engine::Sprite"}) {
+    for (const char* name : {"Tessarine::Events::EventCode",
+                             "Tessarine::Events::GameEventListeners",
+                             "Tessarine::Events::GameEventListeners::EventTuple",
+                             "Tessarine::Events::GameEventNotifier",
+                             "EventChannelSO",
+                             "IntVariable",
+                             "FloatVariableReference",
+                             "HashtableBundleVariableReference",
+                             "DataAssetVariable",
+                             "SceneObjectListSO",
+                             "DataAssetListSO",
+                             "WindowMenuItemAttribute::Mode",
+                             "PPrefBoolVariable",
+                             "PPrefDatetimeVariable",
+                             "HighestAchievedPPrefFloatTracker",
+                             "engine::SaveFileEncryption",
+                             "SavedData",
+                             "SavedDataSO",
+                             "SavedDataManager",
+                             "Range<float>",
+                             "Range<int>",
+                             "Range<Vector3>",
+                             "RangePPrefIntVariable",
+                             "RangePPrefFloatProgressSO",
+                             "CultureTextFormatConfig",
+                             "NumberFormatConfig",
+                             "Corvane::Logging::StackTraceLogType",
+                             "Corvane::Logging::GlobalLogConfigSO",
+                             "InternalLoggerSetting",
+                             "Corvane::InternalLogger",
+                             "Corvane::RoutineRunner",
+                             "Corvane::RoutineRunner::InteruptBehaviour",
+                             "engine::Sprite"}) {
         EXPECT_NE(engine::TypeRegistry::Instance().Find(name), nullptr) << name;
     }
 }

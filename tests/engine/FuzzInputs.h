@@ -11,8 +11,7 @@ inline std::vector<std::filesystem::path> FuzzInputs(const std::string& reader) 
     std::vector<std::filesystem::path> files;
     for (const auto& item :
          std::filesystem::directory_iterator(std::filesystem::path(ZR_TEST_DATA_DIR) / "fuzz" / reader))
-        if (item.is_regular_file())
-            files.push_back(item.path());
+        if (item.is_regular_file()) files.push_back(item.path());
     std::sort(files.begin(), files.end());
     return files;
 }

@@ -29,8 +29,7 @@
 namespace engine::fuzz {
 
 inline void Require(bool condition) {
-    if (!condition)
-        std::abort();
+    if (!condition) std::abort();
 }
 
 // Field forms of every kind the serialiser knows, reachable from fuzzed JSON.
@@ -160,13 +159,13 @@ inline void FreshContentEngine() {
 // The pieces of one input, split at lines of "=====": a data asset, a template, another data asset
 // and another template, so files can refer to each other ({"$asset": "c/C"}).
 inline std::vector<ContentFile> SplitIntoFiles(std::string_view text) {
-    static const char* const kNames[] = {"a/A.asset.json", "b/B.template.json", "c/C.asset.json", "d/D.template.json"};
+    static const char* const kNames[] = {"a/A.asset.json", "b/B.template.json", "c/C.asset.json",
+                                         "d/D.template.json"};
     std::vector<ContentFile> files;
     for (const char* name : kNames) {
         const auto cut = text.find("\n=====\n");
         files.push_back({name, std::string(text.substr(0, cut))});
-        if (cut == std::string_view::npos)
-            break;
+        if (cut == std::string_view::npos) break;
         text.remove_prefix(cut + 7);
     }
     return files;
@@ -180,8 +179,7 @@ inline void RunContentLoader(std::string_view text) {
     for (const char* name : {"b/B", "d/D"}) {
         const std::string path = name;
         auto* made = AssetDatabase::Load<ObjectTemplate>(path);
-        if (made == nullptr)
-            continue;
+        if (made == nullptr) continue;
         SceneObject& copy = Instantiate(*made);
         SceneObject& again = Instantiate(copy);
         const std::string written = ObjectTreeWriter::WriteTemplate(again).dump();
@@ -194,8 +192,7 @@ inline void RunContentLoader(std::string_view text) {
         DestroyImmediate(copy);
     }
     for (const char* path : {"a/A", "c/C"}) {
-        if (auto* asset = AssetDatabase::Load<FuzzAssetSO>(path))
-            (void)JsonUtility::ToJson(asset->m_Record);
+        if (auto* asset = AssetDatabase::Load<FuzzAssetSO>(path)) (void)JsonUtility::ToJson(asset->m_Record);
     }
     AssetDatabase::UnloadAll();
     detail::ResetEngine();

@@ -18,13 +18,11 @@ namespace engine::fuzz {
 
 // A broken promise of the reader: libFuzzer reports the abort as a crash with its input.
 inline void Require(bool condition) {
-    if (!condition)
-        std::abort();
+    if (!condition) std::abort();
 }
 
 inline bool SameValue(const PreferenceStore::Value& a, const PreferenceStore::Value& b) {
-    if (a.index() != b.index())
-        return false;
+    if (a.index() != b.index()) return false;
     if (const float* f = std::get_if<float>(&a)) {
         const float g = std::get<float>(b);
         return std::isnan(*f) ? std::isnan(g)

@@ -26,16 +26,12 @@ namespace GachaTest {
 
 class Pack : public GachaPack {
 public:
-    static void Reflect(engine::TypeBuilder<Pack>& t) {
-        t.Base<GachaPack>();
-    }
+    static void Reflect(engine::TypeBuilder<Pack>& t) { t.Base<GachaPack>(); }
 };
 
 class Gear : public GachaItemSO {
 public:
-    static void Reflect(engine::TypeBuilder<Gear>& t) {
-        t.Base<GachaItemSO>();
-    }
+    static void Reflect(engine::TypeBuilder<Gear>& t) { t.Base<GachaItemSO>(); }
 };
 
 } // namespace GachaTest
@@ -59,7 +55,8 @@ protected:
             {"p/Gear.asset.json", R"({"type": "GachaTest::Gear", "fields": {"m_guid": "gear"}})"},
             {"p/Plain.asset.json", R"({"type": "GachaSystem::Core::RandomPackStrategySO", "fields": {}})"},
             {"p/All.asset.json", R"({"type": "GachaSystem::Core::GachaPacksCollection", "fields": {
-                "packRngInfos": )" + collectionInfos + R"(, "randomPackStrategySO": {"$asset": "p/Plain"}}})"},
+                "packRngInfos": )" + collectionInfos +
+                                     R"(, "randomPackStrategySO": {"$asset": "p/Plain"}}})"},
         });
         classic = &Asset<GachaPack>("p/Classic");
         great = &Asset<GachaPack>("p/Great");
@@ -100,7 +97,8 @@ TEST_F(GachaPacksTest, GuaranteedCountsChangeOnlyForTheRaritiesThePackLists) {
 }
 
 TEST_F(GachaPacksTest, AvailablePacksSkipOnlyAChanceOfExactlyZero) {
-    Load(R"([{"pack": {"$asset": "p/Classic"}, "probability": 0}, {"pack": {"$asset": "p/Great"}, "probability": 0.001}])");
+    Load(
+        R"([{"pack": {"$asset": "p/Classic"}, "probability": 0}, {"pack": {"$asset": "p/Great"}, "probability": 0.001}])");
     const auto available = collection->GetAllAvailablePacks();
     ASSERT_EQ(available.size(), 1u);
     EXPECT_EQ(available[0].get(), great);
@@ -108,7 +106,8 @@ TEST_F(GachaPacksTest, AvailablePacksSkipOnlyAChanceOfExactlyZero) {
 
 TEST_F(GachaPacksTest, PlainChoiceFollowsTheChancesAndFallsBackToAUniformPick) {
     // 0.2 + 0.3 fall short of most rolls: those rolls pick either pack with equal chance.
-    Load(R"([{"pack": {"$asset": "p/Classic"}, "probability": 0.2}, {"pack": {"$asset": "p/Great"}, "probability": 0.3}])");
+    Load(
+        R"([{"pack": {"$asset": "p/Classic"}, "probability": 0.2}, {"pack": {"$asset": "p/Great"}, "probability": 0.3}])");
     engine::Random::InitState(7);
     std::map<const GachaPack*, int> picks;
     constexpr int k_Draws = 4000;
@@ -121,7 +120,8 @@ TEST_F(GachaPacksTest, PlainChoiceFollowsTheChancesAndFallsBackToAUniformPick) {
 }
 
 TEST_F(GachaPacksTest, ACertainPackIsAlwaysChosenAndAnEmptyCollectionChoosesNone) {
-    Load(R"([{"pack": {"$asset": "p/Classic"}, "probability": 0}, {"pack": {"$asset": "p/Great"}, "probability": 1}])");
+    Load(
+        R"([{"pack": {"$asset": "p/Classic"}, "probability": 0}, {"pack": {"$asset": "p/Great"}, "probability": 1}])");
     for (int i = 0; i < 50; ++i)
         EXPECT_EQ(collection->GetRandom().get(), great);
     RandomPackStrategySO& plain = Asset<RandomPackStrategySO>("p/Plain");

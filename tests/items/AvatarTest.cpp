@@ -33,8 +33,8 @@ namespace {
 
 std::string Avatar(const char* guid, const char* sprite) {
     return R"({"type": "AvatarItemSO", "fields": {"m_guid": ")" + std::string(guid) +
-           R"(", "m_ItemModules": [{"$type": "MonoImageItemModule", "m_ThumbnailImage": {"$asset": ")" + sprite +
-           R"("}}]}})";
+           R"(", "m_ItemModules": [{"$type": "MonoImageItemModule", "m_ThumbnailImage": {"$asset": ")" +
+           sprite + R"("}}]}})";
 }
 
 std::string Catalogue(const char* items, const char* code, const char* inUse) {
@@ -61,7 +61,8 @@ void Boot() {
         {"a/FrameInUse.asset.json", R"({"type": "PPrefItemSOVariable", "fields": {"m_Key": "frame",
             "m_ItemSOList": {"$asset": "a/Frames"}}})"},
         {"a/Avatars.asset.json",
-         Catalogue(R"([{"$asset": "a/Cat"}, {"$asset": "a/Dog"}, {"$asset": "a/Plain"}])", "AvatarUsed", "a/AvatarInUse")},
+         Catalogue(R"([{"$asset": "a/Cat"}, {"$asset": "a/Dog"}, {"$asset": "a/Plain"}])", "AvatarUsed",
+                   "a/AvatarInUse")},
         {"a/Frames.asset.json", Catalogue(R"([{"$asset": "a/Gold"}])", "FrameUsed", "a/FrameInUse")},
         {"ui/Profile.template.json", R"({"object": {"name": "Profile", "components": [
             {"type": "engine::RectTransform"},
@@ -90,11 +91,19 @@ Widget ShowProfile() {
     return widget;
 }
 
-const engine::Sprite* Sprite(const char* path) { return &Asset<engine::Sprite>(path); }
+const engine::Sprite* Sprite(const char* path) {
+    return &Asset<engine::Sprite>(path);
+}
 
-AvatarManagerSO& Avatars() { return Asset<AvatarManagerSO>("a/Avatars"); }
-AvatarManagerSO& Frames() { return Asset<AvatarManagerSO>("a/Frames"); }
-engine::Ref<ItemSO> RefTo(const char* path) { return engine::Ref<ItemSO>(&Asset<ItemSO>(path)); }
+AvatarManagerSO& Avatars() {
+    return Asset<AvatarManagerSO>("a/Avatars");
+}
+AvatarManagerSO& Frames() {
+    return Asset<AvatarManagerSO>("a/Frames");
+}
+engine::Ref<ItemSO> RefTo(const char* path) {
+    return engine::Ref<ItemSO>(&Asset<ItemSO>(path));
+}
 
 TEST(Avatars, ThumbnailIsTheImageModulesOrNone) {
     engine::testing::World world;
@@ -150,7 +159,8 @@ TEST(Avatars, TheChoiceSurvivesARestart) {
     {
         engine::testing::World world;
         std::filesystem::copy(kept, world.dataPath(),
-                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+                              std::filesystem::copy_options::recursive |
+                                  std::filesystem::copy_options::overwrite_existing);
         engine::Prefs::Reload();
         engine::SaveFile::SetDataFolder(world.dataPath());
         Boot();

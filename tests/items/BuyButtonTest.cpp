@@ -40,9 +40,11 @@ protected:
     void SetUp() override {
         RegisterItemsTypes();
         persistence_test::LoadContent({
-            {"c/Coins.asset.json", R"({"type": "CurrencySO", "fields": {"m_Key": "coins", "currencyType": "Standard",
+            {"c/Coins.asset.json",
+             R"({"type": "CurrencySO", "fields": {"m_Key": "coins", "currencyType": "Standard",
                 "spriteAssetID": "coin"}})"},
-            {"c/Gems.asset.json", R"({"type": "CurrencySO", "fields": {"m_Key": "gems", "currencyType": "Premium",
+            {"c/Gems.asset.json",
+             R"({"type": "CurrencySO", "fields": {"m_Key": "gems", "currencyType": "Premium",
                 "spriteAssetID": "gem"}})"},
             {"c/All.asset.json", R"({"type": "CurrencyDictionarySO", "fields": {"m_InitialValue": {
                 "m_Keys": ["Standard", "Premium"], "m_Values": [{"$asset": "c/Coins"}, {"$asset": "c/Gems"}]}}})"},
@@ -68,13 +70,17 @@ protected:
         buyButton = buttonObject->AddComponent<CurrencyBuyButton>();
         buyButton->SetButton(target);
         buyButton->OnInteractiveChanged.AddListener([this](bool value) { looks.push_back(value); });
-        buyButton->OnPurchaseItem.AddListener([this](bool paid) { outcomes.push_back(paid ? "paid" : "refused"); });
-        for (const auto code : {EconomyEventCode::OnPurchaseItemCompleted, EconomyEventCode::OnPurchaseUnaffordableItem}) {
-            GameEventHandler::AddActionEvent(code, GameEventHandler::ParamAction([this, code](const Payload& p) {
-                EXPECT_EQ(p.size(), 1u);
-                EXPECT_EQ(p[0].Get<CurrencyBuyButton*>(), buyButton);
-                outcomes.push_back(code == EconomyEventCode::OnPurchaseItemCompleted ? "completed" : "unaffordable");
-            }));
+        buyButton->OnPurchaseItem.AddListener(
+            [this](bool paid) { outcomes.push_back(paid ? "paid" : "refused"); });
+        for (const auto code :
+             {EconomyEventCode::OnPurchaseItemCompleted, EconomyEventCode::OnPurchaseUnaffordableItem}) {
+            GameEventHandler::AddActionEvent(
+                code, GameEventHandler::ParamAction([this, code](const Payload& p) {
+                    EXPECT_EQ(p.size(), 1u);
+                    EXPECT_EQ(p[0].Get<CurrencyBuyButton*>(), buyButton);
+                    outcomes.push_back(code == EconomyEventCode::OnPurchaseItemCompleted ? "completed"
+                                                                                         : "unaffordable");
+                }));
         }
         GameEventHandler::AddActionEvent(EconomyEventCode::ConsumeResource,
                                          GameEventHandler::ParamAction([this](const Payload& p) {
@@ -170,7 +176,8 @@ TEST_F(BuyButtonTest, DiscountTextsOfThePriceAndOfTheContents) {
         buyButton->UpdateView();
         EXPECT_EQ(buyButton->PriceTexts().discountRateText->text(), std::to_string(c.productRate) + "%");
         EXPECT_EQ(coinTexts.valueText->text(), c.valueText);
-        EXPECT_EQ(coinTexts.discountRateText->text(), std::string("-") + c.discount) << c.value << " of " << c.original;
+        EXPECT_EQ(coinTexts.discountRateText->text(), std::string("-") + c.discount)
+            << c.value << " of " << c.original;
     }
 }
 
@@ -262,10 +269,10 @@ TEST_F(BuyButtonTest, TheAffordabilityTestUsesThePriceAndTheSpendItsRoundedValue
         const char* outcome;
         float left;
     } cases[] = {
-        {2.5f, 2.5f, true, "completed", 0.5f},   // spends 2
+        {2.5f, 2.5f, true, "completed", 0.5f},    // spends 2
         {3.5f, 3.5f, true, "unaffordable", 3.5f}, // shown as affordable, but 4 is due
         {4.0f, 3.5f, true, "completed", 0.0f},
-        {10.0f, 0.0f, true, "completed", 10.0f},  // free: spends 0 and succeeds
+        {10.0f, 0.0f, true, "completed", 10.0f}, // free: spends 0 and succeeds
         {99.0f, 100.0f, false, "unaffordable", 99.0f},
     };
     buyButton->SetSinkLocationProvider(ResourceLocationProvider(ResourceLocation::Upgrade, "pack"));
@@ -327,7 +334,8 @@ TEST_F(BuyButtonTest, WithoutAManagerNothingIsSpent) {
     EXPECT_EQ(buyButton->currencySO(), nullptr);
     Click();
     EXPECT_TRUE(outcomes.empty());
-    EXPECT_TRUE(world.log().Contains(engine::LogLevel::Error, "CurrencyBuyButton on \"BuyButton\": no CurrencyManager to pay with"));
+    EXPECT_TRUE(world.log().Contains(engine::LogLevel::Error,
+                                     "CurrencyBuyButton on \"BuyButton\": no CurrencyManager to pay with"));
 }
 
 TEST_F(BuyButtonTest, ThePurchaseHandlerBooksTheButtonsProduct) {

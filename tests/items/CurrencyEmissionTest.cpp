@@ -35,11 +35,14 @@ protected:
     void SetUp() override {
         RegisterItemsTypes();
         LoadContent({
-            {"c/Coins.asset.json", R"({"type": "CurrencySO", "fields": {"m_Key": "coins", "currencyType": "Standard",
+            {"c/Coins.asset.json",
+             R"({"type": "CurrencySO", "fields": {"m_Key": "coins", "currencyType": "Standard",
                 "emittedIcon": {"$asset": "c/CoinSprite"}}})"},
             {"c/CoinSprite.asset.json", R"({"type": "engine::Sprite", "fields": {"size": [8, 8]}})"},
-            {"c/Gems.asset.json", R"({"type": "CurrencySO", "fields": {"m_Key": "gems", "currencyType": "Premium"}})"},
-            {"c/Medals.asset.json", R"({"type": "CurrencySO", "fields": {"m_Key": "medals", "currencyType": "Medal"}})"},
+            {"c/Gems.asset.json",
+             R"({"type": "CurrencySO", "fields": {"m_Key": "gems", "currencyType": "Premium"}})"},
+            {"c/Medals.asset.json",
+             R"({"type": "CurrencySO", "fields": {"m_Key": "medals", "currencyType": "Medal"}})"},
             {"c/All.asset.json", R"({"type": "CurrencyDictionarySO", "fields": {"m_InitialValue": {
                 "m_Keys": ["Standard", "Premium", "Medal"],
                 "m_Values": [{"$asset": "c/Coins"}, {"$asset": "c/Gems"}, {"$asset": "c/Medals"}]}}})"},
@@ -73,7 +76,8 @@ protected:
     std::vector<engine::RectTransform*> FlyingIcons() const {
         std::vector<engine::RectTransform*> icons;
         for (engine::Transform* child : emitter->transform().children()) {
-            if (child->sceneObject().activeSelf() && child->sceneObject().GetComponent<engine::Image>() != nullptr &&
+            if (child->sceneObject().activeSelf() &&
+                child->sceneObject().GetComponent<engine::Image>() != nullptr &&
                 child->position().y < 50000.0f) {
                 icons.push_back(child->sceneObject().GetComponent<engine::RectTransform>());
             }
@@ -91,7 +95,8 @@ TEST_F(CurrencyEmissionTest, NoIconsCompletesInsideTheStartCall) {
     for (const int amount : {0, -3}) {
         int arrivals = 0;
         int completions = 0;
-        auto emission = emitter->CreateEmission(CurrencyType::Standard, engine::Vector3(), engine::Vector3(), amount);
+        auto emission =
+            emitter->CreateEmission(CurrencyType::Standard, engine::Vector3(), engine::Vector3(), amount);
         emission->OnEachMoveComplete([&arrivals] { ++arrivals; });
         emission->OnAllMoveComplete([&completions] { ++completions; });
         emission->RadiateEmit();
@@ -107,8 +112,9 @@ TEST_F(CurrencyEmissionTest, RadiateSpreadsFromATenthOfTheRadiusToAllOfIt) {
         std::vector<float> distances;
     } cases[] = {{1, {10.0f}}, {2, {10.0f, 100.0f}}, {4, {10.0f, 40.0f, 70.0f, 100.0f}}};
     for (const auto& c : cases) {
-        auto emission = emitter->CreateEmission(CurrencyType::Standard, engine::Vector3(300.0f, 400.0f, 0.0f),
-                                                engine::Vector3(0.0f, 0.0f, 0.0f), c.icons, 1.0f, 0.5f, 100.0f, 0.0f);
+        auto emission =
+            emitter->CreateEmission(CurrencyType::Standard, engine::Vector3(300.0f, 400.0f, 0.0f),
+                                    engine::Vector3(0.0f, 0.0f, 0.0f), c.icons, 1.0f, 0.5f, 100.0f, 0.0f);
         int completions = 0;
         emission->OnAllMoveComplete([&completions] { ++completions; });
         emission->RadiateEmit();
@@ -162,8 +168,9 @@ TEST_F(CurrencyEmissionTest, AcquireWithAnimationCreditsFirstAndCountersClimbAsI
 
 TEST_F(CurrencyEmissionTest, ArrivalsShareTheAmountAlsoWhenFractional) {
     std::vector<float> perMoves;
-    manager->PlayAcquireAnimation(CurrencyType::Premium, 7.0f, engine::Vector3(), engine::Vector3(1.0f, 1.0f, 0.0f),
-                                  {}, {}, [&perMoves](float perMove) { perMoves.push_back(perMove); });
+    manager->PlayAcquireAnimation(CurrencyType::Premium, 7.0f, engine::Vector3(),
+                                  engine::Vector3(1.0f, 1.0f, 0.0f), {}, {},
+                                  [&perMoves](float perMove) { perMoves.push_back(perMove); });
     world.StepSeconds(3.0, 1.0 / 60.0);
     EXPECT_EQ(perMoves, (std::vector<float>{3.5f, 3.5f}));
 }
@@ -204,8 +211,9 @@ TEST_F(CurrencyEmissionTest, EveryStyleLandsEveryIconOnceAndSharesThePool) {
         SCOPED_TRACE(style);
         Count a, b;
         auto start = [&](Count& count, int icons) {
-            auto emission = emitter->CreateEmission(CurrencyType::Standard, engine::Vector3(50.0f, 50.0f, 0.0f),
-                                                    engine::Vector3(400.0f, 800.0f, 0.0f), icons);
+            auto emission =
+                emitter->CreateEmission(CurrencyType::Standard, engine::Vector3(50.0f, 50.0f, 0.0f),
+                                        engine::Vector3(400.0f, 800.0f, 0.0f), icons);
             emission->OnEachMoveStart([&count] { ++count.starts; });
             emission->OnEachMoveComplete([&count] { ++count.arrivals; });
             emission->OnAllMoveComplete([&count] {
@@ -237,7 +245,8 @@ TEST_F(CurrencyEmissionTest, EveryStyleLandsEveryIconOnceAndSharesThePool) {
 }
 
 TEST_F(CurrencyEmissionTest, IconsWearTheEmittedSprite) {
-    manager->PlayAcquireAnimation(CurrencyType::Standard, 30.0f, engine::Vector3(), engine::Vector3(), {}, {}, {});
+    manager->PlayAcquireAnimation(CurrencyType::Standard, 30.0f, engine::Vector3(), engine::Vector3(), {}, {},
+                                  {});
     const auto icons = FlyingIcons();
     ASSERT_EQ(icons.size(), 3u);
     for (const engine::RectTransform* icon : icons) {
@@ -260,7 +269,8 @@ TEST_F(CurrencyEmissionTest, TheBenchSendsFiftyGemsFromSourceToDestination) {
     world.StepSeconds(0.52, 0.01);
     float farthest = 0.0f;
     for (const engine::RectTransform* icon : FlyingIcons()) {
-        farthest = std::max(farthest, (icon->anchoredPosition() - engine::Vector2(100.0f, 100.0f)).magnitude());
+        farthest =
+            std::max(farthest, (icon->anchoredPosition() - engine::Vector2(100.0f, 100.0f)).magnitude());
     }
     EXPECT_NEAR(farthest, 200.0f, 0.05f);
     world.StepSeconds(2.0, 0.01);
@@ -275,7 +285,9 @@ TEST_F(CurrencyEmissionTest, StandardAndPremiumArrivalsVibrate) {
         CurrencyType type;
         float amount;
         std::size_t flashes;
-    } cases[] = {{CurrencyType::Standard, 20.0f, 2}, {CurrencyType::Premium, 7.0f, 2}, {CurrencyType::Medal, 30.0f, 0}};
+    } cases[] = {{CurrencyType::Standard, 20.0f, 2},
+                 {CurrencyType::Premium, 7.0f, 2},
+                 {CurrencyType::Medal, 30.0f, 0}};
     for (const auto& c : cases) {
         engine::Haptics::ClearCalls();
         manager->PlayAcquireAnimation(c.type, c.amount, engine::Vector3(), engine::Vector3(), {}, {}, {});

@@ -59,12 +59,13 @@ protected:
         coins = &Asset<CurrencySO>("c/Coins");
         coins->onValueChanged.Add([this](Tessarine::Events::ValueDataChanged<float>) { ++valueChanges; });
         for (const auto code : {EconomyEventCode::ConsumeResource, EconomyEventCode::AcquireResource}) {
-            GameEventHandler::AddActionEvent(code, GameEventHandler::ParamAction([this, code](const Payload& p) {
-                auto& into = code == EconomyEventCode::ConsumeResource ? consumed : acquired;
-                ASSERT_EQ(p.size(), 4u);
-                into.push_back({p[0].Get<CurrencyType>(), p[1].Get<float>(), p[2].Get<ResourceLocation>(),
-                                p[3].Get<std::string>()});
-            }));
+            GameEventHandler::AddActionEvent(
+                code, GameEventHandler::ParamAction([this, code](const Payload& p) {
+                    auto& into = code == EconomyEventCode::ConsumeResource ? consumed : acquired;
+                    ASSERT_EQ(p.size(), 4u);
+                    into.push_back({p[0].Get<CurrencyType>(), p[1].Get<float>(), p[2].Get<ResourceLocation>(),
+                                    p[3].Get<std::string>()});
+                }));
         }
     }
 
@@ -184,8 +185,8 @@ TEST_F(CurrencyTest, AffordabilityTable) {
         float amount;
         bool affordable;
     } cases[] = {
-        {10.0f, 10.0f, true}, {10.0f, 10.01f, false}, {10.0f, 0.0f, true},  {10.0f, -5.0f, true},
-        {-30.0f, 1.0f, false}, {-30.0f, 0.0f, false}, {10.0f, k_NaN, false}, {10.0f, k_Inf, false},
+        {10.0f, 10.0f, true},  {10.0f, 10.01f, false}, {10.0f, 0.0f, true},   {10.0f, -5.0f, true},
+        {-30.0f, 1.0f, false}, {-30.0f, 0.0f, false},  {10.0f, k_NaN, false}, {10.0f, k_Inf, false},
     };
     for (const auto& c : cases) {
         coins->value(c.balance);

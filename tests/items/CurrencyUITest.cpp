@@ -51,15 +51,11 @@ TEST_F(CurrencyUITest, TextOfTheShownAmount) {
         float hidden;
         const char* text;
     } cases[] = {
-        {0.0f, 0.0f, "0"},
-        {7.0f, 0.0f, "7"},
-        {999.5f, 0.0f, "1,000"},      // half to even: 1000
-        {998.5f, 0.0f, "998"},        // half to even: 998
-        {9999.0f, 0.0f, "9,999"},
-        {12345.6f, 0.0f, "12.34K"},
-        {1500000.0f, 0.0f, "1.5M"},
-        {60.0f, 10.0f, "50"},         // the flying part is not shown yet
-        {60.0f, 80.0f, "0"},          // never below 0
+        {0.0f, 0.0f, "0"},        {7.0f, 0.0f, "7"},          {999.5f, 0.0f, "1,000"}, // half to even: 1000
+        {998.5f, 0.0f, "998"},                                                         // half to even: 998
+        {9999.0f, 0.0f, "9,999"}, {12345.6f, 0.0f, "12.34K"}, {1500000.0f, 0.0f, "1.5M"},
+        {60.0f, 10.0f, "50"}, // the flying part is not shown yet
+        {60.0f, 80.0f, "0"},  // never below 0
         {-30.0f, 0.0f, "0"},
     };
     object->SetActive(true);

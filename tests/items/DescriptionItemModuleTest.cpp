@@ -44,8 +44,7 @@ class FailingProvider : public DictionaryParamsProvider {
 public:
     using DictionaryParamsProvider::DictionaryParamsProvider;
     engine::Boxed GetParamValue(std::string_view key) override {
-        if (key == "damage")
-            throw engine::KeyNotFoundError("no stat named damage");
+        if (key == "damage") throw engine::KeyNotFoundError("no stat named damage");
         return DictionaryParamsProvider::GetParamValue(key);
     }
 };

@@ -44,7 +44,8 @@ protected:
         std::vector<engine::ContentFile> files = {
             {"c/Coins.asset.json",
              R"({"type": "CurrencySO", "fields": {"m_Key": "coins", "currencyType": "Standard"}})"},
-            {"c/Gems.asset.json", R"({"type": "CurrencySO", "fields": {"m_Key": "gems", "currencyType": "Premium"}})"},
+            {"c/Gems.asset.json",
+             R"({"type": "CurrencySO", "fields": {"m_Key": "gems", "currencyType": "Premium"}})"},
             {"c/All.asset.json", R"({"type": "CurrencyDictionarySO", "fields": {"m_InitialValue": {
                 "m_Keys": ["Standard", "Premium"], "m_Values": [{"$asset": "c/Coins"}, {"$asset": "c/Gems"}]}}})"},
         };
@@ -67,11 +68,12 @@ protected:
         using Tessarine::Events::GameEventHandler;
         using Tessarine::Events::Payload;
         for (const auto code : {EconomyEventCode::ConsumeResource, EconomyEventCode::AcquireResource}) {
-            GameEventHandler::AddActionEvent(code, GameEventHandler::ParamAction([this, code](const Payload& p) {
-                changes.push_back({code == EconomyEventCode::ConsumeResource ? "spend" : "acquire",
-                                   p[0].Get<CurrencyType>(), p[1].Get<float>(), p[2].Get<ResourceLocation>(),
-                                   p[3].Get<std::string>()});
-            }));
+            GameEventHandler::AddActionEvent(
+                code, GameEventHandler::ParamAction([this, code](const Payload& p) {
+                    changes.push_back({code == EconomyEventCode::ConsumeResource ? "spend" : "acquire",
+                                       p[0].Get<CurrencyType>(), p[1].Get<float>(),
+                                       p[2].Get<ResourceLocation>(), p[3].Get<std::string>()});
+                }));
         }
     }
 
@@ -91,12 +93,10 @@ inline std::shared_ptr<Requirement_Currency> Price(CurrencyType type, float amou
 
 // A short text of a leaf list, "none" for an absent one: "Currency Standard 500, Cards 3, Ads 2".
 inline std::string Describe(const std::optional<RequirementList>& leaves) {
-    if (!leaves)
-        return "none";
+    if (!leaves) return "none";
     std::string text;
     for (const auto& leaf : *leaves) {
-        if (!text.empty())
-            text += ", ";
+        if (!text.empty()) text += ", ";
         if (const auto* currency = dynamic_cast<const Requirement_Currency*>(leaf.get()))
             text += std::string("Currency ") + engine::EnumText(currency->currencyType()) + " " +
                     std::to_string(static_cast<int>(currency->requiredAmountOfCurrency()));

@@ -24,14 +24,16 @@ protected:
     void SetUp() override {
         RegisterItemsTypes();
         const auto sword = [](const char* guid) {
-            return R"({"type": "ItemSO", "fields": {"m_guid": ")" + std::string(guid) + R"(", "m_ItemModules": [
+            return R"({"type": "ItemSO", "fields": {"m_guid": ")" + std::string(guid) +
+                   R"(", "m_ItemModules": [
                 {"$type": "VarietyItemModule"}, {"$type": "RarityItemModule", "m_RarityType": "Common"}]}})";
         };
         persistence_test::LoadContent({
             {"f/Sword.asset.json", sword("sword")},
             {"f/Axe.asset.json", sword("axe")},
             // Rare swords fuse into Epic from two Rare copies and 500 coins.
-            {"f/Fusion.asset.json", R"({"type": "ItemFusionSO", "fields": {"m_guid": "fusion", "_recipeTable": {
+            {"f/Fusion.asset.json",
+             R"({"type": "ItemFusionSO", "fields": {"m_guid": "fusion", "_recipeTable": {
                 "m_Keys": ["Epic"], "m_Values": [{
                     "_additionalRequirements": [{"$type": "Requirement_Currency", "m_RequiredAmountOfCurrency": 500}],
                     "_materialRequirements": [{"$type": "ItemFusionMaterial", "_count": 2,
@@ -89,7 +91,9 @@ TEST_F(FusionTest, RecipesAreLookedUpByTheRarityAboveTheItems) {
     EXPECT_NE(dynamic_cast<const Requirement_Currency*>(recipe.additionalRequirements()[0].get()), nullptr);
     ASSERT_EQ(recipe.materialRequirements().size(), 1u);
     EXPECT_EQ(recipe.materialRequirements()[0]->count(), 2);
-    EXPECT_NE(std::dynamic_pointer_cast<SameItemFusionValidator>(recipe.materialRequirements()[0]->validator()), nullptr);
+    EXPECT_NE(
+        std::dynamic_pointer_cast<SameItemFusionValidator>(recipe.materialRequirements()[0]->validator()),
+        nullptr);
     EXPECT_THROW(fusion.GetFusionRecipe(Copy("f/Sword", 1, RarityType::Epic)), engine::KeyNotFoundError);
 }
 

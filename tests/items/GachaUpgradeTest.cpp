@@ -30,7 +30,8 @@ std::string Tables(const std::string& cards, const std::string& currencies) {
            R"(, "m_RequiredAmountOfCurrencyLevelsMap": )" + currencies + "}";
 }
 
-const char* const k_Coins5 = R"({"m_Keys": ["Standard"], "m_Values": [{"levels": [100, 250, 600, 800, 1000]}]})";
+const char* const k_Coins5 =
+    R"({"m_Keys": ["Standard"], "m_Values": [{"levels": [100, 250, 600, 800, 1000]}]})";
 const char* const k_Coins3Gems2 =
     R"({"m_Keys": ["Standard", "Premium"], "m_Values": [{"levels": [100, 250, 600]}, {"levels": [1, 2]}]})";
 
@@ -42,7 +43,8 @@ protected:
         const auto item = [](const char* guid, const std::string& modules) {
             return R"({"type": "ItemSO", "fields": {"m_guid": ")" + std::string(guid) +
                    R"(", "m_ItemModules": [{"$type": "NameItemModule", "m_DisplayName": "Blade"},
-                   {"$type": "CardItemModule"}, )" + modules + "]}}";
+                   {"$type": "CardItemModule"}, )" +
+                   modules + "]}}";
         };
         const std::string stats = R"({"$type": "Corvane::RPG::RarityBasedStatsItemModule", "m_StatByRarity":
             {"m_Keys": ["Common"], "m_Values": [{"LevelMax": 4, "InitialStat": []}]}})";
@@ -55,8 +57,9 @@ protected:
                                                          Tables("[]", k_Coins3Gems2) + "}")},
             {"u/Capped.asset.json", item("capped", stats + R"(, {"$type": "TestUpgradableItemModule", )" +
                                                        Tables("[2, 5, 10]", k_Coins5) + "}")},
-            {"u/ByRarity.asset.json", item("byrarity", stats + R"(, {"$type": "RarityBasedUpgradableItemModule", )" +
-                                                           Tables("[2, 5]", k_Coins3Gems2) + "}")},
+            {"u/ByRarity.asset.json",
+             item("byrarity", stats + R"(, {"$type": "RarityBasedUpgradableItemModule", )" +
+                                  Tables("[2, 5]", k_Coins3Gems2) + "}")},
         });
     }
 
@@ -71,7 +74,8 @@ TEST_F(GachaUpgradeTest, MaximumIsTheLongestTableCappedByTheStatLevels) {
         const char* item;
         int max;
     };
-    const Case cases[] = {{"u/Long", 5}, {"u/Short", 3}, {"u/NoCards", 3}, {"u/Capped", 4}, {"u/ByRarity", 4}};
+    const Case cases[] = {
+        {"u/Long", 5}, {"u/Short", 3}, {"u/NoCards", 3}, {"u/Capped", 4}, {"u/ByRarity", 4}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.item);
         EXPECT_EQ(X::GetMaxUpgradeLevel(Item(c.item)), c.max);
@@ -85,9 +89,12 @@ TEST_F(GachaUpgradeTest, EachLevelReadsItsEntryAndLevelsBeyondATableRepeatItsLas
         const char* requirements;
     };
     const Case cases[] = {
-        {"u/Long", 1, "Cards 2, Currency Standard 100"},    {"u/Long", 2, "Cards 5, Currency Standard 250"},
-        {"u/Long", 3, "Cards 10, Currency Standard 600"},   {"u/Long", 4, "Cards 10, Currency Standard 800"},
-        {"u/Long", 5, "Cards 10, Currency Standard 1000"},  {"u/Short", 3, "Cards 10, Currency Standard 600, Currency Premium 2"},
+        {"u/Long", 1, "Cards 2, Currency Standard 100"},
+        {"u/Long", 2, "Cards 5, Currency Standard 250"},
+        {"u/Long", 3, "Cards 10, Currency Standard 600"},
+        {"u/Long", 4, "Cards 10, Currency Standard 800"},
+        {"u/Long", 5, "Cards 10, Currency Standard 1000"},
+        {"u/Short", 3, "Cards 10, Currency Standard 600, Currency Premium 2"},
         {"u/NoCards", 2, "Currency Standard 250, Currency Premium 2"},
     };
     for (const Case& c : cases) {

@@ -32,9 +32,7 @@ namespace FacadeTest {
 class Item : public ItemSO {
 public:
     ModuleList& modules() { return m_ItemModules; }
-    static void Reflect(engine::TypeBuilder<Item>& t) {
-        t.Base<ItemSO>();
-    }
+    static void Reflect(engine::TypeBuilder<Item>& t) { t.Base<ItemSO>(); }
 };
 
 class OtherItem : public ItemSO {};
@@ -76,8 +74,8 @@ namespace {
 enum class Kind { None, Name, Image, Rarity, Variety, Model, Stat, Unlock, New, Upgrade, Card, Form };
 
 const char* KindName(Kind kind) {
-    static const char* names[] = {"none", "name", "image", "rarity", "variety", "model",
-                                  "stat", "unlock", "new", "upgrade", "card", "form"};
+    static const char* names[] = {"none", "name",   "image", "rarity",  "variety", "model",
+                                  "stat", "unlock", "new",   "upgrade", "card",    "form"};
     return names[static_cast<int>(kind)];
 }
 
@@ -108,12 +106,24 @@ std::string ModulesJson(Kind kind) {
     }
 }
 
-std::string Text(bool value) { return value ? "true" : "false"; }
-std::string Text(int32_t value) { return std::to_string(value); }
-std::string Text(float value) { return std::to_string(static_cast<int>(value)); }
-std::string Text(const engine::Ref<engine::ObjectTemplate>& prefab) { return prefab ? prefab->name() : "none"; }
-std::string Text(const engine::Ref<engine::Sprite>& sprite) { return sprite ? sprite->name() : "none"; }
-std::string Text(const std::shared_ptr<FacadeTest::Shape>& shape) { return shape ? shape->name : "none"; }
+std::string Text(bool value) {
+    return value ? "true" : "false";
+}
+std::string Text(int32_t value) {
+    return std::to_string(value);
+}
+std::string Text(float value) {
+    return std::to_string(static_cast<int>(value));
+}
+std::string Text(const engine::Ref<engine::ObjectTemplate>& prefab) {
+    return prefab ? prefab->name() : "none";
+}
+std::string Text(const engine::Ref<engine::Sprite>& sprite) {
+    return sprite ? sprite->name() : "none";
+}
+std::string Text(const std::shared_ptr<FacadeTest::Shape>& shape) {
+    return shape ? shape->name : "none";
+}
 
 struct Row {
     const char* operation;
@@ -165,7 +175,8 @@ protected:
         }
         case Kind::Card:
             item.GetModule<CardItemModule>()->numOfCards(4);
-            item.GetModule<CardItemModule>()->onNumOfCardsChanged.Add([this](CardItemModule&) { ++cardEvents; });
+            item.GetModule<CardItemModule>()->onNumOfCardsChanged.Add(
+                [this](CardItemModule&) { ++cardEvents; });
             break;
         case Kind::New:
             item.GetModule<NewItemModule>()->onNewStateChanged.Add([this](NewItemModule&) { ++newEvents; });
@@ -187,10 +198,12 @@ protected:
             {"GetItemID", Kind::None, [](Item& i) { return Text(X::GetItemID(i) == i.guid()); }, "true", ""},
             {"GetDisplayName", Kind::Name, [](Item& i) { return X::GetDisplayName(i); }, "Gold Sword",
              "Blade of Dawn"},
-            {"GetInternalName", Kind::Name, [](Item& i) { return X::GetInternalName(i); }, "Gold Sword", "Gold Sword"},
+            {"GetInternalName", Kind::Name, [](Item& i) { return X::GetInternalName(i); }, "Gold Sword",
+             "Gold Sword"},
             {"GetAnalyticsName", Kind::Name, [](Item& i) { return X::GetAnalyticsName(i); }, "Gold Sword",
              "GoldSword"},
-            {"GetThumbnailImage", Kind::Image, [](Item& i) { return Text(X::GetThumbnailImage(i)); }, "none", "Thumb"},
+            {"GetThumbnailImage", Kind::Image, [](Item& i) { return Text(X::GetThumbnailImage(i)); }, "none",
+             "Thumb"},
             {"CreateIconImage", Kind::Image,
              [](Item& i) {
                  engine::SceneObject& object = engine::SceneObject::Create("Icon");
@@ -200,8 +213,8 @@ protected:
                  return Text(&result == image) + " " + Text(image->sprite());
              },
              "true none", "true Thumb"},
-            {"GetRarityType", Kind::Rarity, [](Item& i) { return engine::EnumText(X::GetRarityType(i)); }, "Common",
-             "Epic"},
+            {"GetRarityType", Kind::Rarity, [](Item& i) { return engine::EnumText(X::GetRarityType(i)); },
+             "Common", "Epic"},
             {"SetRarityType", Kind::Rarity,
              [](Item& i) {
                  X::SetRarityType(i, RarityType::Legendary);
@@ -209,13 +222,14 @@ protected:
              },
              "Common", "Legendary"},
             {"GetVarietyID", Kind::Variety, [](Item& i) { return Text(X::GetVarietyID(i)); }, "-1", "7"},
-            {"GetModelPrefabAsGameObject", Kind::Model, [](Item& i) { return Text(X::GetModelPrefabAsGameObject(i)); },
-             "none", "Statue"},
+            {"GetModelPrefabAsGameObject", Kind::Model,
+             [](Item& i) { return Text(X::GetModelPrefabAsGameObject(i)); }, "none", "Statue"},
             {"GetModelPrefab<Transform>", Kind::Model,
              [](Item& i) { return Text(X::GetModelPrefab<engine::Transform>(i)); }, "none", "Statue"},
             {"GetModelPrefab<RectTransform>", Kind::Model,
              [](Item& i) { return Text(X::GetModelPrefab<engine::RectTransform>(i)); }, "none", "none"},
-            {"GetMaxStatLevel", Kind::Stat, [](Item& i) { return Text(X::GetMaxStatLevel(i)); }, "2147483647", "7"},
+            {"GetMaxStatLevel", Kind::Stat, [](Item& i) { return Text(X::GetMaxStatLevel(i)); }, "2147483647",
+             "7"},
             {"Cast", Kind::None,
              [](Item& i) {
                  return Text(X::Cast<ItemSO>(i) == &i) + " " + Text(X::Cast<Item>(i) == &i) + " " +
@@ -225,8 +239,8 @@ protected:
 
             // Unlocking and the new flag.
             {"IsUnlocked", Kind::Unlock, [](Item& i) { return Text(X::IsUnlocked(i)); }, "true", "false"},
-            {"IsMeetUnlockRequirements", Kind::Unlock, [](Item& i) { return Text(X::IsMeetUnlockRequirements(i)); },
-             "false", "false"},
+            {"IsMeetUnlockRequirements", Kind::Unlock,
+             [](Item& i) { return Text(X::IsMeetUnlockRequirements(i)); }, "false", "false"},
             {"IsMeetUnlockRequirements after two ads", Kind::Unlock,
              [](Item& i) {
                  X::UpdateRVWatched(i, 2);
@@ -266,8 +280,9 @@ protected:
                  return Text(ok) + " " + Text(X::IsUnlocked(i)) + " " + gemsText();
              },
              "false true 500", "true true 380"},
-            {"GetUnlockRequirements", Kind::Unlock, [](Item& i) { return Describe(X::GetUnlockRequirements(i)); },
-             "none", "Currency Premium 120, Ads 2"},
+            {"GetUnlockRequirements", Kind::Unlock,
+             [](Item& i) { return Describe(X::GetUnlockRequirements(i)); }, "none",
+             "Currency Premium 120, Ads 2"},
             {"TryGetUnlockRequirement", Kind::Unlock,
              [](Item& i) {
                  std::shared_ptr<Currency> found = Price(CurrencyType::Tile, 1); // cleared first
@@ -291,12 +306,14 @@ protected:
              },
              "none", "2"},
             {"IsPricedItem", Kind::Unlock, [](Item& i) { return Text(X::IsPricedItem(i)); }, "false", "true"},
-            {"GetPriceCurrencyType", Kind::Unlock, [](Item& i) { return engine::EnumText(X::GetPriceCurrencyType(i)); },
-             "Standard", "Premium"},
+            {"GetPriceCurrencyType", Kind::Unlock,
+             [](Item& i) { return engine::EnumText(X::GetPriceCurrencyType(i)); }, "Standard", "Premium"},
             {"GetPrice", Kind::Unlock, [](Item& i) { return Text(X::GetPrice(i)); }, "-1", "120"},
             {"IsRVItem", Kind::Unlock, [](Item& i) { return Text(X::IsRVItem(i)); }, "false", "true"},
-            {"GetRequiredRVCount", Kind::Unlock, [](Item& i) { return Text(X::GetRequiredRVCount(i)); }, "-1", "2"},
-            {"GetRVWatchedCount", Kind::Unlock, [](Item& i) { return Text(X::GetRVWatchedCount(i)); }, "-1", "0"},
+            {"GetRequiredRVCount", Kind::Unlock, [](Item& i) { return Text(X::GetRequiredRVCount(i)); }, "-1",
+             "2"},
+            {"GetRVWatchedCount", Kind::Unlock, [](Item& i) { return Text(X::GetRVWatchedCount(i)); }, "-1",
+             "0"},
             {"UpdateRVWatched beyond the required count", Kind::Unlock,
              [](Item& i) {
                  X::UpdateRVWatched(i, 5);
@@ -312,32 +329,36 @@ protected:
                  return Text(X::IsNew(i)) + " " + Text(newEvents);
              },
              "false 0", "false 1"},
-            {"IsProgressionItem", Kind::None, [](Item& i) { return Text(X::IsProgressionItem(i)); }, "false", ""},
-            {"IsProgressionItemExposed", Kind::None, [](Item& i) { return Text(X::IsProgressionItemExposed(i)); },
-             "true", ""},
+            {"IsProgressionItem", Kind::None, [](Item& i) { return Text(X::IsProgressionItem(i)); }, "false",
+             ""},
+            {"IsProgressionItemExposed", Kind::None,
+             [](Item& i) { return Text(X::IsProgressionItemExposed(i)); }, "true", ""},
 
             // Upgrading and cards.
-            {"IsUpgradable", Kind::Upgrade, [](Item& i) { return Text(X::IsUpgradable(i)); }, "false", "true"},
-            {"IsMaxUpgradeLevel", Kind::Upgrade, [](Item& i) { return Text(X::IsMaxUpgradeLevel(i)); }, "false",
-             "false"},
+            {"IsUpgradable", Kind::Upgrade, [](Item& i) { return Text(X::IsUpgradable(i)); }, "false",
+             "true"},
+            {"IsMaxUpgradeLevel", Kind::Upgrade, [](Item& i) { return Text(X::IsMaxUpgradeLevel(i)); },
+             "false", "false"},
             {"IsMaxUpgradeLevel at the top", Kind::Upgrade,
              [](Item& i) {
                  X::SetUpgradeLevel(i, 3);
                  return Text(X::IsMaxUpgradeLevel(i)) + " " + Text(X::IsUpgradable(i));
              },
              "false false", "true false"},
-            {"GetDefaultUpgradeLevel", Kind::Upgrade, [](Item& i) { return Text(X::GetDefaultUpgradeLevel(i)); }, "1",
-             "0"},
-            {"GetCurrentUpgradeLevel", Kind::Upgrade, [](Item& i) { return Text(X::GetCurrentUpgradeLevel(i)); }, "1",
-             "2"},
-            {"GetNextUpgradeLevel", Kind::Upgrade, [](Item& i) { return Text(X::GetNextUpgradeLevel(i)); }, "1", "3"},
+            {"GetDefaultUpgradeLevel", Kind::Upgrade,
+             [](Item& i) { return Text(X::GetDefaultUpgradeLevel(i)); }, "1", "0"},
+            {"GetCurrentUpgradeLevel", Kind::Upgrade,
+             [](Item& i) { return Text(X::GetCurrentUpgradeLevel(i)); }, "1", "2"},
+            {"GetNextUpgradeLevel", Kind::Upgrade, [](Item& i) { return Text(X::GetNextUpgradeLevel(i)); },
+             "1", "3"},
             {"GetNextUpgradeLevel at the top", Kind::Upgrade,
              [](Item& i) {
                  X::SetUpgradeLevel(i, 3);
                  return Text(X::GetNextUpgradeLevel(i));
              },
              "1", "3"},
-            {"GetMaxUpgradeLevel", Kind::Upgrade, [](Item& i) { return Text(X::GetMaxUpgradeLevel(i)); }, "1", "3"},
+            {"GetMaxUpgradeLevel", Kind::Upgrade, [](Item& i) { return Text(X::GetMaxUpgradeLevel(i)); }, "1",
+             "3"},
             {"SetUpgradeLevel", Kind::Upgrade,
              [this](Item& i) {
                  X::SetUpgradeLevel(i, 3);
@@ -371,9 +392,11 @@ protected:
              },
              "100 1", "70 2"},
             {"GetUpgradeRequirementsOfLevel", Kind::Upgrade,
-             [](Item& i) { return Describe(X::GetUpgradeRequirementsOfLevel(i, 2)); }, "none", "Currency Standard 20"},
+             [](Item& i) { return Describe(X::GetUpgradeRequirementsOfLevel(i, 2)); }, "none",
+             "Currency Standard 20"},
             {"GetCurrentUpgradeRequirements", Kind::Upgrade,
-             [](Item& i) { return Describe(X::GetCurrentUpgradeRequirements(i)); }, "none", "Currency Standard 30"},
+             [](Item& i) { return Describe(X::GetCurrentUpgradeRequirements(i)); }, "none",
+             "Currency Standard 30"},
             {"GetCurrentSatisfiedUpgradeRequirements", Kind::Upgrade,
              [](Item& i) { return Describe(X::GetCurrentSatisfiedUpgradeRequirements(i)); }, "none",
              "Currency Standard 30"},
@@ -411,12 +434,14 @@ protected:
             // Forms.
             {"HasNextForm", Kind::Form, [](Item& i) { return Text(X::HasNextForm(i)); }, "false", "true"},
             {"GetFormCount", Kind::Form, [](Item& i) { return Text(X::GetFormCount(i)); }, "0", "2"},
-            {"GetCurrentFormIndex", Kind::Form, [](Item& i) { return Text(X::GetCurrentFormIndex(i)); }, "0", "0"},
-            {"GetForm", Kind::Form, [](Item& i) { return Text(X::GetForm<FacadeTest::Shape>(i, 1)); }, "none", "star"},
-            {"GetForm out of range", Kind::Form, [](Item& i) { return Text(X::GetForm<FacadeTest::Shape>(i, 2)); },
-             "none", "none"},
-            {"GetCurrentForm", Kind::Form, [](Item& i) { return Text(X::GetCurrentForm<FacadeTest::Shape>(i)); },
-             "none", "circle"},
+            {"GetCurrentFormIndex", Kind::Form, [](Item& i) { return Text(X::GetCurrentFormIndex(i)); }, "0",
+             "0"},
+            {"GetForm", Kind::Form, [](Item& i) { return Text(X::GetForm<FacadeTest::Shape>(i, 1)); }, "none",
+             "star"},
+            {"GetForm out of range", Kind::Form,
+             [](Item& i) { return Text(X::GetForm<FacadeTest::Shape>(i, 2)); }, "none", "none"},
+            {"GetCurrentForm", Kind::Form,
+             [](Item& i) { return Text(X::GetCurrentForm<FacadeTest::Shape>(i)); }, "none", "circle"},
         };
     }
 
@@ -431,8 +456,8 @@ private:
 // Every operation on an item with no modules and on items with one module of each kind: the operation
 // answers from its own module, and its fixed default for every other item.
 TEST_F(ItemFacadeTest, EveryOperationAnswersFromItsModuleOrItsDefault) {
-    const Kind kinds[] = {Kind::None,  Kind::Name,   Kind::Image, Kind::Rarity,  Kind::Variety, Kind::Model,
-                          Kind::Stat,  Kind::Unlock, Kind::New,   Kind::Upgrade, Kind::Card,    Kind::Form};
+    const Kind kinds[] = {Kind::None, Kind::Name,   Kind::Image, Kind::Rarity,  Kind::Variety, Kind::Model,
+                          Kind::Stat, Kind::Unlock, Kind::New,   Kind::Upgrade, Kind::Card,    Kind::Form};
     for (const Row& row : Rows()) {
         for (const Kind kind : kinds) {
             SCOPED_TRACE(std::string(row.operation) + " on an item with module: " + KindName(kind));
@@ -451,7 +476,8 @@ TEST_F(ItemFacadeTest, AQuietUnlockStillMarksTheItemNew) {
     auto& helm = Asset<ItemSO>("f/Helm");
     int unlocked = 0;
     int flagged = 0;
-    helm.GetModule<UnlockableItemModule>()->onItemUnlocked.Add([&unlocked](UnlockableItemModule&) { ++unlocked; });
+    helm.GetModule<UnlockableItemModule>()->onItemUnlocked.Add(
+        [&unlocked](UnlockableItemModule&) { ++unlocked; });
     helm.GetModule<NewItemModule>()->onNewStateChanged.Add([&flagged](NewItemModule&) { ++flagged; });
     EXPECT_TRUE(X::TryUnlockItem(helm, false, true));
     EXPECT_TRUE(X::IsUnlocked(helm));

@@ -45,18 +45,20 @@ protected:
         std::vector<engine::ContentFile> files;
         std::string list;
         for (const char* name : {"Red", "Green", "Blue", "Gold", "Crown"}) {
-            const std::string lock = std::string(name) == "Crown"
-                                         ? R"(, {"$type": "UnlockableItemModule", "m_DefaultIsUnlocked": false})"
-                                         : "";
+            const std::string lock =
+                std::string(name) == "Crown"
+                    ? R"(, {"$type": "UnlockableItemModule", "m_DefaultIsUnlocked": false})"
+                    : "";
             files.push_back({std::string("v/") + name + ".asset.json",
                              std::string(R"({"type": "ItemSO", "fields": {"m_guid": ")") + name +
-                                 R"(", "m_ItemModules": [{"$type": "NameItemModule", "m_DisplayName": ")" + name +
-                                 " hat\"}" + lock + "]}}"});
+                                 R"(", "m_ItemModules": [{"$type": "NameItemModule", "m_DisplayName": ")" +
+                                 name + " hat\"}" + lock + "]}}"});
             list += std::string(list.empty() ? "" : ", ") + R"({"$asset": "v/)" + name + "\"}";
         }
         files.push_back({"v/InUse.asset.json", R"({"type": "PPrefItemSOVariable", "fields": {"m_Key": "hat",
             "m_ItemSOList": {"$asset": "v/Hats"}}})"});
-        files.push_back({"v/Hats.asset.json", R"({"type": "ItemManagerSO", "fields": {"m_InitialValue": [)" + list +
+        files.push_back({"v/Hats.asset.json", R"({"type": "ItemManagerSO", "fields": {"m_InitialValue": [)" +
+                                                  list +
                                                   R"(], "m_CurrentItemInUse": {"$asset": "v/InUse"}}})"});
         files.push_back({"v/Cell.template.json", R"({"object": {"name": "Cell", "components": [
             {"type": "engine::RectTransform"}, {"type": "engine::Button", "id": "button"},
@@ -91,7 +93,8 @@ protected:
         cursor = cursorObject.AddComponent<ItemCursor>();
         view->onItemSelected.AddListener([this](ItemListView::SelectedEventData d) { Note("selected", d); });
         view->onItemUsed.AddListener([this](ItemListView::UsedEventData d) { Note("used", d); });
-        view->onItemPreviewed.AddListener([this](ItemListView::PreviewedEventData d) { Note("previewed", d); });
+        view->onItemPreviewed.AddListener(
+            [this](ItemListView::PreviewedEventData d) { Note("previewed", d); });
         view->onDatasetChanged.AddListener([this] { notes.push_back("dataset"); });
         root.SetActive(true);
     }
@@ -148,9 +151,10 @@ TEST_F(ItemListViewTest, TapsSelectThenUseOwnedItemsOrPreviewLockedOnes) {
     EXPECT_EQ(hats->currentItemInUse().get(), Hat("Green")); // a locked hat is only previewed
     EXPECT_EQ(view->currentSelectedCell(), (*view)[4]);
     EXPECT_EQ(view->lastOwnedSelectedCell(), (*view)[1]);
-    EXPECT_EQ(notes, (std::vector<std::string>{"selected Green", "used Green", "selected Crown", "previewed Crown"}));
-    EXPECT_EQ(s_Responses, (std::vector<std::string>{"deselect Gold hat", "select Green hat", "deselect Green hat",
-                                                      "select Crown hat"}));
+    EXPECT_EQ(notes, (std::vector<std::string>{"selected Green", "used Green", "selected Crown",
+                                               "previewed Crown"}));
+    EXPECT_EQ(s_Responses, (std::vector<std::string>{"deselect Gold hat", "select Green hat",
+                                                     "deselect Green hat", "select Crown hat"}));
     EXPECT_EQ(cursor->transform().parent(), &(*view)[4]->transform());
 }
 

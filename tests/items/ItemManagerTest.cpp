@@ -54,8 +54,10 @@ protected:
         LoadEconomy({
             {"m/Free.asset.json", R"({"type": "ItemSO", "fields": {"m_guid": "free"}})"},
             // 100 coins or 3 ads.
-            {"m/Priced.asset.json", R"({"type": "ItemSO", "fields": {"m_guid": "priced", "m_ItemModules": [
-                {"$type": "NameItemModule", "m_DisplayName": "Blue Hat"}, )" + locked +
+            {"m/Priced.asset.json",
+             R"({"type": "ItemSO", "fields": {"m_guid": "priced", "m_ItemModules": [
+                {"$type": "NameItemModule", "m_DisplayName": "Blue Hat"}, )" +
+                 locked +
                  R"("m_UnlockRequirementTree": {"$type": "CompositeRequirement", "m_Operator": "Or", "m_Requirements": [
                     {"$type": "Requirement_Currency", "m_RequiredAmountOfCurrency": 100, "m_CurrencyType": "Standard"},
                     {"$type": "Requirement_RewardedAd", "m_RequiredRewardedAd": 3, "m_ItemSO": {"$asset": "m/Priced"}}]}},
@@ -63,16 +65,19 @@ protected:
             {"m/Owned.asset.json", R"({"type": "ItemSO", "fields": {"m_guid": "owned", "m_ItemModules": [
                 {"$type": "UnlockableItemModule", "m_DefaultIsUnlocked": true, "m_UnlockRequirementTree":
                     {"$type": "Requirement_Currency", "m_RequiredAmountOfCurrency": 10, "m_CurrencyType": "Standard"}}]}})"},
-            {"m/Ads.asset.json", R"({"type": "ItemSO", "fields": {"m_guid": "ads", "m_ItemModules": [)" + locked +
+            {"m/Ads.asset.json",
+             R"({"type": "ItemSO", "fields": {"m_guid": "ads", "m_ItemModules": [)" + locked +
                  R"("m_UnlockRequirementTree": {"$type": "Requirement_RewardedAd", "m_RequiredRewardedAd": 3,
                     "m_ItemSO": {"$asset": "m/Ads"}}}, {"$type": "NewItemModule"}]}})"},
             {"m/InUse.asset.json", R"({"type": "PPrefItemSOVariable", "fields": {"m_Key": "hatInUse",
                 "m_ItemSOList": {"$asset": "m/Hats"}}})"},
             {"m/Hats.asset.json", R"({"type": "ItemManagerSO", "fields": {"m_InitialValue": [
                 {"$asset": "m/Free"}, {"$asset": "m/Priced"}, {"$asset": "m/Owned"}, {"$asset": "m/Ads"}],
-                "m_ItemUsedEventCode": )" + Code("Used") + R"(, "m_ItemSelectedEventCode": )" + Code("Selected") +
-                 R"(, "m_ItemUnlockedEventCode": )" + Code("Unlocked") + R"(, "m_ItemCardChangedEventCode": )" + cardsCode +
-                 R"(, "m_ItemNewStateChangedEventCode": )" + Code("NewState") + R"(,
+                "m_ItemUsedEventCode": )" +
+                                      Code("Used") + R"(, "m_ItemSelectedEventCode": )" + Code("Selected") +
+                                      R"(, "m_ItemUnlockedEventCode": )" + Code("Unlocked") +
+                                      R"(, "m_ItemCardChangedEventCode": )" + cardsCode +
+                                      R"(, "m_ItemNewStateChangedEventCode": )" + Code("NewState") + R"(,
                 "m_AnalyticsName": "hats", "m_AdsLocation": "RVFreeBoxMainScreen", "m_ResourceLocation": "Box",
                 "m_CurrentItemInUse": {"$asset": "m/InUse"}}})"},
         });
@@ -82,26 +87,28 @@ protected:
 
     void Watch() {
         const auto listen = [this](engine::EnumKey key, std::string name) {
-            GameEventHandler::AddActionEvent(key, GameEventHandler::ParamAction([this, name](const Payload& p) {
-                EXPECT_EQ(p[0].Get<engine::Ref<ItemManagerSO<>>>().get(), hats) << name;
-                std::string extra;
-                if (p.size() > 2) {
-                    if (const auto count = p[2].TryGet<int>())
-                        extra = std::to_string(*count);
-                    else if (const auto flag = p[2].TryGet<bool>())
-                        extra = *flag ? "true" : "false";
-                    else if (const auto previous = p[2].TryGet<engine::Ref<ItemSO>>())
-                        extra = *previous ? (*previous)->name() : "none";
-                }
-                notices.push_back({name, p[1].Get<engine::Ref<ItemSO>>().get(), extra});
-                coinsAtNotice.push_back(coins->value());
-            }));
+            GameEventHandler::AddActionEvent(
+                key, GameEventHandler::ParamAction([this, name](const Payload& p) {
+                    EXPECT_EQ(p[0].Get<engine::Ref<ItemManagerSO<>>>().get(), hats) << name;
+                    std::string extra;
+                    if (p.size() > 2) {
+                        if (const auto count = p[2].TryGet<int>())
+                            extra = std::to_string(*count);
+                        else if (const auto flag = p[2].TryGet<bool>())
+                            extra = *flag ? "true" : "false";
+                        else if (const auto previous = p[2].TryGet<engine::Ref<ItemSO>>())
+                            extra = *previous ? (*previous)->name() : "none";
+                    }
+                    notices.push_back({name, p[1].Get<engine::Ref<ItemSO>>().get(), extra});
+                    coinsAtNotice.push_back(coins->value());
+                }));
         };
         listen(ItemManagementEventCode::OnItemUsed, "OnItemUsed");
         listen(ItemManagementEventCode::OnItemSelected, "OnItemSelected");
         listen(ItemManagementEventCode::OnItemUnlocked, "OnItemUnlocked");
-        for (const auto code : {CatalogueTestCode::Used, CatalogueTestCode::Selected, CatalogueTestCode::Unlocked,
-                                CatalogueTestCode::Cards, CatalogueTestCode::Upgraded, CatalogueTestCode::NewState})
+        for (const auto code :
+             {CatalogueTestCode::Used, CatalogueTestCode::Selected, CatalogueTestCode::Unlocked,
+              CatalogueTestCode::Cards, CatalogueTestCode::Upgraded, CatalogueTestCode::NewState})
             listen(code, engine::EnumText(code));
     }
 
@@ -140,7 +147,13 @@ struct BuyCase {
 TEST_F(ItemManagerTest, BuyingWithCoinsPaysInFullThenUnlocksNotifiesAndMarksNew) {
     const BuyCase cases[] = {
         {"affordable", "m/Priced", 150.0f, true, 50.0f, true, {"OnItemUnlocked", "Unlocked", "NewState"}},
-        {"exactly affordable", "m/Priced", 100.0f, true, 0.0f, true, {"OnItemUnlocked", "Unlocked", "NewState"}},
+        {"exactly affordable",
+         "m/Priced",
+         100.0f,
+         true,
+         0.0f,
+         true,
+         {"OnItemUnlocked", "Unlocked", "NewState"}},
         {"not affordable", "m/Priced", 99.0f, false, 99.0f, false, {}},
         {"already owned", "m/Owned", 500.0f, false, 500.0f, true, {}},
         {"ad-priced", "m/Ads", 500.0f, false, 500.0f, false, {}},
@@ -207,7 +220,8 @@ TEST_F(ItemManagerTest, UnlockTestsRequirementsWithoutPaying) {
     EXPECT_TRUE(hats->TryUnlock(Item("m/Priced"), false));
     EXPECT_FLOAT_EQ(coins->value(), 150.0f);
     EXPECT_TRUE(X::IsNew(Item("m/Priced")));
-    EXPECT_EQ(Keys(), (std::vector<std::string>{"NewState"})) << "an unlock without notification is not announced";
+    EXPECT_EQ(Keys(), (std::vector<std::string>{"NewState"}))
+        << "an unlock without notification is not announced";
 }
 
 TEST_F(ItemManagerTest, UseStoresTheItemAndAnnouncesEveryUseButIgnoresALockedItem) {
@@ -232,7 +246,8 @@ TEST_F(ItemManagerTest, UseStoresTheItemAndAnnouncesEveryUseButIgnoresALockedIte
 TEST_F(ItemManagerTest, SelectStoresNothingAndCarriesBothItems) {
     const ItemSO& free = Item("m/Free");
     const ItemSO& owned = Item("m/Owned");
-    hats->Select(engine::Ref<ItemSO>(const_cast<ItemSO*>(&owned)), engine::Ref<ItemSO>(const_cast<ItemSO*>(&free)));
+    hats->Select(engine::Ref<ItemSO>(const_cast<ItemSO*>(&owned)),
+                 engine::Ref<ItemSO>(const_cast<ItemSO*>(&free)));
     ASSERT_EQ(Keys(), (std::vector<std::string>{"OnItemSelected", "Selected"}));
     EXPECT_EQ(notices[0].item, &owned);
     EXPECT_EQ(notices[0].extra, free.name());

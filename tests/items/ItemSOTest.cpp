@@ -30,9 +30,7 @@ class LockModule : public ItemModule, public IDescribed {
 public:
     void OnEnable() override { Hooks().push_back("lock enable"); }
     void OnDisable() override { Hooks().push_back("lock disable"); }
-    static void Reflect(engine::TypeBuilder<LockModule>& t) {
-        t.Base<ItemModule>();
-    }
+    static void Reflect(engine::TypeBuilder<LockModule>& t) { t.Base<ItemModule>(); }
 };
 class RarityModule : public ItemModule {
 public:
@@ -45,21 +43,15 @@ public:
 };
 class ImageModule : public ItemModule {
 public:
-    static void Reflect(engine::TypeBuilder<ImageModule>& t) {
-        t.Base<ItemModule>();
-    }
+    static void Reflect(engine::TypeBuilder<ImageModule>& t) { t.Base<ItemModule>(); }
 };
 class MonoImageModule : public ImageModule {
 public:
-    static void Reflect(engine::TypeBuilder<MonoImageModule>& t) {
-        t.Base<ImageModule>();
-    }
+    static void Reflect(engine::TypeBuilder<MonoImageModule>& t) { t.Base<ImageModule>(); }
 };
 class MultiImageModule : public ImageModule {
 public:
-    static void Reflect(engine::TypeBuilder<MultiImageModule>& t) {
-        t.Base<ImageModule>();
-    }
+    static void Reflect(engine::TypeBuilder<MultiImageModule>& t) { t.Base<ImageModule>(); }
 };
 
 // Exposes the module list for building items in code.

@@ -26,9 +26,7 @@ public:
     void Bind(const std::shared_ptr<Variant>& variant);
     std::shared_ptr<Variant> bound;
     int setupCalls = 0;
-    static void Reflect(engine::TypeBuilder<Card>& t) {
-        t.Base<ItemSO>();
-    }
+    static void Reflect(engine::TypeBuilder<Card>& t) { t.Base<ItemSO>(); }
 };
 
 class Variant {
@@ -46,8 +44,7 @@ public:
     void UnbindToItem(ItemSO& item) { item.GetOrAddModule<VarietyItemModule>()->Init(-1); }
     void Clear() { ++cleared; }
     void SetupAdditionalData(const std::vector<engine::Boxed>& objects) {
-        if (!objects.empty())
-            note = objects.front().Get<std::string>();
+        if (!objects.empty()) note = objects.front().Get<std::string>();
     }
     static void Reflect(engine::TypeBuilder<Variant>& t) {
         t.Field("varietyID", &Variant::varietyID);
@@ -59,8 +56,7 @@ public:
 };
 
 void Card::Bind(const std::shared_ptr<Variant>& variant) {
-    if (bound)
-        bound->UnbindToItem(*this);
+    if (bound) bound->UnbindToItem(*this);
     variant->BindToItem(*this);
     bound = variant;
 }
@@ -71,16 +67,12 @@ using CardStore = ItemSavedDataSO<CardData, Card, Variant>;
 
 class CardData : public CardStore::Data {
 public:
-    static void Reflect(engine::TypeBuilder<CardData>& t) {
-        t.Base<CardStore::Data>();
-    }
+    static void Reflect(engine::TypeBuilder<CardData>& t) { t.Base<CardStore::Data>(); }
 };
 
 class CardSavedDataSO : public CardStore {
 public:
-    static void Reflect(engine::TypeBuilder<CardSavedDataSO>& t) {
-        t.Base<CardStore>();
-    }
+    static void Reflect(engine::TypeBuilder<CardSavedDataSO>& t) { t.Base<CardStore>(); }
 };
 
 } // namespace ItemSavedDataTest

@@ -1,5 +1,5 @@
-#include "engine/assets/TypeRegistry.h"
 #include "items/ItemsTypes.h"
+#include "engine/assets/TypeRegistry.h"
 
 #include <gtest/gtest.h>
 
@@ -7,31 +7,81 @@
 TEST(ItemsTypes, RegistersTheModuleAndCoreUnderTheNamesContentUses) {
     RegisterItemsTypes();
     RegisterItemsTypes(); // idempotent
-    for (const char* name :
-         {"ItemModule", "VarietyItemModule", "ItemSO", "ItemSOVariable", "ItemSOVariableReference", "ItemListSO",
-          "ItemManagerSO", "CurrencyType", "RarityType", "ShopProductSO", "CurrencyProductSO",
-          "ShopProductExchangeRatioVariable", "PPrefItemSOVariable", "SaveFileItemSOsVariable", "IntVariable",
-          "PPrefIntVariable", "Range<int>", "SavedDataSO", "RarityItemModule", "UpgradableItemModule",
-          "NameItemModule", "DescriptionItemModule", "ImageItemModule", "MonoImageItemModule", "MultiImageItemModule",
-          "MultiImageItemModule::SpriteBlock", "ModelPrefabItemModule", "GameObjectModelPrefabItemModule",
-          "FormItemModule", "ItemSO::VarietyData", "ProductType", "ShopBuyButton", "CurrencyBuyButton",
-          "CurrencyExchangePopupEventCode", "CurrencyExchangePopupUI", "IAPEventCode", "MultiplyRewardArc",
-          "ItemListView", "ItemCell", "ItemCursor"}) {
+    for (const char* name : {"ItemModule",
+                             "VarietyItemModule",
+                             "ItemSO",
+                             "ItemSOVariable",
+                             "ItemSOVariableReference",
+                             "ItemListSO",
+                             "ItemManagerSO",
+                             "CurrencyType",
+                             "RarityType",
+                             "ShopProductSO",
+                             "CurrencyProductSO",
+                             "ShopProductExchangeRatioVariable",
+                             "PPrefItemSOVariable",
+                             "SaveFileItemSOsVariable",
+                             "IntVariable",
+                             "PPrefIntVariable",
+                             "Range<int>",
+                             "SavedDataSO",
+                             "RarityItemModule",
+                             "UpgradableItemModule",
+                             "NameItemModule",
+                             "DescriptionItemModule",
+                             "ImageItemModule",
+                             "MonoImageItemModule",
+                             "MultiImageItemModule",
+                             "MultiImageItemModule::SpriteBlock",
+                             "ModelPrefabItemModule",
+                             "GameObjectModelPrefabItemModule",
+                             "FormItemModule",
+                             "ItemSO::VarietyData",
+                             "ProductType",
+                             "ShopBuyButton",
+                             "CurrencyBuyButton",
+                             "CurrencyExchangePopupEventCode",
+                             "CurrencyExchangePopupUI",
+                             "IAPEventCode",
+                             "MultiplyRewardArc",
+                             "ItemListView",
+                             "ItemCell",
+                             "ItemCursor"}) {
         EXPECT_NE(engine::TypeRegistry::Instance().Find(name), nullptr) << name;
     }
 }
 
 TEST(ItemsTypes, RegistersRewardsCataloguesUpgradesAvatarsFusionAndWhatTheyNeedOfPacksAndAds) {
     RegisterItemsTypes();
-    for (const char* name :
-         {"RewardModule", "PunishmentModule", "CurrencyRewardModule", "GachaItemCardRewardModule", "PvPBoosterType",
-          "PvPBoosterRewardModule", "RandomGachaPackRewardModule", "CurrencyPunishmentModule", "ItemManagementEventCode",
-          "GachaUpgradeRequirementData", "RarityBasedUpgradableItemModule", "TestUpgradableItemModule", "AvatarItemSO",
-          "AvatarManagerSO", "PlayerAvatarUI", "SameItemFusionValidator", "ItemFusionMaterial", "ItemFusionRecipe",
-          "ItemFusionSO", "GachaItemSO", "GachaSystem::Core::GachaPack", "GachaSystem::Core::GachaPacksCollection",
-          "GachaSystem::Core::PackRngInfo", "GachaSystem::Core::RandomPackStrategySO", "UnpackEventCode", "AdsLocation",
-          "Corvane::Monetization::ShopPackType", "Corvane::Monetization::RVButtonBehavior",
-          "Corvane::Monetization::CurrencyProductPurchasingHandler"}) {
+    for (const char* name : {"RewardModule",
+                             "PunishmentModule",
+                             "CurrencyRewardModule",
+                             "GachaItemCardRewardModule",
+                             "PvPBoosterType",
+                             "PvPBoosterRewardModule",
+                             "RandomGachaPackRewardModule",
+                             "CurrencyPunishmentModule",
+                             "ItemManagementEventCode",
+                             "GachaUpgradeRequirementData",
+                             "RarityBasedUpgradableItemModule",
+                             "TestUpgradableItemModule",
+                             "AvatarItemSO",
+                             "AvatarManagerSO",
+                             "PlayerAvatarUI",
+                             "SameItemFusionValidator",
+                             "ItemFusionMaterial",
+                             "ItemFusionRecipe",
+                             "ItemFusionSO",
+                             "GachaItemSO",
+                             "GachaSystem::Core::GachaPack",
+                             "GachaSystem::Core::GachaPacksCollection",
+                             "GachaSystem::Core::PackRngInfo",
+                             "GachaSystem::Core::RandomPackStrategySO",
+                             "UnpackEventCode",
+                             "AdsLocation",
+                             "Corvane::Monetization::ShopPackType",
+                             "Corvane::Monetization::RVButtonBehavior",
+                             "Corvane::Monetization::CurrencyProductPurchasingHandler"}) {
         EXPECT_NE(engine::TypeRegistry::Instance().Find(name), nullptr) << name;
     }
 }

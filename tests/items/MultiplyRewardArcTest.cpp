@@ -1,3 +1,4 @@
+#include "items/MultiplyRewardArc.h"
 #include "engine/math/AnimationCurve.h"
 #include "engine/math/Quaternion.h"
 #include "engine/object/SceneObject.h"
@@ -5,7 +6,6 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "items/ItemsTypes.h"
-#include "items/MultiplyRewardArc.h"
 
 #include <gtest/gtest.h>
 
@@ -58,8 +58,8 @@ TEST_F(MultiplyRewardArcTest, SegmentUnderTheNeedle) {
         float multiplier;
     } cases[] = {
         {0.2f, 2.0f}, {0.25f, 2.0f}, // a boundary belongs to the earlier segment
-        {0.5f, 3.0f}, {0.75f, 3.0f}, {0.8f, 5.0f}, {1.0f, 5.0f},
-        {-0.3f, 2.0f}, // below the arc: the first segment
+        {0.5f, 3.0f}, {0.75f, 3.0f}, {0.8f, 5.0f},
+        {1.0f, 5.0f}, {-0.3f, 2.0f}, // below the arc: the first segment
     };
     for (const auto& c : cases) {
         arc->SetRunCurve(engine::AnimationCurve::Constant(0.0f, 1.0f, c.a));
@@ -111,7 +111,8 @@ TEST_F(MultiplyRewardArcTest, StopKeepsTheLastStepAndStartBeginsAgainAtTheLeft) 
     EXPECT_EQ(arc->MultiplierResult(), 3.0f);
     ExpectNear(ArrowPosition(), stoppedAt, "stopped");
     arc->StartRun(); // a = 0.25 at once, not 1.0 + 0.25
-    ExpectNear(ArrowPosition(), MultiplyRewardArc::GetBezierPos({-100, -50, 0}, {0, 50, 0}, {100, -50, 0}, 0.25f),
+    ExpectNear(ArrowPosition(),
+               MultiplyRewardArc::GetBezierPos({-100, -50, 0}, {0, 50, 0}, {100, -50, 0}, 0.25f),
                "restarted");
     EXPECT_EQ(arc->MultiplierResult(), 2.0f);
 }

@@ -108,9 +108,7 @@ TEST_F(ItemPrefTest, ClearForgetsTheKeyAndGoesBackToTheInitialItem) {
 
 class ExchangeRatioTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        RegisterItemsTypes();
-    }
+    void SetUp() override { RegisterItemsTypes(); }
     ShopProductExchangeRatioVariable& Ratio(const std::string& product) {
         static int s_Count = 0;
         const std::string id = std::to_string(++s_Count);

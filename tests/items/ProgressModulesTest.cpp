@@ -37,9 +37,7 @@ public:
     void max(int32_t value) { m_Max = value; }
     mutable int asked = 0;
 
-    static void Reflect(engine::TypeBuilder<LadderModule>& t) {
-        t.Base<UpgradableItemModule>();
-    }
+    static void Reflect(engine::TypeBuilder<LadderModule>& t) { t.Base<UpgradableItemModule>(); }
 
 private:
     int32_t m_Max = std::numeric_limits<int32_t>::max();
@@ -99,8 +97,8 @@ TEST_F(ProgressModulesTest, DefaultsApplyWhileNoKeyIsWritten) {
     EXPECT_FALSE(swordUnlock->isUnlocked());
     EXPECT_FALSE(sword->GetModule<NewItemModule>()->isNew());
     EXPECT_EQ(sword->GetModule<CardItemModule>()->numOfCards(), 0);
-    for (const char* key : {"UnlockableItemModule_shield", "NewItemModule_shield", "UnlockableItemModule_sword",
-                            "NewItemModule_sword", "CardItemModule_sword"})
+    for (const char* key : {"UnlockableItemModule_shield", "NewItemModule_shield",
+                            "UnlockableItemModule_sword", "NewItemModule_sword", "CardItemModule_sword"})
         EXPECT_FALSE(engine::Prefs::HasKey(key)) << key;
 
     // Only 1 means unlocked or new.
@@ -186,7 +184,8 @@ TEST_F(ProgressModulesTest, UnlockRequirementLookup) {
         CompositeRequirement::Operator::And,
         RequirementList{Price(CurrencyType::Standard, 10), std::make_shared<Requirement_Empty>(),
                         Price(CurrencyType::Premium, 3)}));
-    EXPECT_EQ(Describe(swordUnlock->GetUnlockRequirements()), "Currency Standard 10, other, Currency Premium 3");
+    EXPECT_EQ(Describe(swordUnlock->GetUnlockRequirements()),
+              "Currency Standard 10, other, Currency Premium 3");
 
     std::shared_ptr<Requirement_Currency> found;
     EXPECT_TRUE(swordUnlock->TryGetUnlockRequirement<Requirement_Currency>(found));
@@ -277,8 +276,8 @@ TEST_F(ProgressModulesTest, UpgradeTable) {
         ladder->upgradeLevel(c.level);
         coins->value(c.coins);
         upgradeEvents = 0;
-        const bool result =
-            c.ignoreRequirements ? ladder->TryUpgradeIgnoreRequirement(c.notify) : ladder->TryUpgrade(c.notify);
+        const bool result = c.ignoreRequirements ? ladder->TryUpgradeIgnoreRequirement(c.notify)
+                                                 : ladder->TryUpgrade(c.notify);
         EXPECT_EQ(result, c.upgraded);
         EXPECT_EQ(ladder->upgradeLevel(), c.upgraded ? c.level + 1 : c.level);
         EXPECT_EQ(upgradeEvents, c.upgraded && c.notify ? 1 : 0);
@@ -325,7 +324,7 @@ TEST_F(ProgressModulesTest, AllUpgradeRequirementsAreListedUpToAFiniteMaximumOnl
     EXPECT_EQ(Describe(all[2]), "Currency Standard 40");
     EXPECT_EQ(Describe(all[3]), "Currency Standard 50");
     EXPECT_TRUE(all[4].empty()); // level 6 does not exist
-    ladder->upgradeLevel(0); // after a downgrade, every level is listed
+    ladder->upgradeLevel(0);     // after a downgrade, every level is listed
     EXPECT_EQ(Describe(ladder->GetAllUpgradeRequirements()[0]), "Currency Standard 20");
 
     // The base maximum (the largest int) means no table: nothing is listed, nothing is asked.

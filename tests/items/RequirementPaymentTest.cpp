@@ -31,9 +31,7 @@ public:
     RequirementList GetUpgradeRequirementsOfLevel(int32_t) const override { return cost; }
     RequirementList cost;
 
-    static void Reflect(engine::TypeBuilder<FixedCostModule>& t) {
-        t.Base<UpgradableItemModule>();
-    }
+    static void Reflect(engine::TypeBuilder<FixedCostModule>& t) { t.Base<UpgradableItemModule>(); }
 };
 
 } // namespace PaymentTest
@@ -74,11 +72,10 @@ protected:
     // While on, every logged coin spend empties the gems, so a gem spend after it is refused.
     void DrainGemsOnCoinSpends(bool on) {
         if (!m_DrainHandlerAdded) {
-            GameEventHandler::AddActionEvent(EconomyEventCode::ConsumeResource,
-                                             GameEventHandler::ParamAction([this](const Payload& p) {
-                                                 if (m_Drain && p[0].Get<CurrencyType>() == CurrencyType::Standard)
-                                                     gems->value(0);
-                                             }));
+            GameEventHandler::AddActionEvent(
+                EconomyEventCode::ConsumeResource, GameEventHandler::ParamAction([this](const Payload& p) {
+                    if (m_Drain && p[0].Get<CurrencyType>() == CurrencyType::Standard) gems->value(0);
+                }));
             m_DrainHandlerAdded = true;
         }
         m_Drain = on;
@@ -112,22 +109,44 @@ TEST_F(RequirementPaymentTest, PricesAreTestedByTheirTotalPerCurrency) {
     const auto standard = [](float amount) { return Price(CurrencyType::Standard, amount); };
     const auto premium = [](float amount) { return Price(CurrencyType::Premium, amount); };
     const Case cases[] = {
-        {"one coin leaf within the balance", [&] { return RequirementList{standard(40)}; }, 100, 0, true, 60, 0},
-        {"one coin leaf of exactly the balance", [&] { return RequirementList{standard(100)}; }, 100, 0, true, 0, 0},
-        {"one coin leaf above the balance", [&] { return RequirementList{standard(101)}; }, 100, 0, false, 0, 0},
-        {"two coin leaves within the balance together", [&] { return RequirementList{standard(40), standard(60)}; },
+        {"one coin leaf within the balance", [&] { return RequirementList{standard(40)}; }, 100, 0, true, 60,
+         0},
+        {"one coin leaf of exactly the balance", [&] { return RequirementList{standard(100)}; }, 100, 0, true,
+         0, 0},
+        {"one coin leaf above the balance", [&] { return RequirementList{standard(101)}; }, 100, 0, false, 0,
+         0},
+        {"two coin leaves within the balance together",
+         [&] {
+             return RequirementList{standard(40), standard(60)};
+         },
          100, 0, true, 0, 0},
         {"two coin leaves each within the balance, together above it",
-         [&] { return RequirementList{standard(60), standard(60)}; }, 100, 0, false, 0, 0},
-        {"three coin leaves among gems", [&] { return RequirementList{standard(30), premium(2), standard(30),
-                                                                      standard(30)}; },
-         90, 2, true, 0, 0},
-        {"coins and gems, both covered", [&] { return RequirementList{standard(50), premium(5)}; }, 50, 5, true, 0, 0},
-        {"coins covered, gems short", [&] { return RequirementList{standard(50), premium(5)}; }, 50, 4, false, 0, 0},
-        {"a leaf that is never met", [&] { return RequirementList{standard(10), std::make_shared<Requirement_IAP>()}; },
+         [&] {
+             return RequirementList{standard(60), standard(60)};
+         },
          100, 0, false, 0, 0},
-        {"a currency out of the manager's reach", [&] { return RequirementList{Price(CurrencyType::Medal, 0)}; }, 0,
-         0, false, 0, 0},
+        {"three coin leaves among gems",
+         [&] {
+             return RequirementList{standard(30), premium(2), standard(30), standard(30)};
+         },
+         90, 2, true, 0, 0},
+        {"coins and gems, both covered",
+         [&] {
+             return RequirementList{standard(50), premium(5)};
+         },
+         50, 5, true, 0, 0},
+        {"coins covered, gems short",
+         [&] {
+             return RequirementList{standard(50), premium(5)};
+         },
+         50, 4, false, 0, 0},
+        {"a leaf that is never met",
+         [&] {
+             return RequirementList{standard(10), std::make_shared<Requirement_IAP>()};
+         },
+         100, 0, false, 0, 0},
+        {"a currency out of the manager's reach",
+         [&] { return RequirementList{Price(CurrencyType::Medal, 0)}; }, 0, 0, false, 0, 0},
         {"nothing to pay", [] { return RequirementList{}; }, 7, 7, true, 7, 7},
     };
     for (const auto& c : cases) {
@@ -136,8 +155,7 @@ TEST_F(RequirementPaymentTest, PricesAreTestedByTheirTotalPerCurrency) {
         gems->value(c.gems);
         const RequirementList leaves = c.leaves();
         ASSERT_EQ(RequirementPayment::IsMet(leaves), c.met);
-        if (!c.met)
-            continue;
+        if (!c.met) continue;
         EXPECT_TRUE(RequirementPayment::Pay(leaves));
         EXPECT_FLOAT_EQ(coins->value(), c.coinsAfter);
         EXPECT_FLOAT_EQ(gems->value(), c.gemsAfter);
@@ -145,7 +163,8 @@ TEST_F(RequirementPaymentTest, PricesAreTestedByTheirTotalPerCurrency) {
 }
 
 TEST_F(RequirementPaymentTest, TwoLeavesOfOneCurrencyDoNotUnlockOnTheBalanceOfOne) {
-    unlock->unlockRequirementTree(AllOf({Price(CurrencyType::Standard, 60), Price(CurrencyType::Standard, 60)}));
+    unlock->unlockRequirementTree(
+        AllOf({Price(CurrencyType::Standard, 60), Price(CurrencyType::Standard, 60)}));
     coins->value(100);
     const auto leaves = unlock->GetUnlockRequirements();
     ASSERT_TRUE(leaves);
@@ -167,14 +186,16 @@ TEST_F(RequirementPaymentTest, TwoLeavesOfOneCurrencyDoNotUnlockOnTheBalanceOfOn
 }
 
 TEST_F(RequirementPaymentTest, EveryLeafIsPaidBeforeTheUnlockIsStoredAndLoggedWhereTheCallerSays) {
-    unlock->unlockRequirementTree(AllOf({Price(CurrencyType::Standard, 50), Price(CurrencyType::Premium, 5)}));
+    unlock->unlockRequirementTree(
+        AllOf({Price(CurrencyType::Standard, 50), Price(CurrencyType::Premium, 5)}));
     coins->value(80);
     gems->value(5);
     bool lockedWhileSpending = true;
-    GameEventHandler::AddActionEvent(EconomyEventCode::ConsumeResource,
-                                     GameEventHandler::ParamAction([this, &lockedWhileSpending](const Payload&) {
-                                         lockedWhileSpending = lockedWhileSpending && !unlock->isUnlocked();
-                                     }));
+    GameEventHandler::AddActionEvent(
+        EconomyEventCode::ConsumeResource,
+        GameEventHandler::ParamAction([this, &lockedWhileSpending](const Payload&) {
+            lockedWhileSpending = lockedWhileSpending && !unlock->isUnlocked();
+        }));
     const auto shop = std::make_shared<ResourceLocationProvider>(ResourceLocation::GemPack, "Crown");
     EXPECT_TRUE(unlock->TryUnlockByPaying(true, shop));
     EXPECT_TRUE(lockedWhileSpending);
@@ -246,7 +267,8 @@ TEST_F(RequirementPaymentTest, UpgradesAreTestedAndPaidTheSameWay) {
     DrainGemsOnCoinSpends(true);
     for (auto& leaf : upgrade->cost) {
         if (auto* price = dynamic_cast<Requirement_Currency*>(leaf.get()))
-            price->resourceLocationProvider(std::make_shared<ResourceLocationProvider>(ResourceLocation::Upgrade, "Crown"));
+            price->resourceLocationProvider(
+                std::make_shared<ResourceLocationProvider>(ResourceLocation::Upgrade, "Crown"));
     }
     EXPECT_TRUE(upgrade->isAbleToUpgrade());
     EXPECT_FALSE(upgrade->TryUpgrade(true));

@@ -4,11 +4,11 @@
 #include "items/CardItemModule.h"
 #include "items/ItemSO.h"
 #include "items/ItemSOExtensions.h"
+#include "items/ResourceLocationProvider.h"
 #include "items/UnlockableItemModule.h"
 #include "items/requirements/CompositeRequirement.h"
 #include "items/requirements/Requirement_Empty.h"
 #include "items/requirements/Requirement_IAP.h"
-#include "items/ResourceLocationProvider.h"
 
 #include <functional>
 #include <string>
@@ -48,8 +48,7 @@ struct TreeCase {
 };
 
 std::string NamesOf(const std::optional<RequirementList>& leaves) {
-    if (!leaves)
-        return "none";
+    if (!leaves) return "none";
     std::string names;
     for (const auto& leaf : *leaves) {
         const auto* flag = dynamic_cast<const FlagLeaf*>(leaf.get());
@@ -78,8 +77,12 @@ Node Composite(Operator op, std::vector<Node> children) {
         return std::make_shared<CompositeRequirement>(op, std::move(built));
     };
 }
-Node And(std::vector<Node> children) { return Composite(Operator::And, std::move(children)); }
-Node Or(std::vector<Node> children) { return Composite(Operator::Or, std::move(children)); }
+Node And(std::vector<Node> children) {
+    return Composite(Operator::And, std::move(children));
+}
+Node Or(std::vector<Node> children) {
+    return Composite(Operator::Or, std::move(children));
+}
 
 TEST(RequirementTree, MetLeavesAndExecutionTable) {
     const Node a = Leaf("a", true), b = Leaf("b", true), c = Leaf("c", true), d = Leaf("d", true);
@@ -94,11 +97,12 @@ TEST(RequirementTree, MetLeavesAndExecutionTable) {
         {"an Or lists its first met child", Or({a_, b, c}), true, "b", "b", false},
         {"an Or with none met lists its first child", Or({a_, b_}), false, "a", "", true},
         {"a met second child hides a composite first child", Or({And({a, b, c_}), d}), true, "d", "d", false},
-        {"none met: the leaves of the first child, a composite", Or({And({a_, b}), c_}), false, "ab", "", true},
+        {"none met: the leaves of the first child, a composite", Or({And({a_, b}), c_}), false, "ab", "",
+         true},
         {"an Or inside an And", And({Or({a_, b}), c}), true, "bc", "bc", false},
         {"an empty child gives nothing and is skipped", And({And({}), a}), true, "a", "a", false},
-        {"an Or whose only leaves are unmet falls back to an empty first child", Or({And({}), a_}), true, "none", "",
-         false},
+        {"an Or whose only leaves are unmet falls back to an empty first child", Or({And({}), a_}), true,
+         "none", "", false},
         {"an empty Or child is skipped for a met one", Or({Or({}), a}), true, "a", "a", false},
         {"the fallback walks down first children", Or({Or({a_, b_}), c_}), false, "a", "", true},
         {"nested Ands flatten", And({And({And({a}), b}), And({c})}), true, "abc", "abc", false},
@@ -243,7 +247,8 @@ TEST_F(RequirementContentTest, CurrencySpendsAreLoggedOnlyThroughAProvider) {
     EXPECT_FLOAT_EQ(coins->value(), 70.0f);
     EXPECT_TRUE(changes.empty());
 
-    price->resourceLocationProvider(std::make_shared<ResourceLocationProvider>(ResourceLocation::Upgrade, "sword"));
+    price->resourceLocationProvider(
+        std::make_shared<ResourceLocationProvider>(ResourceLocation::Upgrade, "sword"));
     price->ExecuteRequirement();
     EXPECT_FLOAT_EQ(coins->value(), 40.0f);
     ASSERT_EQ(changes.size(), 1u);

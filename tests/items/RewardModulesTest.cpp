@@ -34,16 +34,12 @@ namespace RewardTest {
 // Gear a pack can drop.
 class Gear : public GachaItemSO {
 public:
-    static void Reflect(engine::TypeBuilder<Gear>& t) {
-        t.Base<GachaItemSO>();
-    }
+    static void Reflect(engine::TypeBuilder<Gear>& t) { t.Base<GachaItemSO>(); }
 };
 
 class Pack : public GachaSystem::Core::GachaPack {
 public:
-    static void Reflect(engine::TypeBuilder<Pack>& t) {
-        t.Base<GachaSystem::Core::GachaPack>();
-    }
+    static void Reflect(engine::TypeBuilder<Pack>& t) { t.Base<GachaSystem::Core::GachaPack>(); }
 };
 
 } // namespace RewardTest
@@ -53,11 +49,10 @@ namespace {
 // A locked gear with cards and a new flag; `unlockTree` is its unlock requirement tree (none: none).
 std::string GearJson(const std::string& guid, const std::string& unlockTree) {
     std::string unlock = R"({"$type": "UnlockableItemModule", "m_DefaultIsUnlocked": false)";
-    if (!unlockTree.empty())
-        unlock += R"(, "m_UnlockRequirementTree": )" + unlockTree;
+    if (!unlockTree.empty()) unlock += R"(, "m_UnlockRequirementTree": )" + unlockTree;
     unlock += "}";
-    return R"({"type": "RewardTest::Gear", "fields": {"m_guid": ")" + guid + R"(", "m_ItemModules": [)" + unlock +
-           R"(, {"$type": "CardItemModule"}, {"$type": "NewItemModule"}]}})";
+    return R"({"type": "RewardTest::Gear", "fields": {"m_guid": ")" + guid + R"(", "m_ItemModules": [)" +
+           unlock + R"(, {"$type": "CardItemModule"}, {"$type": "NewItemModule"}]}})";
 }
 
 class RewardModulesTest : public EconomyTest {
@@ -70,7 +65,8 @@ protected:
             {"g/Sword.asset.json", GearJson("sword", "")},
             {"g/Shield.asset.json", GearJson("shield", R"({"$type": "Requirement_GachaCard",
                 "m_RequiredNumOfCards": 3, "m_GachaItemSO": {"$asset": "g/Shield"}})")},
-            {"g/Boosters.asset.json", R"({"type": "PPrefIntVariable", "fields": {"m_Key": "attackBoosters"}})"},
+            {"g/Boosters.asset.json",
+             R"({"type": "PPrefIntVariable", "fields": {"m_Key": "attackBoosters"}})"},
             {"g/Holder.asset.json", R"({"type": "ItemSO", "fields": {"m_guid": "holder"}})"},
             {"g/Bronze.asset.json", R"({"type": "RewardTest::Pack", "fields": {"m_guid": "bronze"}})"},
             {"g/Plain.asset.json", R"({"type": "GachaSystem::Core::RandomPackStrategySO", "fields": {}})"},
@@ -95,7 +91,8 @@ protected:
 TEST_F(RewardModulesTest, CardRewardAddsACardAndUnlocksAnItemWithoutRequirementsOnce) {
     const ItemSO& sword = Asset<ItemSO>("g/Sword");
     int unlockEvents = 0;
-    sword.GetModule<UnlockableItemModule>()->onItemUnlocked.Add([&](UnlockableItemModule&) { ++unlockEvents; });
+    sword.GetModule<UnlockableItemModule>()->onItemUnlocked.Add(
+        [&](UnlockableItemModule&) { ++unlockEvents; });
     auto reward = CardReward("g/Sword");
 
     reward->GrantReward();
@@ -224,11 +221,12 @@ TEST_F(RewardModulesTest, BoosterRewardAddsOneToTheStoredCounterWhateverItsType)
 
 TEST_F(RewardModulesTest, RandomPackRewardAsksOnceToOpenTheDrawnPackWithTheModulesLocation) {
     std::vector<Payload> requests;
-    GameEventHandler::AddActionEvent(UnpackEventCode::OnUnpackStart,
-                                     GameEventHandler::ParamAction([&](const Payload& p) { requests.push_back(p); }));
+    GameEventHandler::AddActionEvent(
+        UnpackEventCode::OnUnpackStart,
+        GameEventHandler::ParamAction([&](const Payload& p) { requests.push_back(p); }));
     auto reward = Module<RandomGachaPackRewardModule>();
-    reward->gachaPackCollection(
-        engine::Ref<GachaSystem::Core::GachaPacksCollection>(&Asset<GachaSystem::Core::GachaPacksCollection>("g/Packs")));
+    reward->gachaPackCollection(engine::Ref<GachaSystem::Core::GachaPacksCollection>(
+        &Asset<GachaSystem::Core::GachaPacksCollection>("g/Packs")));
     auto provider = std::make_shared<ResourceLocationProvider>(ResourceLocation::Box, "daily");
     reward->resourceLocationProvider(provider);
 

@@ -36,8 +36,7 @@ const std::filesystem::path kAssets = std::filesystem::path(ZR_TEST_DATA_DIR) / 
 std::vector<engine::ContentFile> ShippedItemFiles() {
     std::vector<engine::ContentFile> files;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(kAssets / "items")) {
-        if (!entry.is_regular_file())
-            continue;
+        if (!entry.is_regular_file()) continue;
         std::ifstream in(entry.path(), std::ios::binary);
         std::stringstream text;
         text << in.rdbuf();
@@ -60,15 +59,13 @@ protected:
 
     static ItemSO& Item(const std::string& path) {
         auto* item = engine::AssetDatabase::Load<ItemSO>(path);
-        if (item == nullptr)
-            throw std::runtime_error("no item at " + path);
+        if (item == nullptr) throw std::runtime_error("no item at " + path);
         return *item;
     }
     static std::vector<ItemSO*> AllItems() {
         std::vector<ItemSO*> items;
         for (const std::string& path : engine::AssetDatabase::PathsUnder("items/")) {
-            if (auto* item = engine::AssetDatabase::Load<ItemSO>(path))
-                items.push_back(item);
+            if (auto* item = engine::AssetDatabase::Load<ItemSO>(path)) items.push_back(item);
         }
         return items;
     }
@@ -150,8 +147,7 @@ TEST_F(SampleItems, ShippedDescriptionsTranslateAndFormatInEnglish) {
     int localized = 0;
     for (ItemSO* item : AllItems()) {
         const auto description = item->GetModule<DescriptionItemModule>();
-        if (!description || !description->Localize())
-            continue;
+        if (!description || !description->Localize()) continue;
         ++localized;
         SCOPED_TRACE(item->name());
         EXPECT_TRUE(engine::Localization::TryGetTranslation(description->LocalizedFormat()).has_value())

@@ -22,9 +22,9 @@ const std::filesystem::path kAssets = std::filesystem::path(ZR_TEST_DATA_DIR) / 
 
 std::vector<engine::ContentFile> ShippedCurrencyFiles() {
     std::vector<engine::ContentFile> files;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(kAssets / "items" / "currencies")) {
-        if (!entry.is_regular_file())
-            continue;
+    for (const auto& entry :
+         std::filesystem::recursive_directory_iterator(kAssets / "items" / "currencies")) {
+        if (!entry.is_regular_file()) continue;
         std::ifstream in(entry.path(), std::ios::binary);
         std::stringstream text;
         text << in.rdbuf();
@@ -38,15 +38,18 @@ TEST(ShippedCurrencies, EveryTypeHasItsAssetKeyAndSprites) {
     RegisterItemsTypes();
     const auto report = engine::AssetDatabase::LoadFiles(ShippedCurrencyFiles());
     ASSERT_TRUE(report.ok()) << report.errors.front();
-    auto* dictionary = engine::AssetDatabase::Load<CurrencyDictionarySO>("items/currencies/CurrencyDictionary");
+    auto* dictionary =
+        engine::AssetDatabase::Load<CurrencyDictionarySO>("items/currencies/CurrencyDictionary");
     ASSERT_NE(dictionary, nullptr);
     const struct {
         CurrencyType type;
         const char* key;
         const char* sprite;
     } expected[] = {
-        {CurrencyType::Standard, "Currency_Standard", "Coin"}, {CurrencyType::Premium, "Currency_Premium", "Gem"},
-        {CurrencyType::Medal, "Currency_Medal", "Medal"},      {CurrencyType::RVTicket, "Currency_RVTicket", "Ticket"},
+        {CurrencyType::Standard, "Currency_Standard", "Coin"},
+        {CurrencyType::Premium, "Currency_Premium", "Gem"},
+        {CurrencyType::Medal, "Currency_Medal", "Medal"},
+        {CurrencyType::RVTicket, "Currency_RVTicket", "Ticket"},
         {CurrencyType::Tile, "Currency_Tile", "Tile"},
     };
     EXPECT_EQ(dictionary->count(), 5);
@@ -76,7 +79,8 @@ TEST(ShippedCurrencies, EveryPaidAmountFliesOneToTenIcons) {
     object.SetActive(false);
     object.AddComponent<engine::RectTransform>();
     auto* emitter = object.AddComponent<CurrencyIconsEmitter>();
-    emitter->configSO(engine::AssetDatabase::Load<CurrencyEmitterConfigSO>("items/currencies/CurrencyEmitterConfig"));
+    emitter->configSO(
+        engine::AssetDatabase::Load<CurrencyEmitterConfigSO>("items/currencies/CurrencyEmitterConfig"));
     object.SetActive(true);
     const struct {
         float amount;
@@ -85,7 +89,8 @@ TEST(ShippedCurrencies, EveryPaidAmountFliesOneToTenIcons) {
     for (const CurrencyType type : {CurrencyType::Standard, CurrencyType::Premium, CurrencyType::Medal,
                                     CurrencyType::RVTicket, CurrencyType::Tile}) {
         for (const auto& c : cases) {
-            EXPECT_EQ(emitter->IconAmount(type, c.amount), c.icons) << static_cast<int>(type) << " " << c.amount;
+            EXPECT_EQ(emitter->IconAmount(type, c.amount), c.icons)
+                << static_cast<int>(type) << " " << c.amount;
         }
     }
 }

@@ -37,14 +37,11 @@ TEST_F(ShopProductTest, DiscountOfAValue) {
         float original;
         float rate;
     } cases[] = {
-        {80.0f, 100.0f, 20.0f},
-        {100.0f, 100.0f, 0.0f},
-        {0.0f, 100.0f, 100.0f},
-        {1.0f, 8.0f, 88.0f},      // 87.5 rounds half to even
-        {1.0f, 40.0f, 98.0f},     // 97.5 as well
-        {5.0f, 0.0f, 0.0f},       // no original price: no discount, never a division by 0
-        {0.0f, 0.0f, 0.0f},
-        {5.0f, -10.0f, 0.0f},
+        {80.0f, 100.0f, 20.0f},   {100.0f, 100.0f, 0.0f},
+        {0.0f, 100.0f, 100.0f},   {1.0f, 8.0f, 88.0f}, // 87.5 rounds half to even
+        {1.0f, 40.0f, 98.0f},                          // 97.5 as well
+        {5.0f, 0.0f, 0.0f}, // no original price: no discount, never a division by 0
+        {0.0f, 0.0f, 0.0f},       {5.0f, -10.0f, 0.0f},
         {150.0f, 100.0f, 0.0f},   // dearer than the original: no negative discount
         {-50.0f, 100.0f, 100.0f}, // never more than everything
         {nan, 100.0f, 0.0f},
@@ -56,8 +53,11 @@ TEST_F(ShopProductTest, DiscountOfAValue) {
 }
 
 TEST_F(ShopProductTest, PurchaseRecordOfEachKind) {
-    for (const ProductType type : {ProductType::Consumable, ProductType::NonConsumable, ProductType::Subscription}) {
-        const char* name = type == ProductType::Consumable ? "Gems" : type == ProductType::NonConsumable ? "NoAds" : "Vip";
+    for (const ProductType type :
+         {ProductType::Consumable, ProductType::NonConsumable, ProductType::Subscription}) {
+        const char* name = type == ProductType::Consumable      ? "Gems"
+                           : type == ProductType::NonConsumable ? "NoAds"
+                                                                : "Vip";
         ShopProductSO& product = Product(name, type);
         std::vector<ShopProductSO*> announced;
         product.OnProductPurchased.Add([&](ShopProductSO* p) { announced.push_back(p); });

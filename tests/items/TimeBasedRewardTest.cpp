@@ -30,7 +30,9 @@ using persistence_test::LoadContent;
 
 namespace {
 
-DateTime Local(int h, int m, int s, int ms = 0) { return DateTime(2026, 12, 30, h, m, s, ms, DateTimeKind::Local); }
+DateTime Local(int h, int m, int s, int ms = 0) {
+    return DateTime(2026, 12, 30, h, m, s, ms, DateTimeKind::Local);
+}
 
 class RewardFixture : public ::testing::Test {
 protected:
@@ -110,10 +112,8 @@ struct ClaimableCase {
 
 TEST_F(RewardFixture, ClaimableOnlyStrictlyAfterTheCooldown) {
     const std::vector<ClaimableCase> cases = {
-        {TimeSpan::FromSeconds(0), false},
-        {TimeSpan::FromSeconds(3599.999), false},
-        {TimeSpan::FromSeconds(3600), false},
-        {TimeSpan::FromMilliseconds(3600001), true},
+        {TimeSpan::FromSeconds(0), false},    {TimeSpan::FromSeconds(3599.999), false},
+        {TimeSpan::FromSeconds(3600), false}, {TimeSpan::FromMilliseconds(3600001), true},
         {TimeSpan::FromHours(5), true},
     };
     for (const auto& c : cases) {
@@ -184,10 +184,12 @@ struct FormatCase {
 TEST(TimeSpanFormatTest, ConvertShowsTheTwoLargestParts) {
     const TimeSpanFormat format;
     const std::vector<FormatCase> cases = {
-        {TimeSpan(3, 5, 0), "3h 5m "},     {TimeSpan(3, 5, 7), "3h 5m "},   {TimeSpan(3, 0, 0), "3h "},
-        {TimeSpan(3, 0, 9), "3h "},        {TimeSpan(0, 5, 7), "5m 7s "},   {TimeSpan(0, 5, 0), "5m "},
-        {TimeSpan(0, 0, 7), "7s "},        {TimeSpan(0, 0, 0), "0s "},      {TimeSpan(23, 59, 59), "23h 59m "},
-        {TimeSpan(24, 0, 0), "24h "},      {TimeSpan(1, 2, 0, 0), "26h "}, {TimeSpan(2, 0, 30, 0), "48h 30m "},
+        {TimeSpan(3, 5, 0), "3h 5m "},       {TimeSpan(3, 5, 7), "3h 5m "},
+        {TimeSpan(3, 0, 0), "3h "},          {TimeSpan(3, 0, 9), "3h "},
+        {TimeSpan(0, 5, 7), "5m 7s "},       {TimeSpan(0, 5, 0), "5m "},
+        {TimeSpan(0, 0, 7), "7s "},          {TimeSpan(0, 0, 0), "0s "},
+        {TimeSpan(23, 59, 59), "23h 59m "},  {TimeSpan(24, 0, 0), "24h "},
+        {TimeSpan(1, 2, 0, 0), "26h "},      {TimeSpan(2, 0, 30, 0), "48h 30m "},
         {TimeSpan::FromSeconds(-5), "-5s "},
     };
     for (const auto& c : cases) {
@@ -228,7 +230,8 @@ TEST_F(RewardFixture, RemainingTimeTexts) {
 
 TEST_F(RewardFixture, TheClaimerClaimsWheneverTheCooldownIsOver) {
     int granted = 0;
-    engine::SceneObject& object = engine::Instantiate(*engine::AssetDatabase::Load<engine::ObjectTemplate>("r/Claimer"));
+    engine::SceneObject& object =
+        engine::Instantiate(*engine::AssetDatabase::Load<engine::ObjectTemplate>("r/Claimer"));
     object.GetComponent<UpdateTimeBasedRewardSO>()->onGetReward().AddListener([&granted] { ++granted; });
     world.Step(2);
     EXPECT_EQ(hourly->LastRewardTime(), Local(12, 0, 0)); // the stored "0" is claimable at once
@@ -245,7 +248,8 @@ TEST_F(RewardFixture, TheClaimerClaimsWheneverTheCooldownIsOver) {
 
 TEST_F(RewardFixture, TheLabelShowsTheRemainingTimeEachSecond) {
     hourly->GetReward();
-    engine::SceneObject& object = engine::Instantiate(*engine::AssetDatabase::Load<engine::ObjectTemplate>("r/Label"));
+    engine::SceneObject& object =
+        engine::Instantiate(*engine::AssetDatabase::Load<engine::ObjectTemplate>("r/Label"));
     auto* label = object.GetComponent<engine::RichText>();
     EXPECT_EQ(label->text(), "Next: 01h00m00s");
     Clock::Advance(TimeSpan::FromSeconds(90));

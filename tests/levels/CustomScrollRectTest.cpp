@@ -1,8 +1,8 @@
+#include "levels/CustomScrollRect.h"
 #include "engine/input/InputFeed.h"
 #include "engine/input/InputScript.h"
 #include "engine/testing/World.h"
 #include "engine/ui/ScrollRect.h"
-#include "levels/CustomScrollRect.h"
 #include "tests/engine/ui/UiTestSupport.h"
 
 #include <gtest/gtest.h>

@@ -1,18 +1,18 @@
 #include "../items/EconomyTestSupport.h"
 
+#include "core/helpers/LocalizationHelper.h"
+#include "core/helpers/LocalizationTerm.h"
 #include "engine/input/Input.h"
 #include "engine/object/SceneObject.h"
 #include "engine/runtime/Application.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Selectable.h"
 #include "items/CurrencyManager.h"
 #include "items/EconomyEventCode.h"
 #include "live/AdsLocation.h"
 #include "live/CurrencyProductPurchasingHandler.h"
 #include "live/RVButtonBehavior.h"
-#include "core/helpers/LocalizationHelper.h"
-#include "core/helpers/LocalizationTerm.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasGroup.h"
 #include "ui/UiToolkitTypes.h"
 #include "ui/message/MessageManager.h"
 
@@ -54,7 +54,8 @@ protected:
         rv->Button(engine::Ref<engine::Button>(button));
         object.SetActive(true);
         rv->OnStartWatchAds.Add([this] { calls.push_back("start"); });
-        rv->OnRewardGranted.Add([this](const RVButtonBehavior::RewardGrantedEventData&) { calls.push_back("reward"); });
+        rv->OnRewardGranted.Add(
+            [this](const RVButtonBehavior::RewardGrantedEventData&) { calls.push_back("reward"); });
     }
 
     CurrencySO* tickets = nullptr;
@@ -105,7 +106,6 @@ TEST_F(RVButtonBehaviorTest, AClickPaidWithATicketGrantsAtOnce) {
         EXPECT_EQ(calls, expected);
     }
 }
-
 
 // A message box: a canvas with the manager, a group with the texts and the two buttons.
 Corvane::UI::MessageManager& MakeMessageBox() {
@@ -165,15 +165,18 @@ TEST(CurrencyProductPurchasingHandlerTest, RecordsTheBuyButtonOfACompletedPurcha
     auto* handler = object.AddComponent<CurrencyProductPurchasingHandler>();
     EXPECT_TRUE(handler->currencyBuyButton().IsNone());
 
-    GameEventHandler::Invoke(EconomyEventCode::OnPurchaseItemCompleted, Payload{engine::Boxed(std::string("first"))});
+    GameEventHandler::Invoke(EconomyEventCode::OnPurchaseItemCompleted,
+                             Payload{engine::Boxed(std::string("first"))});
     EXPECT_EQ(handler->currencyBuyButton().Get<std::string>(), "first");
 
     object.SetActive(false);
-    GameEventHandler::Invoke(EconomyEventCode::OnPurchaseItemCompleted, Payload{engine::Boxed(std::string("second"))});
+    GameEventHandler::Invoke(EconomyEventCode::OnPurchaseItemCompleted,
+                             Payload{engine::Boxed(std::string("second"))});
     EXPECT_EQ(handler->currencyBuyButton().Get<std::string>(), "first");
 
     object.SetActive(true);
-    GameEventHandler::Invoke(EconomyEventCode::OnPurchaseItemCompleted, Payload{engine::Boxed(std::string("third"))});
+    GameEventHandler::Invoke(EconomyEventCode::OnPurchaseItemCompleted,
+                             Payload{engine::Boxed(std::string("third"))});
     EXPECT_EQ(handler->currencyBuyButton().Get<std::string>(), "third");
 }
 

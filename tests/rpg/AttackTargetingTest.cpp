@@ -122,8 +122,7 @@ TEST(AttackTargetingTable, PicksTheClosestLiveEnemiesInsideTheCone) {
         for (std::size_t i = 0; i < c.candidates.size(); ++i) {
             TestEntity& candidate =
                 MakeFighter("C" + std::to_string(i), c.candidates[i].position, c.candidates[i].layer, {});
-            if (c.candidates[i].dead)
-                candidate.Die();
+            if (c.candidates[i].dead) candidate.Die();
             candidates.push_back(&candidate);
         }
         Sync();

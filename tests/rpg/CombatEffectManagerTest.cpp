@@ -85,8 +85,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, StackingTest,
                          [](const auto& info) {
                              std::string name = info.param.name;
                              for (char& c : name)
-                                 if (c == ' ')
-                                     c = '_';
+                                 if (c == ' ') c = '_';
                              return name;
                          });
 

@@ -19,21 +19,22 @@ using Stats = std::vector<IStatContributor::BaseValueStat>;
 
 std::string Taken(float damage, bool kill, bool crit, bool reflect) {
     std::ostringstream text;
-    text << "taken " << damage << (kill ? " kill" : "") << (crit ? " crit" : "") << (reflect ? " reflect" : "");
+    text << "taken " << damage << (kill ? " kill" : "") << (crit ? " crit" : "")
+         << (reflect ? " reflect" : "");
     return text.str();
 }
 
 struct DamageCase {
     const char* name;
-    Stats target;           // besides MaxHealth 100
-    Stats source;           // besides MaxHealth 100
-    float attackDamage;     // the hit carries the source's crit and kill chances
-    std::vector<float> rolls;  // every draw the hit may make; a further draw fails the test
-    float targetStart;      // -1: full
-    float sourceStart;      // -1: full
+    Stats target;             // besides MaxHealth 100
+    Stats source;             // besides MaxHealth 100
+    float attackDamage;       // the hit carries the source's crit and kill chances
+    std::vector<float> rolls; // every draw the hit may make; a further draw fails the test
+    float targetStart;        // -1: full
+    float sourceStart;        // -1: full
     float targetHealth;
     float sourceHealth;
-    std::vector<std::string> events;  // target's then source's, in the order raised
+    std::vector<std::string> events; // target's then source's, in the order raised
 };
 
 std::vector<DamageCase> DamageCases() {
@@ -41,38 +42,130 @@ std::vector<DamageCase> DamageCases() {
     return {
         {"plain hit draws nothing", {}, {}, 10, {}, -1, -1, 90, 100, {"target " + Taken(10, 0, 0, 0)}},
         {"dodge 1 dodges", {{StatType::DodgeChance, 1}}, {}, 10, {1.0f}, -1, -1, 100, 100, {"target dodged"}},
-        {"dodge roll above chance hits", {{StatType::DodgeChance, 0.5f}}, {}, 10, {0.6f}, -1, -1, 90, 100,
+        {"dodge roll above chance hits",
+         {{StatType::DodgeChance, 0.5f}},
+         {},
+         10,
+         {0.6f},
+         -1,
+         -1,
+         90,
+         100,
          {"target " + Taken(10, 0, 0, 0)}},
         {"instant kill ignores reduction, crit still rolled",
          {{StatType::DamageReductionPercentage, 0.5f}},
-         {{StatType::InstantKillChance, 0.5f}, {StatType::CriticalHitChance, 0.5f}}, 10, {0.5f, 0.25f}, -1, -1, 0,
-         100, {"target " + Taken(100, 1, 1, 0), "target dead"}},
-        {"failed kill roll then crit", {}, {{StatType::InstantKillChance, 0.5f}, {StatType::CriticalHitChance, 0.3f},
-         {StatType::CriticalDamageMultiplier, 3}}, 10, {0.51f, 0.3f}, -1, -1, 70, 100,
+         {{StatType::InstantKillChance, 0.5f}, {StatType::CriticalHitChance, 0.5f}},
+         10,
+         {0.5f, 0.25f},
+         -1,
+         -1,
+         0,
+         100,
+         {"target " + Taken(100, 1, 1, 0), "target dead"}},
+        {"failed kill roll then crit",
+         {},
+         {{StatType::InstantKillChance, 0.5f},
+          {StatType::CriticalHitChance, 0.3f},
+          {StatType::CriticalDamageMultiplier, 3}},
+         10,
+         {0.51f, 0.3f},
+         -1,
+         -1,
+         70,
+         100,
          {"target " + Taken(30, 0, 1, 0)}},
-        {"crit uses multiplier 2 by default", {}, {{StatType::CriticalHitChance, 1}}, 10, {0.0f}, -1, -1, 80, 100,
+        {"crit uses multiplier 2 by default",
+         {},
+         {{StatType::CriticalHitChance, 1}},
+         10,
+         {0.0f},
+         -1,
+         -1,
+         80,
+         100,
          {"target " + Taken(20, 0, 1, 0)}},
-        {"reduced small hit rounds to zero", {{StatType::DamageReductionPercentage, 0.1f}}, {}, 1.4f, {}, -1, -1,
-         100, 100, {"target " + Taken(0, 0, 0, 0)}},
+        {"reduced small hit rounds to zero",
+         {{StatType::DamageReductionPercentage, 0.1f}},
+         {},
+         1.4f,
+         {},
+         -1,
+         -1,
+         100,
+         100,
+         {"target " + Taken(0, 0, 0, 0)}},
         {"2.5 rounds to 2", {}, {}, 2.5f, {}, -1, -1, 98, 100, {"target " + Taken(2, 0, 0, 0)}},
         {"3.5 rounds to 4", {}, {}, 3.5f, {}, -1, -1, 96, 100, {"target " + Taken(4, 0, 0, 0)}},
         {"reflection hurts the source first",
-         {{StatType::DamageReflectionChance, 1}, {StatType::DamageReflectionPercentage, 0.5f}}, {}, 10, {0.2f}, -1,
-         -1, 90, 95, {"source " + Taken(5, 0, 0, 0), "target " + Taken(10, 0, 0, 1)}},
-        {"reflection without percentage only marks the hit", {{StatType::DamageReflectionChance, 1}}, {}, 10,
-         {1.0f}, -1, -1, 90, 100, {"target " + Taken(10, 0, 0, 1)}},
-        {"lifesteal heals the rounded share", {}, {{StatType::LifeStealPercentage, 0.1f}}, 14, {}, -1, 50, 86, 51,
+         {{StatType::DamageReflectionChance, 1}, {StatType::DamageReflectionPercentage, 0.5f}},
+         {},
+         10,
+         {0.2f},
+         -1,
+         -1,
+         90,
+         95,
+         {"source " + Taken(5, 0, 0, 0), "target " + Taken(10, 0, 0, 1)}},
+        {"reflection without percentage only marks the hit",
+         {{StatType::DamageReflectionChance, 1}},
+         {},
+         10,
+         {1.0f},
+         -1,
+         -1,
+         90,
+         100,
+         {"target " + Taken(10, 0, 0, 1)}},
+        {"lifesteal heals the rounded share",
+         {},
+         {{StatType::LifeStealPercentage, 0.1f}},
+         14,
+         {},
+         -1,
+         50,
+         86,
+         51,
          {"source healed 1", "target " + Taken(14, 0, 0, 0)}},
-        {"lifesteal below one heals nothing", {}, {{StatType::LifeStealPercentage, 0.1f}}, 4, {}, -1, 50, 96, 50,
+        {"lifesteal below one heals nothing",
+         {},
+         {{StatType::LifeStealPercentage, 0.1f}},
+         4,
+         {},
+         -1,
+         50,
+         96,
+         50,
          {"target " + Taken(4, 0, 0, 0)}},
         {"a source killed by reflection steals no life",
          {{StatType::DamageReflectionChance, 1}, {StatType::DamageReflectionPercentage, 1}},
-         {{StatType::LifeStealPercentage, 1}}, 10, {0.0f}, -1, 10, 90, 0,
+         {{StatType::LifeStealPercentage, 1}},
+         10,
+         {0.0f},
+         -1,
+         10,
+         90,
+         0,
          {"source " + Taken(10, 0, 0, 0), "source dead", "target " + Taken(10, 0, 0, 1)}},
         {"negative damage never heals", {}, {}, -5, {}, 50, -1, 50, 100, {"target " + Taken(0, 0, 0, 0)}},
-        {"huge damage saturates instead of wrapping", {}, {}, 1e20f, {}, -1, -1, 0, 100,
+        {"huge damage saturates instead of wrapping",
+         {},
+         {},
+         1e20f,
+         {},
+         -1,
+         -1,
+         0,
+         100,
          {"target " + Taken(huge, 0, 0, 0), "target dead"}},
-        {"infinite damage saturates", {}, {}, std::numeric_limits<float>::infinity(), {}, -1, -1, 0, 100,
+        {"infinite damage saturates",
+         {},
+         {},
+         std::numeric_limits<float>::infinity(),
+         {},
+         -1,
+         -1,
+         0,
+         100,
          {"target " + Taken(huge, 0, 0, 0), "target dead"}},
     };
 }
@@ -86,10 +179,12 @@ protected:
     }
 
     void Follow(Entity& entity, const std::string& label) {
-        entity.onDamageTaken.Add([this, label](Entity&, const IAttackable&, const DamageReceivedEventData& d) {
-            events.push_back(label + " " + Taken(d.damage, d.isInstantKill, d.isCrit, d.isReflectDamage));
-        });
-        entity.onDamageDodged.Add([this, label](Entity&, const IAttackable&) { events.push_back(label + " dodged"); });
+        entity.onDamageTaken.Add(
+            [this, label](Entity&, const IAttackable&, const DamageReceivedEventData& d) {
+                events.push_back(label + " " + Taken(d.damage, d.isInstantKill, d.isCrit, d.isReflectDamage));
+            });
+        entity.onDamageDodged.Add(
+            [this, label](Entity&, const IAttackable&) { events.push_back(label + " dodged"); });
         entity.onHealed.Add([this, label](Entity&, float amount) {
             std::ostringstream text;
             text << label << " healed " << amount;
@@ -111,10 +206,8 @@ TEST_P(DamageResolution, ScriptedRollsGiveExactOutcome) {
     const DamageCase& c = GetParam();
     auto& target = MakeEntity(&MakeAsset(WithMaxHealth(c.target)), {}, "Target");
     auto& source = MakeEntity(&MakeAsset(WithMaxHealth(c.source)), {}, "Source");
-    if (c.targetStart >= 0)
-        target.health().currentHealth(c.targetStart);
-    if (c.sourceStart >= 0)
-        source.health().currentHealth(c.sourceStart);
+    if (c.targetStart >= 0) target.health().currentHealth(c.targetStart);
+    if (c.sourceStart >= 0) source.health().currentHealth(c.sourceStart);
     Follow(target, "target");
     Follow(source, "source");
     engine::Random::Script(c.rolls);
@@ -125,14 +218,12 @@ TEST_P(DamageResolution, ScriptedRollsGiveExactOutcome) {
     EXPECT_EQ(events, c.events);
 }
 
-INSTANTIATE_TEST_SUITE_P(Hits, DamageResolution, ::testing::ValuesIn(DamageCases()),
-                         [](const auto& info) {
-                             std::string name = info.param.name;
-                             for (char& ch : name)
-                                 if (!std::isalnum(static_cast<unsigned char>(ch)))
-                                     ch = '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Hits, DamageResolution, ::testing::ValuesIn(DamageCases()), [](const auto& info) {
+    std::string name = info.param.name;
+    for (char& ch : name)
+        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+    return name;
+});
 
 class EntityDamage : public ::testing::Test {
 protected:
@@ -151,7 +242,7 @@ TEST_F(EntityDamage, DeadEntityTakesNoHitAndNoHeal) {
     int healed = 0;
     entity.onHealed.Add([&](Entity&, float) { ++healed; });
     engine::Random::Script({});
-    entity.TakeDamage(HitAttack(5, 0, 2, 0, nullptr));  // a draw would throw
+    entity.TakeDamage(HitAttack(5, 0, 2, 0, nullptr)); // a draw would throw
     entity.Heal(5);
     entity.HealTarget(1, 0.5f);
     EXPECT_EQ(entity.GetCurrentHealth(), 0.0f);
@@ -248,10 +339,16 @@ TEST(NumericConversion, BrokenValuesNeverWrap) {
         int32_t trunc, saturate, round;
     };
     const Case cases[] = {
-        {2.5f, 2, 2, 2},        {3.5f, 3, 3, 4},          {-2.5f, -2, -2, -2},
-        {-2.7f, -2, -2, -3},    {nan, lowest, 0, 0},      {inf, lowest, highest, highest},
-        {-inf, lowest, lowest, lowest}, {3e9f, lowest, highest, highest},
-        {-3e9f, lowest, lowest, lowest}, {2147483520.0f, 2147483520, 2147483520, 2147483520},
+        {2.5f, 2, 2, 2},
+        {3.5f, 3, 3, 4},
+        {-2.5f, -2, -2, -2},
+        {-2.7f, -2, -2, -3},
+        {nan, lowest, 0, 0},
+        {inf, lowest, highest, highest},
+        {-inf, lowest, lowest, lowest},
+        {3e9f, lowest, highest, highest},
+        {-3e9f, lowest, lowest, lowest},
+        {2147483520.0f, 2147483520, 2147483520, 2147483520},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(NumericConversion::TruncToInt32(c.value), c.trunc) << c.value;

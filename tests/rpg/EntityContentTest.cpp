@@ -25,7 +25,7 @@ struct ShippedEntity {
     float maxHealth;
     float attackDamage;
     float reduction;
-    float boundsHeight;  // centre y
+    float boundsHeight; // centre y
 };
 
 class ShippedEntities : public ::testing::TestWithParam<ShippedEntity> {

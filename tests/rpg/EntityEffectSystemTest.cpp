@@ -47,7 +47,7 @@ protected:
         m_Asset->visualBounds(engine::Bounds(Vector3(0, 1, 0), Vector3(2, 2, 2)));
         m_Entity = &MakeEntity(m_Asset, {}, "Goblin");
         m_Entity->transform().position(Vector3(4, 0, 0));
-        world.Step();  // first frame: the system listens, the texts have their pool
+        world.Step(); // first frame: the system listens, the texts have their pool
     }
 
     ParticleSystem& Template(const std::string& name) {
@@ -72,7 +72,9 @@ protected:
     static int Playing(const ParticleSystem& prefab) { return PoolManager::CountActive(prefab); }
 
     // With the default placement a feedback sits a full visual height above the visual centre.
-    Vector3 Above(const Entity& entity) const { return entity.transform().position() + Vector3(0, 1, 0) + Vector3(0, 2, 0); }
+    Vector3 Above(const Entity& entity) const {
+        return entity.transform().position() + Vector3(0, 1, 0) + Vector3(0, 2, 0);
+    }
 
     engine::testing::World world;
     engine::Camera* m_Camera = nullptr;
@@ -103,7 +105,7 @@ TEST_F(EntityEffectSystemTest, AHitShowsItsNumberAboveTheEntityAndPlaysTheDamage
     EXPECT_TRUE(copy.isPlaying());
     EXPECT_EQ(Playing(*m_Dodge) + Playing(*m_Heal) + Playing(*m_Death), 0);
 
-    world.StepSeconds(0.3);  // the particle's play time
+    world.StepSeconds(0.3); // the particle's play time
     EXPECT_EQ(Playing(*m_Damage), 0);
     EXPECT_EQ(copy.transform().parent(), &m_Pools->transform()) << "back under the parent it had in the pool";
     EXPECT_TRUE(m_Entity->GetComponentsInChildren<ParticleSystem>().empty());
@@ -165,10 +167,12 @@ TEST_F(EntityEffectSystemTest, AHealShowsTheAmountActuallyHealedAndADodgeItsText
     const Case cases[] = {
         {"heal of 3", [](Entity& e) { e.Heal(3.0f); }, "+3"},
         {"heal past the maximum", [](Entity& e) { e.Heal(50.0f); }, "+17"},
-        {"fractional heal", [](Entity& e) {
+        {"fractional heal",
+         [](Entity& e) {
              e.health().currentHealth(90.0f);
              e.Heal(2.5f);
-         }, "+2.5"},
+         },
+         "+2.5"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -192,7 +196,7 @@ TEST_F(EntityEffectSystemTest, SettingsPlaceTurnOffAndDetachEachFeedback) {
     m_System->damageParticleEffectConfig().isFollowEntity(false);
     m_Entity->TakeDamage(HitAttack(5.0f, 0.0f, 2.0f, 0.0f, nullptr));
     EXPECT_TRUE(ScreenNear(OnlyText().transform().position(),
-                                       m_Camera->WorldToScreenPoint(Vector3(4, 1, 0) + Vector3(0, 2, 0))));
+                           m_Camera->WorldToScreenPoint(Vector3(4, 1, 0) + Vector3(0, 2, 0))));
     EXPECT_EQ(OnlyText().followTransform(), nullptr);
     EXPECT_TRUE(m_Entity->GetComponentsInChildren<ParticleSystem>().empty());
     EXPECT_EQ(Playing(*m_Damage), 1);
@@ -211,11 +215,14 @@ TEST_F(EntityEffectSystemTest, SettingsPlaceTurnOffAndDetachEachFeedback) {
 TEST_F(EntityEffectSystemTest, ParticlesKeepTheTemplatesRotationOrTakeTheOneGiven) {
     m_Damage->transform().rotation(engine::Quaternion::Euler(0, 90, 0));
     m_System->PlayParticleEffect(m_System->damageParticleEffectConfig(), *m_Entity);
-    m_System->PlayParticleEffect(m_System->damageParticleEffectConfig(), *m_Entity, engine::Quaternion::Euler(30, 0, 0));
+    m_System->PlayParticleEffect(m_System->damageParticleEffectConfig(), *m_Entity,
+                                 engine::Quaternion::Euler(30, 0, 0));
     const auto copies = m_Entity->GetComponentsInChildren<ParticleSystem>();
     ASSERT_EQ(copies.size(), 2u);
-    EXPECT_TRUE(engine::Quaternion::Approximately(copies[0]->transform().rotation(), engine::Quaternion::Euler(0, 90, 0)));
-    EXPECT_TRUE(engine::Quaternion::Approximately(copies[1]->transform().rotation(), engine::Quaternion::Euler(30, 0, 0)));
+    EXPECT_TRUE(engine::Quaternion::Approximately(copies[0]->transform().rotation(),
+                                                  engine::Quaternion::Euler(0, 90, 0)));
+    EXPECT_TRUE(engine::Quaternion::Approximately(copies[1]->transform().rotation(),
+                                                  engine::Quaternion::Euler(30, 0, 0)));
 }
 
 TEST_F(EntityEffectSystemTest, WithoutAPopupTextManagerTextsAreDroppedAndParticlesStillPlay) {

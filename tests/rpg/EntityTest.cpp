@@ -29,8 +29,9 @@ protected:
     }
     void FollowStatics() {
         Entity::onEntitySpawned.Add([this](Entity& e) {
-            trace.push_back("onEntitySpawned listed=" + std::to_string(std::count(Entity::allEntities().begin(),
-                                                                                  Entity::allEntities().end(), &e)));
+            trace.push_back(
+                "onEntitySpawned listed=" +
+                std::to_string(std::count(Entity::allEntities().begin(), Entity::allEntities().end(), &e)));
         });
         Entity::onEntityDead.Add([this](Entity&) { trace.push_back("onEntityDead"); });
     }
@@ -183,7 +184,8 @@ TEST_F(EntityLifecycle, VFXAnchorFallsBackToModelRootThenEntity) {
     entity.modelRoot(&model.transform());
     EXPECT_EQ(entity.GetVFXAnchor(VFXAnchor::Head), &model.transform());
     EXPECT_EQ(VFXAnchorExtensions::ToHumanBodyBones(VFXAnchor::Foot_Left), engine::HumanBodyBones::LeftFoot);
-    EXPECT_EQ(VFXAnchorExtensions::ToHumanBodyBones(VFXAnchor::Foot_Right), engine::HumanBodyBones::RightFoot);
+    EXPECT_EQ(VFXAnchorExtensions::ToHumanBodyBones(VFXAnchor::Foot_Right),
+              engine::HumanBodyBones::RightFoot);
     EXPECT_EQ(VFXAnchorExtensions::ToHumanBodyBones(VFXAnchor::Head), engine::HumanBodyBones::Head);
     EXPECT_EQ(VFXAnchorExtensions::ToHumanBodyBones(static_cast<VFXAnchor>(7)), engine::HumanBodyBones::Hips);
 }
@@ -208,8 +210,9 @@ TEST_F(EntityLifecycle, VFXAnchorIsTheHumanoidBoneOfTheModelAnimator) {
         VFXAnchor anchor;
         engine::Transform* expected;
     };
-    for (const Case& c : {Case{VFXAnchor::Hip, &hips.transform()}, Case{VFXAnchor::Foot_Left, &foot.transform()},
-                          Case{VFXAnchor::Head, &head.transform()}, Case{VFXAnchor::Foot_Right, nullptr}}) {
+    for (const Case& c :
+         {Case{VFXAnchor::Hip, &hips.transform()}, Case{VFXAnchor::Foot_Left, &foot.transform()},
+          Case{VFXAnchor::Head, &head.transform()}, Case{VFXAnchor::Foot_Right, nullptr}}) {
         EXPECT_EQ(entity.GetVFXAnchor(c.anchor), c.expected) << engine::EnumText(c.anchor);
     }
     // A generic rig has no bones: no anchor, not the model root.
@@ -238,8 +241,7 @@ public:
         : TraceComponent(std::move(label), trace), m_Act(std::move(act)) {}
     void FrameTick() override {
         TraceComponent::FrameTick();
-        if (m_Act)
-            std::exchange(m_Act, nullptr)();
+        if (m_Act) std::exchange(m_Act, nullptr)();
     }
 
 private:
@@ -276,7 +278,8 @@ TEST_F(EntityLifecycle, UpdateWalkSurvivesSpawnDeathAndDestructionInsideIt) {
                  [](const std::string& line) { return line.ends_with(" frame"); });
     EXPECT_EQ(frames, (std::vector<std::string>{"a frame", "e frame", "d frame"}));
     // Late ticks follow frame ticks in spawn order.
-    EXPECT_LT(std::find(trace.begin(), trace.end(), "d frame"), std::find(trace.begin(), trace.end(), "a late"));
+    EXPECT_LT(std::find(trace.begin(), trace.end(), "d frame"),
+              std::find(trace.begin(), trace.end(), "a late"));
 }
 
 TEST_F(EntityLifecycle, UpdateWalkWithoutEntitiesDoesNothing) {

@@ -46,7 +46,8 @@ public:
 class TraceComponent : public EntityComponent {
 public:
     TraceComponent() = default;
-    TraceComponent(std::string label, std::vector<std::string>* trace) : m_Label(std::move(label)), m_Trace(trace) {}
+    TraceComponent(std::string label, std::vector<std::string>* trace)
+        : m_Label(std::move(label)), m_Trace(trace) {}
 
     void Initialize(Entity& owner) override {
         EntityComponent::Initialize(owner);
@@ -63,8 +64,7 @@ public:
 
 private:
     void Write(const std::string& what) {
-        if (m_Trace)
-            m_Trace->push_back(m_Label + " " + what);
+        if (m_Trace) m_Trace->push_back(m_Label + " " + what);
     }
     std::string m_Label = "added";
     std::vector<std::string>* m_Trace = nullptr;

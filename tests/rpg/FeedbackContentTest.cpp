@@ -18,7 +18,8 @@ using namespace FeedbackTestKit;
 
 namespace {
 
-const std::filesystem::path k_Assets = std::filesystem::path(ZR_TEST_DATA_DIR).parent_path().parent_path() / "assets";
+const std::filesystem::path k_Assets =
+    std::filesystem::path(ZR_TEST_DATA_DIR).parent_path().parent_path() / "assets";
 
 // The shipped first level, reached the way the game reaches it.
 class ShippedFeedback : public ::testing::Test {

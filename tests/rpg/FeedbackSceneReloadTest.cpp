@@ -32,8 +32,8 @@ protected:
     }
     void LoadGameplay() {
         engine::SceneManager::LoadScene("Gameplay");
-        world.Step();  // applied at the frame's end
-        m_Made.bar.bar->Show();  // as the level does when combat begins
+        world.Step();           // applied at the frame's end
+        m_Made.bar.bar->Show(); // as the level does when combat begins
         world.Step();
     }
     static int Texts() { return static_cast<int>(engine::FindObjectsOfType<PopupText>().size()); }

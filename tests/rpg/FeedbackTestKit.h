@@ -105,7 +105,8 @@ struct EntityWithBar {
 };
 
 // An entity of the asset with a bar child bound to its health, woken together.
-inline EntityWithBar MakeEntityWithBar(EntitySO* asset, HealthBarConfigSO* config, const std::string& name = "Entity",
+inline EntityWithBar MakeEntityWithBar(EntitySO* asset, HealthBarConfigSO* config,
+                                       const std::string& name = "Entity",
                                        const engine::Vector3& position = engine::Vector3::zero()) {
     EntityWithBar made;
     engine::SceneObject& object = engine::SceneObject::Create(name);

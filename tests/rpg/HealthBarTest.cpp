@@ -85,7 +85,7 @@ TEST_F(HealthBarTest, ASecondHitRestartsTheTrailFromWhereItStandsAfterTheFullDel
     world.StepSeconds(0.2);
     Hit(20.0f);
     EXPECT_NEAR(parts().primaryFill(), 0.6f, 1e-5f);
-    world.StepSeconds(0.45);  // 0.65 s after the first hit: its trail would be moving by now
+    world.StepSeconds(0.45); // 0.65 s after the first hit: its trail would be moving by now
     EXPECT_NEAR(parts().secondaryFill(), 1.0f, 1e-5f);
     world.StepSeconds(0.6);
     EXPECT_NEAR(parts().secondaryFill(), 0.6f, 1e-5f);
@@ -109,7 +109,7 @@ TEST_F(HealthBarTest, DamageAndHealsPunchTheBarAlikeAndItSettlesBackToItsScale) 
     std::vector<Vector3> punches;
     for (const float change : {-30.0f, 30.0f}) {
         entity().health().currentHealth(entity().GetCurrentHealth() + change);
-        world.Step(3);  // a tenth of the punch: its first swing at its widest
+        world.Step(3); // a tenth of the punch: its first swing at its widest
         punches.push_back(parts().rect->localScale());
         world.StepSeconds(0.5);
         EXPECT_TRUE(Vector3::Approximately(parts().rect->localScale(), rest));
@@ -139,7 +139,7 @@ TEST_F(HealthBarTest, TheBarFollowsItsEntityOnScreenThroughDamage) {
 }
 
 TEST_F(HealthBarTest, SpawningShowsTheBarAndDeathHidesIt) {
-    entity().Initialize();  // spawns again
+    entity().Initialize(); // spawns again
     EXPECT_TRUE(bar().sceneObject().activeSelf());
     Hit(100.0f);
     ASSERT_TRUE(entity().IsDead());
@@ -158,10 +158,10 @@ TEST_F(HealthBarTest, AnEntityDestroyedUnderItsBarTakesTheBarWithItAtTheNextLate
     world.Step();
     const engine::Ref<HealthBar> held(&bar());
     engine::Destroy(entity().sceneObject());
-    world.Step();  // the entity ends at this frame's end; its health lets the bar go
+    world.Step(); // the entity ends at this frame's end; its health lets the bar go
     ASSERT_TRUE(held);
     EXPECT_EQ(held->minMaxFloatProgress(), nullptr);
-    world.Step();  // the bar's next late frame
+    world.Step(); // the bar's next late frame
     EXPECT_FALSE(held);
     world.Step(3);
     EXPECT_TRUE(world.log().Texts(engine::LogLevel::Error).empty());

@@ -1,5 +1,6 @@
 #include "../items/EconomyTestSupport.h"
 
+#include "EntityTestKit.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/TypeRegistry.h"
 #include "engine/log/Log.h"
@@ -17,7 +18,6 @@
 #include "rpg/perks/SimplePerkSO.h"
 #include "rpg/perks/StatModifierPerkSO.h"
 #include "ui/visibility/IUIVisibilityController.h"
-#include "EntityTestKit.h"
 
 #include <gtest/gtest.h>
 
@@ -90,10 +90,10 @@ protected:
         engine::Time::timeScale(1.0f);
         engine::SceneObject& object = engine::SceneObject::Create("Perks");
         system = object.AddComponent<PerkSystem>();
-        m_LogId = engine::Log::AddCallback([this](std::string_view text, std::string_view, engine::LogLevel level) {
-            if (level == engine::LogLevel::Error)
-                errors.emplace_back(text);
-        });
+        m_LogId =
+            engine::Log::AddCallback([this](std::string_view text, std::string_view, engine::LogLevel level) {
+                if (level == engine::LogLevel::Error) errors.emplace_back(text);
+            });
     }
     void TearDown() override {
         engine::Log::RemoveCallback(m_LogId);
@@ -203,7 +203,8 @@ TEST_F(PerkTest, OfferDrawsOneKeyPerAvailablePerkAndOrdersByIt) {
     engine::Random::Script({0.7f, 0.1f, 0.4f});
     EXPECT_EQ(Names(system->RandomizePerkSOs(3)), (std::vector<std::string>{"D", "E", "C"}));
     engine::Random::Script({0.5f, 0.5f, 0.2f});
-    EXPECT_EQ(Names(system->RandomizePerkSOs(2)), (std::vector<std::string>{"E", "C"})) << "equal keys keep pool order";
+    EXPECT_EQ(Names(system->RandomizePerkSOs(2)), (std::vector<std::string>{"E", "C"}))
+        << "equal keys keep pool order";
 }
 
 TEST_F(PerkTest, OfferIsShorterWhenFewerPerksAreAvailable) {
@@ -314,7 +315,8 @@ TEST_F(PerkTest, ShowingWithoutAvailablePerksFailsAndShowsNothing) {
 }
 
 TEST_F(PerkTest, PerksLoadFromContent) {
-    persistence_test::LoadContent({{"p/Fury.asset.json", R"({"type": "Corvane::RPG::StatModifierPerkSO", "fields": {
+    persistence_test::LoadContent(
+        {{"p/Fury.asset.json", R"({"type": "Corvane::RPG::StatModifierPerkSO", "fields": {
         "m_DisplayName": "Fury", "m_Description": "Hit harder", "m_RarityType": "Epic", "m_Cost": 40,
         "m_CostCurrencyType": "Premium", "m_MaxStacks": 2,
         "m_ResourceLocationProvider": {"m_ResourceLocation": "Upgrade", "m_ItemId": "perk_fury"},
@@ -330,8 +332,9 @@ TEST_F(PerkTest, PerksLoadFromContent) {
     EXPECT_EQ(fury.GetItemId(), "perk_fury");
     ASSERT_EQ(fury.statModifiers().size(), 1u);
     EXPECT_FLOAT_EQ(fury.statModifiers()[0].value(), 0.25f);
-    for (const char* name : {"Corvane::RPG::PerkSystem", "Corvane::RPG::PerkSystemUI", "Corvane::RPG::SimplePerkCardUI",
-                             "Corvane::RPG::SkillTreeSectionBasedUI", "Corvane::RPG::SkillTreeNodeUI::Status"})
+    for (const char* name :
+         {"Corvane::RPG::PerkSystem", "Corvane::RPG::PerkSystemUI", "Corvane::RPG::SimplePerkCardUI",
+          "Corvane::RPG::SkillTreeSectionBasedUI", "Corvane::RPG::SkillTreeNodeUI::Status"})
         EXPECT_NE(engine::TypeRegistry::Instance().Find(name), nullptr) << name;
 }
 

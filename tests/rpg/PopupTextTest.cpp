@@ -22,7 +22,7 @@ protected:
         RegisterGameTypes();
         m_Camera = &MakeMainCamera();
         m_Manager = &MakePopupTextManager();
-        world.Step();  // the manager's first frame
+        world.Step(); // the manager's first frame
     }
 
     // Texts handed out, in the order they were last placed on top.
@@ -44,11 +44,15 @@ protected:
     PopupTextManager* m_Manager = nullptr;
 };
 
-float OutQuad(float t) { return t * (2.0f - t); }
-float InQuad(float t) { return t * t; }
+float OutQuad(float t) {
+    return t * (2.0f - t);
+}
+float InQuad(float t) {
+    return t * t;
+}
 
 TEST_F(PopupTextTest, OneTextRisesAndGrowsThenFallsShrinksAndFadesFrameByFrameThenGoesBack) {
-    engine::Random::Script({0.75f, 0.5f});  // spread x = -15 + 0.75 x 30, y = 0.5 x 15
+    engine::Random::Script({0.75f, 0.5f}); // spread x = -15 + 0.75 x 30, y = 0.5 x 15
     const Vector3 world3(1, 2, 3);
     PopupTextManager::ShowTextPopup("DODGE!", Color(0.2f, 0.4f, 0.6f, 1.0f), world3, 0.5f, 35.0f, nullptr);
     PopupText& popup = OnlyShown();
@@ -86,7 +90,7 @@ TEST_F(PopupTextTest, OneTextRisesAndGrowsThenFallsShrinksAndFadesFrameByFrameTh
         EXPECT_NEAR(label.color().a, alpha, 1e-4f);
         EXPECT_EQ(label.color().r, 0.2f);
     }
-    world.Step(2);  // 0.5 s have passed: the text is back in the pool, hidden
+    world.Step(2); // 0.5 s have passed: the text is back in the pool, hidden
     EXPECT_FALSE(popup.sceneObject().activeSelf());
     EXPECT_TRUE(Shown().empty());
     EXPECT_EQ(PopupTextManager::popupTextPool()->countActive(), 0);
@@ -139,7 +143,7 @@ TEST_F(PopupTextTest, ANewTextDrawsOnTopOfTheOnesAlreadyShowing) {
 TEST_F(PopupTextTest, AFollowingTextKeepsItsOffsetFromItsTargetAndStaysPutOnceTheTargetIsGone) {
     engine::SceneObject& target = engine::SceneObject::Create("Target");
     target.transform().position(Vector3(0, 0, 5));
-    const Vector3 start(0, 2, 5);  // two units above the target
+    const Vector3 start(0, 2, 5); // two units above the target
     PopupTextManager::ShowTextPopup("+3", Color(0, 1, 0, 1), start, 0.5f, 35.0f, &target.transform());
     PopupText& popup = OnlyShown();
     EXPECT_EQ(PopupTextManager::followingCount(), 1u);
@@ -178,7 +182,8 @@ TEST(PopupTextManagerStart, TextsBeforeTheFirstFrameOrWithoutAManagerAreDroppedQ
     PopupTextManager::ShowTextPopup("early", Color(1, 1, 1, 1), Vector3::zero(), 0.5f, 35.0f, nullptr);
     PopupTextManager::ShowDamagePopup(5.0f, Vector3::zero(), false, false, nullptr);
     PopupTextManager& manager = MakePopupTextManager();
-    PopupTextManager::ShowTextPopup("before its first frame", Color(1, 1, 1, 1), Vector3::zero(), 0.5f, 35.0f, nullptr);
+    PopupTextManager::ShowTextPopup("before its first frame", Color(1, 1, 1, 1), Vector3::zero(), 0.5f, 35.0f,
+                                    nullptr);
     EXPECT_EQ(PopupTextManager::popupTextPool(), nullptr);
     EXPECT_TRUE(engine::FindObjectsOfType<PopupText>().empty());
     world.Step();
@@ -205,7 +210,7 @@ TEST(PopupTextManagerStart, ADuplicateManagerLeavesTheRunningPoolAlone) {
     world.Step();
     PopupTextManager::Pool* pool = PopupTextManager::popupTextPool();
     ASSERT_NE(pool, nullptr);
-    MakePopupTextManager();  // removed at its creation
+    MakePopupTextManager(); // removed at its creation
     world.Step();
     EXPECT_EQ(PopupTextManager::popupTextPool(), pool);
     ASSERT_TRUE(pool->isInitialized());

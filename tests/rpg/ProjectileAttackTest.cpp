@@ -195,8 +195,7 @@ TEST_F(ProjectileAttack, AVolleyFiresCapacityShotsAnIntervalApart) {
         const std::vector<int> frames = {0, 2, 1, 2, 1, 6};
         std::vector<int> out;
         for (int frames_ : frames) {
-            if (frames_ > 0)
-                m_World.Step(frames_, 0.025f);
+            if (frames_ > 0) m_World.Step(frames_, 0.025f);
             out.push_back(static_cast<int>(m_Strategy->inFlightProjectiles().size()));
         }
         EXPECT_EQ(out, c.outAfterFrames);

@@ -312,8 +312,7 @@ TEST(RuntimeStatRelease, ReleasesOnlyPooledModifiersAndOnlyOnRequest) {
         EXPECT_EQ(StatModifier::pool().countInactive(), freeBefore + (releaseModifiers ? 1 : 0));
         EXPECT_FALSE(held->isFromPool());
         // Whatever was released, the pooled modifier can be given back exactly once.
-        if (!releaseModifiers)
-            StatModifier::Release(pooled);
+        if (!releaseModifiers) StatModifier::Release(pooled);
         EXPECT_THROW(StatModifier::Release(pooled), engine::InvalidOperationError);
     }
 }

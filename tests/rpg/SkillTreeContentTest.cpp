@@ -39,13 +39,13 @@ protected:
 
     static SkillTreeNodeSO& Node(const std::string& name) {
         auto* node = engine::AssetDatabase::Load<SkillTreeNodeSO>("skilltree/" + name);
-        if (node == nullptr)
-            throw std::runtime_error("no node " + name);
+        if (node == nullptr) throw std::runtime_error("no node " + name);
         return *node;
     }
     std::vector<std::string> Won() const {
         std::vector<std::string> names;
-        for (const auto& effect : *engine::AssetDatabase::Load<CombatEffectListSO>("effects/PersistentEffects"))
+        for (const auto& effect :
+             *engine::AssetDatabase::Load<CombatEffectListSO>("effects/PersistentEffects"))
             names.push_back(effect->name());
         return names;
     }

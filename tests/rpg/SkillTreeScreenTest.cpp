@@ -59,11 +59,13 @@ std::vector<engine::ContentFile> TreeFiles(char tree, const std::vector<int>& co
                                  "m_UnlockRequirementTree": {"$type": "Requirement_Empty"}}]}})"});
             nodes += (i ? ", " : "") + std::string(R"({"$asset": "sc/)") + name + "\"}";
         }
-        sections += (s ? ", " : "") + std::string("{") + (s == 2 ? R"("UnlockRequirement": )" + CoinPrice(50, "Premium") + ", " : "") +
+        sections += (s ? ", " : "") + std::string("{") +
+                    (s == 2 ? R"("UnlockRequirement": )" + CoinPrice(50, "Premium") + ", " : "") +
                     R"("NodeSOs": [)" + nodes + "]}";
     }
     files.push_back({std::string("sc/Tree") + tree + ".asset.json",
-                     R"({"type": "Corvane::RPG::SkillTreeSectionBasedSO", "fields": {"_sections": [)" + sections + "]}}"});
+                     R"({"type": "Corvane::RPG::SkillTreeSectionBasedSO", "fields": {"_sections": [)" +
+                         sections + "]}}"});
     return files;
 }
 
@@ -127,7 +129,8 @@ protected:
         }
         parts.blocker = UiObject("Blocker", &object).AddComponent<engine::Image>();
         parts.lockedIcon = UiObject("Locked", &object).AddComponent<engine::Image>();
-        parts.unlockRequirementBackgroundImage = UiObject("Background", &object).AddComponent<engine::Image>();
+        parts.unlockRequirementBackgroundImage =
+            UiObject("Background", &object).AddComponent<engine::Image>();
         parts.unlockRequirementText = UiObject("Requirement", &object).AddComponent<engine::RichText>();
         parts.unlockRequirementText->text("Needs 50 gems\\nto open");
         parts.unlockedText = UiObject("Unlocked", &object).AddComponent<engine::RichText>();
@@ -153,7 +156,8 @@ protected:
         screen = object.AddComponent<SkillTreeSectionBasedUI>();
         SkillTreeSectionBasedUI::Parts parts;
         parts.canvas = &canvasObject;
-        parts.skillTreeSOs = {engine::Ref<SkillTreeSectionBasedSO>(treeA), engine::Ref<SkillTreeSectionBasedSO>(treeB)};
+        parts.skillTreeSOs = {engine::Ref<SkillTreeSectionBasedSO>(treeA),
+                              engine::Ref<SkillTreeSectionBasedSO>(treeB)};
         parts.firstSectionUIPrefab = first;
         parts.sectionUIPrefab = plain;
         parts.comingSoonSectionUIPrefab = soon;
@@ -179,7 +183,12 @@ protected:
     SkillTreeSectionBasedSectionUI& RowAt(std::size_t i) const { return *screen->sectionUIs().at(i); }
     float Fill(std::size_t row, std::size_t tree) const {
         const SkillTreeSectionBasedPathUI& path = *RowAt(row).pathUIs().at(tree);
-        return path.sceneObject().transform().GetChild(1).sceneObject().GetComponent<engine::RectTransform>()->height();
+        return path.sceneObject()
+            .transform()
+            .GetChild(1)
+            .sceneObject()
+            .GetComponent<engine::RectTransform>()
+            ->height();
     }
     std::vector<std::string> Ready() const {
         std::vector<std::string> names;
@@ -212,7 +221,8 @@ TEST_F(SkillTreeScreenTest, RowsStackUpwardWithTheComingSoonRowOnTop) {
     ASSERT_EQ(path.nodeUIs().size(), 4u);
     EXPECT_EQ(path.nodeUIs()[0]->NodeSO(), &Node('A', 1, 0));
     EXPECT_EQ(path.nodeUIs()[0]->sceneObject().transform().GetSiblingIndex(), 3);
-    EXPECT_EQ(SkillTreeSectionBasedPathUI::GetPathUIBySection(treeB->Sections()[1]), RowAt(1).pathUIs()[1].get());
+    EXPECT_EQ(SkillTreeSectionBasedPathUI::GetPathUIBySection(treeB->Sections()[1]),
+              RowAt(1).pathUIs()[1].get());
     EXPECT_EQ(panel->shows, 1);
 }
 
@@ -299,8 +309,9 @@ TEST_F(SkillTreeScreenTest, ALockedSectionIsBlockedGreyAndEmpty) {
             return static_cast<engine::Graphic*>(nullptr);
         };
         const auto* grey = o.GetComponent<GrayscaleUI>();
-        return Look{graphic("Blocker")->enabled(), graphic("Locked")->enabled(), graphic("Requirement")->enabled(),
-                    graphic("Unlocked")->enabled(), graphic("Blocker")->material() == grey->grayscaleMat};
+        return Look{graphic("Blocker")->enabled(), graphic("Locked")->enabled(),
+                    graphic("Requirement")->enabled(), graphic("Unlocked")->enabled(),
+                    graphic("Blocker")->material() == grey->grayscaleMat};
     };
     const Look locked = look(RowAt(2));
     EXPECT_TRUE(locked.blocker && locked.locked && locked.requirement && locked.grey);
@@ -309,7 +320,8 @@ TEST_F(SkillTreeScreenTest, ALockedSectionIsBlockedGreyAndEmpty) {
     EXPECT_FALSE(open.blocker || open.locked || open.requirement || open.grey);
     EXPECT_TRUE(open.unlocked);
     EXPECT_EQ(RowAt(2).unlockRequirement(), treeA->Sections()[2].UnlockRequirement);
-    const auto* requirementText = RowAt(2).sceneObject().transform().GetChild(5).sceneObject().GetComponent<engine::RichText>();
+    const auto* requirementText =
+        RowAt(2).sceneObject().transform().GetChild(5).sceneObject().GetComponent<engine::RichText>();
     ASSERT_NE(requirementText, nullptr);
     EXPECT_EQ(requirementText->text(), "Needs 50 gems\nto open");
     EXPECT_FLOAT_EQ(Fill(2, 0), 0.0f);

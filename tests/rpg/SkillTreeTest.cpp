@@ -32,19 +32,25 @@ protected:
     void Load(std::vector<engine::ContentFile> extra = {}) {
         auto files = EffectFiles();
         files.push_back(NodeFile("Coin", CoinPrice(100), "AtkUp"));
-        files.push_back(NodeFile("Multi", R"({"$type": "CompositeRequirement", "m_Operator": "And", "m_Requirements": [)" +
-                                              CoinPrice(60) + ", " + CoinPrice(60) + ", " + CoinPrice(5, "Premium") +
-                                              "]}",
-                                 "Regen"));
-        files.push_back(NodeFile("Video", R"({"$type": "Requirement_RewardedAd", "m_RequiredRewardedAd": 2})", "AtkUp"));
+        files.push_back(
+            NodeFile("Multi",
+                     R"({"$type": "CompositeRequirement", "m_Operator": "And", "m_Requirements": [)" +
+                         CoinPrice(60) + ", " + CoinPrice(60) + ", " + CoinPrice(5, "Premium") + "]}",
+                     "Regen"));
+        files.push_back(
+            NodeFile("Video", R"({"$type": "Requirement_RewardedAd", "m_RequiredRewardedAd": 2})", "AtkUp"));
         files.push_back(NodeFile("Free", R"({"$type": "Requirement_Empty"})", "Regen"));
-        files.push_back(NodeFile("Or", R"({"$type": "CompositeRequirement", "m_Operator": "Or", "m_Requirements": [)" +
-                                           CoinPrice(10) + R"(, {"$type": "Requirement_Empty"}]})",
-                                 "AtkUp"));
-        files.push_back({"st/Tree.asset.json", R"({"type": "Corvane::RPG::SkillTreeSectionBasedSO", "fields": {
+        files.push_back(
+            NodeFile("Or",
+                     R"({"$type": "CompositeRequirement", "m_Operator": "Or", "m_Requirements": [)" +
+                         CoinPrice(10) + R"(, {"$type": "Requirement_Empty"}]})",
+                     "AtkUp"));
+        files.push_back(
+            {"st/Tree.asset.json", R"({"type": "Corvane::RPG::SkillTreeSectionBasedSO", "fields": {
             "_rvLocation": "RVFreeMoneyMainScreen", "_sections": [
                 {"NodeSOs": [{"$asset": "st/Coin"}, {"$asset": "st/Multi"}]},
-                {"UnlockRequirement": )" + CoinPrice(50, "Premium") + R"(,
+                {"UnlockRequirement": )" +
+                                       CoinPrice(50, "Premium") + R"(,
                  "NodeSOs": [{"$asset": "st/Video"}, {"$asset": "st/Free"}]}]}})"});
         files.insert(files.end(), extra.begin(), extra.end());
         LoadEconomy(std::move(files));
@@ -58,7 +64,9 @@ protected:
         }
     }
 
-    static SkillTreeNodeSO& Node(const std::string& name) { return persistence_test::Asset<SkillTreeNodeSO>("st/" + name); }
+    static SkillTreeNodeSO& Node(const std::string& name) {
+        return persistence_test::Asset<SkillTreeNodeSO>("st/" + name);
+    }
     std::vector<std::string> Won() const {
         std::vector<std::string> names;
         for (const auto& effect : *store->persistentEffectsList())
@@ -74,8 +82,9 @@ protected:
     static std::string Spends(const std::vector<Change>& changes) {
         std::string text;
         for (const auto& c : changes)
-            text += c.kind + " " + engine::EnumText(c.type) + " " + std::to_string(static_cast<int>(c.amount)) + " " +
-                    engine::EnumText(c.location) + " " + c.itemId + ";";
+            text += c.kind + " " + engine::EnumText(c.type) + " " +
+                    std::to_string(static_cast<int>(c.amount)) + " " + engine::EnumText(c.location) + " " +
+                    c.itemId + ";";
         return text;
     }
 
@@ -145,7 +154,8 @@ TEST_F(SkillTreeTest, BranchTreeWalksLevelByLevel) {
     const auto& branches = persistence_test::Asset<SkillTreeBranchBasedSO>("st/Branches");
     EXPECT_EQ(Walk(branches), (std::vector<std::string>{"Coin", "Multi", "null", "Video", "Free", "Or"}));
     EXPECT_EQ(Node("Or").RVLocation(), AdsLocation::RVFreeBoxMainScreen);
-    EXPECT_EQ(branches.GetFirstNotClaimedNode(), &Node("Coin")) << "a reference without a node is passed over";
+    EXPECT_EQ(branches.GetFirstNotClaimedNode(), &Node("Coin"))
+        << "a reference without a node is passed over";
 }
 
 // --- claiming -------------------------------------------------------------------------------------
@@ -165,7 +175,13 @@ TEST_F(SkillTreeTest, ClaimPaysThePriceInFullThenStoresAndGrants) {
         // Each coin leaf alone is covered, their sum is not: nothing is taken.
         {"Multi", 100, 5, false, 100, 5, {}, ""},
         {"Coin", 150, 0, true, 50, 0, {"AtkUp"}, "spend Standard 100 None Coin;"},
-        {"Multi", 120, 5, true, 0, 0, {"AtkUp", "Regen"},
+        {"Multi",
+         120,
+         5,
+         true,
+         0,
+         0,
+         {"AtkUp", "Regen"},
          "spend Standard 60 None Multi;spend Standard 60 None Multi;spend Premium 5 None Multi;"},
         // Regen was won already and has no upgrade to give: the list stays as it is.
         {"Free", 0, 0, true, 0, 0, {"AtkUp", "Regen"}, ""},
@@ -177,8 +193,8 @@ TEST_F(SkillTreeTest, ClaimPaysThePriceInFullThenStoresAndGrants) {
         gems->value(c.gems);
         changes.clear();
         int unlockEvents = 0;
-        const auto handler =
-            Node(c.node).UnlockableModule()->onItemUnlocked.Add([&](UnlockableItemModule&) { ++unlockEvents; });
+        const auto handler = Node(c.node).UnlockableModule()->onItemUnlocked.Add(
+            [&](UnlockableItemModule&) { ++unlockEvents; });
 
         EXPECT_EQ(Node(c.node).Claim(), c.claimed);
         EXPECT_EQ(Node(c.node).IsClaimed(), c.claimed);
@@ -208,7 +224,8 @@ TEST_F(SkillTreeTest, NodeTextsComeFromTheRewardEffect) {
     EXPECT_EQ(Node("Coin").Name(), "Attack Up");
     EXPECT_EQ(Node("Coin").Description(), "Hits harder\\nfor good");
     EXPECT_EQ(Node("Free").Description(), "") << "Regen has no description module";
-    EXPECT_EQ(Node("Coin").ValueString(), Node("Coin").RewardModule()->RewardEffect()->Data()->GetEffectDesc(std::nullopt));
+    EXPECT_EQ(Node("Coin").ValueString(),
+              Node("Coin").RewardModule()->RewardEffect()->Data()->GetEffectDesc(std::nullopt));
 }
 
 // --- the node widget and its popup -----------------------------------------------------------------

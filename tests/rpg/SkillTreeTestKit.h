@@ -24,7 +24,9 @@ namespace skilltree_test {
 using namespace Corvane::RPG;
 using Status = SkillTreeNodeUI::Status;
 
-inline engine::Color Shade(float v) { return engine::Color(v, v, v, 1.0f); }
+inline engine::Color Shade(float v) {
+    return engine::Color(v, v, v, 1.0f);
+}
 
 inline engine::SceneObject& UiObject(const std::string& name, engine::SceneObject* parent = nullptr) {
     engine::SceneObject& object = engine::SceneObject::Create(name);
@@ -137,7 +139,8 @@ inline std::vector<engine::ContentFile> EffectFiles() {
             "_data": {"$type": "Corvane::RPG::StatModifierEffect::Data",
                 "statModifier": {"m_StatType": "AttackDamage", "m_ModifierType": "PercentageAdditive", "m_Value": 0.1},
                 "duration": 0}}})"},
-        {"st/Regen.asset.json", R"({"type": "Corvane::RPG::CombatEffectDataSO", "fields": {"m_guid": "g-regen",
+        {"st/Regen.asset.json",
+         R"({"type": "Corvane::RPG::CombatEffectDataSO", "fields": {"m_guid": "g-regen",
             "m_ItemModules": [{"$type": "NameItemModule", "m_DisplayName": "Regen"}],
             "_data": {"$type": "Corvane::RPG::HealEffect::Data", "maxStack": 1, "flatHeal": 2, "timeStep": 1,
                 "duration": 0}}})"},
@@ -151,12 +154,14 @@ inline std::vector<engine::ContentFile> EffectFiles() {
 }
 
 // A node asset: its price as a requirement tree in JSON and the effect it grants.
-inline engine::ContentFile NodeFile(const std::string& name, const std::string& price, const std::string& effect) {
-    return {"st/" + name + ".asset.json",
-            R"({"type": "Corvane::RPG::SkillTreeNodeSO", "fields": {"m_guid": "n-)" + name +
-                R"(", "m_ItemModules": [{"$type": "UnlockableItemModule", "m_UnlockRequirementTree": )" + price +
-                R"(}, {"$type": "Corvane::RPG::SkillTreeNodeRewardModule", "_rewardEffect": {"$asset": "st/)" +
-                effect + R"("}, "_persistentCombatEffectsSO": {"$asset": "st/Store"}}]}})"};
+inline engine::ContentFile NodeFile(const std::string& name, const std::string& price,
+                                    const std::string& effect) {
+    return {
+        "st/" + name + ".asset.json",
+        R"({"type": "Corvane::RPG::SkillTreeNodeSO", "fields": {"m_guid": "n-)" + name +
+            R"(", "m_ItemModules": [{"$type": "UnlockableItemModule", "m_UnlockRequirementTree": )" + price +
+            R"(}, {"$type": "Corvane::RPG::SkillTreeNodeRewardModule", "_rewardEffect": {"$asset": "st/)" +
+            effect + R"("}, "_persistentCombatEffectsSO": {"$asset": "st/Store"}}]}})"};
 }
 
 inline std::string CoinPrice(float amount, const char* type = "Standard") {

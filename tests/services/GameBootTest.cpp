@@ -22,9 +22,12 @@
 
 namespace {
 
-const std::filesystem::path k_GameAssets = std::filesystem::path(ZR_TEST_DATA_DIR).parent_path().parent_path() / "assets";
+const std::filesystem::path k_GameAssets =
+    std::filesystem::path(ZR_TEST_DATA_DIR).parent_path().parent_path() / "assets";
 
-template <class T> std::size_t Alive() { return engine::FindObjectsOfType<T>(true).size(); }
+template <class T> std::size_t Alive() {
+    return engine::FindObjectsOfType<T>(true).size();
+}
 
 } // namespace
 
@@ -53,30 +56,35 @@ TEST(GameBoot, TheShippedContentBootsThroughTheLoadingSceneIntoTheFirstScene) {
         EXPECT_FALSE(LoadingCanvas::Instance()->sceneObject().activeSelf()) << "the loading screen is hidden";
         EXPECT_FALSE(LoadingCanvas::Instance()->isLoading);
         EXPECT_EQ(engine::Application::targetFrameRate(), 60);
-        EXPECT_TRUE(world.log().Texts(engine::LogLevel::Warning).empty()) << world.log().Texts(engine::LogLevel::Warning)[0];
-        EXPECT_TRUE(world.log().Texts(engine::LogLevel::Error).empty()) << world.log().Texts(engine::LogLevel::Error)[0];
+        EXPECT_TRUE(world.log().Texts(engine::LogLevel::Warning).empty())
+            << world.log().Texts(engine::LogLevel::Warning)[0];
+        EXPECT_TRUE(world.log().Texts(engine::LogLevel::Error).empty())
+            << world.log().Texts(engine::LogLevel::Error)[0];
         EXPECT_TRUE(world.log().Texts(engine::LogLevel::Exception).empty());
     }
 }
 
 // The real game process: the same simulation twice prints the same lines.
 TEST(GameBoot, AHeadlessSimulationOfTheGameIsDeterministic) {
-    const auto folder = std::filesystem::temp_directory_path() /
-                        ("zr-boot-" + std::to_string(::getpid()) + "-" + std::to_string(std::random_device{}()));
+    const auto folder =
+        std::filesystem::temp_directory_path() /
+        ("zr-boot-" + std::to_string(::getpid()) + "-" + std::to_string(std::random_device{}()));
     std::filesystem::create_directories(folder / "data");
     std::string outputs[2];
     for (std::string& output : outputs) {
-        engine::test::GameProcess game({"--headless", "--frames", "400", "--seed", "7", "--data-dir", (folder / "data").string()},
-                                       folder);
+        engine::test::GameProcess game(
+            {"--headless", "--frames", "400", "--seed", "7", "--data-dir", (folder / "data").string()},
+            folder);
         ASSERT_EQ(game.Wait(), 0) << game.output();
         output = game.output();
     }
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);
     EXPECT_EQ(outputs[0], outputs[1]);
-    for (const char* line : {"[Info] First scene: LoadingScene\n", "[Info] Loading Gameplay\n",
-                             "[Info] Loading Gameplay: 100%\n", "[Info] Gameplay is ready\n",
-                             "[Info] Loading screen hidden\n", "[Info] Ran 400 frames, 6.67 s of game time\n"}) {
+    for (const char* line :
+         {"[Info] First scene: LoadingScene\n", "[Info] Loading Gameplay\n",
+          "[Info] Loading Gameplay: 100%\n", "[Info] Gameplay is ready\n", "[Info] Loading screen hidden\n",
+          "[Info] Ran 400 frames, 6.67 s of game time\n"}) {
         EXPECT_NE(outputs[0].find(line), std::string::npos) << line << "\n" << outputs[0];
     }
     EXPECT_EQ(outputs[0].find("[Error]"), std::string::npos) << outputs[0];

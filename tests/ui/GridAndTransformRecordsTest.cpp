@@ -27,7 +27,7 @@ protected:
     GridLayoutGroup3D& MakeGrid(engine::Vector3Int size, Vector3 cell = Vector3::one(), Vector3 spacing = {},
                                 Vector3 at = {}) {
         SceneObject& object = SceneObject::Create("Grid");
-        object.SetActive(false);  // settings first, then the one-time set-up at wake
+        object.SetActive(false); // settings first, then the one-time set-up at wake
         object.transform().position(at);
         auto* grid = object.AddComponent<GridLayoutGroup3D>();
         grid->gridSize(size);
@@ -94,13 +94,14 @@ TEST_F(UiRecordsTest, RotationsReadBackAsAnglesFromZeroTo360) {
         Quaternion rotation;
         Vector3 euler;
     };
-    for (const Case& c : {Case{Quaternion::AngleAxis(-90, Vector3::up()), {0, 270, 0}},
-                          Case{Quaternion::Euler(0, 0, -30), {0, 0, 330}}, Case{Quaternion::identity(), {0, 0, 0}}}) {
+    for (const Case& c :
+         {Case{Quaternion::AngleAxis(-90, Vector3::up()), {0, 270, 0}},
+          Case{Quaternion::Euler(0, 0, -30), {0, 0, 330}}, Case{Quaternion::identity(), {0, 0, 0}}}) {
         data.rotation(c.rotation);
         ExpectNear(data.eulerAngles(), c.euler, "euler");
         EXPECT_TRUE(Quaternion::Approximately(data.rotation(), c.rotation) ||
-                    Quaternion::Approximately(data.rotation(), Quaternion(-c.rotation.x, -c.rotation.y, -c.rotation.z,
-                                                                          -c.rotation.w)));
+                    Quaternion::Approximately(data.rotation(), Quaternion(-c.rotation.x, -c.rotation.y,
+                                                                          -c.rotation.z, -c.rotation.w)));
     }
     SceneObject& parent = SceneObject::Create("Parent");
     parent.transform().localScale(Vector3(2, 2, 2));
@@ -126,7 +127,8 @@ TEST_F(UiRecordsTest, ARectRecordCarriesOneRectTransformOntoAnother) {
     EXPECT_EQ(b->anchorMin(), a->anchorMin());
     EXPECT_EQ(b->anchorMax(), a->anchorMax());
     EXPECT_EQ(b->pivot(), a->pivot());
-    EXPECT_TRUE(engine::Vector2::Approximately(b->sizeDelta(), a->sizeDelta()) || b->sizeDelta() == a->sizeDelta());
+    EXPECT_TRUE(engine::Vector2::Approximately(b->sizeDelta(), a->sizeDelta()) ||
+                b->sizeDelta() == a->sizeDelta());
     ExpectNear(b->anchoredPosition3D(), a->anchoredPosition3D(), "position");
     RectTransformData data;
     data.anchoredPosition3D(Vector3(1, 2, 3));
@@ -195,8 +197,8 @@ TEST_F(LazyTransformTest, AWorldScaleUnderAScaledParentBecomesALocalScale) {
 
 } // namespace
 
-#include "engine/input/InputScript.h"
 #include "engine/input/InputFeed.h"
+#include "engine/input/InputScript.h"
 #include "ui/VideoRecordingFingerController.h"
 
 namespace {

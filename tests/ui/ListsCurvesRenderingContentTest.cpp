@@ -75,14 +75,15 @@ TEST(ListsCurvesRenderingContent, PiecesAuthoredAsATemplateLoadAndRun) {
     EXPECT_EQ(curve.GetComponent<engine::LineRenderer>()->positionCount(), 5);
     const auto& mesh = curve.GetComponent<engine::MeshFilter>()->sharedMesh;
     ASSERT_NE(mesh, nullptr);
-    EXPECT_EQ(mesh->vertexCount(), 3 * 4);                            // 3 rings of the profile and its seam
-    EXPECT_EQ(static_cast<int>(mesh->triangles().size()), 2 * 3 * 2 * 3);  // 2 joints of 3 quads
+    EXPECT_EQ(mesh->vertexCount(), 3 * 4); // 3 rings of the profile and its seam
+    EXPECT_EQ(static_cast<int>(mesh->triangles().size()), 2 * 3 * 2 * 3); // 2 joints of 3 quads
     engine::MaterialPropertyBlock block;
     curve.GetComponent<engine::MeshRenderer>()->GetPropertyBlock(block);
     EXPECT_EQ(block.GetFloat("_Glow"), 0.75f);
 
     auto* depth = root.transform().Find("Depth")->sceneObject().GetComponent<CustomDepthTextureRenderer>();
-    EXPECT_EQ(depth->depthTextureMode(), engine::DepthTextureMode::Depth | engine::DepthTextureMode::DepthNormals);
+    EXPECT_EQ(depth->depthTextureMode(),
+              engine::DepthTextureMode::Depth | engine::DepthTextureMode::DepthNormals);
     EXPECT_EQ(camera->commandBufferCount(), 2);
     // The curve's renderer has no material, so it is left out (with a warning) and nothing is drawn.
     for (const auto& buffer : depth->commandBuffers()) {

@@ -80,7 +80,7 @@ TEST(UiToolkitContent, ScreensAuthoredAsTemplatesLoadAndRun) {
     ASSERT_NE(slide, nullptr);
     EXPECT_FLOAT_EQ(fade->animationTime(), 0.2f);
     EXPECT_TRUE(fade->isIndependentUpdate());
-    EXPECT_FLOAT_EQ(slide->normalizedTime(), 0.0f);  // shown by default
+    EXPECT_FLOAT_EQ(slide->normalizedTime(), 0.0f); // shown by default
     EXPECT_EQ(&group->GetOnEndShowEvent(), &fade->GetOnEndShowEvent());
 
     uitest::EventLog log;
@@ -107,7 +107,7 @@ TEST(UiToolkitContent, ScreensAuthoredAsTemplatesLoadAndRun) {
     anims.GetComponent<Corvane::EZAnimSequence>()->Play([&done] { done = true; });
     world.Step(3, 0.1);
     EXPECT_TRUE(done);
-    EXPECT_FLOAT_EQ(value, 1.8f);  // 0.2 s of the 0.5 s animation, started at 0.1 s
+    EXPECT_FLOAT_EQ(value, 1.8f); // 0.2 s of the 0.5 s animation, started at 0.1 s
 }
 
 } // namespace

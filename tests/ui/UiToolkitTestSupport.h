@@ -19,7 +19,9 @@ namespace uitest {
 // Records "<name>@<frame>" for every raise, in order.
 class EventLog {
 public:
-    void Record(const std::string& name) { m_Entries.push_back(name + "@" + std::to_string(engine::Time::frameCount())); }
+    void Record(const std::string& name) {
+        m_Entries.push_back(name + "@" + std::to_string(engine::Time::frameCount()));
+    }
     std::function<void()> Recorder(std::string name) {
         return [this, name = std::move(name)] { Record(name); };
     }

@@ -40,7 +40,8 @@ void WriteWav(const std::filesystem::path& file, double seconds) {
     u16(16);
     out.write("data", 4);
     u32(frames * 2);
-    for (std::uint32_t i = 0; i < frames; ++i) u16(static_cast<std::uint16_t>((i % 50) < 25 ? 8000 : -8000));
+    for (std::uint32_t i = 0; i < frames; ++i)
+        u16(static_cast<std::uint16_t>((i % 50) < 25 ? 8000 : -8000));
 }
 
 // Sounds go to SDL's disk driver: a file written in real time instead of a device.
@@ -63,7 +64,8 @@ protected:
     // Waits (at most 3 s) for every channel to finish; the seconds it took.
     double WaitForSilence() {
         const auto start = std::chrono::steady_clock::now();
-        while (backend->channelsPlaying() > 0 && std::chrono::steady_clock::now() - start < std::chrono::seconds(3)) {
+        while (backend->channelsPlaying() > 0 &&
+               std::chrono::steady_clock::now() - start < std::chrono::seconds(3)) {
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

@@ -65,7 +65,8 @@ RectTransform& Rect(Transform& parent, const std::string& name, float x, float y
     return *rect;
 }
 
-Image& MakeImage(Transform& parent, const std::string& name, float x, float y, float w, float h, const Color& color) {
+Image& MakeImage(Transform& parent, const std::string& name, float x, float y, float w, float h,
+                 const Color& color) {
     auto* image = Rect(parent, name, x, y, w, h).sceneObject().AddComponent<Image>();
     image->color(color);
     return *image;
@@ -127,7 +128,8 @@ protected:
         auto missing = std::make_unique<Sprite>();
         DataAsset& asset = detail::AssetStore::Add(std::move(missing), "ui/NoSuchImage");
         detail::AssetStore::Enable(asset);
-        MakeImage(ui, "Missing", 300, 80, 40, 40, Color::white()).sprite(Ref<Sprite>(static_cast<Sprite*>(&asset)));
+        MakeImage(ui, "Missing", 300, 80, 40, 40, Color::white())
+            .sprite(Ref<Sprite>(static_cast<Sprite*>(&asset)));
         Frame();
     }
 
@@ -164,12 +166,12 @@ TEST_F(FixtureScene, CubeIsLitByTheDirectionalLight) {
 }
 
 TEST_F(FixtureScene, SlicedImageDrawsItsBorderAndLeavesOutTheCentre) {
-    EXPECT_TRUE(Near(At(25, 50), k_Green));   // left edge
-    EXPECT_TRUE(Near(At(115, 50), k_Green));  // right edge
-    EXPECT_TRUE(Near(At(70, 25), k_Green));   // bottom edge
-    EXPECT_TRUE(Near(At(70, 75), k_Green));   // top edge
-    EXPECT_TRUE(Near(At(70, 50), k_Sky));     // the centre is not filled
-    EXPECT_TRUE(Near(At(130, 50), k_Sky));    // outside
+    EXPECT_TRUE(Near(At(25, 50), k_Green));  // left edge
+    EXPECT_TRUE(Near(At(115, 50), k_Green)); // right edge
+    EXPECT_TRUE(Near(At(70, 25), k_Green));  // bottom edge
+    EXPECT_TRUE(Near(At(70, 75), k_Green));  // top edge
+    EXPECT_TRUE(Near(At(70, 50), k_Sky));    // the centre is not filled
+    EXPECT_TRUE(Near(At(130, 50), k_Sky));   // outside
 }
 
 TEST_F(FixtureScene, BarFilledToOneHalfCoversItsLeftHalf) {
@@ -181,9 +183,9 @@ TEST_F(FixtureScene, BarFilledToOneHalfCoversItsLeftHalf) {
 
 TEST_F(FixtureScene, MaskedPanelShowsItsContentOnlyInsideIt) {
     EXPECT_TRUE(Near(At(60, 340), Color::white()));
-    EXPECT_TRUE(Near(At(10, 340), k_Sky));   // content sticks out left of the panel
-    EXPECT_TRUE(Near(At(130, 340), k_Sky));  // and right of it
-    EXPECT_TRUE(Near(At(60, 290), k_Sky));   // and below it
+    EXPECT_TRUE(Near(At(10, 340), k_Sky));  // content sticks out left of the panel
+    EXPECT_TRUE(Near(At(130, 340), k_Sky)); // and right of it
+    EXPECT_TRUE(Near(At(60, 290), k_Sky));  // and below it
 }
 
 TEST_F(FixtureScene, TextDrawsGlyphsInItsRectangle) {
@@ -214,7 +216,9 @@ TEST_F(FixtureScene, MissingImageDrawsAPlaceholderAndIsReportedOnce) {
     Frame();
     const std::vector<std::string> warnings = m_World.log().Texts(LogLevel::Warning);
     EXPECT_EQ(std::count_if(warnings.begin(), warnings.end(),
-                            [](const std::string& w) { return w.find("NoSuchImage.png cannot be read") != std::string::npos; }),
+                            [](const std::string& w) {
+                                return w.find("NoSuchImage.png cannot be read") != std::string::npos;
+                            }),
               1);
 }
 
@@ -278,8 +282,9 @@ TEST_F(SpriteImages, PngBesideTheSpriteAssetDrawsTheRightWayUp) {
     std::filesystem::create_directories(content / "ui");
     SDL_Surface* png = SDL_CreateRGBSurfaceWithFormat(0, 2, 2, 32, SDL_PIXELFORMAT_ABGR8888);
     ASSERT_NE(png, nullptr);
-    const Uint32 texels[4] = {SDL_MapRGBA(png->format, 255, 0, 0, 255), SDL_MapRGBA(png->format, 0, 255, 0, 255),
-                              SDL_MapRGBA(png->format, 0, 0, 255, 255), SDL_MapRGBA(png->format, 255, 255, 255, 255)};
+    const Uint32 texels[4] = {
+        SDL_MapRGBA(png->format, 255, 0, 0, 255), SDL_MapRGBA(png->format, 0, 255, 0, 255),
+        SDL_MapRGBA(png->format, 0, 0, 255, 255), SDL_MapRGBA(png->format, 255, 255, 255, 255)};
     for (int i = 0; i < 4; ++i) {
         auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(png->pixels) + (i / 2) * png->pitch);
         row[i % 2] = texels[i];
@@ -292,7 +297,8 @@ TEST_F(SpriteImages, PngBesideTheSpriteAssetDrawsTheRightWayUp) {
     SceneObject& root = SceneObject::Create("Canvas");
     root.AddComponent<RectTransform>();
     root.AddComponent<Canvas>();
-    MakeImage(root.transform(), "Picture", 0, 0, 100, 100, Color::white()).sprite(Ref<Sprite>(static_cast<Sprite*>(&asset)));
+    MakeImage(root.transform(), "Picture", 0, 0, 100, 100, Color::white())
+        .sprite(Ref<Sprite>(static_cast<Sprite*>(&asset)));
     m_World.Step();
     FrameRenderer renderer(content);
     renderer.Render();

@@ -75,7 +75,7 @@ TEST_F(WindowInput, MouseClickThroughTheEventQueueReachesAButton) {
     Push(SDL_MOUSEBUTTONDOWN, 100, 300);
     PumpAndStep();
     EXPECT_TRUE(Input::GetMouseButton(0));
-    EXPECT_EQ(Input::touchCount(), 1);  // the mouse is finger 0 too
+    EXPECT_EQ(Input::touchCount(), 1); // the mouse is finger 0 too
     EXPECT_NEAR(Input::mousePosition().x, 100.5f, 1.0f);
     EXPECT_NEAR(Input::mousePosition().y, 99.5f, 1.0f);
     Push(SDL_MOUSEBUTTONUP, 100, 300);
@@ -125,12 +125,21 @@ TEST(InputBridgeKeys, MapsTheKeysTheGameReads) {
         KeyCode key;
     };
     const Case cases[] = {
-        {SDLK_a, KeyCode::A},         {SDLK_z, KeyCode::Z},         {SDLK_0, KeyCode::Alpha0},
-        {SDLK_9, KeyCode::Alpha9},    {SDLK_F1, KeyCode::F1},       {SDLK_F12, KeyCode::F12},
-        {SDLK_ESCAPE, KeyCode::Escape}, {SDLK_BACKSPACE, KeyCode::Backspace}, {SDLK_LEFT, KeyCode::LeftArrow},
-        {SDLK_RSHIFT, KeyCode::RightShift}, {SDLK_KP_ENTER, KeyCode::Return}, {SDLK_CAPSLOCK, KeyCode::None},
+        {SDLK_a, KeyCode::A},
+        {SDLK_z, KeyCode::Z},
+        {SDLK_0, KeyCode::Alpha0},
+        {SDLK_9, KeyCode::Alpha9},
+        {SDLK_F1, KeyCode::F1},
+        {SDLK_F12, KeyCode::F12},
+        {SDLK_ESCAPE, KeyCode::Escape},
+        {SDLK_BACKSPACE, KeyCode::Backspace},
+        {SDLK_LEFT, KeyCode::LeftArrow},
+        {SDLK_RSHIFT, KeyCode::RightShift},
+        {SDLK_KP_ENTER, KeyCode::Return},
+        {SDLK_CAPSLOCK, KeyCode::None},
     };
-    for (const Case& c : cases) EXPECT_EQ(InputBridge::MapKey(c.sdl), c.key) << SDL_GetKeyName(c.sdl);
+    for (const Case& c : cases)
+        EXPECT_EQ(InputBridge::MapKey(c.sdl), c.key) << SDL_GetKeyName(c.sdl);
 }
 
 } // namespace

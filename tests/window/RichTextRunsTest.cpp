@@ -6,7 +6,8 @@ namespace engine {
 namespace {
 
 TEST(RichTextRuns, TagsSetSizeColourAndStyleUntilClosed) {
-    const auto runs = RichTextRuns::Parse("a<size=30>b<color=#FF000080>c</color></size><b>d</b>", 10, Color::white(), true);
+    const auto runs =
+        RichTextRuns::Parse("a<size=30>b<color=#FF000080>c</color></size><b>d</b>", 10, Color::white(), true);
     ASSERT_EQ(runs.size(), 4u);
     EXPECT_EQ(runs[0].text, "a");
     EXPECT_FLOAT_EQ(runs[0].size, 10.0f);
@@ -49,8 +50,13 @@ TEST(RichTextRuns, ColourForms) {
         Color color;
     };
     const Case cases[] = {
-        {"#00FF00", true, {0, 1, 0, 1}}, {"#0F0", true, {0, 1, 0, 1}}, {"red", true, {1, 0, 0, 1}},
-        {"#00ff0000", true, {0, 1, 0, 0}}, {"#12", false, {}}, {"#GG0000", false, {}}, {"mauve", false, {}},
+        {"#00FF00", true, {0, 1, 0, 1}},
+        {"#0F0", true, {0, 1, 0, 1}},
+        {"red", true, {1, 0, 0, 1}},
+        {"#00ff0000", true, {0, 1, 0, 0}},
+        {"#12", false, {}},
+        {"#GG0000", false, {}},
+        {"mauve", false, {}},
     };
     for (const Case& c : cases) {
         const auto parsed = RichTextRuns::ParseColor(c.text);

@@ -27,7 +27,8 @@ Outcome RunGame(const std::string& environment, const std::string& arguments) {
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr) return outcome;
     char buffer[512];
-    while (fgets(buffer, sizeof buffer, pipe) != nullptr) outcome.output += buffer;
+    while (fgets(buffer, sizeof buffer, pipe) != nullptr)
+        outcome.output += buffer;
     const int status = pclose(pipe);
     outcome.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return outcome;
@@ -91,14 +92,15 @@ TEST_F(ScreenshotRun, WritesTheFrameOfAWindowUnderXvfb) {
 }
 
 TEST_F(ScreenshotRun, AWindowWithoutADisplayFailsAndSaysWhy) {
-    const Outcome run = RunGame("-u DISPLAY -u WAYLAND_DISPLAY", "--window --frames 1 --data-dir " +
-                                                                     (m_World.dataPath() / "game").string());
+    const Outcome run = RunGame("-u DISPLAY -u WAYLAND_DISPLAY",
+                                "--window --frames 1 --data-dir " + (m_World.dataPath() / "game").string());
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_NE(run.output.find("zr: no window: there is no display"), std::string::npos) << run.output;
 }
 
 TEST_F(ScreenshotRun, AnUnwritableFileFailsTheRun) {
-    const Outcome run = RunGame("-u DISPLAY -u WAYLAND_DISPLAY", Arguments(m_World.dataPath() / "no" / "such" / "x.png"));
+    const Outcome run =
+        RunGame("-u DISPLAY -u WAYLAND_DISPLAY", Arguments(m_World.dataPath() / "no" / "such" / "x.png"));
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_NE(run.output.find("cannot be written"), std::string::npos) << run.output;
 }

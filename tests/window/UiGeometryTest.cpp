@@ -21,7 +21,9 @@ float Area(const std::vector<UiCorner>& corners) {
 bool Covers(const std::vector<UiCorner>& corners, Vector2 p) {
     for (size_t i = 0; i + 2 < corners.size(); i += 3) {
         const Vector2 a = corners[i].position, b = corners[i + 1].position, c = corners[i + 2].position;
-        auto side = [&](Vector2 u, Vector2 v) { return (v.x - u.x) * (p.y - u.y) - (v.y - u.y) * (p.x - u.x); };
+        auto side = [&](Vector2 u, Vector2 v) {
+            return (v.x - u.x) * (p.y - u.y) - (v.y - u.y) * (p.x - u.x);
+        };
         const float d1 = side(a, b), d2 = side(b, c), d3 = side(c, a);
         const bool negative = d1 < 0 || d2 < 0 || d3 < 0;
         const bool positive = d1 > 0 || d2 > 0 || d3 > 0;
@@ -43,11 +45,12 @@ TEST(UiGeometry, FilledAreaFollowsTheAmountForEveryMethod) {
                     UiGeometry::Filled(k_Rect, k_Whole, method, origin, amount, clockwise, out);
                     // Linear fills cut the area in proportion; radial ones by angle, which halves
                     // the area at one half for each of these symmetric fans.
-                    if (amount == 0.0f || amount == 1.0f || amount == 0.5f || method == FillMethod::Horizontal ||
-                        method == FillMethod::Vertical) {
-                        if (method == FillMethod::Radial90 && amount == 0.5f) continue;  // square fan only
+                    if (amount == 0.0f || amount == 1.0f || amount == 0.5f ||
+                        method == FillMethod::Horizontal || method == FillMethod::Vertical) {
+                        if (method == FillMethod::Radial90 && amount == 0.5f) continue; // square fan only
                         EXPECT_NEAR(Area(out), 5000.0f * amount, 1.0f)
-                            << EnumText(method) << " origin " << origin << " clockwise " << clockwise << " amount " << amount;
+                            << EnumText(method) << " origin " << origin << " clockwise " << clockwise
+                            << " amount " << amount;
                     }
                 }
             }

@@ -54,12 +54,13 @@ protected:
 
 // Colours match within a small tolerance (software rasterisers round differently).
 inline ::testing::AssertionResult Near(const Color& actual, const Color& expected, float tolerance = 0.03f) {
-    const bool near = std::abs(actual.r - expected.r) <= tolerance && std::abs(actual.g - expected.g) <= tolerance &&
+    const bool near = std::abs(actual.r - expected.r) <= tolerance &&
+                      std::abs(actual.g - expected.g) <= tolerance &&
                       std::abs(actual.b - expected.b) <= tolerance;
     if (near) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "colour (" << actual.r << ", " << actual.g << ", " << actual.b
-                                         << ") is not near (" << expected.r << ", " << expected.g << ", "
-                                         << expected.b << ")";
+    return ::testing::AssertionFailure()
+           << "colour (" << actual.r << ", " << actual.g << ", " << actual.b << ") is not near ("
+           << expected.r << ", " << expected.g << ", " << expected.b << ")";
 }
 
 } // namespace engine::windowtest

@@ -12,11 +12,13 @@ Bezier::Point::Point()
       outTangentTwistHandle(outTangentHandle + engine::Vector3(0, 1, 0)) {}
 
 engine::Quaternion Bezier::Point::OutRotation() const {
-    return engine::Quaternion::LookRotation(outTangentHandle - position, outTangentTwistHandle - outTangentHandle);
+    return engine::Quaternion::LookRotation(outTangentHandle - position,
+                                            outTangentTwistHandle - outTangentHandle);
 }
 
 engine::Quaternion Bezier::Point::InRotation() const {
-    return engine::Quaternion::LookRotation(position - inTangentHandle, inTangentTwistHandle - inTangentHandle);
+    return engine::Quaternion::LookRotation(position - inTangentHandle,
+                                            inTangentTwistHandle - inTangentHandle);
 }
 
 void Bezier::Point::Reflect(engine::TypeBuilder<Point>& t) {
@@ -28,7 +30,9 @@ void Bezier::Point::Reflect(engine::TypeBuilder<Point>& t) {
     t.Field("broken", &Point::broken);
 }
 
-Bezier::Bezier() : controlPoints(2) { controlPoints[1].position = engine::Vector3(0, 0, 1); }
+Bezier::Bezier() : controlPoints(2) {
+    controlPoints[1].position = engine::Vector3(0, 0, 1);
+}
 
 void Bezier::Reflect(engine::TypeBuilder<Bezier>& t) {
     t.Base<engine::Behaviour>();
@@ -43,7 +47,9 @@ engine::Vector3 Bezier::BezierPathCalculation(const engine::Vector3& p0, const e
     const float b = 3.0f * u * u * t;
     const float c = 3.0f * u * t * t;
     const float d = t * t * t;
-    const auto axis = [&](float v0, float v1, float v2, float v3) { return ((a * v0 + b * v1) + c * v2) + d * v3; };
+    const auto axis = [&](float v0, float v1, float v2, float v3) {
+        return ((a * v0 + b * v1) + c * v2) + d * v3;
+    };
     return {axis(p0.x, p1.x, p2.x, p3.x), axis(p0.y, p1.y, p2.y, p3.y), axis(p0.z, p1.z, p2.z, p3.z)};
 }
 
@@ -76,7 +82,8 @@ bool Bezier::LocalEvaluate(int index, float t, engine::Matrix4x4& result) const 
     const Point& from = controlPoints[static_cast<std::size_t>(index)];
     const Point& to = controlPoints[(static_cast<std::size_t>(index) + 1) % controlPoints.size()];
     const engine::Quaternion rotation = engine::Quaternion::Lerp(from.OutRotation(), to.InRotation(), t);
-    result = engine::Matrix4x4::TRS(BezierPathCalculation(p0, p1, p2, p3, t), rotation, engine::Vector3::one());
+    result =
+        engine::Matrix4x4::TRS(BezierPathCalculation(p0, p1, p2, p3, t), rotation, engine::Vector3::one());
     return true;
 }
 
@@ -87,8 +94,8 @@ bool Bezier::Evaluate(int index, float t, engine::Matrix4x4& result) const {
     return found;
 }
 
-float Bezier::GetApproximateLength(const engine::Vector3& p0, const engine::Vector3& p1, const engine::Vector3& p2,
-                                   const engine::Vector3& p3, int res) {
+float Bezier::GetApproximateLength(const engine::Vector3& p0, const engine::Vector3& p1,
+                                   const engine::Vector3& p2, const engine::Vector3& p3, int res) {
     float length = 0.0f;
     for (int s = 0; s < res; ++s) {
         const float a = static_cast<float>(s) / static_cast<float>(res);

@@ -6,7 +6,9 @@
 
 #include <vector>
 
-namespace engine { template <class T> class TypeBuilder; }
+namespace engine {
+template <class T> class TypeBuilder;
+}
 
 namespace Corvane {
 
@@ -44,7 +46,8 @@ public:
 
     // ((u³·p0 + 3u²t·p1) + 3ut²·p2) + t³·p3 with u = 1 - t; t is not clamped.
     static engine::Vector3 BezierPathCalculation(const engine::Vector3& p0, const engine::Vector3& p1,
-                                                 const engine::Vector3& p2, const engine::Vector3& p3, float t);
+                                                 const engine::Vector3& p2, const engine::Vector3& p3,
+                                                 float t);
 
     // Segments that exist: 0 .. n-2, and n-1 when looped.
     int SegmentCount() const;
@@ -67,8 +70,8 @@ public:
 private:
     // The frame at `t` × `length` along the curve; the identity when no segment holds that distance.
     engine::Matrix4x4 GetPoint(float length, float t, int res) const;
-    static float GetApproximateLength(const engine::Vector3& p0, const engine::Vector3& p1, const engine::Vector3& p2,
-                                      const engine::Vector3& p3, int res);
+    static float GetApproximateLength(const engine::Vector3& p0, const engine::Vector3& p1,
+                                      const engine::Vector3& p2, const engine::Vector3& p3, int res);
     float SegmentLength(int index, int res) const;
 };
 

@@ -71,9 +71,9 @@ std::vector<engine::Vector2> BezierLoft::WorkingProfile() const {
     return working;
 }
 
-void BezierLoft::AppendRing(const engine::Matrix4x4& frame, const std::vector<engine::Vector2>& working, float v,
-                            std::vector<engine::Vector3>& vertices, std::vector<engine::Vector3>& uvs,
-                            std::vector<std::int32_t>& triangles) const {
+void BezierLoft::AppendRing(const engine::Matrix4x4& frame, const std::vector<engine::Vector2>& working,
+                            float v, std::vector<engine::Vector3>& vertices,
+                            std::vector<engine::Vector3>& uvs, std::vector<std::int32_t>& triangles) const {
     const int k = static_cast<int>(working.size());
     const int b = static_cast<int>(vertices.size());
     for (int q = 0; q <= k; ++q) {
@@ -87,7 +87,8 @@ void BezierLoft::AppendRing(const engine::Matrix4x4& frame, const std::vector<en
     const int quads = close ? k : k - 1;
     for (int q = 0; q < quads; ++q) {
         const int vertex = b + q;
-        triangles.insert(triangles.end(), {vertex, vertex - k - 1, vertex - k, vertex, vertex - k, vertex + 1});
+        triangles.insert(triangles.end(),
+                         {vertex, vertex - k - 1, vertex - k, vertex, vertex - k, vertex + 1});
     }
 }
 
@@ -116,7 +117,8 @@ std::shared_ptr<engine::Mesh> BezierLoft::GenerateMesh() {
         for (int r = 0; r <= last; ++r) {
             engine::Matrix4x4 frame;
             if (curve->LocalEvaluate(i, static_cast<float>(r) / static_cast<float>(rings), frame)) {
-                AppendRing(frame, working, static_cast<float>(rings * i + r) / vSpan, vertices, uvs, triangles);
+                AppendRing(frame, working, static_cast<float>(rings * i + r) / vSpan, vertices, uvs,
+                           triangles);
             }
         }
     }

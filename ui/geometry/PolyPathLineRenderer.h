@@ -4,7 +4,9 @@
 #include "engine/render/Renderer.h"
 #include "levels/PolyPath.h"
 
-namespace engine { template <class T> class TypeBuilder; }
+namespace engine {
+template <class T> class TypeBuilder;
+}
 
 namespace Corvane {
 

@@ -32,27 +32,55 @@ MessageManager& MessageManager::Required() {
     return *instance;
 }
 
-std::string MessageManager::Title() { return Required().titleText->text(); }
-void MessageManager::Title(const std::string& text) { Required().titleText->text(text); }
-std::string MessageManager::Message() { return Required().messageText->text(); }
-void MessageManager::Message(const std::string& text) { Required().messageText->text(text); }
-float MessageManager::MessageTextSize() { return Required().messageText->fontSize(); }
-void MessageManager::MessageTextSize(float size) { Required().messageText->fontSize(size); }
-std::string MessageManager::PositiveText() { return Required().positiveText->text(); }
-void MessageManager::PositiveText(const std::string& text) { Required().positiveText->text(text); }
-std::string MessageManager::NegativeText() { return Required().negativeText->text(); }
-void MessageManager::NegativeText(const std::string& text) { Required().negativeText->text(text); }
-engine::Canvas& MessageManager::Canvas() { return *Required().canvas; }
-engine::CanvasGroup& MessageManager::CanvasGroup() { return *Required().canvasGroup; }
+std::string MessageManager::Title() {
+    return Required().titleText->text();
+}
+void MessageManager::Title(const std::string& text) {
+    Required().titleText->text(text);
+}
+std::string MessageManager::Message() {
+    return Required().messageText->text();
+}
+void MessageManager::Message(const std::string& text) {
+    Required().messageText->text(text);
+}
+float MessageManager::MessageTextSize() {
+    return Required().messageText->fontSize();
+}
+void MessageManager::MessageTextSize(float size) {
+    Required().messageText->fontSize(size);
+}
+std::string MessageManager::PositiveText() {
+    return Required().positiveText->text();
+}
+void MessageManager::PositiveText(const std::string& text) {
+    Required().positiveText->text(text);
+}
+std::string MessageManager::NegativeText() {
+    return Required().negativeText->text();
+}
+void MessageManager::NegativeText(const std::string& text) {
+    Required().negativeText->text(text);
+}
+engine::Canvas& MessageManager::Canvas() {
+    return *Required().canvas;
+}
+engine::CanvasGroup& MessageManager::CanvasGroup() {
+    return *Required().canvasGroup;
+}
 
 void MessageManager::Show(bool positiveBtnActive, bool negativeBtnActive, bool autoHide) {
     Required().InstanceShow(positiveBtnActive, negativeBtnActive, autoHide);
 }
-void MessageManager::Hide(OnHidden onHidden) { Hide(std::nullopt, std::move(onHidden)); }
+void MessageManager::Hide(OnHidden onHidden) {
+    Hide(std::nullopt, std::move(onHidden));
+}
 void MessageManager::Hide(std::optional<ClickedEventData> clickedEventData, OnHidden onHidden) {
     Required().InstanceHide(clickedEventData, std::move(onHidden));
 }
-void MessageManager::ResetPropertiesToDefault() { Required().InstanceResetPropertiesToDefault(); }
+void MessageManager::ResetPropertiesToDefault() {
+    Required().InstanceResetPropertiesToDefault();
+}
 engine::RectTransform& MessageManager::AddCustomContent(const engine::RectTransform& content) {
     return Required().InstanceAddCustomContent(content);
 }
@@ -77,8 +105,12 @@ void MessageManager::SetInput(bool on) {
     canvasGroup->interactable(on);
 }
 
-void MessageManager::HandlePositiveBtnClicked() { HandleClick(true); }
-void MessageManager::HandleNegativeBtnClicked() { HandleClick(false); }
+void MessageManager::HandlePositiveBtnClicked() {
+    HandleClick(true);
+}
+void MessageManager::HandleNegativeBtnClicked() {
+    HandleClick(false);
+}
 
 void MessageManager::HandleClick(bool isPositive) {
     const ClickedEventData data(isPositive);
@@ -118,7 +150,8 @@ void MessageManager::InstanceHide(std::optional<ClickedEventData> clickedEventDa
         true);
 }
 
-void MessageManager::FinishHide(const std::optional<ClickedEventData>& clickedEventData, const OnHidden& onHidden) {
+void MessageManager::FinishHide(const std::optional<ClickedEventData>& clickedEventData,
+                                const OnHidden& onHidden) {
     canvasGroup->sceneObject().SetActive(false);
     titleText->text("");
     messageText->text("");

@@ -30,7 +30,8 @@ public:
     };
     using OnHidden = std::function<void()>;
 
-    static inline engine::Event<ClickedEventData> OnButtonClicked = engine::Event<ClickedEventData>::WithEmptyHandler();
+    static inline engine::Event<ClickedEventData> OnButtonClicked =
+        engine::Event<ClickedEventData>::WithEmptyHandler();
     static inline bool isAutoHide = false;
     static inline float defaultMessageTextSize = 0.0f;
     static inline engine::Ref<engine::RectTransform> customContent;

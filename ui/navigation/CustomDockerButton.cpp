@@ -25,7 +25,8 @@ void CustomDockerButton::Deselect() {
 
 void CustomDockerButton::MoveIcon(const engine::Vector2& position) const {
     if (engine::Image* image = icon()) {
-        engine::DOLocalMove(image->transform(), engine::Vector3(position.x, position.y, 0.0f), k_TweenDuration);
+        engine::DOLocalMove(image->transform(), engine::Vector3(position.x, position.y, 0.0f),
+                            k_TweenDuration);
     }
 }
 

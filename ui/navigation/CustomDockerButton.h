@@ -9,14 +9,18 @@ public:
     void Select(bool isForceSelect) override;
     void Deselect() override;
 
-    void selectedDockerButtonSprite(engine::Ref<engine::Sprite> sprite) { m_SelectedDockerButtonSprite = std::move(sprite); }
+    void selectedDockerButtonSprite(engine::Ref<engine::Sprite> sprite) {
+        m_SelectedDockerButtonSprite = std::move(sprite);
+    }
     void deselectedDockerButtonSprite(engine::Ref<engine::Sprite> sprite) {
         m_DeselectedDockerButtonSprite = std::move(sprite);
     }
     void displayTextSelectScale(float scale) noexcept { m_DisplayTextSelectScale = scale; }
     void insideImgSelectScale(float scale) noexcept { m_InsideImgSelectScale = scale; }
     void buttonIconSelectScale(float scale) noexcept { m_buttonIconSelectScale = scale; }
-    void buttonIconSelectPosition(const engine::Vector2& position) noexcept { m_buttonIconSelectPosition = position; }
+    void buttonIconSelectPosition(const engine::Vector2& position) noexcept {
+        m_buttonIconSelectPosition = position;
+    }
     void buttonIconDeselectPosition(const engine::Vector2& position) noexcept {
         m_buttonIconDeselectPosition = position;
     }

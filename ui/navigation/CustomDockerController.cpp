@@ -45,5 +45,6 @@ void CustomDockerController::HandleOnGameStateChanged(const Tessarine::Events::P
 
 void CustomDockerController::Reflect(engine::TypeBuilder<CustomDockerController>& t) {
     t.Base<DockerController>();
-    t.Field("m_CustomCanvasGroupVisibility", &CustomDockerController::m_CustomCanvasGroupVisibility).Private();
+    t.Field("m_CustomCanvasGroupVisibility", &CustomDockerController::m_CustomCanvasGroupVisibility)
+        .Private();
 }

@@ -13,8 +13,7 @@ class Image;
 class LayoutElement;
 class RichText;
 class Sprite;
-template <class T>
-class TypeBuilder;
+template <class T> class TypeBuilder;
 } // namespace engine
 
 // A large button of the docker. Selected, its caption pops in, its icon swaps sprite and grows, the

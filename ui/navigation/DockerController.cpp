@@ -31,7 +31,9 @@ void DockerController::Start() {
     }
 }
 
-IDockerButton* DockerController::SelectedDockerButton() const { return m_SelectedDockerButton.get(); }
+IDockerButton* DockerController::SelectedDockerButton() const {
+    return m_SelectedDockerButton.get();
+}
 
 void DockerController::SelectedDockerButton(IDockerButton* value) {
     if (value == nullptr || value == m_SelectedDockerButton.get()) {
@@ -43,7 +45,9 @@ void DockerController::SelectedDockerButton(IDockerButton* value) {
     OnButtonClick(previous, value);
 }
 
-void DockerController::OnSelectedButtonChanged(IDockerButton& dockerButton) { SelectedDockerButton(&dockerButton); }
+void DockerController::OnSelectedButtonChanged(IDockerButton& dockerButton) {
+    SelectedDockerButton(&dockerButton);
+}
 
 void DockerController::OnButtonClick(IDockerButton* previousButton, IDockerButton* currentButton) {
     using Tessarine::Events::GameEventHandler;

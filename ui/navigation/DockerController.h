@@ -9,8 +9,7 @@
 
 namespace engine {
 class Button;
-template <class T>
-class TypeBuilder;
+template <class T> class TypeBuilder;
 } // namespace engine
 
 // The main scene's bar of docker buttons below it. A tap selects a button: the button animates, the
@@ -33,7 +32,9 @@ public:
     virtual void SelectManuallyButtonOfType(ButtonType buttonType);
 
     const std::vector<engine::Ref<IDockerButton>>& dockerButtons() const noexcept { return m_DockerButtons; }
-    void anyTabButtonClickedEventCode(Tessarine::Events::EventCode code) { m_AnyTabButtonClickedEventCode = std::move(code); }
+    void anyTabButtonClickedEventCode(Tessarine::Events::EventCode code) {
+        m_AnyTabButtonClickedEventCode = std::move(code);
+    }
 
     static void Reflect(engine::TypeBuilder<DockerController>& t);
 

@@ -27,7 +27,8 @@ void DockerTab::ShowImmediately() {
 void DockerTab::DisableRaycasters() {
     m_RaycasterActiveStateDictionary.clear();
     for (engine::GraphicRaycaster* raycaster : GetComponentsInChildren<engine::GraphicRaycaster>(true)) {
-        m_RaycasterActiveStateDictionary[engine::Ref<engine::GraphicRaycaster>(raycaster)] = raycaster->enabled();
+        m_RaycasterActiveStateDictionary[engine::Ref<engine::GraphicRaycaster>(raycaster)] =
+            raycaster->enabled();
         raycaster->enabled(false);
     }
 }
@@ -38,7 +39,8 @@ void DockerTab::RestoreRaycasters() {
         return;
     }
     for (engine::GraphicRaycaster* raycaster : GetComponentsInChildren<engine::GraphicRaycaster>(true)) {
-        const auto found = m_RaycasterActiveStateDictionary.find(engine::Ref<engine::GraphicRaycaster>(raycaster));
+        const auto found =
+            m_RaycasterActiveStateDictionary.find(engine::Ref<engine::GraphicRaycaster>(raycaster));
         if (found != m_RaycasterActiveStateDictionary.end()) {
             raycaster->enabled(found->second);
         }

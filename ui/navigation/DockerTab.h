@@ -7,8 +7,7 @@
 
 namespace engine {
 class GraphicRaycaster;
-template <class T>
-class TypeBuilder;
+template <class T> class TypeBuilder;
 } // namespace engine
 
 // One page of the docker. Hiding it also takes input off it (every raycaster below is disabled, its

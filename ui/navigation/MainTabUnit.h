@@ -10,8 +10,7 @@ class Button;
 class Image;
 class Text;
 class Transform;
-template <class T>
-class TypeBuilder;
+template <class T> class TypeBuilder;
 } // namespace engine
 
 namespace Corvane {

@@ -12,4 +12,5 @@ enum class QuindleDockerEventCode {
     OnShopTabButtonClicked = 5,
 };
 ZR_ENUM(QuindleDockerEventCode, "QuindleDockerEventCode", OnAnyTabButtonClicked, LeaderBoardButtonClick,
-        OnMainTabButtonClicked, OnBattlePassTabButtonClicked, OnCharacterTabButtonClicked, OnShopTabButtonClicked)
+        OnMainTabButtonClicked, OnBattlePassTabButtonClicked, OnCharacterTabButtonClicked,
+        OnShopTabButtonClicked)

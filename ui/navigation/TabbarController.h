@@ -10,8 +10,7 @@
 namespace engine {
 class Button;
 class Image;
-template <class T>
-class TypeBuilder;
+template <class T> class TypeBuilder;
 } // namespace engine
 
 namespace Corvane {

@@ -19,7 +19,8 @@ void Tabview::ChangeTab(int32_t tab) {
         return;
     }
     m_AnimaitonIsRunning = true;
-    StartRoutine(CommonRoutine::Wait(ChangeTabCR(m_CurrentTab, to), [this] { m_AnimaitonIsRunning = false; }));
+    StartRoutine(
+        CommonRoutine::Wait(ChangeTabCR(m_CurrentTab, to), [this] { m_AnimaitonIsRunning = false; }));
 }
 
 engine::RectTransform* Tabview::SelfRect() {
@@ -54,8 +55,10 @@ engine::Routine Tabview::ChangeTabCR(int32_t from, int32_t to) {
         t += dt;
         const engine::Vector2 shift{-d * Width(), 0.0f};
         const float maxStep = Width() * dt / m_SnappingTime;
-        fromTab->anchoredPosition(engine::Vector2::MoveTowards(fromTab->anchoredPosition(), fromStartPoint + shift, maxStep));
-        toTab->anchoredPosition(engine::Vector2::MoveTowards(toTab->anchoredPosition(), toStartPoint + shift, maxStep));
+        fromTab->anchoredPosition(
+            engine::Vector2::MoveTowards(fromTab->anchoredPosition(), fromStartPoint + shift, maxStep));
+        toTab->anchoredPosition(
+            engine::Vector2::MoveTowards(toTab->anchoredPosition(), toStartPoint + shift, maxStep));
         co_yield engine::NextFrame{};
     }
     const engine::Vector2 shift{-d * Width(), 0.0f};

@@ -41,7 +41,9 @@ void AbstractProgressBar::Unsubscribe() {
     StoreProgress(FloatProgress{});
 }
 
-void AbstractProgressBar::OnDestroy() { Unsubscribe(); }
+void AbstractProgressBar::OnDestroy() {
+    Unsubscribe();
+}
 
 void AbstractProgressBar::Reflect(engine::TypeBuilder<AbstractProgressBar>& t) {
     t.Base<engine::Behaviour>();

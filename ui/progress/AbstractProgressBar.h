@@ -5,7 +5,9 @@
 #include <cstdint>
 #include <memory>
 
-namespace engine { template <class T> class TypeBuilder; }
+namespace engine {
+template <class T> class TypeBuilder;
+}
 
 namespace Tessarine::GUI {
 
@@ -42,8 +44,12 @@ protected:
     FloatProgress m_MinMaxFloatProgress;
 
 private:
-    void HandleIntChanged(Tessarine::Events::ValueDataChanged<std::int32_t> data) { OnValueChanged(std::move(data)); }
-    void HandleFloatChanged(Tessarine::Events::ValueDataChanged<float> data) { OnValueChanged(std::move(data)); }
+    void HandleIntChanged(Tessarine::Events::ValueDataChanged<std::int32_t> data) {
+        OnValueChanged(std::move(data));
+    }
+    void HandleFloatChanged(Tessarine::Events::ValueDataChanged<float> data) {
+        OnValueChanged(std::move(data));
+    }
     void Unsubscribe();
 };
 

@@ -26,8 +26,8 @@ void AdvancedSlider::SetDenormalizedValue(float currentValue, float maxValue) {
     value(currentValue / maxValue);
 }
 
-void AdvancedSlider::GraduallySetDenormalizedValue(float startValue, float targetValue, float maxValue, float duration,
-                                                   engine::Ease easeType) {
+void AdvancedSlider::GraduallySetDenormalizedValue(float startValue, float targetValue, float maxValue,
+                                                   float duration, engine::Ease easeType) {
     auto current = std::make_shared<float>(startValue);
     engine::Ref<AdvancedSlider> self(this);
     engine::Tweens::To([current] { return *current; },

@@ -5,7 +5,9 @@
 
 #include <cstdint>
 
-namespace engine { template <class T> class TypeBuilder; }
+namespace engine {
+template <class T> class TypeBuilder;
+}
 
 namespace Tessarine::GUI {
 
@@ -16,9 +18,12 @@ public:
 
     ColorOrGradient() = default;
     explicit ColorOrGradient(engine::Color color) : m_Color(color) {}
-    explicit ColorOrGradient(engine::Gradient gradient) : m_Mode(Mode::Gradient), m_Gradient(std::move(gradient)) {}
+    explicit ColorOrGradient(engine::Gradient gradient)
+        : m_Mode(Mode::Gradient), m_Gradient(std::move(gradient)) {}
 
-    engine::Color Evaluate(float time) const { return m_Mode == Mode::Gradient ? m_Gradient.Evaluate(time) : m_Color; }
+    engine::Color Evaluate(float time) const {
+        return m_Mode == Mode::Gradient ? m_Gradient.Evaluate(time) : m_Color;
+    }
 
     Mode mode() const noexcept { return m_Mode; }
     const engine::Color& color() const noexcept { return m_Color; }

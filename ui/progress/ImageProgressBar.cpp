@@ -17,7 +17,9 @@ void ImageProgressBar::Reflect(engine::TypeBuilder<ImageProgressBar>& t) {
     t.Field("m_ProgressImage", &ImageProgressBar::m_ProgressImage).Private();
 }
 
-bool ImageProgressBar::isInverse() const { return m_ProgressImage && m_ProgressImage->fillOrigin() == 1; }
+bool ImageProgressBar::isInverse() const {
+    return m_ProgressImage && m_ProgressImage->fillOrigin() == 1;
+}
 
 void ImageProgressBar::isInverse(bool value) {
     if (m_ProgressImage) {
@@ -35,7 +37,9 @@ void ImageProgressBar::fillMethod(engine::FillMethod method) {
     }
 }
 
-bool ImageProgressBar::horizontal() const { return fillMethod() == engine::FillMethod::Horizontal; }
+bool ImageProgressBar::horizontal() const {
+    return fillMethod() == engine::FillMethod::Horizontal;
+}
 
 float ImageProgressBar::GetFillAmount() const {
     const engine::Image* image = m_ProgressImage.get();
@@ -63,7 +67,8 @@ void ImageProgressBar::SetFillAmount(float fillAmount) {
 template <class T> void ImageProgressBar::Show(const RangeProgress<T>* progress, T value) {
     engine::Image* image = m_ProgressImage.get();
     if (image == nullptr || progress == nullptr) {
-        engine::Log::Error(TypeName() + " on \"" + name() + "\" needs its image and a bound progress to show a value");
+        engine::Log::Error(TypeName() + " on \"" + name() +
+                           "\" needs its image and a bound progress to show a value");
         return;
     }
     const float fill = progress->CalcInverseLerpValue(value);
@@ -81,15 +86,20 @@ template <class T> void ImageProgressBar::Show(const RangeProgress<T>* progress,
     }
 }
 
-void ImageProgressBar::SetValueImmediately(std::int32_t value) { Show(m_MinMaxIntProgress.get(), value); }
-void ImageProgressBar::SetValueImmediately(float value) { Show(m_MinMaxFloatProgress.get(), value); }
+void ImageProgressBar::SetValueImmediately(std::int32_t value) {
+    Show(m_MinMaxIntProgress.get(), value);
+}
+void ImageProgressBar::SetValueImmediately(float value) {
+    Show(m_MinMaxFloatProgress.get(), value);
+}
 
 void ImageProgressBar::SetValue(std::int32_t oldValue, std::int32_t value, float animationDuration) {
     if (animationDuration <= 0.0f) {
         SetValueImmediately(value);
         return;
     }
-    StartLerp(animationDuration, [this, oldValue, value](float t) { SetValueImmediately(Step(oldValue, value, t)); });
+    StartLerp(animationDuration,
+              [this, oldValue, value](float t) { SetValueImmediately(Step(oldValue, value, t)); });
 }
 
 void ImageProgressBar::SetValue(float oldValue, float value, float animationDuration) {
@@ -97,7 +107,8 @@ void ImageProgressBar::SetValue(float oldValue, float value, float animationDura
         SetValueImmediately(value);
         return;
     }
-    StartLerp(animationDuration, [this, oldValue, value](float t) { SetValueImmediately(Step(oldValue, value, t)); });
+    StartLerp(animationDuration,
+              [this, oldValue, value](float t) { SetValueImmediately(Step(oldValue, value, t)); });
 }
 
 // An inverted bar starts from the value its fill shows now, so it moves one way towards its target.

@@ -25,8 +25,8 @@ public:
         float animationDuration = 0.0f;
 
         ProgressBarConfig() = default;
-        ProgressBarConfig(bool showByDefault_, bool modifiedAnimationDuration_, bool inverseAnimationDuration_,
-                          bool inverseValue_, float animationDuration_)
+        ProgressBarConfig(bool showByDefault_, bool modifiedAnimationDuration_,
+                          bool inverseAnimationDuration_, bool inverseValue_, float animationDuration_)
             : showByDefault(showByDefault_), modifiedAnimationDuration(modifiedAnimationDuration_),
               inverseAnimationDuration(inverseAnimationDuration_), inverseValue(inverseValue_),
               animationDuration(animationDuration_) {}

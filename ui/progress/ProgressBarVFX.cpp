@@ -17,10 +17,13 @@ void ProgressBarVFX::Setup() {
     engine::Slider* slider = GetComponent<engine::Slider>();
     engine::RectTransform* fillRect = slider != nullptr ? slider->fillRect.get() : nullptr;
     engine::Image* fillImage = fillRect != nullptr ? fillRect->GetComponent<engine::Image>() : nullptr;
-    auto* fillArea = fillImage != nullptr ? dynamic_cast<engine::RectTransform*>(fillImage->transform().parent()) : nullptr;
+    auto* fillArea = fillImage != nullptr
+                         ? dynamic_cast<engine::RectTransform*>(fillImage->transform().parent())
+                         : nullptr;
     if (fillImage == nullptr || fillArea == nullptr || (!materialInstance && !progressBarMaterial)) {
-        engine::Log::Error(TypeName() + " on \"" + name() +
-                           "\" needs a slider whose fill has an image inside a fill area, and an overlay material");
+        engine::Log::Error(
+            TypeName() + " on \"" + name() +
+            "\" needs a slider whose fill has an image inside a fill area, and an overlay material");
         return;
     }
     if (!imageInstance) {

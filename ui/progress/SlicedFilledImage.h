@@ -1,7 +1,9 @@
 #pragma once
 #include "engine/ui/Graphic.h"
 
-namespace engine { template <class T> class TypeBuilder; }
+namespace engine {
+template <class T> class TypeBuilder;
+}
 
 namespace Tessarine::GUI {
 

@@ -14,22 +14,28 @@ void SlicedFilledProgressBar::Reflect(engine::TypeBuilder<SlicedFilledProgressBa
 template <class T> void SlicedFilledProgressBar::Show(const RangeProgress<T>* progress, T value) {
     SlicedFilledImage* image = m_ProgressImage.get();
     if (image == nullptr || progress == nullptr) {
-        engine::Log::Error(TypeName() + " on \"" + name() + "\" needs its image and a bound progress to show a value");
+        engine::Log::Error(TypeName() + " on \"" + name() +
+                           "\" needs its image and a bound progress to show a value");
         return;
     }
     image->fillAmount(progress->CalcInverseLerpValue(value));
     image->color(m_Color.Evaluate(image->fillAmount()));
 }
 
-void SlicedFilledProgressBar::SetValueImmediately(std::int32_t value) { Show(m_MinMaxIntProgress.get(), value); }
-void SlicedFilledProgressBar::SetValueImmediately(float value) { Show(m_MinMaxFloatProgress.get(), value); }
+void SlicedFilledProgressBar::SetValueImmediately(std::int32_t value) {
+    Show(m_MinMaxIntProgress.get(), value);
+}
+void SlicedFilledProgressBar::SetValueImmediately(float value) {
+    Show(m_MinMaxFloatProgress.get(), value);
+}
 
 template <class T> void SlicedFilledProgressBar::Animate(T oldValue, T value, float animationDuration) {
     if (animationDuration <= 0.0f) {
         SetValueImmediately(value);
         return;
     }
-    StartLerp(animationDuration, [this, oldValue, value](float t) { SetValueImmediately(Step(oldValue, value, t)); });
+    StartLerp(animationDuration,
+              [this, oldValue, value](float t) { SetValueImmediately(Step(oldValue, value, t)); });
 }
 
 void SlicedFilledProgressBar::SetValue(std::int32_t oldValue, std::int32_t value, float animationDuration) {

@@ -54,11 +54,13 @@ void TextProgressBar::SetValueImmediately(float value) {
         return;
     }
     m_ShownFloat = value;
-    Write(engine::FormatNumber(value, "0.00", *engine::Culture::Current()), engine::FormatNumber(m_MinMaxFloatProgress->maxValue(), "0.00", *engine::Culture::Current()));
+    Write(engine::FormatNumber(value, "0.00", *engine::Culture::Current()),
+          engine::FormatNumber(m_MinMaxFloatProgress->maxValue(), "0.00", *engine::Culture::Current()));
 }
 
 template <class T> engine::Routine TextProgressBar::TextCounterCR(T oldValue, T value, float duration) {
-    co_yield LerpFactor(duration, [this, oldValue, value](float t) { SetValueImmediately(Step(oldValue, value, t)); });
+    co_yield LerpFactor(duration,
+                        [this, oldValue, value](float t) { SetValueImmediately(Step(oldValue, value, t)); });
 }
 
 void TextProgressBar::SetValue(std::int32_t oldValue, std::int32_t value, float animationDuration) {

@@ -50,7 +50,7 @@ private:
     std::optional<float> m_ShownFloat;
 };
 
-ZR_ENUM(TextProgressBar::TextFormat, "Tessarine::GUI::TextProgressBar::TextFormat", None, Prefix, Value, MaxValue,
-        Postfix)
+ZR_ENUM(TextProgressBar::TextFormat, "Tessarine::GUI::TextProgressBar::TextFormat", None, Prefix, Value,
+        MaxValue, Postfix)
 
 } // namespace Tessarine::GUI

@@ -12,9 +12,11 @@
 const std::string CustomDepthTextureRenderer::ShadowCasterPassName = "ShadowCaster";
 const std::string CustomDepthTextureRenderer::BufferUpdateDepthTextureName = "UpdateDepthTexture";
 const std::string CustomDepthTextureRenderer::BufferDepthNormalsTextureName = "UpdateDepthNormalsTexture";
-const std::string CustomDepthTextureRenderer::DepthNormalsTextureShader = "Hidden/Internal-DepthNormalsTexture";
+const std::string CustomDepthTextureRenderer::DepthNormalsTextureShader =
+    "Hidden/Internal-DepthNormalsTexture";
 const std::string CustomDepthTextureRenderer::DepthTextureShader = "Legacy Shaders/VertexLit";
-const int CustomDepthTextureRenderer::DepthTexture_ID = engine::Shader::PropertyToID("_CustomCameraDepthTexture");
+const int CustomDepthTextureRenderer::DepthTexture_ID =
+    engine::Shader::PropertyToID("_CustomCameraDepthTexture");
 const int CustomDepthTextureRenderer::DepthNormalsTexture_ID =
     engine::Shader::PropertyToID("_CustomCameraDepthNormalsTexture");
 
@@ -65,7 +67,8 @@ void CustomDepthTextureRenderer::AddRenderer(engine::Renderer& renderer) {
     }
     std::vector<engine::Ref<engine::Renderer>>& list = renderers()[queue];
     list.emplace_back(renderer);
-    std::stable_sort(list.begin(), list.end(), [](const auto& a, const auto& b) { return SortDepth(a) < SortDepth(b); });
+    std::stable_sort(list.begin(), list.end(),
+                     [](const auto& a, const auto& b) { return SortDepth(a) < SortDepth(b); });
 }
 
 void CustomDepthTextureRenderer::OnAddRenderer(engine::Renderer& renderer) {
@@ -81,9 +84,10 @@ void CustomDepthTextureRenderer::RefreshCommandBuffer() {
     InitializeCommandBuffer();
 }
 
-std::shared_ptr<engine::CommandBuffer> CustomDepthTextureRenderer::BeginBuffer(const std::string& name, int targetId,
-                                                                               engine::RenderTextureFormat format,
-                                                                               const engine::Color& clear) const {
+std::shared_ptr<engine::CommandBuffer>
+CustomDepthTextureRenderer::BeginBuffer(const std::string& name, int targetId,
+                                        engine::RenderTextureFormat format,
+                                        const engine::Color& clear) const {
     auto buffer = std::make_shared<engine::CommandBuffer>(name);
     buffer->GetTemporaryRT(targetId, -1, -1, 24, engine::FilterMode::Bilinear, format,
                            engine::RenderTextureReadWrite::Default);
@@ -92,7 +96,8 @@ std::shared_ptr<engine::CommandBuffer> CustomDepthTextureRenderer::BeginBuffer(c
     return buffer;
 }
 
-void CustomDepthTextureRenderer::Attach(engine::DepthTextureMode mode, std::shared_ptr<engine::CommandBuffer> buffer) {
+void CustomDepthTextureRenderer::Attach(engine::DepthTextureMode mode,
+                                        std::shared_ptr<engine::CommandBuffer> buffer) {
     m_MainCamera->AddCommandBuffer(k_CameraEvent, buffer);
     (*m_CommandBufferDictionary)[mode] = std::move(buffer);
 }
@@ -112,8 +117,8 @@ void CustomDepthTextureRenderer::InitializeCommandBuffer() {
     }
     using engine::DepthTextureMode;
     if (engine::HasFlag(m_DepthTextureMode, DepthTextureMode::Depth)) {
-        auto buffer = BeginBuffer(BufferUpdateDepthTextureName, DepthTexture_ID, engine::RenderTextureFormat::Depth,
-                                  engine::Color(0, 0, 0, 0));
+        auto buffer = BeginBuffer(BufferUpdateDepthTextureName, DepthTexture_ID,
+                                  engine::RenderTextureFormat::Depth, engine::Color(0, 0, 0, 0));
         DrawDepthRenderer(*buffer);
         buffer->ReleaseTemporaryRT(DepthTexture_ID);
         Attach(DepthTextureMode::Depth, std::move(buffer));

@@ -13,7 +13,9 @@
 #include <string>
 #include <vector>
 
-namespace engine { template <class T> class TypeBuilder; }
+namespace engine {
+template <class T> class TypeBuilder;
+}
 
 // Renders a chosen set of opaque renderers into depth textures of its own, through command buffers
 // attached to the main camera before the opaque forward pass; shaders read them as
@@ -37,9 +39,13 @@ public:
 
     engine::DepthTextureMode depthTextureMode() const noexcept { return m_DepthTextureMode; }
     void depthTextureMode(engine::DepthTextureMode mode) noexcept { m_DepthTextureMode = mode; }
-    void initialRenderers(std::vector<engine::Ref<engine::Renderer>> renderers) { m_InitialRenderers = std::move(renderers); }
+    void initialRenderers(std::vector<engine::Ref<engine::Renderer>> renderers) {
+        m_InitialRenderers = std::move(renderers);
+    }
     const std::shared_ptr<engine::Material>& depthMaterial() const noexcept { return m_DepthMaterial; }
-    const std::shared_ptr<engine::Material>& depthNormalsMaterial() const noexcept { return m_DepthNormalsMaterial; }
+    const std::shared_ptr<engine::Material>& depthNormalsMaterial() const noexcept {
+        return m_DepthNormalsMaterial;
+    }
     // The recorded buffers by mode (empty while disabled).
     std::vector<std::shared_ptr<engine::CommandBuffer>> commandBuffers() const;
 
@@ -72,5 +78,6 @@ private:
     std::shared_ptr<engine::Material> m_DepthMaterial;
     std::shared_ptr<engine::Material> m_DepthNormalsMaterial;
     std::optional<RendererLists> m_RenderersDictionary;
-    std::optional<std::map<engine::DepthTextureMode, std::shared_ptr<engine::CommandBuffer>>> m_CommandBufferDictionary;
+    std::optional<std::map<engine::DepthTextureMode, std::shared_ptr<engine::CommandBuffer>>>
+        m_CommandBufferDictionary;
 };

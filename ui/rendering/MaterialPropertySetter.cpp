@@ -69,7 +69,7 @@ void MaterialPropertySetter::OnValidate() {
 }
 
 void MaterialPropertySetter::UpdateProperty(const MaterialProperty& given) {
-    const MaterialProperty property = given;  // may be an entry of the list changed below
+    const MaterialProperty property = given; // may be an entry of the list changed below
     engine::MeshRenderer* renderer = meshRenderer();
     if (renderer != nullptr) {
         renderer->GetPropertyBlock(m_MaterialPropertyBlock);
@@ -78,8 +78,9 @@ void MaterialPropertySetter::UpdateProperty(const MaterialProperty& given) {
     if (renderer != nullptr) {
         renderer->SetPropertyBlock(m_MaterialPropertyBlock);
     }
-    const auto same = std::find_if(m_MaterialProperties.begin(), m_MaterialProperties.end(),
-                                   [&property](const MaterialProperty& p) { return p.propertyID == property.propertyID; });
+    const auto same =
+        std::find_if(m_MaterialProperties.begin(), m_MaterialProperties.end(),
+                     [&property](const MaterialProperty& p) { return p.propertyID == property.propertyID; });
     if (same != m_MaterialProperties.end()) {
         m_MaterialProperties.erase(same);
     }

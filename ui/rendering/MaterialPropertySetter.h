@@ -12,7 +12,9 @@
 #include <string>
 #include <vector>
 
-namespace engine { template <class T> class TypeBuilder; }
+namespace engine {
+template <class T> class TypeBuilder;
+}
 
 namespace Tessarine::Optimizations {
 
@@ -52,7 +54,9 @@ public:
 
     const std::vector<MaterialProperty>& materialProperties() const noexcept { return m_MaterialProperties; }
     void materialProperties(std::vector<MaterialProperty> value) { m_MaterialProperties = std::move(value); }
-    const engine::MaterialPropertyBlock& materialPropertyBlock() const noexcept { return m_MaterialPropertyBlock; }
+    const engine::MaterialPropertyBlock& materialPropertyBlock() const noexcept {
+        return m_MaterialPropertyBlock;
+    }
 
     static void Reflect(engine::TypeBuilder<MaterialPropertySetter>& t);
 

@@ -10,7 +10,8 @@ TextureSize::TextureSize(std::int32_t width, std::int32_t height)
 TextureSize::TextureSize(TextureSizeOption sizeOption) : m_OptionValue(sizeOption) {
     switch (sizeOption) {
     case TextureSizeOption::CustomSize:
-        throw engine::ArgumentError("Custom size Bruh??? Are u kidding me??? Use the first constructor instead Bruh!!!");
+        throw engine::ArgumentError(
+            "Custom size Bruh??? Are u kidding me??? Use the first constructor instead Bruh!!!");
     case TextureSizeOption::TextureFullscreen:
         m_Width = engine::Screen::width();
         m_Height = engine::Screen::height();

@@ -4,7 +4,9 @@
 
 #include <cstdint>
 
-namespace engine { template <class T> class TypeBuilder; }
+namespace engine {
+template <class T> class TypeBuilder;
+}
 
 // Texture dimensions: a fixed square size, the whole screen (followed as it changes), or a custom
 // width and height.
@@ -39,5 +41,5 @@ private:
     std::int32_t m_Height = 0;
     TextureSizeOption m_OptionValue = TextureSizeOption::CustomSize;
 };
-ZR_ENUM(TextureSize::TextureSizeOption, "TextureSize::TextureSizeOption", Texture128x128, Texture256x256, Texture512x512,
-        Texture1024x1024, Texture2048x2048, Texture4096x4096, TextureFullscreen, CustomSize)
+ZR_ENUM(TextureSize::TextureSizeOption, "TextureSize::TextureSizeOption", Texture128x128, Texture256x256,
+        Texture512x512, Texture1024x1024, Texture2048x2048, Texture4096x4096, TextureFullscreen, CustomSize)

@@ -3,9 +3,13 @@
 #include "engine/assets/TypeBuilder.h"
 #include "engine/object/SceneObject.h"
 
-void OutlineImageSelectionResponse::Select(bool) { Apply(true); }
+void OutlineImageSelectionResponse::Select(bool) {
+    Apply(true);
+}
 
-void OutlineImageSelectionResponse::Deselect() { Apply(false); }
+void OutlineImageSelectionResponse::Deselect() {
+    Apply(false);
+}
 
 void OutlineImageSelectionResponse::Apply(bool selected) {
     if (DrawColorPredicate()) {

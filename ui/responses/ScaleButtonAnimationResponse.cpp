@@ -7,7 +7,9 @@
 #include "ui/visibility/AnimationConfig.h"
 #include "ui/visibility/AnimationConfigSO.h"
 
-void ScaleButtonAnimationResponse::OnPointerDown_Internal(engine::PointerEventData&) { ScaleTo(m_MouseDownScale); }
+void ScaleButtonAnimationResponse::OnPointerDown_Internal(engine::PointerEventData&) {
+    ScaleTo(m_MouseDownScale);
+}
 
 void ScaleButtonAnimationResponse::OnPointerUp_Internal(engine::PointerEventData&) {
     ScaleTo(engine::Vector3(1.0f, 1.0f, 1.0f));
@@ -23,7 +25,8 @@ float ScaleButtonAnimationResponse::Duration() const {
     if (m_AnimationConfigSO) {
         return m_AnimationConfigSO->duration();
     }
-    engine::Log::Error("ScaleButtonAnimationResponse on \"" + name() + "\" has no animation config; the default one serves");
+    engine::Log::Error("ScaleButtonAnimationResponse on \"" + name() +
+                       "\" has no animation config; the default one serves");
     return AnimationConfig().duration();
 }
 

@@ -12,7 +12,9 @@ void AutoMoveNextScrollSnap::OnEnable() {
 }
 
 // Disabling alone would leave the routine running.
-void AutoMoveNextScrollSnap::OnDisable() { StopPaging(); }
+void AutoMoveNextScrollSnap::OnDisable() {
+    StopPaging();
+}
 
 void AutoMoveNextScrollSnap::StopPaging() {
     if (m_AutoMoveNextRoutine) {

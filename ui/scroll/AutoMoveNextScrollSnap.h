@@ -6,8 +6,7 @@
 class HorizontalScrollSnap;
 
 namespace engine {
-template <class T>
-class TypeBuilder;
+template <class T> class TypeBuilder;
 } // namespace engine
 
 namespace QKM::IAP {
@@ -16,7 +15,9 @@ namespace QKM::IAP {
 // step that finds the player dragging is skipped, and the wait starts again.
 class AutoMoveNextScrollSnap : public engine::Behaviour {
 public:
-    void horizontalScrollSnap(engine::Ref<HorizontalScrollSnap> snap) { m_HorizontalScrollSnap = std::move(snap); }
+    void horizontalScrollSnap(engine::Ref<HorizontalScrollSnap> snap) {
+        m_HorizontalScrollSnap = std::move(snap);
+    }
     void timeToMoveNext(float seconds) noexcept { m_TimeToMoveNext = seconds; }
 
     static void Reflect(engine::TypeBuilder<AutoMoveNextScrollSnap>& t);

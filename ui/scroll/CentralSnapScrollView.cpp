@@ -196,7 +196,9 @@ void CentralSnapScrollView::OnDrag(engine::PointerEventData& e) {
 }
 
 // Also while blocked: the glide then uses the last accepted drag's velocity.
-void CentralSnapScrollView::OnEndDrag(engine::PointerEventData&) { StartSnapRoutine(EndDragSnapCR()); }
+void CentralSnapScrollView::OnEndDrag(engine::PointerEventData&) {
+    StartSnapRoutine(EndDragSnapCR());
+}
 
 // The speed is a distance per frame that falls by inertia per second of scaled time.
 engine::Routine CentralSnapScrollView::EndDragSnapCR() {

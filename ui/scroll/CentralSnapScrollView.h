@@ -13,8 +13,7 @@
 namespace engine {
 class Canvas;
 class RectTransform;
-template <class T>
-class TypeBuilder;
+template <class T> class TypeBuilder;
 } // namespace engine
 
 namespace Corvane {

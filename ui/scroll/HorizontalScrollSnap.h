@@ -7,13 +7,14 @@
 
 namespace engine {
 class ScrollRect;
-template <class T>
-class TypeBuilder;
+template <class T> class TypeBuilder;
 } // namespace engine
 
 // Pages a horizontal scroll view: page i of the content's active children sits at the normalised
 // position i / (pages - 1). Sits beside the scroll view, so it hears the same drags.
-class HorizontalScrollSnap : public engine::Behaviour, public engine::IBeginDragHandler, public engine::IEndDragHandler {
+class HorizontalScrollSnap : public engine::Behaviour,
+                             public engine::IBeginDragHandler,
+                             public engine::IEndDragHandler {
 public:
     // Moves to the next page in transitionTime seconds, from the last back to the first.
     void NextScreen();

@@ -9,7 +9,9 @@
 
 #include <vector>
 
-namespace engine { template <class T> class TypeBuilder; }
+namespace engine {
+template <class T> class TypeBuilder;
+}
 
 // A grid of equal cells, as many per row as fit the viewport, scrolling downward without end. It
 // keeps the visible rows plus two in a ring buffer (in item order) and gives every cell its running

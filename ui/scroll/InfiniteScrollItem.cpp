@@ -2,4 +2,6 @@
 
 #include "engine/assets/TypeBuilder.h"
 
-void InfiniteScrollItem::Reflect(engine::TypeBuilder<InfiniteScrollItem>& t) { t.Base<engine::Behaviour>(); }
+void InfiniteScrollItem::Reflect(engine::TypeBuilder<InfiniteScrollItem>& t) {
+    t.Base<engine::Behaviour>();
+}

@@ -1,7 +1,9 @@
 #pragma once
 #include "engine/object/Behaviour.h"
 
-namespace engine { template <class T> class TypeBuilder; }
+namespace engine {
+template <class T> class TypeBuilder;
+}
 
 // One cell of an endless grid; screens derive from it to show the item with the given index.
 class InfiniteScrollItem : public engine::Behaviour {

@@ -13,19 +13,18 @@
 namespace Corvane {
 namespace {
 
-template <class H>
-engine::Ref<engine::Component> AsComponentRef(H* handler) {
+template <class H> engine::Ref<engine::Component> AsComponentRef(H* handler) {
     return engine::Ref<engine::Component>(dynamic_cast<engine::Component*>(handler));
 }
 
-template <class H>
-H* AsHandler(const engine::Ref<engine::Component>& component) {
+template <class H> H* AsHandler(const engine::Ref<engine::Component>& component) {
     return dynamic_cast<H*>(component.get());
 }
 
 // A drag counts as the list's when it is more vertical than 30 degrees from the horizontal.
 bool IsVertical(const engine::Vector2& delta) {
-    const engine::Vector2 dir = delta.magnitude() > 0.00001f ? delta / delta.magnitude() : engine::Vector2(0, 0);
+    const engine::Vector2 dir =
+        delta.magnitude() > 0.00001f ? delta / delta.magnitude() : engine::Vector2(0, 0);
     return std::fabs(engine::Vector2::Dot(dir, engine::Vector2(0, 1))) > 0.5f;
 }
 
@@ -38,9 +37,15 @@ void RecycleListView::Reflect(engine::TypeBuilder<RecycleListView>& t) {
     t.Field("emitDragEvents", &RecycleListView::emitDragEvents);
 }
 
-void RecycleListView::beginDragHandler(engine::IBeginDragHandler* h) { m_BeginDragHandler = AsComponentRef(h); }
-void RecycleListView::dragHandler(engine::IDragHandler* h) { m_DragHandler = AsComponentRef(h); }
-void RecycleListView::endDragHandler(engine::IEndDragHandler* h) { m_EndDragHandler = AsComponentRef(h); }
+void RecycleListView::beginDragHandler(engine::IBeginDragHandler* h) {
+    m_BeginDragHandler = AsComponentRef(h);
+}
+void RecycleListView::dragHandler(engine::IDragHandler* h) {
+    m_DragHandler = AsComponentRef(h);
+}
+void RecycleListView::endDragHandler(engine::IEndDragHandler* h) {
+    m_EndDragHandler = AsComponentRef(h);
+}
 
 void RecycleListView::Init(IHandler& handler) {
     recursiveListViewHandler = &handler;
@@ -51,8 +56,9 @@ void RecycleListView::Init(IHandler& handler) {
 
 RecycleListView::IHandler& RecycleListView::handler() const {
     if (recursiveListViewHandler == nullptr || (m_HandlerIsObject && m_HandlerLife.expired())) {
-        throw engine::InvalidOperationError("RecycleListView " + sceneObject().name() +
-                                            " has no data handler: call Init before items reach the viewport");
+        throw engine::InvalidOperationError(
+            "RecycleListView " + sceneObject().name() +
+            " has no data handler: call Init before items reach the viewport");
     }
     return *recursiveListViewHandler;
 }
@@ -130,7 +136,8 @@ engine::RectTransform& RecycleListView::selfRect() {
     if (!_selfRectTf) {
         auto* rect = dynamic_cast<engine::RectTransform*>(&transform());
         if (rect == nullptr) {
-            throw engine::InvalidOperationError("RecycleListView " + sceneObject().name() + " needs a rect transform");
+            throw engine::InvalidOperationError("RecycleListView " + sceneObject().name() +
+                                                " needs a rect transform");
         }
         _selfRectTf = engine::Ref<engine::RectTransform>(rect);
     }
@@ -144,7 +151,9 @@ engine::Canvas* RecycleListView::canvas() {
     return _canvas.get();
 }
 
-float RecycleListView::GetViewportLength() { return selfRect().rect().height(); }
+float RecycleListView::GetViewportLength() {
+    return selfRect().rect().height();
+}
 
 float RecycleListView::GetDragDelta(const engine::Vector2& delta) {
     const engine::Canvas* c = canvas();
@@ -152,7 +161,8 @@ float RecycleListView::GetDragDelta(const engine::Vector2& delta) {
 }
 
 bool RecycleListView::IsInViewPort(float lPos, float h, float viewPortL) const {
-    return lPos <= _position + viewPortL + botRecycleDelayOffset && lPos + h >= _position - topRecycleDelayOffset;
+    return lPos <= _position + viewPortL + botRecycleDelayOffset &&
+           lPos + h >= _position - topRecycleDelayOffset;
 }
 
 void RecycleListView::Glide(float deltaTime) {

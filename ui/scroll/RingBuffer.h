@@ -5,8 +5,7 @@
 #include <vector>
 
 // A double-ended buffer of fixed capacity, indexed from the front; it never allocates after it is made.
-template <class T>
-class RingBuffer {
+template <class T> class RingBuffer {
 public:
     RingBuffer() = default;
     explicit RingBuffer(std::size_t capacity) : m_Slots(capacity) {}

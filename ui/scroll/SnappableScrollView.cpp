@@ -29,7 +29,9 @@ bool PrimaryPointerReleasedThisFrame() {
 
 } // namespace
 
-void SnappableScrollView::Awake() { CreateSnapPoints(); }
+void SnappableScrollView::Awake() {
+    CreateSnapPoints();
+}
 
 void SnappableScrollView::Elements(std::vector<engine::Ref<engine::RectTransform>> elements) {
     m_Elements = std::move(elements);
@@ -44,7 +46,8 @@ void SnappableScrollView::CreateSnapPoints() {
         m_SnapValues.push_back(count == 1 ? 0.0f : static_cast<float>(i) / static_cast<float>(count - 1));
         engine::SceneObject& object = m_Elements[i]->sceneObject();
         engine::CanvasGroup* group = object.GetComponent<engine::CanvasGroup>();
-        m_ElementCanvasGroups.emplace_back(group != nullptr ? group : object.AddComponent<engine::CanvasGroup>());
+        m_ElementCanvasGroups.emplace_back(group != nullptr ? group
+                                                            : object.AddComponent<engine::CanvasGroup>());
     }
     Snap(0.0f);
 }
@@ -86,7 +89,8 @@ void SnappableScrollView::SnapAt(int32_t snapIndex, float duration) {
 // snappedIndex < 0: the move is not reported. An earlier tween is left to run to its own end.
 void SnappableScrollView::TweenScrollbarTo(float snapValue, float duration, int32_t snappedIndex) {
     const float from = m_Scrollbar->value();
-    auto tween = engine::Tweens::To([this] { return getT(); }, [this](float value) { setT(value); }, 1.0f, duration);
+    auto tween =
+        engine::Tweens::To([this] { return getT(); }, [this](float value) { setT(value); }, 1.0f, duration);
     tween->SetTarget(engine::TargetOf(*this));
     tween->OnUpdate([this, from, snapValue] {
         if (engine::Scrollbar* bar = m_Scrollbar.get()) {
@@ -123,11 +127,14 @@ void SnappableScrollView::Update() {
     }
 }
 
-void SnappableScrollView::OnPointerDown(engine::PointerEventData&) { StopSnapDelayRoutine(); }
+void SnappableScrollView::OnPointerDown(engine::PointerEventData&) {
+    StopSnapDelayRoutine();
+}
 
 void SnappableScrollView::DelayThenSnap() {
     StopSnapDelayRoutine();
-    m_SnapDelayRoutine = StartRoutine(Corvane::CommonRoutine::Delay(m_SnapDelay, false, [this] { SmoothSnap(); }));
+    m_SnapDelayRoutine =
+        StartRoutine(Corvane::CommonRoutine::Delay(m_SnapDelay, false, [this] { SmoothSnap(); }));
 }
 
 void SnappableScrollView::StopSnapDelayRoutine() {

@@ -12,8 +12,7 @@ namespace engine {
 class CanvasGroup;
 class RectTransform;
 class Scrollbar;
-template <class T>
-class TypeBuilder;
+template <class T> class TypeBuilder;
 } // namespace engine
 
 namespace Tessarine::GUI {

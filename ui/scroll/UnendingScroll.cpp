@@ -31,7 +31,9 @@ float UnendingScroll::Spacing() const {
     return layout == nullptr ? 0.0f : layout->spacing;
 }
 
-float UnendingScroll::GetItemWidth() const { return itemList.empty() ? 0.0f : FirstItemWidth() + Spacing(); }
+float UnendingScroll::GetItemWidth() const {
+    return itemList.empty() ? 0.0f : FirstItemWidth() + Spacing();
+}
 
 float UnendingScroll::ContentX() const {
     const engine::RectTransform* content = contentTransform.get();
@@ -238,7 +240,8 @@ void UnendingScroll::AnimateItemScale() {
     const float factor = engine::Mathf::Clamp(20.0f * engine::Time::deltaTime(), 0.0f, 1.0f);
     for (int i = 0; i < content->childCount(); ++i) {
         engine::Transform& item = content->GetChild(i);
-        const engine::Vector3 target = i == current ? engine::Vector3(1.1f, 1.1f, 1.1f) : engine::Vector3::one();
+        const engine::Vector3 target =
+            i == current ? engine::Vector3(1.1f, 1.1f, 1.1f) : engine::Vector3::one();
         item.localScale(engine::Vector3::Lerp(item.localScale(), target, factor));
     }
 }

@@ -12,7 +12,9 @@
 #include <map>
 #include <vector>
 
-namespace engine { template <class T> class TypeBuilder; }
+namespace engine {
+template <class T> class TypeBuilder;
+}
 
 // A horizontal scroll view whose items repeat without end: it copies enough items to both ends of
 // the content, moves the content back by one cycle when it runs past either end, and snaps the

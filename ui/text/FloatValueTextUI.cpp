@@ -5,7 +5,8 @@
 
 void FloatValueTextUI::OnValueChanged(Changed data) {
     CultureTextFormatConfig* config = textFormatConfig();
-    ShowValueText(config != nullptr ? config->Format(data.newValue()) : engine::Format("{0}", data.newValue()));
+    ShowValueText(config != nullptr ? config->Format(data.newValue())
+                                    : engine::Format("{0}", data.newValue()));
 }
 
 void FloatValueTextUI::Reflect(engine::TypeBuilder<FloatValueTextUI>& t) {

@@ -5,7 +5,8 @@
 
 void IntValueTextUI::OnValueChanged(Changed data) {
     CultureTextFormatConfig* config = textFormatConfig();
-    ShowValueText(config != nullptr ? config->Format(data.newValue()) : engine::Format("{0}", data.newValue()));
+    ShowValueText(config != nullptr ? config->Format(data.newValue())
+                                    : engine::Format("{0}", data.newValue()));
 }
 
 void IntValueTextUI::Reflect(engine::TypeBuilder<IntValueTextUI>& t) {

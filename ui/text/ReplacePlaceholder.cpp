@@ -7,7 +7,8 @@ std::string ReplacePlaceholder(std::string_view text, std::string_view placehold
     std::string result;
     result.reserve(text.size());
     std::size_t from = 0;
-    for (std::size_t at = text.find(placeholder); at != std::string_view::npos; at = text.find(placeholder, from)) {
+    for (std::size_t at = text.find(placeholder); at != std::string_view::npos;
+         at = text.find(placeholder, from)) {
         result.append(text.substr(from, at - from));
         result.append(value);
         from = at + placeholder.size();

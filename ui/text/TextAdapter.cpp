@@ -90,9 +90,12 @@ const std::string& TextAdapter::blueprintText() {
 
 engine::Graphic* TextAdapter::GetAdapteeText() const {
     switch (m_TextType) {
-        case TextType::BuildIn: return m_TextBuiltIn.get();
-        case TextType::RichText: return m_RichText.get();
-        case TextType::None: break;
+    case TextType::BuildIn:
+        return m_TextBuiltIn.get();
+    case TextType::RichText:
+        return m_RichText.get();
+    case TextType::None:
+        break;
     }
     return nullptr;
 }

@@ -12,8 +12,7 @@ class Graphic;
 class RichText;
 class SceneObject;
 class Text;
-template <class T>
-class TypeBuilder;
+template <class T> class TypeBuilder;
 } // namespace engine
 
 namespace Tessarine::GUI {
@@ -47,8 +46,7 @@ public:
     engine::Graphic* GetAdapteeText() const;
     // T must be exactly the built-in text or exactly the rich text type; any other T (a subclass
     // included) logs "Type mismatch exception <T>" and gives none.
-    template <class T>
-    T* GetAdapteeText() const {
+    template <class T> T* GetAdapteeText() const {
         if constexpr (std::is_same_v<T, engine::Text>) {
             return m_TextBuiltIn.get();
         } else if constexpr (std::is_same_v<T, engine::RichText>) {

@@ -11,20 +11,25 @@
 
 #include <string>
 
-namespace engine { template <class T> class TypeBuilder; }
+namespace engine {
+template <class T> class TypeBuilder;
+}
 
 // Shows the current value of a variable in a label: the label's blueprint with every "{value}"
 // replaced by the value's text. Subscribed to the variable exactly while enabled; enabling shows the
 // value current then.
-template <class T>
-class ValueTextUI : public engine::Behaviour {
+template <class T> class ValueTextUI : public engine::Behaviour {
 public:
     using Changed = Tessarine::Events::ValueDataChanged<T>;
 
     Tessarine::GUI::TextAdapter& textAdapter() noexcept { return m_TextAdapter; }
     void valueVariable(engine::Ref<Variable<T>> variable) { m_ValueVariable = std::move(variable); }
-    void contentSizeFitter(engine::Ref<engine::ContentSizeFitter> fitter) { m_ContentSizeFitter = std::move(fitter); }
-    void textFormatConfig(engine::Ref<CultureTextFormatConfig> config) { m_TextFormatConfig = std::move(config); }
+    void contentSizeFitter(engine::Ref<engine::ContentSizeFitter> fitter) {
+        m_ContentSizeFitter = std::move(fitter);
+    }
+    void textFormatConfig(engine::Ref<CultureTextFormatConfig> config) {
+        m_TextFormatConfig = std::move(config);
+    }
 
     static void Reflect(engine::TypeBuilder<ValueTextUI>& t) {
         t.template Base<engine::Behaviour>();
@@ -78,7 +83,7 @@ protected:
 
 private:
     Tessarine::GUI::TextAdapter m_TextAdapter;
-    engine::Ref<Variable<T>> m_ValueVariable;  // required
+    engine::Ref<Variable<T>> m_ValueVariable; // required
     engine::Ref<engine::ContentSizeFitter> m_ContentSizeFitter;
     engine::Ref<CultureTextFormatConfig> m_TextFormatConfig;
     engine::Ref<Variable<T>> m_Subscribed;

@@ -28,8 +28,8 @@ void ForceClickUI::Awake() {
     image = GetComponent<engine::Image>();
 }
 
-void ForceClickUI::ForceClick(std::vector<Data>& data, const std::optional<ForceClickHandData>& forceClickHandData,
-                              bool isPauseGame) {
+void ForceClickUI::ForceClick(std::vector<Data>& data,
+                              const std::optional<ForceClickHandData>& forceClickHandData, bool isPauseGame) {
     if (IsActive() || !image) {
         return;
     }
@@ -42,7 +42,8 @@ void ForceClickUI::ForceClick(std::vector<Data>& data, const std::optional<Force
         Lift(data[i], base + static_cast<std::int32_t>(i + 1));
     }
     if (forceClickHandData && forceClickHand) {
-        forceClickHand->anchoredPosition(engine::Vector2(forceClickHandData->position.x, forceClickHandData->position.y));
+        forceClickHand->anchoredPosition(
+            engine::Vector2(forceClickHandData->position.x, forceClickHandData->position.y));
         if (forceClickHandData->isFlip) {
             forceClickHand->transform().localEulerAngles(engine::Vector3(0.0f, 180.0f, 0.0f));
         }

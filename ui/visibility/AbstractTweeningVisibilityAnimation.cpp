@@ -9,12 +9,14 @@
 #include <string>
 
 AnimationConfigSO* AbstractTweeningVisibilityAnimation::showAnimationConfigSO() const {
-    return (m_ConfigPair == AnimationConfigPair::GeneralConfig ? m_GeneralAnimationConfigSO : m_ShowAnimationConfigSO)
+    return (m_ConfigPair == AnimationConfigPair::GeneralConfig ? m_GeneralAnimationConfigSO
+                                                               : m_ShowAnimationConfigSO)
         .get();
 }
 
 AnimationConfigSO* AbstractTweeningVisibilityAnimation::hideAnimationConfigSO() const {
-    return (m_ConfigPair == AnimationConfigPair::GeneralConfig ? m_GeneralAnimationConfigSO : m_HideAnimationConfigSO)
+    return (m_ConfigPair == AnimationConfigPair::GeneralConfig ? m_GeneralAnimationConfigSO
+                                                               : m_HideAnimationConfigSO)
         .get();
 }
 
@@ -27,25 +29,30 @@ AnimationConfig AbstractTweeningVisibilityAnimation::ConfigFor(bool show) const 
     return AnimationConfig{};
 }
 
-void AbstractTweeningVisibilityAnimation::CompleteTransformTweens() { engine::DOKill(transform(), true); }
+void AbstractTweeningVisibilityAnimation::CompleteTransformTweens() {
+    engine::DOKill(transform(), true);
+}
 
 void AbstractTweeningVisibilityAnimation::PlayInSequence(const engine::TweenPtr& tween, bool show) {
     engine::SequencePtr sequence = engine::Tweens::Sequence();
     sequence->Join(tween);
-    sequence->OnStart(Corvane::WhileAlive(*this, [this, show] {
-        show ? RaiseStartShowAnimationEvent() : RaiseStartHideAnimationEvent();
-    }));
-    sequence->OnComplete(Corvane::WhileAlive(*this, [this, show] {
-        show ? RaiseEndShowAnimationEvent() : RaiseEndHideAnimationEvent();
-    }));
+    sequence->OnStart(Corvane::WhileAlive(
+        *this, [this, show] { show ? RaiseStartShowAnimationEvent() : RaiseStartHideAnimationEvent(); }));
+    sequence->OnComplete(Corvane::WhileAlive(
+        *this, [this, show] { show ? RaiseEndShowAnimationEvent() : RaiseEndHideAnimationEvent(); }));
     sequence->Play();
 }
 
-void AbstractTweeningVisibilityAnimation::Reflect(engine::TypeBuilder<AbstractTweeningVisibilityAnimation>& t) {
+void AbstractTweeningVisibilityAnimation::Reflect(
+    engine::TypeBuilder<AbstractTweeningVisibilityAnimation>& t) {
     t.Base<engine::Behaviour>();
-    t.Field("m_DefaultVisibilityState", &AbstractTweeningVisibilityAnimation::m_DefaultVisibilityState).Protected();
+    t.Field("m_DefaultVisibilityState", &AbstractTweeningVisibilityAnimation::m_DefaultVisibilityState)
+        .Protected();
     t.Field("m_ConfigPair", &AbstractTweeningVisibilityAnimation::m_ConfigPair).Private();
-    t.Field("m_ShowAnimationConfigSO", &AbstractTweeningVisibilityAnimation::m_ShowAnimationConfigSO).Private();
-    t.Field("m_HideAnimationConfigSO", &AbstractTweeningVisibilityAnimation::m_HideAnimationConfigSO).Private();
-    t.Field("m_GeneralAnimationConfigSO", &AbstractTweeningVisibilityAnimation::m_GeneralAnimationConfigSO).Private();
+    t.Field("m_ShowAnimationConfigSO", &AbstractTweeningVisibilityAnimation::m_ShowAnimationConfigSO)
+        .Private();
+    t.Field("m_HideAnimationConfigSO", &AbstractTweeningVisibilityAnimation::m_HideAnimationConfigSO)
+        .Private();
+    t.Field("m_GeneralAnimationConfigSO", &AbstractTweeningVisibilityAnimation::m_GeneralAnimationConfigSO)
+        .Private();
 }

@@ -11,8 +11,7 @@
 #include <cstdint>
 
 namespace engine {
-template <class T>
-class TypeBuilder;
+template <class T> class TypeBuilder;
 } // namespace engine
 
 // A show/hide animation of the component's own transform, configured by animation config assets. It
@@ -43,8 +42,12 @@ public:
     void visibilityState(VisibilityState state) noexcept { m_DefaultVisibilityState = state; }
     AnimationConfigPair configPair() const noexcept { return m_ConfigPair; }
     void configPair(AnimationConfigPair pair) noexcept { m_ConfigPair = pair; }
-    void showAnimationConfig(engine::Ref<AnimationConfigSO> config) { m_ShowAnimationConfigSO = std::move(config); }
-    void hideAnimationConfig(engine::Ref<AnimationConfigSO> config) { m_HideAnimationConfigSO = std::move(config); }
+    void showAnimationConfig(engine::Ref<AnimationConfigSO> config) {
+        m_ShowAnimationConfigSO = std::move(config);
+    }
+    void hideAnimationConfig(engine::Ref<AnimationConfigSO> config) {
+        m_HideAnimationConfigSO = std::move(config);
+    }
     void generalAnimationConfig(engine::Ref<AnimationConfigSO> config) {
         m_GeneralAnimationConfigSO = std::move(config);
     }
@@ -86,5 +89,5 @@ private:
     engine::Ref<AnimationConfigSO> m_GeneralAnimationConfigSO;
 };
 
-ZR_ENUM(AbstractTweeningVisibilityAnimation::AnimationConfigPair, "AbstractTweeningVisibilityAnimation::AnimationConfigPair",
-        SeparateConfig, GeneralConfig)
+ZR_ENUM(AbstractTweeningVisibilityAnimation::AnimationConfigPair,
+        "AbstractTweeningVisibilityAnimation::AnimationConfigPair", SeparateConfig, GeneralConfig)

@@ -8,8 +8,8 @@ AnimationConfig::AnimationConfig() : m_Ease(engine::TweenManager::defaultEase) {
 
 AnimationConfig::AnimationConfig(bool isRandomizedDuration, float duration, Range<float> randomDurationRange,
                                  engine::Ease ease, std::optional<engine::AnimationCurve> curve)
-    : m_IsRandomizedDuration(isRandomizedDuration), m_Duration(duration), m_RandomDurationRange(randomDurationRange),
-      m_Ease(ease), m_Curve(std::move(curve)) {}
+    : m_IsRandomizedDuration(isRandomizedDuration), m_Duration(duration),
+      m_RandomDurationRange(randomDurationRange), m_Ease(ease), m_Curve(std::move(curve)) {}
 
 float AnimationConfig::duration() const {
     return m_IsRandomizedDuration ? RandomHelper::RandomRange(m_RandomDurationRange) : m_Duration;

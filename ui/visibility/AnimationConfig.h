@@ -6,8 +6,7 @@
 #include <optional>
 
 namespace engine {
-template <class T>
-class TypeBuilder;
+template <class T> class TypeBuilder;
 } // namespace engine
 
 // The duration and easing of one of the UI toolkit's tweens. A randomized duration is drawn anew from
@@ -16,8 +15,8 @@ class AnimationConfig {
 public:
     // The ease is the tween engine's default ease at the time the config is made.
     AnimationConfig();
-    AnimationConfig(bool isRandomizedDuration, float duration, Range<float> randomDurationRange, engine::Ease ease,
-                    std::optional<engine::AnimationCurve> curve);
+    AnimationConfig(bool isRandomizedDuration, float duration, Range<float> randomDurationRange,
+                    engine::Ease ease, std::optional<engine::AnimationCurve> curve);
 
     // True when the ease is the curve ease: tweens then follow `curve`.
     bool isCustomEasing() const noexcept { return m_Ease == engine::Ease::Custom; }

@@ -3,8 +3,7 @@
 #include "ui/visibility/AnimationConfig.h"
 
 namespace engine {
-template <class T>
-class TypeBuilder;
+template <class T> class TypeBuilder;
 } // namespace engine
 
 // An animation config kept as content, shared by every tween that names it.
@@ -21,7 +20,9 @@ public:
     void isRandomizedDuration(bool value) noexcept { m_AnimationConfig.isRandomizedDuration(value); }
     float duration() const { return m_AnimationConfig.duration(); }
     void duration(float seconds) noexcept { m_AnimationConfig.duration(seconds); }
-    const Range<float>& randomDurationRange() const noexcept { return m_AnimationConfig.randomDurationRange(); }
+    const Range<float>& randomDurationRange() const noexcept {
+        return m_AnimationConfig.randomDurationRange();
+    }
     void randomDurationRange(Range<float> range) noexcept { m_AnimationConfig.randomDurationRange(range); }
     const std::optional<engine::AnimationCurve>& curve() const noexcept { return m_AnimationConfig.curve(); }
     void curve(std::optional<engine::AnimationCurve> value) { m_AnimationConfig.curve(std::move(value)); }

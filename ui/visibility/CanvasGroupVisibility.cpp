@@ -2,8 +2,8 @@
 
 #include "engine/assets/TypeBuilder.h"
 #include "engine/tween/TweenShortcuts.h"
-#include "engine/ui/UiTweenShortcuts.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/UiTweenShortcuts.h"
 #include "ui/visibility/VisibilityMethods.h"
 #include "ui/visibility/WhileAlive.h"
 

@@ -5,8 +5,7 @@
 
 namespace engine {
 class CanvasGroup;
-template <class T>
-class TypeBuilder;
+template <class T> class TypeBuilder;
 } // namespace engine
 
 namespace Corvane {

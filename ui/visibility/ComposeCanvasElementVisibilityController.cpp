@@ -79,13 +79,17 @@ SubscriptionEvent& ComposeCanvasElementVisibilityController::GetOnStartShowEvent
     return FirstControllerEvent(&IUIVisibilityController::GetOnStartShowEvent, "start-show");
 }
 
-void ComposeCanvasElementVisibilityController::Hide() { ForEachController(&IUIVisibilityController::Hide); }
+void ComposeCanvasElementVisibilityController::Hide() {
+    ForEachController(&IUIVisibilityController::Hide);
+}
 
 void ComposeCanvasElementVisibilityController::HideImmediately() {
     ForEachController(&IUIVisibilityController::HideImmediately);
 }
 
-void ComposeCanvasElementVisibilityController::Show() { ForEachController(&IUIVisibilityController::Show); }
+void ComposeCanvasElementVisibilityController::Show() {
+    ForEachController(&IUIVisibilityController::Show);
+}
 
 void ComposeCanvasElementVisibilityController::ShowImmediately() {
     ForEachController(&IUIVisibilityController::ShowImmediately);

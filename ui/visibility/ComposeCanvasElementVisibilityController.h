@@ -8,8 +8,7 @@
 
 namespace engine {
 class SceneObject;
-template <class T>
-class TypeBuilder;
+template <class T> class TypeBuilder;
 } // namespace engine
 
 namespace Corvane {

@@ -5,8 +5,7 @@
 
 namespace engine {
 class CanvasGroup;
-template <class T>
-class TypeBuilder;
+template <class T> class TypeBuilder;
 } // namespace engine
 
 // A canvas-group fade with its own show and hide durations that keeps a shown flag and, when asked,

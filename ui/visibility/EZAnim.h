@@ -8,15 +8,16 @@
 #include <functional>
 #include <utility>
 
-namespace engine { template <class T> class TypeBuilder; }
+namespace engine {
+template <class T> class TypeBuilder;
+}
 
 namespace Corvane {
 
 // A value driven from `from` to `to` along `animationCurve` over `duration` seconds by a routine. The
 // concrete animations turn the curve's output (the parameter, 0 at the start and 1 at the end, and
 // beyond both for a curve that overshoots) into their value in SetAnimationCallBack.
-template <class T>
-class EZAnim : public EZAnimBase {
+template <class T> class EZAnim : public EZAnimBase {
 public:
     using EZAnimBase::InversePlay;
     using EZAnimBase::Play;
@@ -140,7 +141,7 @@ private:
     engine::AnimationCurve m_AnimationCurve = engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
     bool m_DefaultIsStart = true;
     bool m_HasFirstRun = false;
-    engine::RoutineHandle m_Routine;  // stopping a play that has ended does nothing
+    engine::RoutineHandle m_Routine; // stopping a play that has ended does nothing
     unsigned m_PlayCount = 0;
 };
 

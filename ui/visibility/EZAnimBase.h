@@ -4,8 +4,7 @@
 #include <functional>
 
 namespace engine {
-template <class T>
-class TypeBuilder;
+template <class T> class TypeBuilder;
 } // namespace engine
 
 // The common face of the value animations: put the value at its start or end at once, or animate it

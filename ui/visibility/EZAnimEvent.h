@@ -5,8 +5,7 @@
 namespace Corvane {
 
 // A value animation that hands its value to a content-wired event (a position, a scale, a fill).
-template <class T>
-class EZAnimEvent : public EZAnim<T> {
+template <class T> class EZAnimEvent : public EZAnim<T> {
 public:
     engine::WiredEvent<T>& editorAnimationCallBack() noexcept { return EditorAnimationCallBack; }
 

@@ -7,8 +7,7 @@ namespace Corvane {
 
 namespace {
 
-template <class Op>
-void ForEachAnim(const std::vector<EZAnimSequence::EZAnimInfo>& infos, Op op) {
+template <class Op> void ForEachAnim(const std::vector<EZAnimSequence::EZAnimInfo>& infos, Op op) {
     for (const auto& info : infos) {
         for (const auto& anim : info.anims) {
             if (EZAnimBase* live = anim.get()) {
@@ -34,9 +33,13 @@ void EZAnimSequence::SetToEnd() {
     });
 }
 
-void EZAnimSequence::Play(Callback onComplete) { StartPlay(CR_Play(std::move(onComplete))); }
+void EZAnimSequence::Play(Callback onComplete) {
+    StartPlay(CR_Play(std::move(onComplete)));
+}
 
-void EZAnimSequence::InversePlay(Callback onComplete) { StartPlay(CR_InversePlay(std::move(onComplete))); }
+void EZAnimSequence::InversePlay(Callback onComplete) {
+    StartPlay(CR_InversePlay(std::move(onComplete)));
+}
 
 void EZAnimSequence::StartPlay(engine::Routine routine) {
     const unsigned play = ++m_PlayCount;

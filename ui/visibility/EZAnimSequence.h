@@ -13,7 +13,7 @@ namespace Corvane {
 class EZAnimSequence : public EZAnimBase {
 public:
     struct EZAnimInfo {
-        std::vector<engine::Ref<EZAnimBase>> anims;  // started together
+        std::vector<engine::Ref<EZAnimBase>> anims; // started together
         float waitForSeconds = 0.0f;
 
         static void Reflect(engine::TypeBuilder<EZAnimInfo>& t);

@@ -16,7 +16,8 @@ void EZAnimTextCount::SetAnimationCallBack() {
             return;
         }
         const float count = from + (to - from) * engine::Mathf::Clamp01(v);
-        label->text(ReplacePlaceholder(m_Format, Const::String::PlaceholderValue, ExtensionMethods::ToRoundedText(count)));
+        label->text(ReplacePlaceholder(m_Format, Const::String::PlaceholderValue,
+                                       ExtensionMethods::ToRoundedText(count)));
     };
 }
 

@@ -5,8 +5,7 @@
 #include "ui/visibility/IUIVisibilityController.h"
 
 namespace engine {
-template <class T>
-class TypeBuilder;
+template <class T> class TypeBuilder;
 } // namespace engine
 
 // Shows and hides by playing value animations: the show animation forward, and for a hide the hide
@@ -42,6 +41,6 @@ private:
     Corvane::SubscriptionEvent onStartHide;
     Corvane::SubscriptionEvent onEndHide;
     bool m_ShowByDefault = false;
-    engine::Ref<EZAnimBase> m_ShowAnim;  // required
+    engine::Ref<EZAnimBase> m_ShowAnim; // required
     engine::Ref<EZAnimBase> m_HideAnim;
 };

@@ -14,7 +14,9 @@ namespace Corvane {
 namespace {
 
 // The sign of a remaining distance, zero counting as forward.
-float SignOf(float value) { return value >= 0.0f ? 1.0f : -1.0f; }
+float SignOf(float value) {
+    return value >= 0.0f ? 1.0f : -1.0f;
+}
 
 } // namespace
 
@@ -65,7 +67,7 @@ engine::Routine RectTransformTween::AnimationCR(unsigned slide) {
     if (m_NormalizedTime == 1.0f || m_NormalizedTime == 0.0f) {
         (towardShown ? onStartShow : onStartHide).Invoke();
         if (slide != m_SlideCount) {
-            co_return;  // a listener started or stopped a slide: this one is over
+            co_return; // a listener started or stopped a slide: this one is over
         }
     }
     const float direction = SignOf(m_TargetNormalizedTime - m_NormalizedTime);

@@ -8,8 +8,7 @@
 
 namespace engine {
 class RectTransform;
-template <class T>
-class TypeBuilder;
+template <class T> class TypeBuilder;
 } // namespace engine
 
 namespace Corvane {
@@ -67,7 +66,7 @@ private:
     engine::RoutineHandle m_AnimationCr;
     float m_NormalizedTime = 0.0f;
     float m_TargetNormalizedTime = 0.0f;
-    unsigned m_SlideCount = 0;  // which slide is the current one
+    unsigned m_SlideCount = 0; // which slide is the current one
 };
 
 } // namespace Corvane

@@ -7,14 +7,24 @@
 
 namespace {
 
-VisibilityState StateOf(bool show) { return show ? VisibilityState::Visible : VisibilityState::Hidden; }
+VisibilityState StateOf(bool show) {
+    return show ? VisibilityState::Visible : VisibilityState::Hidden;
+}
 
 } // namespace
 
-void ScaleTweeningVisibilityAnimation::Show() { Animate(true); }
-void ScaleTweeningVisibilityAnimation::Hide() { Animate(false); }
-void ScaleTweeningVisibilityAnimation::ShowImmediately() { Jump(true); }
-void ScaleTweeningVisibilityAnimation::HideImmediately() { Jump(false); }
+void ScaleTweeningVisibilityAnimation::Show() {
+    Animate(true);
+}
+void ScaleTweeningVisibilityAnimation::Hide() {
+    Animate(false);
+}
+void ScaleTweeningVisibilityAnimation::ShowImmediately() {
+    Jump(true);
+}
+void ScaleTweeningVisibilityAnimation::HideImmediately() {
+    Jump(false);
+}
 
 void ScaleTweeningVisibilityAnimation::Animate(bool show) {
     if (m_DefaultVisibilityState == StateOf(show)) {
@@ -24,7 +34,8 @@ void ScaleTweeningVisibilityAnimation::Animate(bool show) {
     CompleteTransformTweens();
     transform().localScale(show ? m_OriginalLocalScale : m_DestinationLocalScale);
     const AnimationConfig config = ConfigFor(show);
-    auto tween = engine::DOScale(transform(), show ? m_DestinationLocalScale : m_OriginalLocalScale, config.duration());
+    auto tween = engine::DOScale(transform(), show ? m_DestinationLocalScale : m_OriginalLocalScale,
+                                 config.duration());
     AnimationConfigExtensions::SetEase(tween, config);
     PlayInSequence(tween, show);
 }

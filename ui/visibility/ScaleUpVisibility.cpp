@@ -3,15 +3,19 @@
 #include "engine/assets/TypeBuilder.h"
 #include "engine/object/SceneObject.h"
 #include "engine/tween/TweenShortcuts.h"
-#include "engine/ui/UiTweenShortcuts.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiTweenShortcuts.h"
 #include "ui/visibility/VisibilityMethods.h"
 #include "ui/visibility/WhileAlive.h"
 
-engine::RectTransform& ScaleUpVisibility::container() const { return *m_Container; }
+engine::RectTransform& ScaleUpVisibility::container() const {
+    return *m_Container;
+}
 
-engine::CanvasGroup& ScaleUpVisibility::canvasGroup() const { return *m_CanvasGroup; }
+engine::CanvasGroup& ScaleUpVisibility::canvasGroup() const {
+    return *m_CanvasGroup;
+}
 
 void ScaleUpVisibility::Awake() {
     if (m_ShowByDefault) {

@@ -7,8 +7,7 @@
 namespace engine {
 class CanvasGroup;
 class RectTransform;
-template <class T>
-class TypeBuilder;
+template <class T> class TypeBuilder;
 } // namespace engine
 
 // Fades and scales a container together in unscaled time, activating it for a show and deactivating it

@@ -12,14 +12,12 @@ public:
 
     // The same callback may be added twice; it then runs twice. Returns the delegate to remove it by.
     Listener Subscribe(Listener listener) { return sEvent.Add(std::move(listener)); }
-    template <class T, class Method>
-    Listener Subscribe(T* receiver, Method method) {
+    template <class T, class Method> Listener Subscribe(T* receiver, Method method) {
         return sEvent.Add(receiver, method);
     }
     // Removes the latest registration equal to the listener; an unknown listener changes nothing.
     void Unsubscribe(const Listener& listener) { sEvent.Remove(listener); }
-    template <class T, class Method>
-    void Unsubscribe(T* receiver, Method method) {
+    template <class T, class Method> void Unsubscribe(T* receiver, Method method) {
         sEvent.Remove(receiver, method);
     }
     // Calls the callbacks registered when the raise begins, in registration order.

@@ -4,15 +4,17 @@
 #include "engine/log/Log.h"
 #include "engine/object/Transform.h"
 #include "engine/tween/TweenShortcuts.h"
-#include "engine/ui/UiTweenShortcuts.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiTweenShortcuts.h"
 #include "ui/visibility/AnimationConfigExtensions.h"
 
 #include <string>
 
 namespace {
 
-VisibilityState StateOf(bool show) { return show ? VisibilityState::Visible : VisibilityState::Hidden; }
+VisibilityState StateOf(bool show) {
+    return show ? VisibilityState::Visible : VisibilityState::Hidden;
+}
 
 } // namespace
 
@@ -31,35 +33,55 @@ bool TranslateTweeningVisibilityAnimation::CanMove() const {
 
 engine::Vector3 TranslateTweeningVisibilityAnimation::ChosenPosition() const {
     switch (m_PositionProperty) {
-        case PositionProperty::WoldPosition: return transform().position();
-        case PositionProperty::AnchoredPosition: return rectTransform()->anchoredPosition3D();
-        case PositionProperty::LocalPosition: break;
+    case PositionProperty::WoldPosition:
+        return transform().position();
+    case PositionProperty::AnchoredPosition:
+        return rectTransform()->anchoredPosition3D();
+    case PositionProperty::LocalPosition:
+        break;
     }
     return transform().localPosition();
 }
 
 void TranslateTweeningVisibilityAnimation::PlaceAt(const engine::Vector3& position) {
     switch (m_PositionProperty) {
-        case PositionProperty::WoldPosition: transform().position(position); return;
-        case PositionProperty::AnchoredPosition: rectTransform()->anchoredPosition3D(position); return;
-        case PositionProperty::LocalPosition: break;
+    case PositionProperty::WoldPosition:
+        transform().position(position);
+        return;
+    case PositionProperty::AnchoredPosition:
+        rectTransform()->anchoredPosition3D(position);
+        return;
+    case PositionProperty::LocalPosition:
+        break;
     }
     transform().localPosition(position);
 }
 
-engine::TweenPtr TranslateTweeningVisibilityAnimation::MoveTo(const engine::Vector3& position, float duration) {
+engine::TweenPtr TranslateTweeningVisibilityAnimation::MoveTo(const engine::Vector3& position,
+                                                              float duration) {
     switch (m_PositionProperty) {
-        case PositionProperty::WoldPosition: return engine::DOMove(transform(), position, duration);
-        case PositionProperty::AnchoredPosition: return engine::DOAnchorPos3D(*rectTransform(), position, duration);
-        case PositionProperty::LocalPosition: break;
+    case PositionProperty::WoldPosition:
+        return engine::DOMove(transform(), position, duration);
+    case PositionProperty::AnchoredPosition:
+        return engine::DOAnchorPos3D(*rectTransform(), position, duration);
+    case PositionProperty::LocalPosition:
+        break;
     }
     return engine::DOLocalMove(transform(), position, duration);
 }
 
-void TranslateTweeningVisibilityAnimation::Show() { Animate(true); }
-void TranslateTweeningVisibilityAnimation::Hide() { Animate(false); }
-void TranslateTweeningVisibilityAnimation::ShowImmediately() { Jump(true); }
-void TranslateTweeningVisibilityAnimation::HideImmediately() { Jump(false); }
+void TranslateTweeningVisibilityAnimation::Show() {
+    Animate(true);
+}
+void TranslateTweeningVisibilityAnimation::Hide() {
+    Animate(false);
+}
+void TranslateTweeningVisibilityAnimation::ShowImmediately() {
+    Jump(true);
+}
+void TranslateTweeningVisibilityAnimation::HideImmediately() {
+    Jump(false);
+}
 
 void TranslateTweeningVisibilityAnimation::Animate(bool show) {
     if (m_DefaultVisibilityState == StateOf(show) || !CanMove()) {
@@ -69,7 +91,8 @@ void TranslateTweeningVisibilityAnimation::Animate(bool show) {
     CompleteTransformTweens();
     PlaceAt(show ? m_OriginalPosition : m_DestinationPosition);
     const AnimationConfig config = ConfigFor(show);
-    const engine::TweenPtr tween = MoveTo(show ? m_DestinationPosition : m_OriginalPosition, config.duration());
+    const engine::TweenPtr tween =
+        MoveTo(show ? m_DestinationPosition : m_OriginalPosition, config.duration());
     AnimationConfigExtensions::SetEase(*tween, config);
     PlayInSequence(tween, show);
 }
@@ -94,7 +117,8 @@ void TranslateTweeningVisibilityAnimation::OnValidate() {
     m_DestinationPosition = m_OriginalPosition;
 }
 
-void TranslateTweeningVisibilityAnimation::Reflect(engine::TypeBuilder<TranslateTweeningVisibilityAnimation>& t) {
+void TranslateTweeningVisibilityAnimation::Reflect(
+    engine::TypeBuilder<TranslateTweeningVisibilityAnimation>& t) {
     t.Base<AbstractTweeningVisibilityAnimation>();
     t.Field("m_PositionProperty", &TranslateTweeningVisibilityAnimation::m_PositionProperty).Private();
     t.Field("m_OriginalPosition", &TranslateTweeningVisibilityAnimation::m_OriginalPosition).Private();

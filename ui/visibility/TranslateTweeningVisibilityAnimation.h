@@ -50,5 +50,6 @@ private:
     engine::Vector3 m_DestinationPosition{0.0f, 0.0f, 0.0f};
 };
 
-ZR_ENUM(TranslateTweeningVisibilityAnimation::PositionProperty, "TranslateTweeningVisibilityAnimation::PositionProperty",
-        LocalPosition, WoldPosition, AnchoredPosition)
+ZR_ENUM(TranslateTweeningVisibilityAnimation::PositionProperty,
+        "TranslateTweeningVisibilityAnimation::PositionProperty", LocalPosition, WoldPosition,
+        AnchoredPosition)

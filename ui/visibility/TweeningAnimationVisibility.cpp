@@ -13,9 +13,13 @@ AbstractTweeningVisibilityAnimation& TweeningAnimationVisibility::Animation() co
     return *m_TweeningVisibilityAnimation;
 }
 
-void TweeningAnimationVisibility::Show() { Animation().Show(); }
+void TweeningAnimationVisibility::Show() {
+    Animation().Show();
+}
 
-void TweeningAnimationVisibility::Hide() { Animation().Hide(); }
+void TweeningAnimationVisibility::Hide() {
+    Animation().Hide();
+}
 
 void TweeningAnimationVisibility::ShowImmediately() {
     AbstractTweeningVisibilityAnimation& animation = Animation();
@@ -39,8 +43,9 @@ void TweeningAnimationVisibility::Raise(const Slot& slot) {
     }
 }
 
-Corvane::SubscriptionEvent& TweeningAnimationVisibility::Relay(
-    Slot& slot, engine::Event<>& (AbstractTweeningVisibilityAnimation::*source)()) {
+Corvane::SubscriptionEvent&
+TweeningAnimationVisibility::Relay(Slot& slot,
+                                   engine::Event<>& (AbstractTweeningVisibilityAnimation::*source)()) {
     if (!slot) {
         slot = std::make_unique<Corvane::SubscriptionEvent>();
         Corvane::SubscriptionEvent* relayed = slot.get();
@@ -68,6 +73,7 @@ Corvane::SubscriptionEvent& TweeningAnimationVisibility::GetOnEndHideEvent() {
 
 void TweeningAnimationVisibility::Reflect(engine::TypeBuilder<TweeningAnimationVisibility>& t) {
     t.Base<engine::Behaviour>();
-    t.Field("m_TweeningVisibilityAnimation", &TweeningAnimationVisibility::m_TweeningVisibilityAnimation).Private();
+    t.Field("m_TweeningVisibilityAnimation", &TweeningAnimationVisibility::m_TweeningVisibilityAnimation)
+        .Private();
     Corvane::ReflectVisibilityMethods(t);
 }

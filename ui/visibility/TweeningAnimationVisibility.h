@@ -6,8 +6,7 @@
 #include <memory>
 
 namespace engine {
-template <class T>
-class TypeBuilder;
+template <class T> class TypeBuilder;
 } // namespace engine
 
 class AbstractTweeningVisibilityAnimation;
@@ -44,7 +43,8 @@ public:
 
 private:
     using Slot = std::unique_ptr<Corvane::SubscriptionEvent>;
-    Corvane::SubscriptionEvent& Relay(Slot& slot, engine::Event<>& (AbstractTweeningVisibilityAnimation::*source)());
+    Corvane::SubscriptionEvent& Relay(Slot& slot,
+                                      engine::Event<>& (AbstractTweeningVisibilityAnimation::*source)());
     AbstractTweeningVisibilityAnimation& Animation() const;
     static void Raise(const Slot& slot);
 

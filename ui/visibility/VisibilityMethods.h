@@ -1,12 +1,13 @@
 #pragma once
 
-namespace engine { template <class T> class TypeBuilder; }
+namespace engine {
+template <class T> class TypeBuilder;
+}
 
 namespace Corvane {
 
 // The contract's four operations, wireable from content (a button's click showing a panel).
-template <class T>
-void ReflectVisibilityMethods(engine::TypeBuilder<T>& t) {
+template <class T> void ReflectVisibilityMethods(engine::TypeBuilder<T>& t) {
     t.Method("Show", &T::Show);
     t.Method("Hide", &T::Hide);
     t.Method("ShowImmediately", &T::ShowImmediately);

@@ -5,8 +5,7 @@
 
 namespace engine {
 class CanvasGroup;
-template <class T>
-class TypeBuilder;
+template <class T> class TypeBuilder;
 } // namespace engine
 
 // Pops a panel in by scaling its own transform from 0 to 1, and out from 1 to 0, in scaled time. A show

@@ -11,7 +11,8 @@ void AnimationEventListener::Awake() {
 
 void AnimationEventListener::OnDestroy() {
     if (trigger) {
-        trigger->OnAnimationEventTriggered.Remove(this, &AnimationEventListener::HandleAnimationEventTriggered);
+        trigger->OnAnimationEventTriggered.Remove(this,
+                                                  &AnimationEventListener::HandleAnimationEventTriggered);
     }
 }
 

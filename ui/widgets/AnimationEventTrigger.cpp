@@ -9,10 +9,13 @@ void IgnoreTriggeredEvent(AnimationEventTrigger::TriggeredEventData) {}
 
 } // namespace
 
-AnimationEventTrigger::AnimationEventTrigger() { OnAnimationEventTriggered.Add(Handler(&IgnoreTriggeredEvent)); }
+AnimationEventTrigger::AnimationEventTrigger() {
+    OnAnimationEventTriggered.Add(Handler(&IgnoreTriggeredEvent));
+}
 
 void AnimationEventTrigger::TriggerAnimationEvent(std::string stringParam) {
-    OnAnimationEventTriggered.Invoke(TriggeredEventData(engine::Ref<AnimationEventTrigger>(this), std::move(stringParam)));
+    OnAnimationEventTriggered.Invoke(
+        TriggeredEventData(engine::Ref<AnimationEventTrigger>(this), std::move(stringParam)));
 }
 
 std::vector<AnimationEventTrigger::Handler> AnimationEventTrigger::GetInvocationList() const {

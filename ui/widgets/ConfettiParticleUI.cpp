@@ -14,7 +14,8 @@ void ConfettiParticleUI::PlayFX() {
     }
     confettiFX->Stop(true, engine::ParticleSystemStopBehavior::StopEmittingAndClear);
     confettiFX->Clear();
-    delayToPlayConfettiRoutine = StartRoutine(Corvane::CommonRoutine::Delay(k_PlayDelay, false, [this] { PlayNow(); }));
+    delayToPlayConfettiRoutine =
+        StartRoutine(Corvane::CommonRoutine::Delay(k_PlayDelay, false, [this] { PlayNow(); }));
 }
 
 void ConfettiParticleUI::PlayNow() {

@@ -14,31 +14,32 @@ void GridResizer::UpdateSize() {
     // Every active child counts as one row (fixed columns) or one column (fixed rows); the grid's own
     // constraint count is not used.
     switch (grid.constraint) {
-        case engine::GridConstraint::FixedColumnCount:
-            for (const ResizeInfo& info : resizeInfos) {
-                const float height = info.initSize + grid.cellSize.y * count + grid.spacing.y * m + grid.padding.top +
-                                     grid.padding.bottom;
-                info.rectTransform->sizeDelta(engine::Vector2(info.rectTransform->sizeDelta().x, height));
-            }
-            break;
-        case engine::GridConstraint::FixedRowCount:
-            for (const ResizeInfo& info : resizeInfos) {
-                const float width = info.initSize + grid.cellSize.x * count + grid.spacing.x * m + grid.padding.right +
-                                    grid.padding.left;
-                info.rectTransform->sizeDelta(engine::Vector2(width, info.rectTransform->sizeDelta().y));
-            }
-            break;
-        default:
-            engine::Log::Error("I don't handle other cases");
-            break;
+    case engine::GridConstraint::FixedColumnCount:
+        for (const ResizeInfo& info : resizeInfos) {
+            const float height = info.initSize + grid.cellSize.y * count + grid.spacing.y * m +
+                                 grid.padding.top + grid.padding.bottom;
+            info.rectTransform->sizeDelta(engine::Vector2(info.rectTransform->sizeDelta().x, height));
+        }
+        break;
+    case engine::GridConstraint::FixedRowCount:
+        for (const ResizeInfo& info : resizeInfos) {
+            const float width = info.initSize + grid.cellSize.x * count + grid.spacing.x * m +
+                                grid.padding.right + grid.padding.left;
+            info.rectTransform->sizeDelta(engine::Vector2(width, info.rectTransform->sizeDelta().y));
+        }
+        break;
+    default:
+        engine::Log::Error("I don't handle other cases");
+        break;
     }
 }
 
 int GridResizer::ActiveChildCount() const {
     const auto& children = gridLayoutGroup->transform().children();
-    return static_cast<int>(std::count_if(children.begin(), children.end(), [](const engine::Transform* child) {
-        return child->sceneObject().activeInHierarchy();
-    }));
+    return static_cast<int>(
+        std::count_if(children.begin(), children.end(), [](const engine::Transform* child) {
+            return child->sceneObject().activeInHierarchy();
+        }));
 }
 
 void GridResizer::ResizeInfo::Reflect(engine::TypeBuilder<ResizeInfo>& t) {

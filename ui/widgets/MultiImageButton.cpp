@@ -23,18 +23,24 @@ bool MultiImageButton::GetGraphics() {
     if (!targetGraphics) {
         targetGraphics = engine::Ref<MultiImageTargetGraphics>(GetComponent<MultiImageTargetGraphics>());
     }
-    graphics = targetGraphics ? targetGraphics->GetTargetGraphics() : std::vector<engine::Ref<engine::Graphic>>{};
+    graphics =
+        targetGraphics ? targetGraphics->GetTargetGraphics() : std::vector<engine::Ref<engine::Graphic>>{};
     return !graphics.empty();
 }
 
 engine::Color MultiImageButton::StateColor(engine::SelectionState state) const {
     const engine::ColorBlock& block = colors();
     switch (state) {
-        case engine::SelectionState::Normal: return block.normalColor;
-        case engine::SelectionState::Highlighted: return block.highlightedColor;
-        case engine::SelectionState::Pressed: return block.pressedColor;
-        case engine::SelectionState::Selected: return block.selectedColor;
-        case engine::SelectionState::Disabled: return block.disabledColor;
+    case engine::SelectionState::Normal:
+        return block.normalColor;
+    case engine::SelectionState::Highlighted:
+        return block.highlightedColor;
+    case engine::SelectionState::Pressed:
+        return block.pressedColor;
+    case engine::SelectionState::Selected:
+        return block.selectedColor;
+    case engine::SelectionState::Disabled:
+        return block.disabledColor;
     }
     return engine::Color(1.0f, 1.0f, 1.0f, 1.0f);
 }

@@ -22,7 +22,8 @@ void ScaleGridLayoutGroup::UpdateView() {
         return;
     }
     const int total = static_cast<int>(cells.size());
-    const auto rows = static_cast<int>(std::ceil(static_cast<float>(total) / static_cast<float>(fixedColumn)));
+    const auto rows =
+        static_cast<int>(std::ceil(static_cast<float>(total) / static_cast<float>(fixedColumn)));
     for (int row = 0; row < rows; ++row) {
         const int left = total - row * fixedColumn;
         PlaceRow(row, left >= fixedColumn ? fixedColumn : total % fixedColumn);
@@ -32,7 +33,8 @@ void ScaleGridLayoutGroup::UpdateView() {
 void ScaleGridLayoutGroup::PlaceRow(int row, int cellsInRow) {
     const engine::Vector2 origin = rectTransform().anchoredPosition();
     const float bottom = rectTransform().offsetMin().y;
-    const float firstX = origin.x + (startingPointOffset.x - (static_cast<float>(cellsInRow) * 0.5f - 0.5f) * spacing.x);
+    const float firstX =
+        origin.x + (startingPointOffset.x - (static_cast<float>(cellsInRow) * 0.5f - 0.5f) * spacing.x);
     const float y = origin.y - bottom - startingPointOffset.y - spacing.y * static_cast<float>(row);
     for (int column = 0; column < cellsInRow; ++column) {
         engine::Transform& cell = *cells[static_cast<std::size_t>(column + row * fixedColumn)];
@@ -45,7 +47,8 @@ void ScaleGridLayoutGroup::PlaceRow(int row, int cellsInRow) {
 
 engine::RectTransform& ScaleGridLayoutGroup::rectTransform() {
     if (!_rectTransform) {
-        _rectTransform = engine::Ref<engine::RectTransform>(dynamic_cast<engine::RectTransform*>(&transform()));
+        _rectTransform =
+            engine::Ref<engine::RectTransform>(dynamic_cast<engine::RectTransform*>(&transform()));
     }
     return *_rectTransform;
 }

@@ -6,7 +6,9 @@
 
 #include <algorithm>
 
-void ScreenClampedUI::Awake() { localPos = transform().localPosition(); }
+void ScreenClampedUI::Awake() {
+    localPos = transform().localPosition();
+}
 
 void ScreenClampedUI::LateUpdate() {
     transform().localPosition(localPos);

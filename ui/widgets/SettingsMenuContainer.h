@@ -11,8 +11,7 @@
 namespace engine {
 class Button;
 class SceneObject;
-template <class T>
-class TypeBuilder;
+template <class T> class TypeBuilder;
 } // namespace engine
 
 // The sections of the settings screen: each tab button owns a group of scene objects; the selected
@@ -21,7 +20,8 @@ class TypeBuilder;
 class SettingsMenuContainer : public engine::Behaviour {
 public:
     using Section = std::vector<engine::Ref<engine::SceneObject>>;
-    using Tabs = Tessarine::SerializedDataStructure::SerializedDictionary<engine::Ref<engine::Button>, Section>;
+    using Tabs =
+        Tessarine::SerializedDataStructure::SerializedDictionary<engine::Ref<engine::Button>, Section>;
 
     Tabs& tabs() noexcept { return m_Tabs; }
     void originalBackgroundColor(const engine::Color& c) noexcept { m_OriginalBackgroundColor = c; }

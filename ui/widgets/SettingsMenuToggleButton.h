@@ -7,8 +7,7 @@ class PPrefBoolVariable;
 namespace engine {
 class RichText;
 class Toggle;
-template <class T>
-class TypeBuilder;
+template <class T> class TypeBuilder;
 } // namespace engine
 
 // Binds one toggle of the settings screen to one preference-backed bool and captions it with the

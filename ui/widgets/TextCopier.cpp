@@ -8,7 +8,9 @@ void TextCopier::Awake() {
     engine::RichText::textChanged().Add(this, &TextCopier::OnTextChanged);
 }
 
-void TextCopier::OnDestroy() { engine::RichText::textChanged().Remove(this, &TextCopier::OnTextChanged); }
+void TextCopier::OnDestroy() {
+    engine::RichText::textChanged().Remove(this, &TextCopier::OnTextChanged);
+}
 
 void TextCopier::OnTextChanged(engine::Object* obj) {
     auto* changed = dynamic_cast<engine::RichText*>(obj);

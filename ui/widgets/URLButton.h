@@ -4,8 +4,7 @@
 #include <string>
 
 namespace engine {
-template <class T>
-class TypeBuilder;
+template <class T> class TypeBuilder;
 } // namespace engine
 
 // Opens a web address set in content (a privacy policy, terms of use, a store page): one address, or

@@ -7,7 +7,9 @@
 
 namespace Corvane::StateMachineBehaviour {
 
-void Patrol::Awake() { m_TargetPosition = transform().position(); }
+void Patrol::Awake() {
+    m_TargetPosition = transform().position();
+}
 
 void Patrol::UpdateTarget() {
     const engine::Vector3 own = transform().position();

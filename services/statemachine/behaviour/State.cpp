@@ -42,7 +42,9 @@ void State::OnDestroy() {
     }
 }
 
-void State::OnEventCallback(State* newState) { ChangeState.Invoke(newState); }
+void State::OnEventCallback(State* newState) {
+    ChangeState.Invoke(newState);
+}
 
 void State::EnterState() {
     if (StateBehaviour* behaviour = m_Behaviour.get()) {

@@ -9,7 +9,9 @@
 
 #include <string>
 
-namespace engine { template <class T> class TypeBuilder; }
+namespace engine {
+template <class T> class TypeBuilder;
+}
 
 namespace Corvane::StateMachineBehaviour {
 
@@ -32,7 +34,9 @@ public:
         m_CharacterController = engine::Ref<ForceBasedCharacterController>(value);
     }
     void animator(engine::Animator* value) { m_Animator = engine::Ref<engine::Animator>(value); }
-    void navMeshAgent(engine::NavMeshAgent* value) { m_NavMeshAgent = engine::Ref<engine::NavMeshAgent>(value); }
+    void navMeshAgent(engine::NavMeshAgent* value) {
+        m_NavMeshAgent = engine::Ref<engine::NavMeshAgent>(value);
+    }
 
     template <class Derived> static void ReflectMoving(engine::TypeBuilder<Derived>& t) {
         t.template Base<StateBehaviour>();

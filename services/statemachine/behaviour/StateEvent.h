@@ -2,7 +2,9 @@
 #include "engine/base/Event.h"
 #include "engine/object/Behaviour.h"
 
-namespace engine { template <class T> class TypeBuilder; }
+namespace engine {
+template <class T> class TypeBuilder;
+}
 
 namespace Corvane::StateMachineBehaviour {
 

@@ -3,7 +3,9 @@
 #include "engine/object/Ref.h"
 #include "services/statemachine/behaviour/State.h"
 
-namespace engine { template <class T> class TypeBuilder; }
+namespace engine {
+template <class T> class TypeBuilder;
+}
 
 namespace Corvane::StateMachineBehaviour {
 

@@ -7,9 +7,9 @@
 #include <algorithm>
 #include <functional>
 #include <map>
-#include <unordered_map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace ReflectionTest::Inner {
@@ -38,9 +38,7 @@ struct Part {
 struct Shape {
     virtual ~Shape() = default;
     float size = 1;
-    static void Reflect(engine::TypeBuilder<Shape>& t) {
-        t.Field("size", &Shape::size);
-    }
+    static void Reflect(engine::TypeBuilder<Shape>& t) { t.Field("size", &Shape::size); }
 };
 struct Circle : Shape {
     float radius = 2;
@@ -209,10 +207,12 @@ struct Catalog {
 // Reads through lists and pointers hand out the live values, not copies made from their saved form.
 TEST_F(ReflectionFields, PathsReachTheLiveElements) {
     holder.shapes = {std::make_shared<ReflectionTest::Circle>()};
-    const auto element = ReflectionExtensions::GetFieldValue<std::shared_ptr<ReflectionTest::Shape>>(asBase(), "shapes[0]");
+    const auto element =
+        ReflectionExtensions::GetFieldValue<std::shared_ptr<ReflectionTest::Shape>>(asBase(), "shapes[0]");
     EXPECT_EQ(element, holder.shapes[0]);
     holder.a = std::make_shared<ReflectionTest::Part>();
-    EXPECT_EQ(ReflectionExtensions::GetFieldValue<std::shared_ptr<ReflectionTest::Part>>(asBase(), "a"), holder.a);
+    EXPECT_EQ(ReflectionExtensions::GetFieldValue<std::shared_ptr<ReflectionTest::Part>>(asBase(), "a"),
+              holder.a);
     // Conversions through the saved form still work where the types differ.
     EXPECT_DOUBLE_EQ(ReflectionExtensions::GetFieldValue<double>(asBase(), "shapes[0].radius"), 2.0);
 }
@@ -256,11 +256,14 @@ TEST(ReflectionPathsTest, ListsOfRecordsAndMapsByKey) {
     ReflectionExtensions::SetFieldValue(&catalog, "prices[coin]", 2);
     EXPECT_EQ(catalog.parts[0].value, 12);
     EXPECT_EQ(catalog.prices["coin"], 2);
-    EXPECT_THROW(ReflectionExtensions::GetFieldValue<int>(&catalog, "prices[ruby]"), engine::KeyNotFoundError);
-    EXPECT_THROW(ReflectionExtensions::GetFieldValue<int>(&catalog, "byId[x].value"), engine::KeyNotFoundError);
+    EXPECT_THROW(ReflectionExtensions::GetFieldValue<int>(&catalog, "prices[ruby]"),
+                 engine::KeyNotFoundError);
+    EXPECT_THROW(ReflectionExtensions::GetFieldValue<int>(&catalog, "byId[x].value"),
+                 engine::KeyNotFoundError);
     EXPECT_THROW(ReflectionExtensions::GetFieldValue<int>(&catalog, "parts[x].value"), engine::FormatError);
     // A bool list keeps its bits packed: it cannot be entered.
-    EXPECT_THROW(ReflectionExtensions::GetFieldValue<bool>(&catalog, "flags[0]"), engine::InvalidOperationError);
+    EXPECT_THROW(ReflectionExtensions::GetFieldValue<bool>(&catalog, "flags[0]"),
+                 engine::InvalidOperationError);
 }
 
 TEST_F(ReflectionFields, InvokeFindsABaseClassPrivateMethodAndNamesMissingOnes) {
@@ -356,18 +359,22 @@ TEST_F(ReflectionMembers, MethodResultsAreConvertedToTheAskedType) {
     EXPECT_EQ(ReflectionExtensions::InvokeMethod<int>(counter, "Add", 2, 3), 6);
     EXPECT_EQ(ReflectionExtensions::InvokeMethod<std::string>(counter, "Describe"), "counter 1");
     EXPECT_EQ(ReflectionExtensions::InvokeMethod<int>(counter, "Twice", 21), 42);
-    EXPECT_EQ(ReflectionExtensions::InvokeMethod<std::shared_ptr<ReflectionTest::Part>>(counter, "NoPart"), nullptr);
+    EXPECT_EQ(ReflectionExtensions::InvokeMethod<std::shared_ptr<ReflectionTest::Part>>(counter, "NoPart"),
+              nullptr);
     EXPECT_TRUE(ReflectionExtensions::InvokeMethod<engine::Boxed>(counter, "Touch").IsNone());
     EXPECT_EQ(loud.value(), 2);
     EXPECT_EQ(ReflectionExtensions::InvokeMethod<engine::Boxed>(counter, "Add", 1, 1).Get<int>(), 4);
-    EXPECT_THROW(ReflectionExtensions::InvokeMethod<std::string>(counter, "Add", 1, 1), engine::InvalidCastError);
+    EXPECT_THROW(ReflectionExtensions::InvokeMethod<std::string>(counter, "Add", 1, 1),
+                 engine::InvalidCastError);
 }
 
 TEST_F(ReflectionMembers, CallFailuresReachTheCaller) {
-    EXPECT_EQ(MessageOf<engine::InvalidOperationError>([&] { ReflectionExtensions::InvokeMethod(counter, "Fail"); }),
+    EXPECT_EQ(MessageOf<engine::InvalidOperationError>(
+                  [&] { ReflectionExtensions::InvokeMethod(counter, "Fail"); }),
               "inside Fail");
     EXPECT_THROW(ReflectionExtensions::InvokeMethod(counter, "Add", 1), engine::ArgumentError);
-    EXPECT_EQ(MessageOf<engine::ArgumentError>([&] { ReflectionExtensions::InvokeMethod(counter, "Add", 1, "two"); }),
+    EXPECT_EQ(MessageOf<engine::ArgumentError>(
+                  [&] { ReflectionExtensions::InvokeMethod(counter, "Add", 1, "two"); }),
               "Object of type 'string' cannot be converted to type 'int32'.");
 }
 
@@ -391,8 +398,8 @@ TEST_F(ReflectionMembers, PropertyFailuresCarryTheirMessages) {
                   [&] { ReflectionExtensions::SetPropertyValue(counter, "size", 1); }),
               "Property size was not found in Type ReflectionTest::LoudCounter (Parameter 'propertyName')");
     EXPECT_EQ(MessageOf<engine::ArgumentNullError>([] {
-                  ReflectionExtensions::GetPropertyValue<int>(static_cast<const ReflectionTest::Counter*>(nullptr),
-                                                              "value");
+                  ReflectionExtensions::GetPropertyValue<int>(
+                      static_cast<const ReflectionTest::Counter*>(nullptr), "value");
               }),
               "Value cannot be null. (Parameter 'obj')");
     // A missing accessor is an argument error, not a miss of the lookup.
@@ -407,16 +414,19 @@ TEST_F(ReflectionMembers, PropertyFailuresCarryTheirMessages) {
 TEST_F(ReflectionMembers, StaticMethodsAndFields) {
     const engine::TypeInfo& type = engine::TypeOf<ReflectionTest::LoudCounter>();
     EXPECT_EQ(ReflectionExtensions::InvokeMethod<int>(type, "Square", 7), 49);
-    EXPECT_EQ(ReflectionExtensions::InvokeMethod<int>(counter, "Square", 3), 9); // also reachable from an object
+    EXPECT_EQ(ReflectionExtensions::InvokeMethod<int>(counter, "Square", 3),
+              9); // also reachable from an object
     ReflectionExtensions::SetFieldValue(counter, "s_Created", 5);
     EXPECT_EQ(ReflectionTest::Counter::s_Created, 5);
     ReflectionExtensions::InvokeMethod(type, "Reset");
     EXPECT_EQ(ReflectionTest::Counter::s_Created, 0);
-    EXPECT_EQ(MessageOf<engine::ArgumentOutOfRangeError>([&] { ReflectionExtensions::InvokeMethod(type, "Cube", 2); }),
+    EXPECT_EQ(MessageOf<engine::ArgumentOutOfRangeError>(
+                  [&] { ReflectionExtensions::InvokeMethod(type, "Cube", 2); }),
               "Method Cube was not found in Type ReflectionTest::LoudCounter (Parameter 'methodName')");
     EXPECT_THROW(ReflectionExtensions::InvokeMethod(type, "Touch"), engine::InvalidOperationError);
     // A static field is not part of the data: paths and the layout do not see it.
-    EXPECT_THROW(ReflectionExtensions::GetFieldValue<int>(counter, "s_Created"), engine::ArgumentOutOfRangeError);
+    EXPECT_THROW(ReflectionExtensions::GetFieldValue<int>(counter, "s_Created"),
+                 engine::ArgumentOutOfRangeError);
     EXPECT_EQ(type.FindField("s_Created"), nullptr);
     EXPECT_NE(type.FindStaticField("s_Created"), nullptr);
 }

@@ -66,15 +66,13 @@ protected:
     }
     static bool AllDone(const RemoteDataDownloader::OperationQueue& queue) {
         for (const auto& op : queue)
-            if (!op->isDone())
-                return false;
+            if (!op->isDone()) return false;
         return true;
     }
     std::vector<std::string> FailLines() {
         std::vector<std::string> lines;
         for (const auto& text : world.log().Texts(LogLevel::Error))
-            if (text.rfind("Failed: ", 0) == 0)
-                lines.push_back(text);
+            if (text.rfind("Failed: ", 0) == 0) lines.push_back(text);
         return lines;
     }
 

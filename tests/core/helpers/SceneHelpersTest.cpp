@@ -15,6 +15,9 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/anim/ParentConstraint.h"
+#include "engine/assets/AssetDatabase.h"
+#include "engine/assets/ContentLayer.h"
+#include "engine/input/Input.h"
 #include "engine/math/Color.h"
 #include "engine/math/Color32.h"
 #include "engine/math/Plane.h"
@@ -24,14 +27,11 @@
 #include "engine/testing/World.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/tween/Tweens.h"
-#include "engine/input/Input.h"
-#include "engine/assets/AssetDatabase.h"
-#include "engine/assets/ContentLayer.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
-#include "game/GameTypes.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "game/GameTypes.h"
 
 #include <gtest/gtest.h>
 
@@ -73,7 +73,7 @@ TEST_F(SceneHelpersTest, TheNullTestSeesDestroyedObjects) {
     EXPECT_TRUE(ObjectExtensions::IsNullOrDestroyed(static_cast<const Marker*>(nullptr)));
     EXPECT_TRUE(ObjectExtensions::IsNullOrDestroyed(engine::Ref<Marker>()));
     EXPECT_TRUE(ObjectExtensions::IsNullOrDestroyed(doomedRef));
-    EXPECT_TRUE(ObjectExtensions::IsNullOrDestroyed(doomed));  // same frame: memory still there
+    EXPECT_TRUE(ObjectExtensions::IsNullOrDestroyed(doomed)); // same frame: memory still there
     EXPECT_FALSE(ObjectExtensions::IsNullOrDestroyed(live));
     EXPECT_FALSE(ObjectExtensions::IsNullOrDestroyed(engine::Ref<Marker>(live)));
     EXPECT_FALSE(ObjectExtensions::IsNullOrDestroyed(&plain));
@@ -92,7 +92,8 @@ TEST_F(SceneHelpersTest, ComponentSearchesAndGetOrAdd) {
     engine::CanvasGroup* group = nullptr;
     EXPECT_FALSE(ComponentExtensions::TryGetComponentInParent(&child.transform(), group));
     EXPECT_EQ(group, nullptr);
-    EXPECT_THROW(ComponentExtensions::TryGetComponentInChildren<Marker>(nullptr, found), engine::NullReferenceError);
+    EXPECT_THROW(ComponentExtensions::TryGetComponentInChildren<Marker>(nullptr, found),
+                 engine::NullReferenceError);
     EXPECT_EQ(SceneObjectExtensions::GetOrAddComponent<Marker>(&root), own);
     Marker* added = SceneObjectExtensions::GetOrAddComponent<Marker>(&child.transform());
     ASSERT_NE(added, nullptr);
@@ -116,8 +117,12 @@ TEST_F(SceneHelpersTest, CloneTransformCopiesTheFlaggedPartsInTheGivenSpace) {
         Vector3 scale;
     };
     const Case cases[] = {
-        {"world position and scale", TransformConstraint::Position | TransformConstraint::Scale, engine::Space::World,
-         {11, 2, 3}, false, {2, 2, 2}},
+        {"world position and scale",
+         TransformConstraint::Position | TransformConstraint::Scale,
+         engine::Space::World,
+         {11, 2, 3},
+         false,
+         {2, 2, 2}},
         {"local position", TransformConstraint::Position, engine::Space::Self, {1, 2, 3}, false, {1, 1, 1}},
         {"all local", TransformConstraint::All, engine::Space::Self, {1, 2, 3}, true, {2, 2, 2}},
         {"none", TransformConstraint::None, engine::Space::World, {0, 0, 0}, false, {1, 1, 1}},
@@ -126,7 +131,9 @@ TEST_F(SceneHelpersTest, CloneTransformCopiesTheFlaggedPartsInTheGivenSpace) {
         SceneObject& copy = SceneObject::Create(c.name);
         TransformExtensions::CloneTransform(copy.transform(), target.transform(), c.flags, c.space);
         ExpectNear(copy.transform().position(), c.position, c.name);
-        EXPECT_EQ(engine::Quaternion::Approximately(copy.transform().rotation(), engine::Quaternion::identity()), !c.rotated)
+        EXPECT_EQ(
+            engine::Quaternion::Approximately(copy.transform().rotation(), engine::Quaternion::identity()),
+            !c.rotated)
             << c.name;
         ExpectNear(copy.transform().localScale(), c.scale, c.name);
     }
@@ -149,7 +156,8 @@ TEST_F(SceneHelpersTest, FlatteningPutsEveryObjectUnderTheContainerWhereItWas) {
         all.push_back(&child);
         all.push_back(&grandchild);
     }
-    for (SceneObject* o : all) world.push_back(o->transform().position());
+    for (SceneObject* o : all)
+        world.push_back(o->transform().position());
     SceneObject& container = SceneObject::Create("Container");
     container.transform().position(Vector3(0, -5, 0));
     Corvane::Utils::TransformExt::Flattern(top.transform(), true, container.transform());
@@ -166,13 +174,16 @@ TEST_F(SceneHelpersTest, FlatteningPutsEveryObjectUnderTheContainerWhereItWas) {
         EXPECT_EQ(constraint->GetSource(0).weight, 1.0f);
         EXPECT_FALSE(constraint->constraintActive);
     }
-    EXPECT_EQ(all[0]->GetComponent<engine::ParentConstraint>()->GetSource(0).sourceTransform.get(), &holder.transform());
-    EXPECT_EQ(all[1]->GetComponent<engine::ParentConstraint>()->GetSource(0).sourceTransform.get(), &top.transform());
-    EXPECT_EQ(all[2]->GetComponent<engine::ParentConstraint>()->GetSource(0).sourceTransform.get(), &all[1]->transform());
+    EXPECT_EQ(all[0]->GetComponent<engine::ParentConstraint>()->GetSource(0).sourceTransform.get(),
+              &holder.transform());
+    EXPECT_EQ(all[1]->GetComponent<engine::ParentConstraint>()->GetSource(0).sourceTransform.get(),
+              &top.transform());
+    EXPECT_EQ(all[2]->GetComponent<engine::ParentConstraint>()->GetSource(0).sourceTransform.get(),
+              &all[1]->transform());
 
     SceneObject& rootTop = SceneObject::Create("RootTop");
     Corvane::Utils::TransformExt::Flattern(rootTop.transform(), true, container.transform());
-    EXPECT_EQ(rootTop.GetComponent<engine::ParentConstraint>(), nullptr);  // it had no parent
+    EXPECT_EQ(rootTop.GetComponent<engine::ParentConstraint>(), nullptr); // it had no parent
 }
 
 TEST_F(SceneHelpersTest, ChildListsCopiesAndDestroyingChildren) {
@@ -195,7 +206,7 @@ TEST_F(SceneHelpersTest, ChildListsCopiesAndDestroyingChildren) {
     ExpectNear(copy.transform().localScale(), Vector3(0.5f, 0.5f, 0.5f), "scale through the parent");
     const engine::Ref<SceneObject> r0(&c0), r1(&c1);
     Corvane::Utils::TransformExt::DestroyChildren(a.transform());
-    EXPECT_TRUE(r0);  // at the end of the frame
+    EXPECT_TRUE(r0); // at the end of the frame
     m_World.Step();
     EXPECT_FALSE(r0);
     EXPECT_FALSE(r1);
@@ -241,10 +252,12 @@ TEST_F(SceneHelpersTest, VectorClampsAndAxes) {
         {"none", {-3, 9, 0.5f}, Axis::None, {-3, 9, 0.5f}, {0, 0, 0}},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(VectorExtensions::Clamp(c.value, Vector3::zero(), Vector3::one(), c.axes), c.clamped) << c.name;
+        EXPECT_EQ(VectorExtensions::Clamp(c.value, Vector3::zero(), Vector3::one(), c.axes), c.clamped)
+            << c.name;
         EXPECT_EQ(VectorExtensions::GetAxes(c.value, c.axes), c.picked) << c.name;
     }
-    EXPECT_EQ(VectorExtensions::Clamp(Vector3(5, -5, 0.5f), Vector3::zero(), Vector3::one()), Vector3(1, 0, 0.5f));
+    EXPECT_EQ(VectorExtensions::Clamp(Vector3(5, -5, 0.5f), Vector3::zero(), Vector3::one()),
+              Vector3(1, 0, 0.5f));
 }
 
 std::shared_ptr<engine::Mesh> Triangle(const std::string& name) {
@@ -278,7 +291,9 @@ TEST_F(SceneHelpersTest, CombiningMeshesNeedsTwoReadableOnes) {
     const Case cases[] = {
         {"none", {}, "Meshes length need to greater than 2!!!"},
         {"one", {{Triangle("A"), std::nullopt}}, "Meshes length need to greater than 2!!!"},
-        {"unreadable", {{Triangle("A"), std::nullopt}, {unreadable, std::nullopt}}, "Mesh Locked is not Readable"},
+        {"unreadable",
+         {{Triangle("A"), std::nullopt}, {unreadable, std::nullopt}},
+         "Mesh Locked is not Readable"},
     };
     for (const Case& c : cases) {
         m_World.log().Clear();
@@ -313,8 +328,8 @@ TEST_F(SlicedFillTest, TheFillResizesTheImageFromAnEdgeDownToItsPadding) {
         const char* name;
         float fill;
         bool horizontal, inverse;
-        float size;  // along the axis
-        float edgeMin, edgeMax;  // the rect's extent along the axis in the parent
+        float size;             // along the axis
+        float edgeMin, edgeMax; // the rect's extent along the axis in the parent
     };
     const Case cases[] = {
         {"half from the left", 0.5f, true, false, 110, -100, 10},
@@ -333,7 +348,9 @@ TEST_F(SlicedFillTest, TheFillResizesTheImageFromAnEdgeDownToItsPadding) {
         EXPECT_NEAR(size, c.size, 1e-3f) << c.name;
         EXPECT_NEAR(min, c.edgeMin, 1e-3f) << c.name;
         EXPECT_NEAR(min + size, c.edgeMax, 1e-3f) << c.name;
-        EXPECT_NEAR(ImageExtensions::GetSlicedFillAmount(*m_Image, c.horizontal), std::min(c.fill, 1.0f), 1e-5f) << c.name;
+        EXPECT_NEAR(ImageExtensions::GetSlicedFillAmount(*m_Image, c.horizontal), std::min(c.fill, 1.0f),
+                    1e-5f)
+            << c.name;
     }
 }
 
@@ -370,7 +387,7 @@ TEST_F(SceneHelpersTest, ColourTestsAndConversions) {
     EXPECT_FLOAT_EQ(grey.b, 0.3f);
     EXPECT_FLOAT_EQ(grey.a, 0.5f);
     const Color brighter = ExtensionMethods::ChangeBrightness(Color(0.5f, 0.25f, 0, 0.2f), 3.0f);
-    EXPECT_NEAR(brighter.r, 1.5f, 1e-5f);  // above 1 allowed
+    EXPECT_NEAR(brighter.r, 1.5f, 1e-5f); // above 1 allowed
     EXPECT_NEAR(brighter.g, 0.75f, 1e-5f);
     EXPECT_EQ(brighter.a, 1.0f);
     EXPECT_EQ(ExtensionMethods::ToTransparent(Color(0.2f, 0.4f, 0.6f, 1)), Color(0.2f, 0.4f, 0.6f, 0));
@@ -389,8 +406,8 @@ TEST_F(SceneHelpersTest, FocusingAScrollViewCentresThePointWhereTheContentIsLarg
     scroll->viewport = engine::Ref<engine::RectTransform>(viewport);
     const Vector2 before = scroll->normalizedPosition();
     const Vector2 p = ExtensionMethods::CalculateFocusedScrollPosition(*scroll, Vector2(250, 40));
-    EXPECT_FLOAT_EQ(p.x, 0.5f);  // (250 - 50) / (500 - 100)
-    EXPECT_EQ(p.y, before.y);    // the content fits vertically
+    EXPECT_FLOAT_EQ(p.x, 0.5f); // (250 - 50) / (500 - 100)
+    EXPECT_EQ(p.y, before.y);   // the content fits vertically
     EXPECT_FLOAT_EQ(ExtensionMethods::CalculateFocusedScrollPosition(*scroll, Vector2(10, 40)).x, 0.0f);
     EXPECT_FLOAT_EQ(ExtensionMethods::CalculateFocusedScrollPosition(*scroll, Vector2(490, 40)).x, 1.0f);
     scroll->horizontal = false;
@@ -401,8 +418,10 @@ TEST_F(SceneHelpersTest, FocusingAScrollViewCentresThePointWhereTheContentIsLarg
 
     SceneObject& loose = SceneObject::Create("Loose");
     auto* looseScroll = loose.AddComponent<engine::ScrollRect>();
-    looseScroll->content = engine::Ref<engine::RectTransform>(SceneObject::Create("C").AddComponent<engine::RectTransform>());
-    EXPECT_THROW(ExtensionMethods::CalculateFocusedScrollPosition(*looseScroll, Vector2(0, 0)), engine::InvalidCastError);
+    looseScroll->content =
+        engine::Ref<engine::RectTransform>(SceneObject::Create("C").AddComponent<engine::RectTransform>());
+    EXPECT_THROW(ExtensionMethods::CalculateFocusedScrollPosition(*looseScroll, Vector2(0, 0)),
+                 engine::InvalidCastError);
 }
 
 TEST_F(SceneHelpersTest, APointerRayMeetsThePlaneEvenBehindTheCamera) {
@@ -412,13 +431,15 @@ TEST_F(SceneHelpersTest, APointerRayMeetsThePlaneEvenBehindTheCamera) {
     ASSERT_GT(ray.direction().z, 0.0f);
     // Planes z = 10 (ahead) and z = -5 (behind): the point lies on them either way.
     for (const float z : {10.0f, -5.0f}) {
-        const Vector3 point = ExtensionMethods::ScreenPointOnPlane(engine::Plane(Vector3(0, 0, 1), -z), *camera);
+        const Vector3 point =
+            ExtensionMethods::ScreenPointOnPlane(engine::Plane(Vector3(0, 0, 1), -z), *camera);
         EXPECT_NEAR(point.z, z, 1e-3f);
-        ExpectNear(point, ray.origin() + ray.direction() * ((z - ray.origin().z) / ray.direction().z), "on the ray");
+        ExpectNear(point, ray.origin() + ray.direction() * ((z - ray.origin().z) / ray.direction().z),
+                   "on the ray");
     }
     // A plane parallel to the ray gives the ray's origin.
     engine::Plane parallel(Vector3::up(), 3.0f);
-    parallel.normal(Vector3(ray.direction().y, -ray.direction().x, 0.0f));  // exactly across the ray
+    parallel.normal(Vector3(ray.direction().y, -ray.direction().x, 0.0f)); // exactly across the ray
     ExpectNear(ExtensionMethods::ScreenPointOnPlane(parallel, *camera), ray.origin(), "parallel");
 }
 
@@ -427,15 +448,16 @@ TEST_F(SceneHelpersTest, FadesAndScalesKillRunningTweensAndCallBack) {
     auto* group = panel.AddComponent<engine::CanvasGroup>();
     group->alpha(0.0f);
     int done = 0;
-    ExtensionMethods::FadeIn(*group, 0.5f, [&done] { ++done; }, true);
+    ExtensionMethods::FadeIn(
+        *group, 0.5f, [&done] { ++done; }, true);
     m_World.StepSeconds(0.2);
     ExtensionMethods::FadeOut(*group, 0.5f, [&done] { done += 10; });
     m_World.StepSeconds(0.7);
-    EXPECT_EQ(done, 10);  // the fade-in was killed without completing
+    EXPECT_EQ(done, 10); // the fade-in was killed without completing
     EXPECT_EQ(group->alpha(), 0.0f);
     ExtensionMethods::ScaleDown(panel.transform(), 0.3f, {}, 0.5f);
     m_World.StepSeconds(0.4);
-    EXPECT_EQ(panel.transform().localScale(), Vector3::one());  // still waiting for the delay
+    EXPECT_EQ(panel.transform().localScale(), Vector3::one()); // still waiting for the delay
     m_World.StepSeconds(0.6);
     EXPECT_EQ(panel.transform().localScale(), Vector3::zero());
     ExtensionMethods::ScaleUp(panel.transform(), 0.3f, [&done] { ++done; });
@@ -474,9 +496,8 @@ TEST_F(SceneHelpersTest, WithoutAnEventSystemNoPointerIsOnTheInterface) {
 TEST_F(SceneHelpersTest, TheTestAssetHoldsACombatEffectRecord) {
     engine::InstallContent("/nonexistent");
     RegisterCoreTypes();
-    auto report = engine::AssetDatabase::LoadFiles(
-        {{"tests/EffectRecord.asset.json",
-          R"({"type": "TestCombatEffectDataSerializing",
+    auto report = engine::AssetDatabase::LoadFiles({{"tests/EffectRecord.asset.json",
+                                                     R"({"type": "TestCombatEffectDataSerializing",
               "fields": {"combatEffectData": {"$type": "Corvane::RPG::ICombatEffectData"}}})"}});
     ASSERT_TRUE(report.ok()) << report.errors.front();
     auto* asset = engine::AssetDatabase::Load<TestCombatEffectDataSerializing>("tests/EffectRecord");

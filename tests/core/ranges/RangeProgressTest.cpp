@@ -1,7 +1,7 @@
 #include "core/ranges/RangeProgress.h"
+#include "core/CoreTypes.h"
 #include "core/persistence/PPrefFloatVariable.h"
 #include "core/persistence/PPrefIntVariable.h"
-#include "core/CoreTypes.h"
 #include "core/ranges/RangeFloatProgressSO.h"
 #include "core/ranges/RangeFloatValue.h"
 #include "core/ranges/RangeFloatVariable.h"
@@ -13,10 +13,10 @@
 #include "core/ranges/RangePPrefIntVariable.h"
 #include "core/ranges/RangeVector3Value.h"
 #include "engine/assets/AssetDatabase.h"
+#include "engine/assets/ContentLayer.h"
 #include "engine/base/Error.h"
 #include "engine/object/Destroy.h"
 #include "engine/storage/Prefs.h"
-#include "engine/assets/ContentLayer.h"
 #include "engine/testing/World.h"
 
 #include <gtest/gtest.h>
@@ -360,7 +360,8 @@ TEST(RangeProgress, MadeProgressUsesTheSubclassCalculationFromTheStart) {
     const Case cases[] = {{50, 0.25f}, {10, 0.01f}, {100, 1.0f}, {0, 0.0f}};
     for (const Case& c : cases) {
         const auto range = FloatRange(0, 100);
-        const std::shared_ptr<SquaredProgress> progress = RangeProgress<float>::Make<SquaredProgress>(range, c.value);
+        const std::shared_ptr<SquaredProgress> progress =
+            RangeProgress<float>::Make<SquaredProgress>(range, c.value);
         EXPECT_FLOAT_EQ(progress->inverseLerpValue(), c.position) << c.value;
         range->maxValue(200); // the first position stays until a set or a recalculation
         EXPECT_FLOAT_EQ(progress->inverseLerpValue(), c.position) << c.value;

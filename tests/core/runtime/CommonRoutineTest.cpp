@@ -21,8 +21,7 @@ class Host : public engine::Behaviour {};
 class CommonRoutineTest : public ::testing::Test {
 protected:
     Host& host() {
-        if (m_Host == nullptr)
-            m_Host = engine::SceneObject::Create("Host").AddComponent<Host>();
+        if (m_Host == nullptr) m_Host = engine::SceneObject::Create("Host").AddComponent<Host>();
         return *m_Host;
     }
     engine::testing::World world;

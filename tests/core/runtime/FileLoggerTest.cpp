@@ -41,8 +41,7 @@ protected:
 
     void BootWith(bool devMode, bool saveToFile = true) {
         content.Write("resources/Corvane/GlobalGameConfig.asset.json", CoreTest::GameConfig(devMode));
-        if (saveToFile)
-            content.Write("resources/Corvane/GlobalLogConfig.asset.json", kLogConfig);
+        if (saveToFile) content.Write("resources/Corvane/GlobalLogConfig.asset.json", kLogConfig);
         content.Boot(world);
     }
     std::filesystem::path LogFolder() const {

@@ -26,8 +26,7 @@ public:
 protected:
     void Awake() override {
         Singleton<Manager>::Awake();
-        if (!IsAlive())
-            return;
+        if (!IsAlive()) return;
         ++setUps;
     }
 };

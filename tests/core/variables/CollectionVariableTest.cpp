@@ -284,6 +284,7 @@ TEST(EnumIconDictionarySO, LoadsFromContentWithSpriteAssetsByEnumValue) {
     ASSERT_TRUE(report.ok()) << report.errors.front();
     auto* icons = engine::AssetDatabase::Load<EnumIconDictionarySO>("ui/StatIcons");
     ASSERT_NE(icons, nullptr);
-    EXPECT_EQ(icons->Get(IconTest::Stat::Attack).get(), engine::AssetDatabase::Load<engine::Sprite>("ui/Sword"));
+    EXPECT_EQ(icons->Get(IconTest::Stat::Attack).get(),
+              engine::AssetDatabase::Load<engine::Sprite>("ui/Sword"));
     EXPECT_FALSE(icons->Get(IconTest::Stat::Health));
 }

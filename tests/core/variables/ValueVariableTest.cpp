@@ -38,8 +38,7 @@ TEST(ValueVariable, HandlersSeeTheNewValueAndNestedSetsRunAtOnce) {
     variable.onValueChanged.Add([&](ValueDataChanged<int> e) {
         calls.push_back("first sees " + std::to_string(variable.value()) + " for " +
                         std::to_string(e.newValue()));
-        if (e.newValue() == 1)
-            variable.value(2);
+        if (e.newValue() == 1) variable.value(2);
     });
     variable.onValueChanged.Add([&](ValueDataChanged<int> e) {
         calls.push_back("second " + std::to_string(e.oldValue()) + "->" + std::to_string(e.newValue()));

@@ -17,7 +17,8 @@ Ref<AnimationClip> Clip(const std::string& name, float length, bool loop,
     c.name(name);
     c.length = length;
     c.loop = loop;
-    for (auto& [t, param] : events) c.events.push_back({t, "TriggerAnimationEvent", param, 0.0f, 0});
+    for (auto& [t, param] : events)
+        c.events.push_back({t, "TriggerAnimationEvent", param, 0.0f, 0});
     return &c;
 }
 
@@ -26,9 +27,10 @@ Ref<AnimatorController> Controller() {
     c->parameters = {{"Attack", AnimatorControllerParameterType::Trigger},
                      {"Speed", AnimatorControllerParameterType::Float, 1.0f},
                      {"Running", AnimatorControllerParameterType::Bool}};
-    c->states = std::vector<AnimatorState>{{"Idle", Clip("idle", 1.0f, true, {{0.0f, "idle-start"}, {0.5f, "idle-mid"}}), 1.0f, ""},
-                 {"Attack", Clip("attack", 0.5f, false, {{0.4f, "hit"}, {1.0f, "end"}}), 1.0f, ""},
-                 {"Run", Clip("run", 2.0f, true, {}), 1.0f, "Speed"}};
+    c->states = std::vector<AnimatorState>{
+        {"Idle", Clip("idle", 1.0f, true, {{0.0f, "idle-start"}, {0.5f, "idle-mid"}}), 1.0f, ""},
+        {"Attack", Clip("attack", 0.5f, false, {{0.4f, "hit"}, {1.0f, "end"}}), 1.0f, ""},
+        {"Run", Clip("run", 2.0f, true, {}), 1.0f, "Speed"}};
     c->transitions = {{"", "Attack", {{AnimatorConditionMode::If, "Attack"}}},
                       {"Attack", "Idle", {}, true, 1.0f, 0.0f},
                       {"Idle", "Run", {{AnimatorConditionMode::If, "Running"}}, false, 1.0f, 0.25f}};
@@ -49,16 +51,16 @@ protected:
 TEST_F(AnimatorTest, EventsFireAtTheirNormalisedTimesAndEveryLoop) {
     Step(1);
     EXPECT_EQ(events, std::vector<std::string>{"idle-start"});
-    Step(4);  // 0.5
+    Step(4); // 0.5
     EXPECT_EQ(events, (std::vector<std::string>{"idle-start", "idle-mid"}));
-    Step(6);  // 1.1: the loop came round
+    Step(6); // 1.1: the loop came round
     EXPECT_EQ(events, (std::vector<std::string>{"idle-start", "idle-mid", "idle-start"}));
     EXPECT_NEAR(animator.GetCurrentAnimatorStateInfo().normalizedTime, 1.1f, 1e-4f);
 }
 
 TEST_F(AnimatorTest, SpeedScalesTimeAndEvents) {
     animator.speed(2.0f);
-    Step(3);  // 0.6 normalised
+    Step(3); // 0.6 normalised
     EXPECT_EQ(events, (std::vector<std::string>{"idle-start", "idle-mid"}));
     EXPECT_NEAR(animator.GetCurrentAnimatorStateInfo().normalizedTime, 0.6f, 1e-4f);
 }
@@ -67,19 +69,19 @@ TEST_F(AnimatorTest, TriggerTakesAnyStateTransitionAndIsConsumed) {
     Step(1);
     events.clear();
     animator.SetTrigger("Attack");
-    Step(1);  // transition decided at the end of this update
+    Step(1); // transition decided at the end of this update
     EXPECT_TRUE(animator.GetCurrentAnimatorStateInfo().IsName("Attack"));
     EXPECT_FALSE(animator.GetBool("Attack"));
-    Step(2);  // 0.2 s of a 0.5 s clip = 0.4: the hit
+    Step(2); // 0.2 s of a 0.5 s clip = 0.4: the hit
     EXPECT_EQ(events, std::vector<std::string>{"hit"});
-    Step(3);  // reaches 1: "end" fires and the exit-time transition returns to Idle
+    Step(3); // reaches 1: "end" fires and the exit-time transition returns to Idle
     EXPECT_EQ(events, (std::vector<std::string>{"hit", "end"}));
     EXPECT_TRUE(animator.GetCurrentAnimatorStateInfo().IsName("Idle"));
 }
 
 TEST_F(AnimatorTest, CrossFadeBlendsThenSwitches) {
     animator.CrossFadeInFixedTime("Run", 0.3f);
-    EXPECT_TRUE(animator.GetCurrentAnimatorStateInfo().IsName("Idle"));  // applied at the next update
+    EXPECT_TRUE(animator.GetCurrentAnimatorStateInfo().IsName("Idle")); // applied at the next update
     Step(1);
     EXPECT_TRUE(animator.IsInTransition());
     EXPECT_TRUE(animator.GetNextAnimatorStateInfo().IsName("Run"));
@@ -119,8 +121,10 @@ TEST_F(AnimatorTest, UnknownNamesWarnAndChangeNothing) {
     animator.Play("Fly");
     Step(1);
     EXPECT_TRUE(animator.GetCurrentAnimatorStateInfo().IsName("Idle"));
-    EXPECT_EQ(log.Texts(LogLevel::Warning), (std::vector<std::string>{"SetTrigger: Parameter 'Jump' does not exist.", "Animator.Play: State could not be found: Fly"}));
+    EXPECT_EQ(log.Texts(LogLevel::Warning),
+              (std::vector<std::string>{"SetTrigger: Parameter 'Jump' does not exist.",
+                                        "Animator.Play: State could not be found: Fly"}));
 }
 
-}  // namespace
-}  // namespace engine
+} // namespace
+} // namespace engine

@@ -49,16 +49,15 @@ protected:
 
 struct BoneCase {
     HumanBodyBones bone;
-    const char* expected;  // nullptr: no bone
+    const char* expected; // nullptr: no bone
 };
 
 TEST_F(HumanoidBones, FindsEachMappedBoneByNameOnTheHierarchy) {
     const BoneCase cases[] = {
-        {HumanBodyBones::Hips, "mixamorig:Hips"},
-        {HumanBodyBones::LeftFoot, "mixamorig:LeftFoot"},
-        {HumanBodyBones::Head, "mixamorig:Head"},     // inactive bones still count
-        {HumanBodyBones::RightFoot, nullptr},         // mapped, but missing from the hierarchy
-        {HumanBodyBones::Neck, nullptr},              // not mapped
+        {HumanBodyBones::Hips, "mixamorig:Hips"}, {HumanBodyBones::LeftFoot, "mixamorig:LeftFoot"},
+        {HumanBodyBones::Head, "mixamorig:Head"}, // inactive bones still count
+        {HumanBodyBones::RightFoot, nullptr},     // mapped, but missing from the hierarchy
+        {HumanBodyBones::Neck, nullptr},          // not mapped
     };
     ASSERT_TRUE(animator->isHuman());
     for (const BoneCase& c : cases) {
@@ -94,5 +93,5 @@ TEST_F(HumanoidBones, BoneNumbersAreTheRigNumbers) {
     EXPECT_EQ(static_cast<int>(HumanBodyBones::Head), 10);
 }
 
-}  // namespace
-}  // namespace engine
+} // namespace
+} // namespace engine

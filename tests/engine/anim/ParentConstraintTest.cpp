@@ -78,7 +78,7 @@ TEST_F(Following, OffsetsAreInTheSourcesAxes) {
     constraint->SetTranslationOffset(0, {0, 0, 1});
     constraint->SetRotationOffset(0, {0, 90, 0});
     body->transform().position({1, 0, 0});
-    body->transform().rotation(Quaternion::Euler(0, 90, 0));  // forward is now +x
+    body->transform().rotation(Quaternion::Euler(0, 90, 0)); // forward is now +x
     world.Step();
     EXPECT_LT(Vector3::Distance(At(), {2, 0, 0}), 1e-5f);
     EXPECT_TRUE(Quaternion::Approximately(model->transform().rotation(), Quaternion::Euler(0, 180, 0)));
@@ -108,5 +108,5 @@ TEST_F(Following, BadSourceIndexesThrow) {
     EXPECT_EQ(constraint->sourceCount(), 0);
 }
 
-}  // namespace
-}  // namespace engine
+} // namespace
+} // namespace engine

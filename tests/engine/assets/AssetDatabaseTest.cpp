@@ -65,7 +65,8 @@ TEST_F(AssetDatabaseTest, ContentErrorsFailTheFileWithFileAndJsonPath) {
     };
     const Case cases[] = {
         {R"({"type": "NoSuchSO", "fields": {}})", "x/Bad.asset.json: $.type: unknown type 'NoSuchSO'"},
-        {R"({"type": "Counter"})", "x/Bad.asset.json: $.type: 'Counter' is not a data asset type content can create"},
+        {R"({"type": "Counter"})",
+         "x/Bad.asset.json: $.type: 'Counter' is not a data asset type content can create"},
         {R"({"type": "CurrencySO", "fields": {"m_Amount": "many"}})",
          "x/Bad.asset.json: $.fields.m_Amount: expected an integer, found a string"},
         {R"({"type": "CurrencySO", "fields": {"m_Colour": 1}})",
@@ -74,12 +75,15 @@ TEST_F(AssetDatabaseTest, ContentErrorsFailTheFileWithFileAndJsonPath) {
          "x/Bad.asset.json: $.fields.m_Next.$asset: missing asset 'x/Nowhere'"},
         {R"({"type": "CurrencySO", "fields": {"m_Next": {"$asset": "a/Sword"}}})",
          "x/Bad.asset.json: $.fields.m_Next: the reference names Sword (ItemSO), which is not a CurrencySO"},
-        {R"({"type": "ItemSO", "fields": {"m_Title": "no guid"}})", "x/Bad.asset.json: $.fields.m_Guid: the asset has no guid"},
+        {R"({"type": "ItemSO", "fields": {"m_Title": "no guid"}})",
+         "x/Bad.asset.json: $.fields.m_Guid: the asset has no guid"},
         {R"({"type": "ItemSO", "fields": {"m_Guid": "g-1"}})",
          "x/Bad.asset.json: $.fields.m_Guid: the guid 'g-1' is already used by a/Sword.asset.json"},
-        {R"({"type": "CurrencySO", "extra": 1})", "x/Bad.asset.json: $.extra: unknown key 'extra' of a data asset file"},
-        {R"({"type": )", "x/Bad.asset.json: line 1, column 10: malformed JSON: syntax error while parsing value - "
-                              "unexpected end of input; expected '[', '{', or a literal"},
+        {R"({"type": "CurrencySO", "extra": 1})",
+         "x/Bad.asset.json: $.extra: unknown key 'extra' of a data asset file"},
+        {R"({"type": )",
+         "x/Bad.asset.json: line 1, column 10: malformed JSON: syntax error while parsing value - "
+         "unexpected end of input; expected '[', '{', or a literal"},
     };
     for (const auto& c : cases) {
         engine::testing::World world;
@@ -91,7 +95,8 @@ TEST_F(AssetDatabaseTest, ContentErrorsFailTheFileWithFileAndJsonPath) {
         });
         ASSERT_EQ(report.errors.size(), 1u) << c.text;
         EXPECT_EQ(report.errors[0], c.error);
-        EXPECT_TRUE(world.log().Contains(engine::LogLevel::Error, std::string("Content file failed to load: ") + c.error));
+        EXPECT_TRUE(world.log().Contains(engine::LogLevel::Error,
+                                         std::string("Content file failed to load: ") + c.error));
         EXPECT_EQ(AssetDatabase::Find("x/Bad"), nullptr) << "a failed file leaves nothing loaded";
         EXPECT_NE(AssetDatabase::Find("x/Good"), nullptr);
         EXPECT_EQ(report.loaded, 2);
@@ -116,7 +121,8 @@ TEST_F(AssetDatabaseTest, ResourcesAndGlobalConfigurationAssets) {
     EXPECT_EQ(engine::GlobalConfig<CurrencySO>("Corvane/Missing"), nullptr);
     AssetDatabase::UnloadAll();
     AssetDatabase::LoadFiles({{"resources/Corvane/Economy.asset.json", Currency("eco2", 3)}});
-    EXPECT_EQ(engine::GlobalConfig<CurrencySO>("Corvane/Economy")->m_Key, "eco2") << "a reload is found again";
+    EXPECT_EQ(engine::GlobalConfig<CurrencySO>("Corvane/Economy")->m_Key, "eco2")
+        << "a reload is found again";
 }
 
 TEST_F(AssetDatabaseTest, CreatedAssetsEnableAtOnceAndDisableWhenDestroyed) {
@@ -129,7 +135,8 @@ TEST_F(AssetDatabaseTest, CreatedAssetsEnableAtOnceAndDisableWhenDestroyed) {
 }
 
 TEST_F(AssetDatabaseTest, InstantiatedAssetCopiesFieldsAndRemapsSelfReferences) {
-    AssetDatabase::LoadFiles({{"Gold.asset.json", Currency("gold", 7, "Gold")}, {"Gems.asset.json", Currency("g", 1, "Gold")}});
+    AssetDatabase::LoadFiles(
+        {{"Gold.asset.json", Currency("gold", 7, "Gold")}, {"Gems.asset.json", Currency("g", 1, "Gold")}});
     auto* gold = AssetDatabase::Load<CurrencySO>("Gold");
     auto* gems = AssetDatabase::Load<CurrencySO>("Gems");
     Log().clear();

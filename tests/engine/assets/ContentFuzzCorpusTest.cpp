@@ -49,11 +49,10 @@ TEST(ContentFuzzCorpus, SeedsAreValidContent) {
 
     engine::fuzz::FreshContentEngine();
     engine::AssetDatabase::LoadFiles({{"a/A.asset.json", R"({"type": "engine::fuzz::FuzzAssetSO"})"}});
-    EXPECT_NE(engine::SceneFiles::CompileText("scenes/Seed.scene.json",
-                                              Seed("scene", "seed-scene.json")),
+    EXPECT_NE(engine::SceneFiles::CompileText("scenes/Seed.scene.json", Seed("scene", "seed-scene.json")),
               nullptr);
-    EXPECT_NO_THROW(engine::JsonUtility::FromJson<engine::fuzz::FuzzRecord>(
-        Seed("serializer", "seed-record.json")));
+    EXPECT_NO_THROW(
+        engine::JsonUtility::FromJson<engine::fuzz::FuzzRecord>(Seed("serializer", "seed-record.json")));
     EXPECT_EQ(engine::TermTable::Parse(Seed("termtable", "seed-terms.csv"), "seed-terms.csv").size(), 2u);
     engine::detail::ResetEngine();
 }

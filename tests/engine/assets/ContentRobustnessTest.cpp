@@ -90,7 +90,9 @@ std::string ErrorOf(const std::function<void()>& f) {
     return "no error";
 }
 
-bool SameBits(const engine::Quaternion& a, const engine::Quaternion& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+bool SameBits(const engine::Quaternion& a, const engine::Quaternion& b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
 
 // A disk on which one folder cannot be listed.
 class DiskWithABadFolder final : public engine::detail::ContentDisk {
@@ -132,15 +134,17 @@ TEST_F(ContentRobustnessTest, AnUnreadableFileOrFolderIsDroppedByNameAndTheRestL
     const auto report = AssetDatabase::LoadAll(folder.path());
     ASSERT_EQ(report.errors.size(), 1u);
     EXPECT_EQ(report.errors[0], "good/Broken.asset.json: cannot read the file: Input/output error");
-    EXPECT_TRUE(m_World.log().Contains(engine::LogLevel::Error,
-                                       "Content file failed to load: " + report.errors[0]));
+    EXPECT_TRUE(
+        m_World.log().Contains(engine::LogLevel::Error, "Content file failed to load: " + report.errors[0]));
     EXPECT_EQ(report.loaded, 2);
     AssetDatabase::UnloadAll();
 
-    const auto withBadFolder = engine::detail::LoadAllFrom(folder.path(), DiskWithABadFolder(folder.path() / "locked"));
+    const auto withBadFolder =
+        engine::detail::LoadAllFrom(folder.path(), DiskWithABadFolder(folder.path() / "locked"));
     ASSERT_EQ(withBadFolder.errors.size(), 2u);
     EXPECT_EQ(withBadFolder.errors[0], "locked/: cannot read the folder: Permission denied");
-    EXPECT_TRUE(m_World.log().Contains(engine::LogLevel::Error, "Content folder failed to load: " + withBadFolder.errors[0]));
+    EXPECT_TRUE(m_World.log().Contains(engine::LogLevel::Error,
+                                       "Content folder failed to load: " + withBadFolder.errors[0]));
     EXPECT_EQ(withBadFolder.loaded, 1);
     EXPECT_NE(AssetDatabase::Find("good/Gold"), nullptr);
     EXPECT_EQ(AssetDatabase::Find("locked/Gems"), nullptr);
@@ -153,26 +157,31 @@ TEST_F(ContentRobustnessTest, SyntaxErrorsGiveTheFileLineAndColumn) {
     };
     const Case cases[] = {
         {"{\"type\": \"CurrencySO\",\n \"fields\": {\"m_Key\": \"x\",}}",
-         "x/Bad.asset.json: line 2, column 26: malformed JSON: syntax error while parsing object key - unexpected '}'; "
+         "x/Bad.asset.json: line 2, column 26: malformed JSON: syntax error while parsing object key - "
+         "unexpected '}'; "
          "expected string literal"},
-        {"{\"type\": ", "x/Bad.asset.json: line 1, column 10: malformed JSON: syntax error while parsing value - "
-                        "unexpected end of input; expected '[', '{', or a literal"},
+        {"{\"type\": ",
+         "x/Bad.asset.json: line 1, column 10: malformed JSON: syntax error while parsing value - "
+         "unexpected end of input; expected '[', '{', or a literal"},
         {"  \n ", "x/Bad.asset.json: $: the file is empty"},
         {"[1, 2]", "x/Bad.asset.json: $: expected an object, found an array"},
     };
     for (const auto& c : cases) {
         engine::testing::World world;
         RegisterContentTestTypes();
-        const auto report = AssetDatabase::LoadFiles({{"x/Bad.asset.json", c.text}, {"x/Good.asset.json", Currency("g")}});
+        const auto report =
+            AssetDatabase::LoadFiles({{"x/Bad.asset.json", c.text}, {"x/Good.asset.json", Currency("g")}});
         ASSERT_EQ(report.errors.size(), 1u) << c.text;
         EXPECT_EQ(report.errors[0], c.error);
         EXPECT_EQ(report.loaded, 1);
     }
-    EXPECT_EQ(ErrorOf([] { engine::JsonUtility::FromJson<std::vector<int>>("[1,\n2,\n3 4]"); }),
-              "line 3, column 3: malformed JSON: syntax error while parsing array - unexpected number literal; "
-              "expected ']'");
+    EXPECT_EQ(
+        ErrorOf([] { engine::JsonUtility::FromJson<std::vector<int>>("[1,\n2,\n3 4]"); }),
+        "line 3, column 3: malformed JSON: syntax error while parsing array - unexpected number literal; "
+        "expected ']'");
     EXPECT_EQ(SceneError(m_World, "{\"objects\": [\n  {\"name\": }]}"),
-              "Scene file failed to load: scenes/S.scene.json: line 2, column 12: malformed JSON: syntax error while "
+              "Scene file failed to load: scenes/S.scene.json: line 2, column 12: malformed JSON: syntax "
+              "error while "
               "parsing value - unexpected '}'; expected '[', '{', or a literal");
 }
 
@@ -183,11 +192,14 @@ TEST_F(ContentRobustnessTest, NestingPastTheLimitIsAContentErrorNamingTheFile) {
     const auto report = AssetDatabase::LoadFiles({
         {"t/Deep.template.json", R"({"object": )" + tooDeep + "}"},
         {"t/Fine.template.json", R"({"object": )" + deepButFine + "}"},
-        {"x/Record.asset.json", R"({"type": "CurrencySO", "fields": {"m_Key": )" + Nested(300, "[", "", "]") + "}}"},
+        {"x/Record.asset.json",
+         R"({"type": "CurrencySO", "fields": {"m_Key": )" + Nested(300, "[", "", "]") + "}}"},
     });
     ASSERT_EQ(report.errors.size(), 2u);
-    EXPECT_EQ(report.errors[0], "t/Deep.template.json: line 1, column 3467: JSON nested deeper than 256 levels");
-    EXPECT_EQ(report.errors[1], "x/Record.asset.json: line 1, column 298: JSON nested deeper than 256 levels");
+    EXPECT_EQ(report.errors[0],
+              "t/Deep.template.json: line 1, column 3467: JSON nested deeper than 256 levels");
+    EXPECT_EQ(report.errors[1],
+              "x/Record.asset.json: line 1, column 298: JSON nested deeper than 256 levels");
     auto* made = AssetDatabase::Load<engine::ObjectTemplate>("t/Fine");
     ASSERT_NE(made, nullptr);
     SceneObject& copy = engine::Instantiate(*made);
@@ -198,10 +210,12 @@ TEST_F(ContentRobustnessTest, NestingPastTheLimitIsAContentErrorNamingTheFile) {
     EXPECT_EQ(depth, 100);
 
     EXPECT_EQ(SceneError(m_World, R"({"objects": [)" + tooDeep + "]}"),
-              "Scene file failed to load: scenes/S.scene.json: line 1, column 3443: JSON nested deeper than 256 levels");
+              "Scene file failed to load: scenes/S.scene.json: line 1, column 3443: JSON nested deeper than "
+              "256 levels");
     EXPECT_EQ(SceneError(m_World, R"({"objects": [)" + DeepChildren(100) + "]}"), "compiled");
     // A bracket inside a text is no nesting.
-    EXPECT_EQ(SceneError(m_World, R"({"objects": [{"name": ")" + std::string(400, '[') + R"("}]})"), "compiled");
+    EXPECT_EQ(SceneError(m_World, R"({"objects": [{"name": ")" + std::string(400, '[') + R"("}]})"),
+              "compiled");
 }
 
 TEST_F(ContentRobustnessTest, DeeplyNestedBuildSettingsAreReportedAndTheListStaysEmpty) {
@@ -211,9 +225,10 @@ TEST_F(ContentRobustnessTest, DeeplyNestedBuildSettingsAreReportedAndTheListStay
                             R"({"scenes": )" + Nested(1000, "[", "", "]") + "}");
     engine::SceneFiles::Install(folder.path());
     EXPECT_TRUE(engine::SceneFiles::buildList().empty());
-    EXPECT_TRUE(m_World.log().Contains(engine::LogLevel::Error,
-                                       "Build settings failed to load: settings/BuildSettings.json: line 1, column 267: "
-                                       "JSON nested deeper than 256 levels"));
+    EXPECT_TRUE(m_World.log().Contains(
+        engine::LogLevel::Error,
+        "Build settings failed to load: settings/BuildSettings.json: line 1, column 267: "
+        "JSON nested deeper than 256 levels"));
 }
 
 TEST_F(ContentRobustnessTest, AFileThatRefersToAFailedFileFailsDownTheChain) {
@@ -228,18 +243,19 @@ TEST_F(ContentRobustnessTest, AFileThatRefersToAFailedFileFailsDownTheChain) {
             {"type": "Counter", "fields": {"m_Currency": {"$asset": "a/First"}}}]}})"},
         {"g/Fine.asset.json", Currency("fine", "g/Fine")},
     });
-    EXPECT_EQ(report.errors, (std::vector<std::string>{
-                                 "a/First.asset.json: $.fields.m_Next.$asset: refers to b/Second.asset.json, which "
-                                 "failed to load",
-                                 "b/Second.asset.json: $.fields.m_Next.$asset: refers to c/Broken.asset.json, which "
-                                 "failed to load",
-                                 "c/Broken.asset.json: $.fields.m_Amount: expected an integer, found a string",
-                                 "d/Unknown.asset.json: $.type: unknown type 'NoSuchSO'",
-                                 "e/UsesUnknown.asset.json: $.fields.m_Next.$asset: missing asset 'd/Unknown' "
-                                 "(d/Unknown.asset.json failed to load)",
-                                 "f/Template.template.json: $.object.components[0].fields.m_Currency.$asset: refers to "
-                                 "a/First.asset.json, which failed to load",
-                             }));
+    EXPECT_EQ(report.errors,
+              (std::vector<std::string>{
+                  "a/First.asset.json: $.fields.m_Next.$asset: refers to b/Second.asset.json, which "
+                  "failed to load",
+                  "b/Second.asset.json: $.fields.m_Next.$asset: refers to c/Broken.asset.json, which "
+                  "failed to load",
+                  "c/Broken.asset.json: $.fields.m_Amount: expected an integer, found a string",
+                  "d/Unknown.asset.json: $.type: unknown type 'NoSuchSO'",
+                  "e/UsesUnknown.asset.json: $.fields.m_Next.$asset: missing asset 'd/Unknown' "
+                  "(d/Unknown.asset.json failed to load)",
+                  "f/Template.template.json: $.object.components[0].fields.m_Currency.$asset: refers to "
+                  "a/First.asset.json, which failed to load",
+              }));
     EXPECT_EQ(report.loaded, 1);
     for (const char* path : {"a/First", "b/Second", "c/Broken", "f/Template"}) {
         EXPECT_EQ(AssetDatabase::Find(path), nullptr) << path;
@@ -255,19 +271,17 @@ TEST_F(ContentRobustnessTest, RotationsRoundTripToTheSameQuaternionInRoundNumber
         const char* written;
     };
     const Case cases[] = {
-        {{1, 90, 0}, "[1.0,90.0,0.0]"},
-        {{0, 0, 0}, "[0.0,0.0,0.0]"},
-        {{30, 45, 60}, "[30.0,45.0,60.0]"},
-        {{-30, 0, 0}, "[-30.0,0.0,0.0]"},
-        {{0, -90, 180}, "[0.0,-90.0,180.0]"},
-        {{12.5f, 33.25f, -170}, "[12.5,33.25,-170.0]"},
+        {{1, 90, 0}, "[1.0,90.0,0.0]"},          {{0, 0, 0}, "[0.0,0.0,0.0]"},
+        {{30, 45, 60}, "[30.0,45.0,60.0]"},      {{-30, 0, 0}, "[-30.0,0.0,0.0]"},
+        {{0, -90, 180}, "[0.0,-90.0,180.0]"},    {{12.5f, 33.25f, -170}, "[12.5,33.25,-170.0]"},
         {{0.1f, 270, 359}, "[0.1,270.0,359.0]"},
     };
     for (const auto& c : cases) {
         const engine::Quaternion rotation = engine::Quaternion::Euler(c.authored);
         const std::string written = engine::JsonUtility::ToJson(rotation);
         EXPECT_EQ(written, c.written) << c.authored.ToString();
-        EXPECT_TRUE(SameBits(engine::JsonUtility::FromJson<engine::Quaternion>(written), rotation)) << written;
+        EXPECT_TRUE(SameBits(engine::JsonUtility::FromJson<engine::Quaternion>(written), rotation))
+            << written;
     }
     // A rotation no short angles rebuild still reads back as itself.
     const engine::Quaternion odd = engine::Quaternion::Normalize({0.1234567f, 0.7654321f, -0.3141593f, 0.5f});
@@ -333,7 +347,8 @@ TEST_F(ContentRobustnessTest, InstantiateKeepingWorldPlacementKeepsWorldScaleAsS
         EXPECT_LT(engine::Vector3::Distance(t.position(), loose.transform().position()), 1e-5f);
         EXPECT_GT(std::abs(engine::Quaternion::Dot(t.rotation(), loose.transform().rotation())), 0.99999f);
         EXPECT_LT(engine::Vector3::Distance(t.localScale(), reparented.transform().localScale()), 1e-6f);
-        EXPECT_LT(engine::Vector3::Distance(t.localPosition(), reparented.transform().localPosition()), 1e-5f);
+        EXPECT_LT(engine::Vector3::Distance(t.localPosition(), reparented.transform().localPosition()),
+                  1e-5f);
     }
     // Without keeping the world placement the local values stay.
     SceneObject& local = engine::Instantiate(made, &parent.transform(), false);

@@ -62,7 +62,10 @@ public:
     engine::WiredEvent<int> m_OnValue;
     std::vector<std::string> calls;
 
-    void Add(int amount) { m_Count += amount; calls.push_back("Add " + std::to_string(amount)); }
+    void Add(int amount) {
+        m_Count += amount;
+        calls.push_back("Add " + std::to_string(amount));
+    }
     void Say(std::string text) { calls.push_back("Say " + text); }
     int Twice(int value) const { return value * 2; }
 
@@ -82,7 +85,9 @@ public:
     }
 
 protected:
-    void Awake() override { Log().push_back("awake " + name() + " buddy=" + (m_Buddy ? m_Buddy->name() : "none")); }
+    void Awake() override {
+        Log().push_back("awake " + name() + " buddy=" + (m_Buddy ? m_Buddy->name() : "none"));
+    }
     void OnEnable() override { Log().push_back("onenable " + name()); }
 };
 

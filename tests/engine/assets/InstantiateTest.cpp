@@ -57,7 +57,9 @@ protected:
     ObjectTemplate* m_Template = nullptr;
 };
 
-Counter& HeadCounter(SceneObject& root) { return *root.transform().GetChild(1).sceneObject().GetComponent<Counter>(); }
+Counter& HeadCounter(SceneObject& root) {
+    return *root.transform().GetChild(1).sceneObject().GetComponent<Counter>();
+}
 
 } // namespace
 
@@ -140,7 +142,8 @@ TEST_F(InstantiateTest, LiveTreeCopyRemapsInsideReferencesKeepsOutsideOnesAndRew
     counter->m_OnClick.Invoke();
     EXPECT_EQ(head.calls, (std::vector<std::string>{"Add 3"}));
     EXPECT_TRUE(HeadCounter(first).calls.empty());
-    EXPECT_EQ(Log(), (std::vector<std::string>{"awake Enemy(Clone)(Clone) buddy=Head", "onenable Enemy(Clone)(Clone)",
+    EXPECT_EQ(Log(), (std::vector<std::string>{"awake Enemy(Clone)(Clone) buddy=Head",
+                                               "onenable Enemy(Clone)(Clone)",
                                                "awake Head buddy=Enemy(Clone)(Clone)"}));
     (void)outsiderCounter;
 }
@@ -164,10 +167,12 @@ TEST_F(InstantiateTest, ParentAndPlacementOverloads) {
     SceneObject& world = engine::Instantiate(*m_Template, &holder.transform(), true);
     EXPECT_EQ(world.transform().position(), engine::Vector3(1, 2, 3));
     const auto rotation = engine::Quaternion::Euler(0, 90, 0);
-    SceneObject& placed = engine::Instantiate(*m_Template, engine::Vector3(5, 5, 5), rotation, &holder.transform());
+    SceneObject& placed =
+        engine::Instantiate(*m_Template, engine::Vector3(5, 5, 5), rotation, &holder.transform());
     EXPECT_EQ(placed.transform().parent(), &holder.transform());
     EXPECT_LT((placed.transform().position() - engine::Vector3(5, 5, 5)).magnitude(), 1e-4f);
-    SceneObject& copied = engine::Instantiate(placed, engine::Vector3(0, 1, 0), engine::Quaternion::identity());
+    SceneObject& copied =
+        engine::Instantiate(placed, engine::Vector3(0, 1, 0), engine::Quaternion::identity());
     EXPECT_EQ(copied.transform().parent(), nullptr);
     EXPECT_LT((copied.transform().position() - engine::Vector3(0, 1, 0)).magnitude(), 1e-4f);
 }
@@ -210,22 +215,29 @@ TEST_F(InstantiateTest, TemplateErrorsNameFileAndPath) {
         const char* error;
     };
     const Case cases[] = {
-        {R"({"components": [{"type": "Nope"}]})", "t/Bad.template.json: $.object.components[0].type: unknown type 'Nope'"},
+        {R"({"components": [{"type": "Nope"}]})",
+         "t/Bad.template.json: $.object.components[0].type: unknown type 'Nope'"},
         {R"({"components": [{"type": "CurrencySO"}]})",
-         "t/Bad.template.json: $.object.components[0].type: 'CurrencySO' is not a component type content can add"},
+         "t/Bad.template.json: $.object.components[0].type: 'CurrencySO' is not a component type content can "
+         "add"},
         {R"({"children": [{"components": [{"type": "Counter", "fields": {"m_Nope": 1}}]}]})",
-         "t/Bad.template.json: $.object.children[0].components[0].fields.m_Nope: unknown field 'm_Nope' of Counter"},
+         "t/Bad.template.json: $.object.children[0].components[0].fields.m_Nope: unknown field 'm_Nope' of "
+         "Counter"},
         {R"({"components": [{"type": "Counter", "fields": {"m_Count": []}}]})",
          "t/Bad.template.json: $.object.components[0].fields.m_Count: expected an integer, found an array"},
         {R"({"components": [{"type": "Counter", "fields": {"m_Buddy": {"$ref": "x"}}}]})",
-         "t/Bad.template.json: $.object.components[0].fields.m_Buddy.$ref: no object with id 'x' in this file"},
+         "t/Bad.template.json: $.object.components[0].fields.m_Buddy.$ref: no object with id 'x' in this "
+         "file"},
         {R"({"components": [{"type": "Counter", "fields": {"m_OnClick": [{"target": {"$asset": "Gold"}, "method": "Add"}]}}]})",
-         "t/Bad.template.json: $.object.components[0].fields.m_OnClick[0]: CurrencySO has no method 'Add' content may wire"},
-        {R"({"id": "a", "children": [{"id": "a"}]})", "t/Bad.template.json: $.object.children[0].id: the id 'a' is used twice in this file"},
+         "t/Bad.template.json: $.object.components[0].fields.m_OnClick[0]: CurrencySO has no method 'Add' "
+         "content may wire"},
+        {R"({"id": "a", "children": [{"id": "a"}]})",
+         "t/Bad.template.json: $.object.children[0].id: the id 'a' is used twice in this file"},
         {R"({"layer": 40})", "t/Bad.template.json: $.object.layer: a layer is 0 to 31"},
     };
     for (const auto& c : cases) {
-        const auto report = AssetDatabase::LoadFiles({{"t/Bad.template.json", std::string(R"({"object": )") + c.object + "}"}});
+        const auto report = AssetDatabase::LoadFiles(
+            {{"t/Bad.template.json", std::string(R"({"object": )") + c.object + "}"}});
         ASSERT_EQ(report.errors.size(), 1u) << c.object;
         EXPECT_EQ(report.errors[0], c.error);
         EXPECT_EQ(AssetDatabase::Find("t/Bad"), nullptr);

@@ -98,7 +98,7 @@ TEST_F(SaveFileReflect, OlderAndNewerFilesReadFieldByName) {
     const DockData d = SaveFile::Load("k", DockData{}, SaveFileSettings("old.json"));
     EXPECT_EQ(d.unlockTicks, 5);
     EXPECT_EQ(d.slot, Slot::Head);
-    EXPECT_EQ(d.version, 2);    // missing: keeps the constructed value
+    EXPECT_EQ(d.version, 2); // missing: keeps the constructed value
     EXPECT_EQ(d.speed, 1.0f);
 }
 

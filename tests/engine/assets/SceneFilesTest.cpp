@@ -70,8 +70,9 @@ TEST_F(SceneFilesTest, BootLoadsBuildIndexZeroFromItsFileWithReferencesResolved)
     EXPECT_EQ(camera->GetComponent<Counter>()->m_Target.get(), player);
     EXPECT_EQ(counter->m_Currency.get(), engine::AssetDatabase::Load<CurrencySO>("Gold"));
     EXPECT_EQ(engine::SceneObject::Find("Camera/Lens")->name(), "Lens");
-    EXPECT_EQ(Log(), (std::vector<std::string>{"after Gold", "enable Gold", "awake Player buddy=Camera", "onenable Player",
-                                               "awake Camera buddy=none", "onenable Camera"}));
+    EXPECT_EQ(Log(),
+              (std::vector<std::string>{"after Gold", "enable Gold", "awake Player buddy=Camera",
+                                        "onenable Player", "awake Camera buddy=none", "onenable Camera"}));
 }
 
 TEST_F(SceneFilesTest, LoadByBuildIndexReplacesTheScene) {
@@ -87,9 +88,11 @@ TEST_F(SceneFilesTest, MissingOrInvalidFilesAreReportedAndTheCurrentSceneStays) 
         const char* error;
     };
     const Case cases[] = {
-        {"Bad", "Scene file failed to load: scenes/Bad.scene.json: $.objects[0].components[0].fields.m_Count: "
-                "expected an integer, found a string"},
-        {"Broken", "Scene file failed to load: scenes/Broken.scene.json: line 1, column 14: malformed JSON: syntax error "
+        {"Bad",
+         "Scene file failed to load: scenes/Bad.scene.json: $.objects[0].components[0].fields.m_Count: "
+         "expected an integer, found a string"},
+        {"Broken", "Scene file failed to load: scenes/Broken.scene.json: line 1, column 14: malformed JSON: "
+                   "syntax error "
                    "while parsing value - unexpected end of input; expected '[', '{', or a literal"},
         {"Nope", "Scene file scenes/Nope.scene.json is missing"},
     };

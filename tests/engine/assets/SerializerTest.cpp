@@ -105,8 +105,7 @@ struct Tables {
     }
 };
 
-template <class T>
-struct Holder {
+template <class T> struct Holder {
     T m_InitialValue{};
     static void Reflect(TypeBuilder<Holder<T>>& t) { t.Field("m_InitialValue", &Holder<T>::m_InitialValue); }
 };
@@ -213,9 +212,10 @@ TEST_F(Serializer, RegistryNamesTypesByQualifiedNameAndListsFieldsInOrder) {
     const auto* record = engine::TypeRegistry::Instance().Find("Corvane::Test::Record");
     ASSERT_NE(record, nullptr);
     std::vector<std::string> names;
-    for (const auto& f : record->layout()) names.push_back(f.field->name());
-    EXPECT_EQ(names, (std::vector<std::string>{"flag", "count", "big", "small", "ratio", "precise", "text", "maybe",
-                                               "rarity", "numbers", "inners", "inner"}));
+    for (const auto& f : record->layout())
+        names.push_back(f.field->name());
+    EXPECT_EQ(names, (std::vector<std::string>{"flag", "count", "big", "small", "ratio", "precise", "text",
+                                               "maybe", "rarity", "numbers", "inners", "inner"}));
     const auto* square = engine::TypeRegistry::Instance().Find("Corvane::Test::Square");
     ASSERT_NE(square, nullptr);
     EXPECT_TRUE(square->IsA(engine::TypeOf<Shape>()));
@@ -315,7 +315,8 @@ TEST_F(Serializer, PolymorphicListsKeepConcreteTypes) {
 }
 
 TEST_F(Serializer, CallbacksRunNestedFirstAfterReadAndOuterFirstBeforeWrite) {
-    engine::JsonUtility::FromJsonOverwrite(R"({"items": [{"value": 1}, {"value": 2}], "one": {"value": 3}})", g_Outer);
+    engine::JsonUtility::FromJsonOverwrite(R"({"items": [{"value": 1}, {"value": 2}], "one": {"value": 3}})",
+                                           g_Outer);
     EXPECT_EQ(g_Log, (std::vector<std::string>{"after 1", "after 2", "after 3", "after outer"}));
     g_Log.clear();
     engine::JsonUtility::ToJson(g_Outer);
@@ -338,20 +339,25 @@ TEST_F(Serializer, ContentErrorsNameTheJsonPath) {
         {R"({"ratio": "fast"})", "$.ratio: expected a number, found the string \"fast\""},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(ContentErrorOf([&] { engine::JsonUtility::FromJson<Record>(c.json); }), c.expected) << c.json;
+        EXPECT_EQ(ContentErrorOf([&] { engine::JsonUtility::FromJson<Record>(c.json); }), c.expected)
+            << c.json;
     }
-    EXPECT_EQ(ContentErrorOf([] { engine::JsonUtility::FromJson<Drawing>(R"({"shapes": [{"$type": "Nope"}]})"); }),
-              "$.shapes[0].$type: unknown type 'Nope'");
+    EXPECT_EQ(
+        ContentErrorOf([] { engine::JsonUtility::FromJson<Drawing>(R"({"shapes": [{"$type": "Nope"}]})"); }),
+        "$.shapes[0].$type: unknown type 'Nope'");
     EXPECT_EQ(ContentErrorOf([] {
-                  engine::JsonUtility::FromJson<Drawing>(R"({"highlight": {"$type": "Corvane::Test::Record"}})");
+                  engine::JsonUtility::FromJson<Drawing>(
+                      R"({"highlight": {"$type": "Corvane::Test::Record"}})");
               }),
               "$.highlight.$type: type 'Corvane::Test::Record' is not a Corvane::Test::Shape");
-    EXPECT_EQ(ContentErrorOf([] { engine::JsonUtility::FromJson<Drawing>(R"({"highlight": {"label": "x"}})"); }),
-              "$.highlight: type 'Corvane::Test::Shape' is abstract");
+    EXPECT_EQ(
+        ContentErrorOf([] { engine::JsonUtility::FromJson<Drawing>(R"({"highlight": {"label": "x"}})"); }),
+        "$.highlight: type 'Corvane::Test::Shape' is abstract");
 }
 
 TEST_F(Serializer, UnknownFieldsAreSkippedWhenAsked) {
-    const auto r = engine::JsonUtility::FromJson<Record>(R"({"gone": [1], "count": 2})", {.ignoreUnknownFields = true});
+    const auto r =
+        engine::JsonUtility::FromJson<Record>(R"({"gone": [1], "count": 2})", {.ignoreUnknownFields = true});
     EXPECT_EQ(r.count, 2);
 }
 
@@ -411,8 +417,9 @@ TEST_F(Serializer, ColoursRectsIntegerVectorsAndCurves) {
               "$.badge[3]: integer 300 is out of range");
     EXPECT_EQ(ContentErrorOf([] { engine::JsonUtility::FromJson<Look>(R"({"curve": {"keys": [[1]]}})"); }),
               "$.curve.keys[0]: expected 4 or 2 numbers, found 1");
-    EXPECT_EQ(ContentErrorOf([] { engine::JsonUtility::FromJson<Look>(R"({"curve": {"postWrap": "Bounce"}})"); }),
-              "$.curve.postWrap: 'Bounce' is not a wrap mode");
+    EXPECT_EQ(
+        ContentErrorOf([] { engine::JsonUtility::FromJson<Look>(R"({"curve": {"postWrap": "Bounce"}})"); }),
+        "$.curve.postWrap: 'Bounce' is not a wrap mode");
 }
 
 TEST_F(Serializer, FieldsAndMethodsByNameThroughBoxedValues) {

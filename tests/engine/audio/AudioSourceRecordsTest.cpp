@@ -62,7 +62,8 @@ TEST_F(AudioSourceRecords, PlaysAndOneShotsKeepTheirTime) {
 }
 
 TEST_F(AudioSourceRecords, AMixerFromContentExposesItsParametersClamped) {
-    const auto report = AssetDatabase::LoadFiles({{"m/Mixer.asset.json", R"({"type": "engine::AudioMixer", "fields": {
+    const auto report =
+        AssetDatabase::LoadFiles({{"m/Mixer.asset.json", R"({"type": "engine::AudioMixer", "fields": {
         "exposedParameters": {"Music": -6, "Loud": 40}, "groups": ["Master", "Music"]}})"}});
     ASSERT_TRUE(report.ok()) << report.errors.front();
     auto* mixer = AssetDatabase::Load<AudioMixer>("m/Mixer");
@@ -81,5 +82,5 @@ TEST_F(AudioSourceRecords, AMixerFromContentExposesItsParametersClamped) {
     EXPECT_EQ(mixer->FindMatchingGroups("Music")[0]->audioMixer, mixer);
 }
 
-}  // namespace
-}  // namespace engine
+} // namespace
+} // namespace engine

@@ -85,5 +85,5 @@ TEST(AudioPlayback, LinearRollOffBetweenMinAndMaxDistance) {
     EXPECT_FLOAT_EQ(a.EffectiveVolume(0.0f), 0.0f);
 }
 
-}  // namespace
-}  // namespace engine
+} // namespace
+} // namespace engine

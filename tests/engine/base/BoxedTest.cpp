@@ -49,11 +49,9 @@ template <class T> struct engine::BoxTraits<FakeRef<T>> {
     static Thing* ToView(const FakeRef<T>& ref) { return ref.pointer; }
     static std::optional<FakeRef<T>> ConvertFrom(const engine::Boxed& box) {
         const std::optional<Thing*> thing = box.View<Thing*>();
-        if (!thing)
-            return std::nullopt;
+        if (!thing) return std::nullopt;
         T* cast = dynamic_cast<T*>(*thing);
-        if (cast == nullptr)
-            return std::nullopt;
+        if (cast == nullptr) return std::nullopt;
         return FakeRef<T>{cast};
     }
 };

@@ -18,8 +18,7 @@ std::string Reference(double value) {
         std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific, 767);
     std::string digits;
     for (const char* p = buffer; p != result.ptr && *p != 'e'; ++p)
-        if (*p != '.')
-            digits.push_back(*p);
+        if (*p != '.') digits.push_back(*p);
     while (!digits.empty() && digits.back() == '0')
         digits.pop_back();
     return digits;
@@ -31,8 +30,7 @@ TEST(DecimalDigits, ExactExpansionHasEveryDigit) {
     std::mt19937_64 rng(7);
     for (int i = 0; i < 5000; ++i) {
         const double d = std::bit_cast<double>(rng());
-        if (!std::isfinite(d) || d == 0)
-            continue;
+        if (!std::isfinite(d) || d == 0) continue;
         ASSERT_EQ(DecimalDigits::Exact(d).digits, Reference(d)) << d;
         const float f = std::bit_cast<float>(static_cast<uint32_t>(rng()));
         if (std::isfinite(f) && f != 0) {

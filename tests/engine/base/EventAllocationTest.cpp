@@ -61,8 +61,7 @@ TEST(EventAllocation, NestedRaisesAllocateNothing) {
     engine::Event<int> event;
     int depth = 0;
     event.Add([&](int) {
-        if (depth++ < 3)
-            event.Invoke(0);
+        if (depth++ < 3) event.Invoke(0);
     });
     event.Add([](int) {});
     AllocationCount count;

@@ -1,7 +1,7 @@
+#include "engine/camera/VirtualCamera.h"
 #include "engine/camera/CameraBrain.h"
 #include "engine/camera/ImpulseSource.h"
 #include "engine/camera/PerlinNoise.h"
-#include "engine/camera/VirtualCamera.h"
 #include "engine/object/SceneObject.h"
 #include "engine/object/Transform.h"
 #include "engine/render/Camera.h"
@@ -44,7 +44,7 @@ protected:
 
 struct SwitchCase {
     const char* name;
-    bool disableRunner;   // take the runner camera away (the combat one remains)
+    bool disableRunner; // take the runner camera away (the combat one remains)
     int runnerPriority;
     float expectedX;
 };
@@ -84,7 +84,8 @@ TEST_F(CameraRig, ChangesBlendOverTheBlendTime) {
     EXPECT_TRUE(brain->ActiveVirtualCamera() == &b);
     EXPECT_NEAR(xs[29], 5.0f, 0.01f) << "half way (ease in and out is symmetric)";
     EXPECT_LT(xs[5], 10.0f * (6.0f / 60.0f)) << "eases in";
-    for (std::size_t i = 1; i < xs.size(); ++i) EXPECT_GE(xs[i], xs[i - 1]);
+    for (std::size_t i = 1; i < xs.size(); ++i)
+        EXPECT_GE(xs[i], xs[i - 1]);
     EXPECT_FLOAT_EQ(xs.back(), 10.0f);
     EXPECT_FALSE(brain->IsBlending());
     EXPECT_FLOAT_EQ(camera->fieldOfView(), 30.0f);

@@ -23,8 +23,8 @@ TEST_F(HapticsTest, SupportedDeviceRecordsCallsWithTheirValues) {
     Haptics::isSupported(true);
     Haptics::InitializeNative();
     Haptics::PlayPreset(8);
-    Haptics::PlayPreset(9);   // out of range: ignored
-    Haptics::PlayPreset(-1);  // none
+    Haptics::PlayPreset(9);  // out of range: ignored
+    Haptics::PlayPreset(-1); // none
     Haptics::PlayConstant(0.5f, 0.25f, 1.5f);
     ASSERT_EQ(Haptics::calls().size(), 3u);
     EXPECT_EQ(Haptics::calls()[1].kind, HapticCallKind::Preset);
@@ -46,5 +46,5 @@ TEST_F(HapticsTest, GlobalSwitchSilencesPlayback) {
     EXPECT_FLOAT_EQ(Haptics::calls()[1].amplitude, 0.7f);
 }
 
-}  // namespace
-}  // namespace engine
+} // namespace
+} // namespace engine

@@ -78,11 +78,10 @@ TEST_F(InputTest, TouchThatBeginsAndEndsBetweenFramesIsStillSeen) {
 }
 
 TEST_F(InputTest, ScriptDrivesDragsKeysAndScreen) {
-    const auto s = InputScript::Parse(
-        "# a drag and a key\n"
-        "0 screen 800 600\n"
-        "1 drag 100 100 200 300 2\n"
-        "2 keypress N\n");
+    const auto s = InputScript::Parse("# a drag and a key\n"
+                                      "0 screen 800 600\n"
+                                      "1 drag 100 100 200 300 2\n"
+                                      "2 keypress N\n");
     Frame(s, 0);
     EXPECT_EQ(Screen::width(), 800);
     Frame(s, 1);
@@ -112,5 +111,5 @@ TEST_F(InputTest, ScriptErrorsNameTheLine) {
     EXPECT_EQ(InputScript::Parse("5 touch 2 began 1 1 # finger").eventCount(), 1u);
 }
 
-}  // namespace
-}  // namespace engine
+} // namespace
+} // namespace engine

@@ -1,5 +1,5 @@
-#include "engine/base/Error.h"
 #include "engine/log/Log.h"
+#include "engine/base/Error.h"
 #include "engine/log/LogCapture.h"
 
 #include <gtest/gtest.h>

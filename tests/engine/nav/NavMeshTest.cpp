@@ -25,14 +25,15 @@ protected:
         Box("floor", {0, -0.5f, 0}, {20, 1, 20});
         Box("wall", {2, 1, 0}, {16, 2, 1});
         SceneObject::Create("surface").AddComponent<NavMeshSurface>();
-        world.Step();  // the surface bakes at its Start
+        world.Step(); // the surface bakes at its Start
     }
     engine::testing::World world;
 };
 
 float Length(const std::vector<Vector3>& corners) {
     float total = 0.0f;
-    for (std::size_t i = 1; i < corners.size(); ++i) total += Vector3::Distance(corners[i - 1], corners[i]);
+    for (std::size_t i = 1; i < corners.size(); ++i)
+        total += Vector3::Distance(corners[i - 1], corners[i]);
     return total;
 }
 
@@ -47,7 +48,8 @@ TEST_F(NavScene, PathGoesAroundTheObstacle) {
     EXPECT_NEAR(corners.back().z, 5.0f, 0.2f);
     EXPECT_GT(Length(corners), 10.0f + 4.0f) << "a detour, not the straight 10 m";
     bool passedTheEnd = false;
-    for (const Vector3& c : corners) passedTheEnd |= c.x < -6.0f;
+    for (const Vector3& c : corners)
+        passedTheEnd |= c.x < -6.0f;
     EXPECT_TRUE(passedTheEnd) << "round the wall's open end";
 }
 

@@ -301,8 +301,7 @@ TEST_F(WebRequests, ManyRequestsRunTogether) {
     }
     ASSERT_TRUE(nettest::StepUntil(world, [&] {
         for (const auto& op : operations)
-            if (!op->isDone())
-                return false;
+            if (!op->isDone()) return false;
         return true;
     }));
     for (int i = 0; i < 20; ++i) {

@@ -22,8 +22,7 @@ bool WriteSelfSignedCertificate(const std::filesystem::path& certPath, const std
     std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(
         EVP_PKEY_Q_keygen(nullptr, nullptr, "EC", "P-256"), &EVP_PKEY_free);
     std::unique_ptr<X509, decltype(&X509_free)> cert(X509_new(), &X509_free);
-    if (!key || !cert)
-        return false;
+    if (!key || !cert) return false;
     ASN1_INTEGER_set(X509_get_serialNumber(cert.get()), 1);
     X509_gmtime_adj(X509_getm_notBefore(cert.get()), 0);
     X509_gmtime_adj(X509_getm_notAfter(cert.get()), 3600);
@@ -32,8 +31,7 @@ bool WriteSelfSignedCertificate(const std::filesystem::path& certPath, const std
     X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"),
                                -1, -1, 0);
     X509_set_issuer_name(cert.get(), name);
-    if (X509_sign(cert.get(), key.get(), EVP_sha256()) == 0)
-        return false;
+    if (X509_sign(cert.get(), key.get(), EVP_sha256()) == 0) return false;
     std::unique_ptr<FILE, decltype(&std::fclose)> certFile(std::fopen(certPath.c_str(), "wb"), &std::fclose);
     std::unique_ptr<FILE, decltype(&std::fclose)> keyFile(std::fopen(keyPath.c_str(), "wb"), &std::fclose);
     return certFile && keyFile && PEM_write_X509(certFile.get(), cert.get()) == 1 &&

@@ -1,8 +1,8 @@
+#include "engine/object/Lifecycle.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/CreationBatch.h"
 #include "engine/object/Destroy.h"
 #include "engine/object/FindObjects.h"
-#include "engine/object/Lifecycle.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/SceneManager.h"
 #include "engine/testing/World.h"
@@ -171,7 +171,9 @@ TEST_F(Lifecycle, DestroyIsDeferredToTheEndOfTheFrame) {
             g_Calls.push_back("Update");
             Destroy(sceneObject());
         }
-        void LateUpdate() override { g_Calls.push_back(IsAlive() ? "LateUpdate(alive)" : "LateUpdate(dead)"); }
+        void LateUpdate() override {
+            g_Calls.push_back(IsAlive() ? "LateUpdate(alive)" : "LateUpdate(dead)");
+        }
         void OnDisable() override { g_Calls.push_back("OnDisable"); }
         void OnDestroy() override { g_Calls.push_back("OnDestroy"); }
     };
@@ -179,7 +181,7 @@ TEST_F(Lifecycle, DestroyIsDeferredToTheEndOfTheFrame) {
     world.Step();
     EXPECT_EQ(Take(), (Calls{"Update", "LateUpdate(alive)", "OnDisable", "OnDestroy"}));
     EXPECT_FALSE(ref);
-    Destroy(ref);  // twice: harmless
+    Destroy(ref); // twice: harmless
     world.Step();
     EXPECT_EQ(Take(), Calls{});
 }
@@ -189,7 +191,7 @@ TEST_F(Lifecycle, DelayedDestroyWaitsScaledSeconds) {
     Ref<Quiet> ref = a.AddComponent<Quiet>();
     Take();
     Destroy(a, 0.5f);
-    world.Step(29);  // t = 29/60 < 0.5
+    world.Step(29); // t = 29/60 < 0.5
     EXPECT_TRUE(ref);
     world.Step();
     EXPECT_FALSE(ref);
@@ -227,8 +229,8 @@ TEST_F(Lifecycle, DestroyingASubtreeRunsAllEndHooksBeforeAnyObjectIsFreed) {
     Take();
     Destroy(parent);
     world.Step();
-    EXPECT_EQ(Take(), (Calls{"P.OnDisable", "C.OnDisable", "P.OnDestroy child alive",
-                             "C.OnDestroy", "Asleep.OnDestroy"}))
+    EXPECT_EQ(Take(), (Calls{"P.OnDisable", "C.OnDisable", "P.OnDestroy child alive", "C.OnDestroy",
+                             "Asleep.OnDestroy"}))
         << "the never-awoken object gets no end hooks; the deactivated one gets OnDestroy only";
 }
 
@@ -243,7 +245,8 @@ TEST_F(Lifecycle, DestroyingAComponentRemovesOnlyThatComponent) {
     EXPECT_EQ(a.GetComponent<Recorder>(), recorder);
     EXPECT_EQ(a.componentCount(), 2);
     Destroy(&a.transform());
-    EXPECT_TRUE(world.log().Contains(LogLevel::Error, "Cannot destroy the Transform of \"A\"; destroy the object instead"));
+    EXPECT_TRUE(world.log().Contains(LogLevel::Error,
+                                     "Cannot destroy the Transform of \"A\"; destroy the object instead"));
 }
 
 TEST_F(Lifecycle, DisabledBehaviourGetsOnDestroyWithoutOnDisable) {
@@ -333,7 +336,9 @@ TEST_F(Lifecycle, AddComponentToADestroyedObjectIsALoggedError) {
     DestroyImmediate(a);
     // The memory of a destroyed object stays valid until the end of the frame.
     EXPECT_EQ(a.AddComponent<Quiet>(), nullptr);
-    EXPECT_TRUE(world.log().Contains(LogLevel::Error, "Cannot add a (anonymous namespace)::Quiet to \"Gone\": the object has been destroyed"));
+    EXPECT_TRUE(world.log().Contains(
+        LogLevel::Error,
+        "Cannot add a (anonymous namespace)::Quiet to \"Gone\": the object has been destroyed"));
     EXPECT_EQ(Take(), Calls{});
 }
 
@@ -353,7 +358,7 @@ TEST_F(Lifecycle, ABehaviourEnabledDuringTheUpdateWalkJoinsAfterItAndOneDisabled
     Toggler* toggler = SceneObject::Create("T").AddComponent<Toggler>();
     Counted* late = SceneObject::Create("Late").AddComponent<Counted>();
     Counted* skipped = SceneObject::Create("Skipped").AddComponent<Counted>();
-    world.Step();  // all three started
+    world.Step(); // all three started
     Take();
     late->enabled(false);
     toggler->wake = late;

@@ -134,9 +134,8 @@ int g_AssetsEnded = 0;
 
 TEST(Object, DestroyingADataAssetGoesThroughTheInstalledDestroyer) {
     engine::testing::World world;
-    engine::detail::SetOtherObjectDestroyer([](Object& object) {
-        g_AssetsEnded += object.name() == "Config" ? 1 : 100;
-    });
+    engine::detail::SetOtherObjectDestroyer(
+        [](Object& object) { g_AssetsEnded += object.name() == "Config" ? 1 : 100; });
     auto asset = std::make_unique<Asset>();
     Ref<Asset> ref = asset.get();
     Destroy(*asset);

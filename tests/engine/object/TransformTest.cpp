@@ -33,7 +33,7 @@ TEST_F(TransformTest, WorldValuesComposeTheParentsLocalValues) {
     parent.localScale({2, 2, 2});
     Transform& child = Make("C", &parent);
     child.localPosition({1, 0, 0});
-    ExpectNear(child.position(), {1, 2, 1});  // +x turned to -z by 90 degrees of yaw, doubled
+    ExpectNear(child.position(), {1, 2, 1}); // +x turned to -z by 90 degrees of yaw, doubled
     ExpectNear(child.lossyScale(), {2, 2, 2});
     ExpectNear(child.forward(), {1, 0, 0});
     ExpectNear(child.right(), {0, 0, -1});
@@ -93,8 +93,9 @@ TEST_F(TransformTest, ReparentingUnderItselfOrItsChildIsRefused) {
     a.SetParent(&c);
     EXPECT_EQ(a.parent(), nullptr);
     EXPECT_EQ(c.parent(), &b);
-    EXPECT_TRUE(world.log().Contains(LogLevel::Error,
-                                     "Cannot make \"A\" a child of \"C\": that is the object itself or one of its descendants"));
+    EXPECT_TRUE(world.log().Contains(
+        LogLevel::Error,
+        "Cannot make \"A\" a child of \"C\": that is the object itself or one of its descendants"));
 }
 
 TEST_F(TransformTest, ChildrenKeepTheirOrderAndSiblingIndexMovesThem) {

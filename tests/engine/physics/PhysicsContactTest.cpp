@@ -38,10 +38,14 @@ protected:
         if (onCollisionEnter) onCollisionEnter(c);
     }
     void OnCollisionStay(const Collision& c) override { Add("CollisionStay", c.collider()->name()); }
-    void OnCollisionExit(const Collision& c) override { Add("CollisionExit", c.collider() ? c.collider()->name() : "?"); }
+    void OnCollisionExit(const Collision& c) override {
+        Add("CollisionExit", c.collider() ? c.collider()->name() : "?");
+    }
 
 private:
-    void Add(const char* hook, const std::string& other) { g_Events.push_back(name() + " " + hook + " " + other); }
+    void Add(const char* hook, const std::string& other) {
+        g_Events.push_back(name() + " " + hook + " " + other);
+    }
 };
 
 class ContactTest : public ::testing::Test {
@@ -50,7 +54,8 @@ protected:
 
     // Steps one physics step at a time (the world's fixed step is 0.02 s).
     void FixedSteps(int n) {
-        for (int i = 0; i < n; ++i) world.Step(1, 0.02);
+        for (int i = 0; i < n; ++i)
+            world.Step(1, 0.02);
     }
     static std::vector<std::string> Take() {
         std::vector<std::string> out = std::move(g_Events);
@@ -175,7 +180,8 @@ TEST(PhysicsContacts, LayerMatrixAndExcludeLayersPreventContacts) {
         Body(ball);
         ball.sceneObject().AddComponent<Recorder>();
         local.StepSeconds(0.5);
-        const bool touched = std::find(g_Events.begin(), g_Events.end(), "ball CollisionEnter ground") != g_Events.end();
+        const bool touched =
+            std::find(g_Events.begin(), g_Events.end(), "ball CollisionEnter ground") != g_Events.end();
         EXPECT_EQ(touched, c.contact);
         EXPECT_EQ(ball.transform().position().y > 0.4f, c.contact) << "falls through when it cannot touch";
     }
@@ -184,8 +190,8 @@ TEST(PhysicsContacts, LayerMatrixAndExcludeLayersPreventContacts) {
 TEST(PhysicsContacts, DestroyingInsideACallbackIsSafe) {
     struct Case {
         const char* name;
-        bool zoneActs;      // the zone's behaviour destroys (it is told first), else the ball's
-        bool destroyZone;   // what is destroyed
+        bool zoneActs;    // the zone's behaviour destroys (it is told first), else the ball's
+        bool destroyZone; // what is destroyed
         bool immediate;
         std::vector<std::string> expected;
     };
@@ -194,7 +200,11 @@ TEST(PhysicsContacts, DestroyingInsideACallbackIsSafe) {
         {"ball destroys itself, deferred", false, false, false, both},
         {"ball destroys itself at once", false, false, true, both},
         {"ball destroys the zone at once", false, true, true, both},
-        {"zone destroys the ball at once: the ball is not told", true, false, true, {"zone TriggerEnter ball"}},
+        {"zone destroys the ball at once: the ball is not told",
+         true,
+         false,
+         true,
+         {"zone TriggerEnter ball"}},
         {"zone destroys itself at once: the ball is not told", true, true, true, {"zone TriggerEnter ball"}},
         {"zone destroys the ball, deferred", true, false, false, both},
     };
@@ -208,14 +218,18 @@ TEST(PhysicsContacts, DestroyingInsideACallbackIsSafe) {
         Body(ball, true);
         auto* ballRecorder = ball.sceneObject().AddComponent<Recorder>();
         const Ref<SceneObject> target(c.destroyZone ? &zone.sceneObject() : &ball.sceneObject());
-        (c.zoneActs ? zoneRecorder : ballRecorder)->onTriggerEnter = [target, immediate = c.immediate](Collider&) {
-            if (immediate) DestroyImmediate(*target);
-            else Destroy(*target);
+        (c.zoneActs ? zoneRecorder : ballRecorder)->onTriggerEnter = [target,
+                                                                      immediate = c.immediate](Collider&) {
+            if (immediate)
+                DestroyImmediate(*target);
+            else
+                Destroy(*target);
         };
         world.Step(4, 0.02);
         EXPECT_EQ(g_Events, c.expected) << "no stay or exit reaches or names a destroyed collider";
         EXPECT_FALSE(target) << "destroyed";
-        EXPECT_TRUE(Physics::OverlapSphere({0, 0, 0}, 0.1f).size() == 1u) << "the survivor is still in the world";
+        EXPECT_TRUE(Physics::OverlapSphere({0, 0, 0}, 0.1f).size() == 1u)
+            << "the survivor is still in the world";
     }
 }
 

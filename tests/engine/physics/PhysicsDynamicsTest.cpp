@@ -36,7 +36,7 @@ TEST(PhysicsDynamics, GravityDefaultsAndPullsDynamicBodiesOnly) {
     Rigidbody& falling = Body(Ball("falling", {0, 10, 0}, 0.5f));
     Rigidbody& floating = Body(Ball("floating", {5, 10, 0}, 0.5f), false, false);
     Rigidbody& kinematic = Body(Ball("kinematic", {10, 10, 0}, 0.5f), true);
-    world.Step(50, 0.02);  // one second
+    world.Step(50, 0.02); // one second
     EXPECT_NEAR(falling.transform().position().y, 10.0f - 0.5f * 9.81f, 0.15f);
     EXPECT_NEAR(falling.velocity().y, -9.81f, 0.05f);
     EXPECT_FLOAT_EQ(floating.transform().position().y, 10.0f);
@@ -46,7 +46,7 @@ TEST(PhysicsDynamics, GravityDefaultsAndPullsDynamicBodiesOnly) {
 struct ForceCase {
     const char* name;
     ForceMode mode;
-    float expectedVelocity;  // after one 0.02 s step with a 2 kg body and a force of 10 along x
+    float expectedVelocity; // after one 0.02 s step with a 2 kg body and a force of 10 along x
 };
 
 TEST(PhysicsDynamics, ForceModesScaleByMassAndTime) {
@@ -101,7 +101,8 @@ struct ProjectileCase {
 
 // 200 m/s is 4 m per physics step, forty times the wall's thickness.
 TEST(PhysicsDynamics, FastProjectilesDoNotPassThroughThinWalls) {
-    for (const ProjectileCase& c : {ProjectileCase{"trigger projectile", true}, ProjectileCase{"solid ball", false}}) {
+    for (const ProjectileCase& c :
+         {ProjectileCase{"trigger projectile", true}, ProjectileCase{"solid ball", false}}) {
         SCOPED_TRACE(c.name);
         engine::testing::World world;
         Box("wall", {10, 0, 0}, {0.1f, 4, 4});
@@ -125,7 +126,9 @@ std::vector<Vector3> RunPile(std::vector<Quaternion>& rotations) {
     Box("ground", {0, -0.5f, 0}, {40, 1, 40});
     std::vector<Rigidbody*> bodies;
     for (int i = 0; i < 12; ++i) {
-        auto& box = Box("box" + std::to_string(i), {0.3f * static_cast<float>(i % 3), 1.0f + 1.1f * static_cast<float>(i), 0.2f * static_cast<float>(i % 2)},
+        auto& box = Box("box" + std::to_string(i),
+                        {0.3f * static_cast<float>(i % 3), 1.0f + 1.1f * static_cast<float>(i),
+                         0.2f * static_cast<float>(i % 2)},
                         {1, 1, 1});
         box.transform().rotation(Quaternion::Euler(0, 7.0f * static_cast<float>(i), 5.0f));
         bodies.push_back(&Body(box));
@@ -148,7 +151,8 @@ TEST(PhysicsDynamics, SameInputsGiveTheSamePosesBitForBit) {
     EXPECT_EQ(first, second);
     EXPECT_EQ(firstRotations, secondRotations);
     bool moved = false;
-    for (const Vector3& p : first) moved |= p.y < 10.0f;
+    for (const Vector3& p : first)
+        moved |= p.y < 10.0f;
     EXPECT_TRUE(moved) << "the pile fell";
 }
 

@@ -1,8 +1,8 @@
 #include "PhysicsFixture.h"
 
+#include "engine/anim/ParentConstraint.h"
 #include "engine/object/Destroy.h"
 #include "engine/physics/CharacterJoint.h"
-#include "engine/anim/ParentConstraint.h"
 #include "engine/testing/World.h"
 
 #include <gtest/gtest.h>
@@ -22,7 +22,8 @@ TEST(CharacterJoint, HoldsALimbUntilDestroyed) {
     joint->connectedBody(&upper);
     EXPECT_TRUE(joint->isAttached());
     world.StepSeconds(1.0);
-    EXPECT_NEAR(Vector3::Distance(lower.transform().position(), {0, 4, 0}), 0.0f, 0.05f) << "hangs from its joint";
+    EXPECT_NEAR(Vector3::Distance(lower.transform().position(), {0, 4, 0}), 0.0f, 0.05f)
+        << "hangs from its joint";
 
     DestroyImmediate(*joint);
     world.StepSeconds(0.5);
@@ -39,7 +40,7 @@ TEST(CharacterJoint, LeavesTheSimulationWithItsBody) {
     ASSERT_TRUE(joint->isAttached());
     DestroyImmediate(upper.sceneObject());
     EXPECT_FALSE(joint->isAttached());
-    world.StepSeconds(0.2);  // no dangling constraint is stepped
+    world.StepSeconds(0.2); // no dangling constraint is stepped
     EXPECT_LT(lowerBox.transform().position().y, 4.0f);
 }
 

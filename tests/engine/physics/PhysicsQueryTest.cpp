@@ -34,12 +34,14 @@ protected:
 
     static std::vector<std::string> Names(const std::vector<RaycastHit>& hits) {
         std::vector<std::string> out;
-        for (const RaycastHit& h : hits) out.push_back(h.collider->name());
+        for (const RaycastHit& h : hits)
+            out.push_back(h.collider->name());
         return out;
     }
     static std::vector<std::string> Names(const std::vector<Collider*>& hits) {
         std::vector<std::string> out;
-        for (const Collider* c : hits) out.push_back(c->name());
+        for (const Collider* c : hits)
+            out.push_back(c->name());
         return out;
     }
 
@@ -56,14 +58,27 @@ struct RayCase {
 
 TEST_F(QueryScene, RaycastAllReportsHitsNearestFirstWithMasksAndTriggers) {
     const std::vector<RayCase> cases = {
-        {"default layers with triggers", Physics::kDefaultRaycastLayers, QueryTriggerInteraction::UseGlobal,
-         Physics::kInfinity, {"box2", "ball4", "trigger5", "wall6", "ball8"}},
-        {"every layer", Physics::kAllLayers, QueryTriggerInteraction::UseGlobal, Physics::kInfinity,
+        {"default layers with triggers",
+         Physics::kDefaultRaycastLayers,
+         QueryTriggerInteraction::UseGlobal,
+         Physics::kInfinity,
+         {"box2", "ball4", "trigger5", "wall6", "ball8"}},
+        {"every layer",
+         Physics::kAllLayers,
+         QueryTriggerInteraction::UseGlobal,
+         Physics::kInfinity,
          {"box2", "ignored3", "ball4", "trigger5", "wall6", "ball8"}},
-        {"triggers ignored", Physics::kDefaultRaycastLayers, QueryTriggerInteraction::Ignore, Physics::kInfinity,
+        {"triggers ignored",
+         Physics::kDefaultRaycastLayers,
+         QueryTriggerInteraction::Ignore,
+         Physics::kInfinity,
          {"box2", "ball4", "wall6", "ball8"}},
         {"wall layer only", 1 << kWall, QueryTriggerInteraction::UseGlobal, Physics::kInfinity, {"wall6"}},
-        {"short ray", Physics::kDefaultRaycastLayers, QueryTriggerInteraction::UseGlobal, 4.0f, {"box2", "ball4"}},
+        {"short ray",
+         Physics::kDefaultRaycastLayers,
+         QueryTriggerInteraction::UseGlobal,
+         4.0f,
+         {"box2", "ball4"}},
     };
     for (const RayCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -85,15 +100,16 @@ TEST_F(QueryScene, RaycastGivesTheNearestHitWithPointNormalAndDistance) {
     EXPECT_NEAR(hit.point.y, -0.6f, 1e-3f);
 
     EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {-1, 0, 0}, hit)) << "nothing behind the origin";
-    EXPECT_FALSE(Physics::Raycast({2, 0, 0}, {0, 1, 0}, hit)) << "a ray starting inside a box does not hit it";
+    EXPECT_FALSE(Physics::Raycast({2, 0, 0}, {0, 1, 0}, hit))
+        << "a ray starting inside a box does not hit it";
 }
 
 TEST_F(QueryScene, GlobalTriggerSwitchAppliesToUseGlobalOnly) {
     Physics::queriesHitTriggers(false);
     EXPECT_EQ(Names(Physics::RaycastAll({0, 0, 0}, {1, 0, 0})),
               (std::vector<std::string>{"box2", "ball4", "wall6", "ball8"}));
-    EXPECT_EQ(Names(Physics::RaycastAll({0, 0, 0}, {1, 0, 0}, Physics::kInfinity, Physics::kDefaultRaycastLayers,
-                                        QueryTriggerInteraction::Collide)),
+    EXPECT_EQ(Names(Physics::RaycastAll({0, 0, 0}, {1, 0, 0}, Physics::kInfinity,
+                                        Physics::kDefaultRaycastLayers, QueryTriggerInteraction::Collide)),
               (std::vector<std::string>{"box2", "ball4", "trigger5", "wall6", "ball8"}));
 }
 
@@ -119,15 +135,35 @@ struct OverlapCase {
 
 TEST_F(QueryScene, OverlapSphereFindsTouchingCollidersByDistanceThenId) {
     const std::vector<OverlapCase> cases = {
-        {"around the trigger", {5, 0, 0}, 1.1f, Physics::kAllLayers, QueryTriggerInteraction::UseGlobal,
+        {"around the trigger",
+         {5, 0, 0},
+         1.1f,
+         Physics::kAllLayers,
+         QueryTriggerInteraction::UseGlobal,
          {"trigger5", "ball4", "ground", "wall6"}},
-        {"no triggers", {5, 0, 0}, 1.1f, Physics::kAllLayers, QueryTriggerInteraction::Ignore,
+        {"no triggers",
+         {5, 0, 0},
+         1.1f,
+         Physics::kAllLayers,
+         QueryTriggerInteraction::Ignore,
          {"ball4", "ground", "wall6"}},
-        {"ignore raycast counts for overlaps", {3, 0, 0}, 0.3f, Physics::kAllLayers,
-         QueryTriggerInteraction::UseGlobal, {"ignored3"}},
-        {"reaching the ground", {20, -0.1f, 0}, 0.51f, Physics::kAllLayers, QueryTriggerInteraction::UseGlobal,
+        {"ignore raycast counts for overlaps",
+         {3, 0, 0},
+         0.3f,
+         Physics::kAllLayers,
+         QueryTriggerInteraction::UseGlobal,
+         {"ignored3"}},
+        {"reaching the ground",
+         {20, -0.1f, 0},
+         0.51f,
+         Physics::kAllLayers,
+         QueryTriggerInteraction::UseGlobal,
          {"ground"}},
-        {"just short of the ground", {20, -0.1f, 0}, 0.49f, Physics::kAllLayers, QueryTriggerInteraction::UseGlobal,
+        {"just short of the ground",
+         {20, -0.1f, 0},
+         0.49f,
+         Physics::kAllLayers,
+         QueryTriggerInteraction::UseGlobal,
          {}},
         {"mask", {5, 0, 0}, 1.1f, 1 << kWall, QueryTriggerInteraction::UseGlobal, {"wall6"}},
     };
@@ -161,7 +197,7 @@ TEST_F(QueryScene, OverlapBoxHonoursOrientation) {
 TEST_F(QueryScene, SphereCastSweepsAlongTheDirection) {
     const auto hits = Physics::SphereCastAll({0, 20, 0}, 0.3f, {0, -1, 0}, 40.0f);
     ASSERT_EQ(Names(hits), (std::vector<std::string>{"ground"}));
-    EXPECT_NEAR(hits[0].distance, 20.0f - (-0.6f + 0.3f), 1e-2f);  // stops with its bottom on the top face
+    EXPECT_NEAR(hits[0].distance, 20.0f - (-0.6f + 0.3f), 1e-2f); // stops with its bottom on the top face
     // Down onto the row: every collider on the way, the box at x = 2 first, then the ground.
     const auto onBox = Physics::SphereCastAll({2, 20, 0}, 0.3f, {0, -1, 0}, 40.0f);
     EXPECT_EQ(Names(onBox), (std::vector<std::string>{"box2", "ground"}));
@@ -179,8 +215,8 @@ TEST_F(QueryScene, DisabledAndInactiveCollidersAreNotFound) {
     Collider& box = *SceneObject::Find("box2")->GetComponent<Collider>();
     box.enabled(false);
     SceneObject::Find("ball4")->SetActive(false);
-    EXPECT_EQ(Names(Physics::RaycastAll({0, 0, 0}, {1, 0, 0}, Physics::kInfinity, Physics::kDefaultRaycastLayers,
-                                        QueryTriggerInteraction::Ignore)),
+    EXPECT_EQ(Names(Physics::RaycastAll({0, 0, 0}, {1, 0, 0}, Physics::kInfinity,
+                                        Physics::kDefaultRaycastLayers, QueryTriggerInteraction::Ignore)),
               (std::vector<std::string>{"wall6", "ball8"}));
     box.enabled(true);
     EXPECT_EQ(Physics::RaycastAll({0, 0, 0}, {1, 0, 0})[0].collider, &box);
@@ -218,7 +254,8 @@ TEST(ColliderGeometry, ClosestPointAndBoundsFollowScaleAndRotation) {
     };
     for (const ClosestCase& c : cases) {
         SCOPED_TRACE(c.name);
-        const Collider& collider = std::string(c.name).rfind("box", 0) == 0 ? static_cast<Collider&>(box) : ball;
+        const Collider& collider =
+            std::string(c.name).rfind("box", 0) == 0 ? static_cast<Collider&>(box) : ball;
         const Vector3 p = collider.ClosestPoint(c.point);
         EXPECT_NEAR(p.x, c.expected.x, 1e-4f);
         EXPECT_NEAR(p.y, c.expected.y, 1e-4f);
@@ -226,7 +263,7 @@ TEST(ColliderGeometry, ClosestPointAndBoundsFollowScaleAndRotation) {
     }
     EXPECT_NEAR(box.bounds().extents().y, 0.5f, 1e-4f);
     EXPECT_NEAR(box.bounds().center().x, 1.0f, 1e-4f);
-    box.center({0, 0, 1});  // along the turned z axis, which now points along +x
+    box.center({0, 0, 1}); // along the turned z axis, which now points along +x
     EXPECT_NEAR(box.bounds().center().x, 2.0f, 1e-4f);
 }
 

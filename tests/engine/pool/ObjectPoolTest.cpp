@@ -1,7 +1,7 @@
+#include "engine/pool/ObjectPool.h"
 #include "engine/object/Destroy.h"
 #include "engine/object/SceneObject.h"
 #include "engine/pool/ListPool.h"
-#include "engine/pool/ObjectPool.h"
 #include "engine/testing/AllocationCount.h"
 #include "engine/testing/World.h"
 
@@ -29,7 +29,8 @@ struct TracedPool {
 
 TEST(ObjectPoolTest, BuildingFailsWithoutRoomForAFreeItem) {
     for (const int maxSize : {0, -1, -10000}) {
-        EXPECT_THROW(ObjectPool<int>([] { return 1; }, {}, {}, {}, true, 10, maxSize), ArgumentError) << maxSize;
+        EXPECT_THROW(ObjectPool<int>([] { return 1; }, {}, {}, {}, true, 10, maxSize), ArgumentError)
+            << maxSize;
     }
     EXPECT_NO_THROW(ObjectPool<int>([] { return 1; }, {}, {}, {}, true, 10, 1));
 }
@@ -44,7 +45,7 @@ TEST(ObjectPoolTest, TakesTheLastReturnedItemFirstAndCreatesWhenEmpty) {
     EXPECT_EQ(p.pool.Get(), a);
     EXPECT_EQ(p.pool.Get(), 3);
     EXPECT_EQ(p.trace, (std::vector<std::string>{"get 1", "get 2", "release 1", "release 2", "get 2", "get 1",
-                                                  "get 3"}));
+                                                 "get 3"}));
     EXPECT_EQ(p.pool.countAll(), 3);
     EXPECT_EQ(p.pool.countActive(), 3);
     EXPECT_EQ(p.pool.countInactive(), 0);
@@ -95,13 +96,17 @@ TEST(ObjectPoolTest, WarmTakesAndReturnsAllocateNothing) {
     ObjectPool<int> pool([&next] { return ++next; }, [](int&) {}, [](int&) {}, [](int&) {}, true, 8);
     std::vector<int> taken;
     taken.reserve(8);
-    for (int i = 0; i < 8; ++i) taken.push_back(pool.Get());
-    for (int item : taken) pool.Release(item);
+    for (int i = 0; i < 8; ++i)
+        taken.push_back(pool.Get());
+    for (int item : taken)
+        pool.Release(item);
     taken.clear();
     engine::testing::AllocationCount count;
     for (int round = 0; round < 100; ++round) {
-        for (int i = 0; i < 8; ++i) taken.push_back(pool.Get());
-        for (int item : taken) pool.Release(item);
+        for (int i = 0; i < 8; ++i)
+            taken.push_back(pool.Get());
+        for (int item : taken)
+            pool.Release(item);
         taken.clear();
     }
     EXPECT_EQ(count.value(), 0);
@@ -123,7 +128,7 @@ TEST_F(ObjectPoolLivenessTest, AnItemDestroyedWhileHandedOutIsDroppedWhenItComes
     Ref<SceneObject> item = m_Pool.Get();
     Ref<SceneObject> other = m_Pool.Get();
     DestroyImmediate(item);
-    m_World.Step();  // the object's memory is freed at the end of the frame
+    m_World.Step(); // the object's memory is freed at the end of the frame
     m_Pool.Release(item);
     EXPECT_EQ(m_Pool.countAll(), 1);
     EXPECT_EQ(m_Pool.countInactive(), 0);

@@ -19,7 +19,8 @@ namespace {
 
 std::vector<std::string> Lines(const CommandBuffer& buffer) {
     std::vector<std::string> lines;
-    for (const RenderCommand& command : buffer.commands()) lines.push_back(Describe(command));
+    for (const RenderCommand& command : buffer.commands())
+        lines.push_back(Describe(command));
     return lines;
 }
 
@@ -111,7 +112,8 @@ TEST(CommandBufferRecording, KeepsEveryCommandInOrderAsData) {
     EXPECT_EQ(draw.material, material);
 
     DestroyImmediate(cube);
-    EXPECT_EQ(Describe(buffer.commands()[3]), "DrawRenderer <destroyed> Legacy Shaders/VertexLit sub-mesh 0 pass 1");
+    EXPECT_EQ(Describe(buffer.commands()[3]),
+              "DrawRenderer <destroyed> Legacy Shaders/VertexLit sub-mesh 0 pass 1");
 }
 
 TEST(CommandBufferRecording, RefusesAMissingMaterialAndAnyRecordingOnceDisposed) {
@@ -147,7 +149,7 @@ TEST(CameraCommandBuffers, AttachPerEventInOrderAndDetachByBuffer) {
     ASSERT_EQ(camera->commandBuffers().size(), 2u);
     EXPECT_EQ(camera->commandBuffers().begin()->first, CameraEvent::BeforeForwardOpaque);
 
-    camera->RemoveCommandBuffer(CameraEvent::AfterEverything, *a);  // not attached there: nothing
+    camera->RemoveCommandBuffer(CameraEvent::AfterEverything, *a); // not attached there: nothing
     EXPECT_EQ(camera->commandBufferCount(), 3);
     camera->RemoveCommandBuffer(CameraEvent::BeforeForwardOpaque, *a);
     EXPECT_EQ(camera->GetCommandBuffers(CameraEvent::BeforeForwardOpaque),
@@ -157,5 +159,5 @@ TEST(CameraCommandBuffers, AttachPerEventInOrderAndDetachByBuffer) {
     EXPECT_THROW(camera->AddCommandBuffer(CameraEvent::AfterEverything, nullptr), ArgumentNullError);
 }
 
-}  // namespace
-}  // namespace engine
+} // namespace
+} // namespace engine

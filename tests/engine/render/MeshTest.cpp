@@ -36,7 +36,7 @@ TEST(Mesh, BoundsCoverEveryVertex) {
     m->RecalculateBounds();
     EXPECT_EQ(m->boundsCenter(), (Vector3{1, 1, 4}));
     EXPECT_EQ(m->boundsSize(), (Vector3{4, 6, 4}));
-    EXPECT_TRUE(m->uv().empty());  // a new vertex count drops the old uv
+    EXPECT_TRUE(m->uv().empty()); // a new vertex count drops the old uv
 }
 
 TEST(Mesh, TrianglesAreValidated) {
@@ -83,5 +83,5 @@ TEST(Material, CopyIsIndependentAndQueueDefaults) {
     EXPECT_FLOAT_EQ(m.GetFloat("_Missing"), 0.0f);
 }
 
-}  // namespace
-}  // namespace engine
+} // namespace
+} // namespace engine

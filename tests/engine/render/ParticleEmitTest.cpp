@@ -65,13 +65,16 @@ EmitParams With(std::optional<Vector3> at, std::optional<float> size, std::optio
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ParticleEmitRecord,
-    ::testing::Values(EmitCase{"NothingGiven", {}, Vector3::zero(), 0.5f, 2.0f, Color::red()},
-                      EmitCase{"Everything", With(Vector3{1, 0, 2}, 3.0f, 0.25f, Color::blue()), {1, 0, 2}, 3.0f,
-                               0.25f, Color::blue()},
-                      EmitCase{"OnlyPosition", With(Vector3{0, 0, -1}, {}, {}, {}), {0, 0, -1}, 0.5f, 2.0f,
-                               Color::red()},
-                      EmitCase{"OnlySizeAndLife", With({}, 1.5f, 4.0f, {}), Vector3::zero(), 1.5f, 4.0f,
-                               Color::red()}),
+    ::testing::Values(
+        EmitCase{"NothingGiven", {}, Vector3::zero(), 0.5f, 2.0f, Color::red()},
+        EmitCase{"Everything",
+                 With(Vector3{1, 0, 2}, 3.0f, 0.25f, Color::blue()),
+                 {1, 0, 2},
+                 3.0f,
+                 0.25f,
+                 Color::blue()},
+        EmitCase{"OnlyPosition", With(Vector3{0, 0, -1}, {}, {}, {}), {0, 0, -1}, 0.5f, 2.0f, Color::red()},
+        EmitCase{"OnlySizeAndLife", With({}, 1.5f, 4.0f, {}), Vector3::zero(), 1.5f, 4.0f, Color::red()}),
     [](const ::testing::TestParamInfo<EmitCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ParticleEmit, ACircleOfEmitsKeepsItsPositionsAndDiesAfterItsLifetime) {
@@ -112,7 +115,7 @@ TEST_F(ParticleEmit, RestartClearsAndPlaysFromTheStart) {
 TEST_F(ParticleEmit, StartLifetimeUpperConstantAndRandomPicksStayInsideTheRange) {
     ps->main.startLifetime = MinMaxCurve(1.0f, 3.0f);
     EXPECT_FLOAT_EQ(ps->main.duration + ps->main.startLifetime.constantMax, 8.0f);
-    Random::Script({0.5f});  // particles must not draw from the game's generator
+    Random::Script({0.5f}); // particles must not draw from the game's generator
     ps->Play();
     ps->Emit(50);
     for (const Particle& p : ps->particles()) {
@@ -129,7 +132,8 @@ TEST_F(ParticleEmit, AFixedSeedRepeatsItsPicksAndSeedZeroVariesThem) {
         ps->Restart();
         ps->Emit(3);
         std::vector<float> sizes;
-        for (const Particle& p : ps->particles()) sizes.push_back(p.startSize);
+        for (const Particle& p : ps->particles())
+            sizes.push_back(p.startSize);
         return sizes;
     };
     ps->randomSeed = 42;
@@ -145,7 +149,7 @@ TEST_F(ParticleEmit, ParticlesMoveByTheirVelocityInWorldSpace) {
     EXPECT_EQ(ps->particles()[0].position, (Vector3{10, 0, 0}));
     world.Step(5, 0.1);
     EXPECT_LT(Vector3::Distance(ps->particles()[0].position, {10, 0, 1}), 1e-5f);
-    ps->transform().position({0, 0, 0});  // world particles stay where they were
+    ps->transform().position({0, 0, 0}); // world particles stay where they were
     EXPECT_LT(Vector3::Distance(ps->WorldPosition(ps->particles()[0]), {10, 0, 1}), 1e-5f);
 }
 
@@ -158,5 +162,5 @@ TEST_F(ParticleEmit, EmitStopsAtMaxParticles) {
     EXPECT_EQ(copy.size(), 4u);
 }
 
-}  // namespace
-}  // namespace engine
+} // namespace
+} // namespace engine

@@ -3,13 +3,13 @@
 #include <memory>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioTweenShortcuts.h"
 #include "engine/input/Input.h"
 #include "engine/object/SceneObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/testing/World.h"
-#include "engine/audio/AudioTweenShortcuts.h"
 #include "engine/tween/TweenShortcuts.h"
 
 namespace engine {
@@ -35,13 +35,13 @@ TEST(CameraComponent, ProjectsThroughItsTransformAndTheScreen) {
     auto* cam = o.AddComponent<Camera>();
     o.transform().position({0, 0, -10});
     cam->fieldOfView(90.0f);
-    const Vector3 s = cam->WorldToScreenPoint({0, 5, 0});  // top edge at 10 units depth is 10 up
+    const Vector3 s = cam->WorldToScreenPoint({0, 5, 0}); // top edge at 10 units depth is 10 up
     EXPECT_NEAR(s.x, 500.0f, 1e-3f);
     EXPECT_NEAR(s.y, 375.0f, 1e-3f);
     EXPECT_NEAR(s.z, 10.0f, 1e-4f);
     const Vector3 back = cam->ScreenToWorldPoint(s);
     EXPECT_NEAR(back.y, 5.0f, 1e-3f);
-    o.transform().rotation(Quaternion::Euler(0, 90, 0));  // now looking along +x
+    o.transform().rotation(Quaternion::Euler(0, 90, 0)); // now looking along +x
     const Vector3 side = cam->WorldToViewportPoint({10, 0, -10});
     EXPECT_NEAR(side.x, 0.5f, 1e-4f);
     EXPECT_NEAR(side.z, 10.0f, 1e-4f);
@@ -82,7 +82,7 @@ TEST(ParticleSystemComponent, EmitsByRateAndBurstsAndDiesAfterOneCycle) {
     world.Step(5, 0.1);
     EXPECT_EQ(p->emittedCount(), 5 + 5);
     EXPECT_TRUE(p->isEmitting());
-    world.Step(6, 0.1);  // the cycle ends at 1 s; the last particles live 0.5 s more
+    world.Step(6, 0.1); // the cycle ends at 1 s; the last particles live 0.5 s more
     EXPECT_FALSE(p->isEmitting());
     world.Step(6, 0.1);
     EXPECT_FALSE(p->isPlaying());
@@ -95,7 +95,7 @@ TEST(ParticleSystemComponent, StopClearAndChildren) {
     auto* p = o.AddComponent<ParticleSystem>();
     SceneObject& child = SceneObject::Create("Bits", &o.transform());
     auto* c = child.AddComponent<ParticleSystem>();
-    world.Step(3, 0.1);  // play on awake
+    world.Step(3, 0.1); // play on awake
     EXPECT_TRUE(p->isPlaying());
     EXPECT_GT(c->particleCount(), 0);
     p->Stop(true, ParticleSystemStopBehavior::StopEmittingAndClear);
@@ -115,7 +115,7 @@ TEST(TrailRendererComponent, KeepsRecentPositionsWhileEmitting) {
         o.transform().position({static_cast<float>(i), 0, 0});
         world.Step(1, 0.1);
     }
-    EXPECT_EQ(trail->positionCount(), 3);  // older than 0.25 s are gone
+    EXPECT_EQ(trail->positionCount(), 3); // older than 0.25 s are gone
     EXPECT_FLOAT_EQ(trail->GetPosition(2).x, 4.0f);
     trail->Clear();
     EXPECT_EQ(trail->positionCount(), 0);
@@ -128,7 +128,7 @@ TEST(AudioSourceComponent, PlaysOnAwakeAndFadesWithATween) {
     clip->name("theme");
     clip->length = 2.0f;
     auto* src = o.AddComponent<AudioSource>();
-    EXPECT_FALSE(src->isPlaying());  // no clip when enabled
+    EXPECT_FALSE(src->isPlaying()); // no clip when enabled
     src->clip = clip;
     src->loop = true;
     src->Play();
@@ -142,5 +142,5 @@ TEST(AudioSourceComponent, PlaysOnAwakeAndFadesWithATween) {
     EXPECT_FLOAT_EQ(src->time(), t);
 }
 
-}  // namespace
-}  // namespace engine
+} // namespace
+} // namespace engine

@@ -28,7 +28,7 @@ TEST(Projection, PointOnTheForwardAxisLandsInTheScreenCentre) {
 TEST(Projection, TopEdgeFollowsTheFieldOfView) {
     Projection p;
     p.screenSize = {800.0f, 600.0f};
-    p.fieldOfView = 90.0f;  // half height at depth d is d
+    p.fieldOfView = 90.0f; // half height at depth d is d
     ExpectNear(p.WorldToScreenPoint({0.0f, 5.0f, 5.0f}), {400.0f, 600.0f, 5.0f});
     // aspect 4:3: the right edge at depth 3 is 4 units out
     ExpectNear(p.WorldToViewportPoint({4.0f, 0.0f, 3.0f}), {1.0f, 0.5f, 3.0f});
@@ -68,5 +68,5 @@ TEST(Projection, RayThroughTheCentreIsTheForwardAxis) {
     ExpectNear(dir, p.rotation * Vector3{0, 0, 1}, 1e-4f);
 }
 
-}  // namespace
-}  // namespace engine
+} // namespace
+} // namespace engine

@@ -39,5 +39,5 @@ TEST(SkinnedMeshRenderer, BoundsFollowTheRootBone) {
     EXPECT_EQ(skin->bounds().size(), (Vector3{2, 2, 2}));
 }
 
-}  // namespace
-}  // namespace engine
+} // namespace
+} // namespace engine

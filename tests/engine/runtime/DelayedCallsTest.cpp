@@ -47,7 +47,7 @@ struct DelayCase {
     const char* name;
     float seconds;
     float timeScale;
-    int frames;  // stepped at 0.1 s each
+    int frames; // stepped at 0.1 s each
     std::vector<std::string> expected;
 };
 
@@ -62,15 +62,16 @@ TEST_P(DelayedCallTiming, RunsOnceScaledTimeReachesTheDelay) {
     EXPECT_EQ(IsInvoking(host, &Returner::Return), c.expected.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, DelayedCallTiming,
-    ::testing::Values(DelayCase{"HalfSecond", 0.5f, 1.0f, 8, {"Return@5"}},
-                      DelayCase{"NotYet", 0.5f, 1.0f, 4, {}},
-                      DelayCase{"Zero", 0.0f, 1.0f, 2, {"Return@1"}},
-                      DelayCase{"Negative", -3.0f, 1.0f, 2, {"Return@1"}},
-                      DelayCase{"DoubleSpeed", 0.5f, 2.0f, 8, {"Return@3"}},
-                      DelayCase{"FrozenTime", 0.5f, 0.0f, 60, {}}),
-    [](const ::testing::TestParamInfo<DelayCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, DelayedCallTiming,
+                         ::testing::Values(DelayCase{"HalfSecond", 0.5f, 1.0f, 8, {"Return@5"}},
+                                           DelayCase{"NotYet", 0.5f, 1.0f, 4, {}},
+                                           DelayCase{"Zero", 0.0f, 1.0f, 2, {"Return@1"}},
+                                           DelayCase{"Negative", -3.0f, 1.0f, 2, {"Return@1"}},
+                                           DelayCase{"DoubleSpeed", 0.5f, 2.0f, 8, {"Return@3"}},
+                                           DelayCase{"FrozenTime", 0.5f, 0.0f, 60, {}}),
+                         [](const ::testing::TestParamInfo<DelayCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(DelayedCallsTest, ADestroyedBehaviourGetsNoCall) {
     Invoke(host, &Returner::Return, 0.2f);
@@ -129,5 +130,5 @@ TEST_F(DelayedCallsTest, AFailingCallIsLoggedAndTheNextStillRuns) {
     EXPECT_NE(failures[0].find("boom"), std::string::npos);
 }
 
-}  // namespace
-}  // namespace engine
+} // namespace
+} // namespace engine

@@ -55,16 +55,16 @@ TEST(FrameLoop, PhasesRunInOrderWithTheEngineSystemsBetweenThem) {
     engine::testing::World world;
     g_Order.clear();
     std::vector<FrameSystems::SystemId> ids;
-    for (FramePhase phase : {FramePhase::EarlyFrame, FramePhase::PhysicsStep, FramePhase::Input, FramePhase::Tween,
-                             FramePhase::Render, FramePhase::FrameEnd}) {
+    for (FramePhase phase : {FramePhase::EarlyFrame, FramePhase::PhysicsStep, FramePhase::Input,
+                             FramePhase::Tween, FramePhase::Render, FramePhase::FrameEnd}) {
         static const char* names[] = {"early", "physics", "input", "tween", "render", "frame end"};
         const char* name = names[static_cast<int>(phase)];
         ids.push_back(FrameSystems::Add(phase, name, [name] { g_Order.push_back(name); }));
     }
     SceneObject::Create("P").AddComponent<PhaseRecorder>();
-    world.Step();                // Start; no physics step yet (1/60 < 0.02)
+    world.Step(); // Start; no physics step yet (1/60 < 0.02)
     g_Order.clear();
-    world.Step(1, 0.02);         // time 0.0367: one physics step, at 0.02
+    world.Step(1, 0.02); // time 0.0367: one physics step, at 0.02
     EXPECT_EQ(g_Order, (std::vector<std::string>{"early", "FixedUpdate", "fixed routine", "physics", "input",
                                                  "Update", "routine", "tween", "LateUpdate", "render",
                                                  "end of frame", "frame end"}));
@@ -76,9 +76,12 @@ TEST(FrameLoop, PhasesRunInOrderWithTheEngineSystemsBetweenThem) {
 TEST(FrameLoop, SystemsRunByOrderAndTheirExceptionsAreLogged) {
     engine::testing::World world;
     g_Order.clear();
-    const auto a = FrameSystems::Add(FramePhase::Tween, "late", [] { g_Order.push_back("late"); }, 10);
-    const auto b = FrameSystems::Add(FramePhase::Tween, "failing", [] { throw std::runtime_error("tween broke"); }, 5);
-    const auto c = FrameSystems::Add(FramePhase::Tween, "early", [] { g_Order.push_back("early"); }, -1);
+    const auto a = FrameSystems::Add(
+        FramePhase::Tween, "late", [] { g_Order.push_back("late"); }, 10);
+    const auto b = FrameSystems::Add(
+        FramePhase::Tween, "failing", [] { throw std::runtime_error("tween broke"); }, 5);
+    const auto c = FrameSystems::Add(
+        FramePhase::Tween, "early", [] { g_Order.push_back("early"); }, -1);
     world.Step();
     EXPECT_EQ(g_Order, (std::vector<std::string>{"early", "late"}));
     EXPECT_EQ(world.log().Texts(LogLevel::Exception).size(), 1u);

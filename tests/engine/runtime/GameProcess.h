@@ -26,7 +26,8 @@ public:
             std::vector<std::string> words{ZR_BINARY};
             words.insert(words.end(), args.begin(), args.end());
             std::vector<char*> argv;
-            for (auto& word : words) argv.push_back(word.data());
+            for (auto& word : words)
+                argv.push_back(word.data());
             argv.push_back(nullptr);
             ::execv(ZR_BINARY, argv.data());
             ::_exit(127);

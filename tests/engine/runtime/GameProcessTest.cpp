@@ -14,8 +14,8 @@ namespace {
 class GameFolder : public ::testing::Test {
 protected:
     GameFolder()
-        : m_Path(std::filesystem::temp_directory_path() /
-                 ("zr-process-" + std::to_string(::getpid()) + "-" + std::to_string(std::random_device{}()))) {
+        : m_Path(std::filesystem::temp_directory_path() / ("zr-process-" + std::to_string(::getpid()) + "-" +
+                                                           std::to_string(std::random_device{}()))) {
         std::filesystem::create_directories(m_Path / "data");
         std::ofstream(m_Path / "plain-file") << "text";
     }
@@ -30,7 +30,8 @@ private:
     std::filesystem::path m_Path;
 };
 
-const std::string k_ProjectAssets = std::filesystem::path(ZR_TEST_DATA_DIR).parent_path().parent_path() / "assets";
+const std::string k_ProjectAssets =
+    std::filesystem::path(ZR_TEST_DATA_DIR).parent_path().parent_path() / "assets";
 
 } // namespace
 
@@ -45,9 +46,13 @@ TEST_F(GameFolder, CommandLineErrorsAndHelpExitWithTheirCodes) {
         {{"--input", "missing.txt"}, 2, "zr: --input: there is no file \"missing.txt\""},
         {{"--input", "data"}, 2, "zr: --input: \"data\" is not a file"},
         {{"--assets", "missing"}, 2, "zr: --assets: there is no folder \"missing\""},
-        {{"--frames", "99999999999"}, 2, "zr: --frames 99999999999 is too large: a run counts at most 2147483647 frames"},
+        {{"--frames", "99999999999"},
+         2,
+         "zr: --frames 99999999999 is too large: a run counts at most 2147483647 frames"},
         {{"--seconds", "1e9"}, 2, "zr: --seconds 1e+09 is too long"},
-        {{"--frames", "1", "--data-dir", ""}, 1, "Data folder \"\" is an empty path; nothing could be saved there"},
+        {{"--frames", "1", "--data-dir", ""},
+         1,
+         "Data folder \"\" is an empty path; nothing could be saved there"},
         {{"--frames", "1", "--data-dir", "/dev/null"}, 1, "Data folder \"/dev/null\" is not a folder"},
         {{"--frames", "1", "--data-dir", "plain-file"}, 1, "plain-file\" is not a folder"},
     };
@@ -62,8 +67,9 @@ TEST_F(GameFolder, CommandLineErrorsAndHelpExitWithTheirCodes) {
 TEST_F(GameFolder, HelpListsEveryOptionOnItsOwnLine) {
     GameProcess game({"--help"}, path());
     ASSERT_EQ(game.Wait(), 0);
-    for (const char* option : {"--headless", "--frames N", "--seconds S", "--frame-delta S", "--seed N",
-                               "--data-dir DIR", "--assets DIR", "--input FILE", "--log-level LEVEL", "--help"})
+    for (const char* option :
+         {"--headless", "--frames N", "--seconds S", "--frame-delta S", "--seed N", "--data-dir DIR",
+          "--assets DIR", "--input FILE", "--log-level LEVEL", "--help"})
         EXPECT_NE(game.output().find("\n  " + std::string(option) + " "), std::string::npos) << option;
 }
 
@@ -89,7 +95,8 @@ TEST_F(GameFolder, ARunSaysWhatItLoadsAndHowLongItRan) {
     }
     GameProcess outside({"--frames", "1", "--data-dir", At("data")}, path());
     ASSERT_EQ(outside.Wait(), 0);
-    EXPECT_NE(outside.output().find(" assets and templates from " + k_ProjectAssets + "\n"), std::string::npos)
+    EXPECT_NE(outside.output().find(" assets and templates from " + k_ProjectAssets + "\n"),
+              std::string::npos)
         << outside.output();
 }
 
@@ -136,8 +143,9 @@ TEST_F(GameFolder, ASecondGameOnOneDataFolderRefusesToStart) {
     ASSERT_TRUE(first.ReadUntil("First scene")) << first.output();
     GameProcess second({"--frames", "1", "--data-dir", At("data")}, path());
     EXPECT_EQ(second.Wait(), 1);
-    EXPECT_NE(second.output().find("is in use by another running game (pid " + std::to_string(first.pid()) + ")"),
-              std::string::npos)
+    EXPECT_NE(
+        second.output().find("is in use by another running game (pid " + std::to_string(first.pid()) + ")"),
+        std::string::npos)
         << second.output();
     ::kill(first.pid(), SIGTERM);
     EXPECT_EQ(first.Wait(), 143);

@@ -34,5 +34,5 @@ TEST(Guid, MakingOneLeavesTheGameGeneratorAlone) {
     EXPECT_EQ(Random::state(), before);
 }
 
-}  // namespace
-}  // namespace engine
+} // namespace
+} // namespace engine

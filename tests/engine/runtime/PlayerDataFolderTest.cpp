@@ -53,10 +53,11 @@ TEST(PlayerDataFolder, ANamedFolderThatCannotBeUsedStopsTheRunWithOneClearError)
         EXPECT_EQ(player.Run(), 1);
         EXPECT_EQ(player.framesRun(), 0);
         EXPECT_FALSE(player.savesToDisk());
-        EXPECT_EQ(world.log().Texts(LogLevel::Error),
-                  std::vector<std::string>{"Data folder \"" + c.shown + "\" " + c.reason +
-                                           "; nothing could be saved there, so the game does not start (pass a "
-                                           "folder it can write)"});
+        EXPECT_EQ(
+            world.log().Texts(LogLevel::Error),
+            std::vector<std::string>{"Data folder \"" + c.shown + "\" " + c.reason +
+                                     "; nothing could be saved there, so the game does not start (pass a "
+                                     "folder it can write)"});
     }
 }
 
@@ -90,10 +91,11 @@ TEST(PlayerDataFolder, ASecondGameOnTheSameFolderDoesNotStart) {
     Player second(options);
     EXPECT_EQ(second.Run(), 1);
     EXPECT_TRUE(world.log().Contains(
-        LogLevel::Error, "Data folder \"" + world.dataPath().string() + "\" is in use by another running game (pid " +
-                             std::to_string(::getpid()) +
-                             "); this one does not start, so the two cannot overwrite each other's saves (pass "
-                             "another --data-dir to run both)"));
+        LogLevel::Error,
+        "Data folder \"" + world.dataPath().string() + "\" is in use by another running game (pid " +
+            std::to_string(::getpid()) +
+            "); this one does not start, so the two cannot overwrite each other's saves (pass "
+            "another --data-dir to run both)"));
     EXPECT_EQ(Prefs::GetInt("coins"), 10) << "the second game left the first one's store alone";
 
     first.Shutdown();

@@ -72,7 +72,8 @@ TEST(PlayerQuitSignal, RunsTheQuitSequenceAndExitsWith128PlusTheSignal) {
         EXPECT_EQ(quitting, 1);
         const std::string prefs = ReadFile(world.dataPath() / "prefs.json");
         EXPECT_NE(prefs.find("\"volume\""), std::string::npos) << prefs;
-        EXPECT_TRUE(world.log().Contains(LogLevel::Info, std::string("Ran 3 frames, 0.00 s of game time, quit on ") + c.name));
+        EXPECT_TRUE(world.log().Contains(
+            LogLevel::Info, std::string("Ran 3 frames, 0.00 s of game time, quit on ") + c.name));
     }
 }
 
@@ -97,7 +98,7 @@ TEST(PlayerQuitSignalDeathTest, ASecondSignalWhileQuittingExitsAtOnce) {
     EXPECT_EXIT(
         {
             // An end hook stores a value, then hangs; the user presses Ctrl-C again (the first signal has
-    // stored "volume" in the frame).
+            // stored "volume" in the frame).
             Application::quitting().Add([] {
                 Prefs::SetInt("music", 3);
                 std::raise(SIGTERM);

@@ -1,5 +1,5 @@
-#include "engine/runtime/Application.h"
 #include "engine/runtime/Player.h"
+#include "engine/runtime/Application.h"
 #include "engine/runtime/SceneManager.h"
 #include "engine/runtime/Time.h"
 #include "engine/storage/Prefs.h"
@@ -15,9 +15,9 @@ using namespace engine;
 
 TEST(PlayerOptions, ParsesTheCommandLine) {
     std::string error;
-    const auto options = ParsePlayerOptions({"--headless", "--frames", "10", "--seconds", "2.5", "--frame-delta",
-                                             "0.02", "--seed", "42", "--data-dir", "/tmp/zr", "--log-level", "error",
-                                             "--input", "script.txt"},
+    const auto options = ParsePlayerOptions({"--headless", "--frames", "10", "--seconds", "2.5",
+                                             "--frame-delta", "0.02", "--seed", "42", "--data-dir", "/tmp/zr",
+                                             "--log-level", "error", "--input", "script.txt"},
                                             error);
     ASSERT_TRUE(options) << error;
     EXPECT_TRUE(options->headless);
@@ -56,14 +56,19 @@ TEST(PlayerOptions, RefusesBadInputWithAMessage) {
         {{"--seconds", "x"}, "--seconds needs a number of seconds, not \"x\""},
         {{"--frame-delta", "0"}, "--frame-delta needs a positive number of seconds, not \"0\""},
         {{"--seed", "-1"}, "--seed needs a whole number from 0 to 4294967295, not \"-1\""},
-        {{"--log-level", "loud"}, "--log-level is one of info, warning, error, assert, exception; not \"loud\""},
+        {{"--log-level", "loud"},
+         "--log-level is one of info, warning, error, assert, exception; not \"loud\""},
         {{"--windowed"}, "Unknown option \"--windowed\""},
         {{"--screenshot", "shot.png"}, "--screenshot needs --frames N (1 or more): the frame to write"},
-        {{"--screenshot", "shot.png", "--frames", "0"}, "--screenshot needs --frames N (1 or more): the frame to write"},
+        {{"--screenshot", "shot.png", "--frames", "0"},
+         "--screenshot needs --frames N (1 or more): the frame to write"},
         {{"--screenshot", "", "--frames", "1"}, "--screenshot needs a file name"},
-        {{"--window-size", "540"}, "--window-size needs a size such as 540x960 (16 to 8192 pixels a side), not \"540\""},
-        {{"--window-size", "8x8"}, "--window-size needs a size such as 540x960 (16 to 8192 pixels a side), not \"8x8\""},
-        {{"--window-size", "100x-5"}, "--window-size needs a size such as 540x960 (16 to 8192 pixels a side), not \"100x-5\""},
+        {{"--window-size", "540"},
+         "--window-size needs a size such as 540x960 (16 to 8192 pixels a side), not \"540\""},
+        {{"--window-size", "8x8"},
+         "--window-size needs a size such as 540x960 (16 to 8192 pixels a side), not \"8x8\""},
+        {{"--window-size", "100x-5"},
+         "--window-size needs a size such as 540x960 (16 to 8192 pixels a side), not \"100x-5\""},
     };
     for (const Case& c : cases) {
         std::string error;
@@ -187,13 +192,16 @@ TEST(PlayerOptions, HelpAssetsAndRunsTooLongToCount) {
         std::string error;
     };
     const std::vector<Case> cases = {
-        {{"--frames", "2147483648"}, "--frames 2147483648 is too large: a run counts at most 2147483647 frames"},
+        {{"--frames", "2147483648"},
+         "--frames 2147483648 is too large: a run counts at most 2147483647 frames"},
         {{"--frames", "-99999999999"}, "--frames needs a whole number of frames, not \"-99999999999\""},
         {{"--seconds", "1e9"},
-         "--seconds 1e+09 is too long: at a frame delta of 0.0166667 s it needs 60000000000 frames, and a run "
+         "--seconds 1e+09 is too long: at a frame delta of 0.0166667 s it needs 60000000000 frames, and a "
+         "run "
          "counts at most 2147483647"},
         {{"--frame-delta", "1", "--seconds", "3e9"},
-         "--seconds 3e+09 is too long: at a frame delta of 1 s it needs 3000000000 frames, and a run counts at "
+         "--seconds 3e+09 is too long: at a frame delta of 1 s it needs 3000000000 frames, and a run counts "
+         "at "
          "most 2147483647"},
         {{"--assets"}, "--assets needs a value"},
     };
@@ -202,8 +210,9 @@ TEST(PlayerOptions, HelpAssetsAndRunsTooLongToCount) {
         EXPECT_EQ(error, c.error);
     }
     // Long runs that still fit, or are bounded by --frames, are fine.
-    for (const std::vector<std::string>& args : {std::vector<std::string>{"--seconds", "1e9", "--frame-delta", "1"},
-                                                std::vector<std::string>{"--seconds", "1e9", "--frames", "10"}})
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--seconds", "1e9", "--frame-delta", "1"},
+          std::vector<std::string>{"--seconds", "1e9", "--frames", "10"}})
         EXPECT_TRUE(ParsePlayerOptions(args, error)) << error;
 }
 

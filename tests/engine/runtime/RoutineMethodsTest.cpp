@@ -41,7 +41,7 @@ protected:
 TEST_F(RoutineByName, StartsTheNamedMethodAndStopsEveryRoutineOfThatName) {
     Ticker& t = *SceneObject::Create("T").AddComponent<Ticker>();
     EXPECT_TRUE(RoutineMethods::Start(t, "Tick"));
-    EXPECT_EQ(g_Ticks, 1);  // the first step runs inside the call
+    EXPECT_EQ(g_Ticks, 1); // the first step runs inside the call
     RoutineMethods::Start(t, "Tick");
     world.Step(2);
     EXPECT_EQ(g_Ticks, 2 + 2 * 2);
@@ -76,5 +76,5 @@ TEST_F(RoutineByName, AnUnknownNameLogsAndStartsNothing) {
     EXPECT_EQ(t.runningRoutineCount(), 0);
 }
 
-}  // namespace
-}  // namespace engine
+} // namespace
+} // namespace engine

@@ -1,7 +1,7 @@
+#include "engine/runtime/Routine.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Destroy.h"
 #include "engine/runtime/AsyncOperation.h"
-#include "engine/runtime/Routine.h"
 #include "engine/runtime/Time.h"
 #include "engine/testing/World.h"
 
@@ -20,10 +20,11 @@ class Host : public Behaviour {};
 
 std::vector<std::string> g_Trace;
 
-void Trace(const std::string& what) { g_Trace.push_back(what + "@" + std::to_string(Time::frameCount())); }
+void Trace(const std::string& what) {
+    g_Trace.push_back(what + "@" + std::to_string(Time::frameCount()));
+}
 
-template <class W>
-Routine YieldOnce(W wait, std::string label) {
+template <class W> Routine YieldOnce(W wait, std::string label) {
     co_yield wait;
     Trace(label);
 }
@@ -39,7 +40,7 @@ struct WaitCase {
     const char* name;
     std::function<Routine()> make;
     float timeScale;
-    int resumeFrame;  // -1: never within 120 frames
+    int resumeFrame; // -1: never within 120 frames
 };
 
 std::shared_ptr<AsyncOperation> g_Operation;
@@ -55,15 +56,24 @@ std::vector<WaitCase> WaitCases() {
     auto fixed = [] { return YieldOnce(WaitForFixedUpdate{}, "resumed"); };
     auto shared = [] { return YieldOnce(std::make_shared<WaitForSeconds>(0.25f), "resumed"); };
     return {
-        {"seconds x1", seconds, 1.0f, 30},      {"seconds x0", seconds, 0.0f, -1},
-        {"seconds x1.5", seconds, 1.5f, 20},    {"shared seconds x1", shared, 1.0f, 15},
-        {"realtime x1", realtime, 1.0f, 30},    {"realtime x0", realtime, 0.0f, 30},
-        {"realtime x1.5", realtime, 1.5f, 30},  {"next frame x1", next, 1.0f, 1},
-        {"next frame x0", next, 0.0f, 1},       {"next frame x1.5", next, 1.5f, 1},
-        {"until x1", until, 1.0f, 5},           {"until x0", until, 0.0f, 5},
-        {"while x1.5", whileWait, 1.5f, 7},     {"end of frame x0", endOfFrame, 0.0f, 1},
-        {"end of frame x1", endOfFrame, 1.0f, 1}, {"fixed x1", fixed, 1.0f, 2},
-        {"fixed x0", fixed, 0.0f, -1},          {"fixed x1.5", fixed, 1.5f, 1},
+        {"seconds x1", seconds, 1.0f, 30},
+        {"seconds x0", seconds, 0.0f, -1},
+        {"seconds x1.5", seconds, 1.5f, 20},
+        {"shared seconds x1", shared, 1.0f, 15},
+        {"realtime x1", realtime, 1.0f, 30},
+        {"realtime x0", realtime, 0.0f, 30},
+        {"realtime x1.5", realtime, 1.5f, 30},
+        {"next frame x1", next, 1.0f, 1},
+        {"next frame x0", next, 0.0f, 1},
+        {"next frame x1.5", next, 1.5f, 1},
+        {"until x1", until, 1.0f, 5},
+        {"until x0", until, 0.0f, 5},
+        {"while x1.5", whileWait, 1.5f, 7},
+        {"end of frame x0", endOfFrame, 0.0f, 1},
+        {"end of frame x1", endOfFrame, 1.0f, 1},
+        {"fixed x1", fixed, 1.0f, 2},
+        {"fixed x0", fixed, 0.0f, -1},
+        {"fixed x1.5", fixed, 1.5f, 1},
     };
 }
 
@@ -163,7 +173,7 @@ Routine Outer(int innerFrames) {
     Trace("outer first");
     co_yield Inner(innerFrames);
     Trace("outer resumed");
-    co_yield Routine();  // an empty routine waits for the next frame
+    co_yield Routine(); // an empty routine waits for the next frame
     Trace("outer end");
 }
 
@@ -173,8 +183,8 @@ TEST_F(Routines, NestedRoutineRunsItsFirstStepAtOnceAndTheOuterResumesInTheSameF
     NewHost().StartRoutine(Outer(2));
     EXPECT_EQ(g_Trace, (std::vector<std::string>{"outer first@0", "inner first@0"}));
     world.Step(3);
-    EXPECT_EQ(g_Trace, (std::vector<std::string>{"outer first@0", "inner first@0", "inner end@2", "outer resumed@2",
-                                                 "outer end@3"}));
+    EXPECT_EQ(g_Trace, (std::vector<std::string>{"outer first@0", "inner first@0", "inner end@2",
+                                                 "outer resumed@2", "outer end@3"}));
 }
 
 TEST_F(Routines, NestedRoutineThatEndsAtOnceLetsTheOuterGoOnInsideTheCall) {
@@ -260,8 +270,9 @@ TEST_F(Routines, StartingOnAnInactiveObjectLogsAnErrorAndReturnsAnEmptyHandle) {
     const RoutineHandle handle = host.StartRoutine(CountFrames(&counter));
     EXPECT_FALSE(handle);
     EXPECT_EQ(counter, 0);
-    EXPECT_TRUE(world.log().Contains(LogLevel::Error, "Cannot start a routine on \"Sleeper\": the object is inactive"));
-    host.StopRoutine(handle);  // harmless
+    EXPECT_TRUE(world.log().Contains(LogLevel::Error,
+                                     "Cannot start a routine on \"Sleeper\": the object is inactive"));
+    host.StopRoutine(handle); // harmless
 }
 
 TEST_F(Routines, AnExceptionInAStepIsLoggedWithTheObjectNameAndStopsOnlyThatRoutine) {

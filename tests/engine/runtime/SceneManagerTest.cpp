@@ -1,8 +1,8 @@
+#include "engine/runtime/SceneManager.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/FindObjects.h"
 #include "engine/object/Ref.h"
 #include "engine/runtime/Routine.h"
-#include "engine/runtime/SceneManager.h"
 #include "engine/runtime/Startup.h"
 #include "engine/runtime/Time.h"
 #include "engine/testing/World.h"
@@ -34,16 +34,19 @@ class Scenes : public ::testing::Test {
 protected:
     void SetUp() override {
         g_Events.clear();
-        SceneManager::RegisterScene("Menu", 0, [](Scene) { SceneObject::Create("MenuRoot").AddComponent<Marker>(); });
+        SceneManager::RegisterScene("Menu", 0,
+                                    [](Scene) { SceneObject::Create("MenuRoot").AddComponent<Marker>(); });
         SceneManager::RegisterScene("Level", 1, [](Scene) {
             SceneObject& root = SceneObject::Create("LevelRoot");
             root.AddComponent<Marker>();
             SceneObject::Create("LevelChild", &root.transform()).AddComponent<Marker>();
         });
         SceneManager::sceneLoaded().Add([](Scene scene, LoadSceneMode mode) {
-            g_Events.push_back("loaded " + scene.name() + (mode == LoadSceneMode::Single ? " single" : " additive"));
+            g_Events.push_back("loaded " + scene.name() +
+                               (mode == LoadSceneMode::Single ? " single" : " additive"));
         });
-        SceneManager::sceneUnloaded().Add([](Scene scene) { g_Events.push_back("unloaded " + scene.name()); });
+        SceneManager::sceneUnloaded().Add(
+            [](Scene scene) { g_Events.push_back("unloaded " + scene.name()); });
         SceneManager::activeSceneChanged().Add(
             [](Scene, Scene next) { g_Events.push_back("active " + next.name()); });
     }
@@ -79,10 +82,12 @@ TEST_F(Scenes, SingleLoadEndsTheOldScenesButNotTheKeepAliveScene) {
     EXPECT_TRUE(kept->scene().isKeepAlive());
     EXPECT_EQ(SceneManager::sceneCount(), 1);
     EXPECT_EQ(SceneManager::GetSceneAt(0).name(), "Level");
-    EXPECT_EQ(g_Events, (std::vector<std::string>{"Start MenuRoot", "Start Manager", "OnDestroy MenuRoot", "unloaded Menu", "Awake LevelRoot",
-                                                  "Awake LevelChild", "active Level", "loaded Level single"}));
+    EXPECT_EQ(g_Events, (std::vector<std::string>{"Start MenuRoot", "Start Manager", "OnDestroy MenuRoot",
+                                                  "unloaded Menu", "Awake LevelRoot", "Awake LevelChild",
+                                                  "active Level", "loaded Level single"}));
     EXPECT_NE(FindFirstObjectOfType<Marker>(), nullptr);
-    EXPECT_EQ(FindObjectsOfType<Marker>().front()->name(), "Manager") << "the keep-alive scene was loaded first";
+    EXPECT_EQ(FindObjectsOfType<Marker>().front()->name(), "Manager")
+        << "the keep-alive scene was loaded first";
 }
 
 TEST_F(Scenes, AdditiveLoadKeepsTheActiveScene) {
@@ -111,7 +116,8 @@ TEST_F(Scenes, UnknownSceneIsAnErrorAndTheCurrentSceneIsKept) {
     EXPECT_EQ(SceneManager::GetActiveScene().name(), "Menu");
     EXPECT_NE(SceneObject::Find("MenuRoot"), nullptr);
     EXPECT_TRUE(world.log().Contains(
-        LogLevel::Error, "Scene \"Nowhere\" cannot be loaded: no scene of that name is registered or found in the content"));
+        LogLevel::Error,
+        "Scene \"Nowhere\" cannot be loaded: no scene of that name is registered or found in the content"));
     EXPECT_TRUE(world.log().Contains(LogLevel::Error, "No scene is registered at build index 7"));
 }
 
@@ -127,9 +133,10 @@ TEST_F(Scenes, ASceneFileThatFailsIsNotCalledAnUnknownScene) {
     world.Step();
     EXPECT_EQ(SceneManager::GetActiveScene().name(), "Menu");
     EXPECT_EQ(world.log().Texts(LogLevel::Error),
-              (std::vector<std::string>{"Scene file failed to load: scenes/Broken.scene.json: $: not a JSON object",
-                                        "Scene \"Broken\" cannot be loaded: its scene file is missing or invalid (see "
-                                        "the error above)"}));
+              (std::vector<std::string>{
+                  "Scene file failed to load: scenes/Broken.scene.json: $: not a JSON object",
+                  "Scene \"Broken\" cannot be loaded: its scene file is missing or invalid (see "
+                  "the error above)"}));
 }
 
 TEST_F(Scenes, AsyncLoadHoldsAtNineTenthsUntilActivationIsAllowed) {
@@ -179,15 +186,19 @@ TEST_F(Scenes, LoadingScreenRoutineFollowsAnAsyncLoadAcrossTheSceneChange) {
 TEST_F(Scenes, StartupHooksRunInPhaseOrderAndTheirObjectsJoinTheFirstScene) {
     OnStartup(StartupPhase::BeforeSceneLoad, [] { SceneObject::Create("Spawned").AddComponent<Marker>(); });
     OnStartup(StartupPhase::BeforeSplash, [] { g_Events.push_back("splash"); });
-    OnStartup(StartupPhase::AfterSceneLoad, [] { g_Events.push_back("after " + SceneManager::GetActiveScene().name()); });
+    OnStartup(StartupPhase::AfterSceneLoad,
+              [] { g_Events.push_back("after " + SceneManager::GetActiveScene().name()); });
     world.Boot();
-    EXPECT_EQ(g_Events, (std::vector<std::string>{"splash", "Awake Spawned", "unloaded Untitled", "Awake MenuRoot",
-                                                  "active Menu", "loaded Menu single", "after Menu"}));
+    EXPECT_EQ(g_Events,
+              (std::vector<std::string>{"splash", "Awake Spawned", "unloaded Untitled", "Awake MenuRoot",
+                                        "active Menu", "loaded Menu single", "after Menu"}));
     ASSERT_NE(SceneObject::Find("Spawned"), nullptr);
     EXPECT_EQ(SceneObject::Find("Spawned")->scene().name(), "Menu");
 }
 
-void RecordOnceHook() { g_Events.push_back("once"); }
+void RecordOnceHook() {
+    g_Events.push_back("once");
+}
 
 TEST_F(Scenes, AHookRegisteredOnceRunsOnceHoweverOftenItIsRegistered) {
     OnStartupOnce(StartupPhase::BeforeSplash, &RecordOnceHook);
@@ -251,7 +262,9 @@ TEST_F(Scenes, ABuilderThatThrowsIsLoggedAndLeavesAnEmptyScene) {
     world.Step();
     EXPECT_EQ(SceneManager::GetActiveScene().name(), "Broken");
     EXPECT_EQ(SceneManager::GetActiveScene().rootCount(), 0);
-    EXPECT_EQ(std::count(g_Events.begin(), g_Events.end(), "Awake Half"), 0) << "no hook of a dropped build runs";
+    EXPECT_EQ(std::count(g_Events.begin(), g_Events.end(), "Awake Half"), 0)
+        << "no hook of a dropped build runs";
     ASSERT_EQ(world.log().Texts(LogLevel::Exception).size(), 1u);
-    EXPECT_NE(world.log().Texts(LogLevel::Exception)[0].find("ContentError: bad scene file"), std::string::npos);
+    EXPECT_NE(world.log().Texts(LogLevel::Exception)[0].find("ContentError: bad scene file"),
+              std::string::npos);
 }

@@ -1,5 +1,5 @@
-#include "engine/object/Behaviour.h"
 #include "engine/runtime/Time.h"
+#include "engine/object/Behaviour.h"
 #include "engine/testing/World.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +11,8 @@ namespace {
 struct FixedCounter : Behaviour {
     void FixedUpdate() override {
         ++steps;
-        sawFixedDelta = sawFixedDelta && Time::deltaTime() == Time::fixedDeltaTime() && Time::inFixedTimeStep();
+        sawFixedDelta =
+            sawFixedDelta && Time::deltaTime() == Time::fixedDeltaTime() && Time::inFixedTimeStep();
         sawFixedTime = sawFixedTime && Time::time() == Time::fixedTime();
     }
     int steps = 0;
@@ -47,7 +48,7 @@ TEST(Time, AFramesDeltaIsClampedToMaximumDeltaTime) {
 TEST(Time, PhysicsStepsFollowScaledTime) {
     struct Case {
         float scale;
-        int steps;  // over 60 frames of 1/60 s with the default 0.02 s step
+        int steps; // over 60 frames of 1/60 s with the default 0.02 s step
     };
     for (const Case c : {Case{1.0f, 50}, Case{0.0f, 0}, Case{1.5f, 75}}) {
         SCOPED_TRACE(c.scale);

@@ -1,8 +1,8 @@
 #include "engine/assets/JsonUtility.h"
-#include "engine/spline/SplineTypes.h"
 #include "engine/object/SceneObject.h"
 #include "engine/object/Transform.h"
 #include "engine/spline/SplineContainer.h"
+#include "engine/spline/SplineTypes.h"
 #include "engine/testing/World.h"
 
 #include <gtest/gtest.h>
@@ -42,15 +42,15 @@ void ExpectNear(const Vector3& a, const Vector3& b, float tolerance) {
 
 struct CirclePoint {
     float t;
-    float degrees;  // where the point lies on the circle
+    float degrees; // where the point lies on the circle
 };
 
 TEST(Spline, CircleIsEvaluatedByArcLength) {
     const Spline circle = UnitCircle();
     EXPECT_NEAR(circle.GetLength(), 2.0f * kPi, 2e-3f);
     const std::vector<CirclePoint> points = {
-        {0.0f, 0.0f}, {0.125f, 45.0f}, {0.25f, 90.0f}, {0.375f, 135.0f}, {0.5f, 180.0f},
-        {0.8f, 288.0f}, {1.0f, 360.0f}, {-1.0f, 0.0f}, {2.0f, 360.0f},
+        {0.0f, 0.0f},   {0.125f, 45.0f}, {0.25f, 90.0f}, {0.375f, 135.0f}, {0.5f, 180.0f},
+        {0.8f, 288.0f}, {1.0f, 360.0f},  {-1.0f, 0.0f},  {2.0f, 360.0f},
     };
     for (const CirclePoint& p : points) {
         SCOPED_TRACE(p.t);

@@ -23,8 +23,7 @@ namespace {
 std::vector<std::string> TempFilesIn(const std::filesystem::path& folder) {
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(folder))
-        if (entry.path().extension() == ".tmp")
-            names.push_back(entry.path().filename().string());
+        if (entry.path().extension() == ".tmp") names.push_back(entry.path().filename().string());
     return names;
 }
 
@@ -38,8 +37,9 @@ TEST(AtomicFile, EveryWriteUsesItsOwnTemporaryNameWithThePid) {
     TempFolder folder;
     HookReset reset;
     std::vector<std::string> seen;
-    AtomicFile::SetBeforeRenameHookForTesting(
-        [&](const std::filesystem::path& target) { seen.push_back(TempFilesIn(target.parent_path()).at(0)); });
+    AtomicFile::SetBeforeRenameHookForTesting([&](const std::filesystem::path& target) {
+        seen.push_back(TempFilesIn(target.parent_path()).at(0));
+    });
     AtomicFile::Write(folder / "save.json", "one");
     AtomicFile::Write(folder / "save.json", "two");
     ASSERT_EQ(seen.size(), 2u);

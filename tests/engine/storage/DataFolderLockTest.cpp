@@ -51,8 +51,7 @@ TEST(DataFolderLock, RefusesFoldersThatCannotBeUsed) {
 }
 
 TEST(DataFolderLock, RefusesAFolderItMayNotSearchOrWrite) {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "root may search and write any folder";
+    if (::geteuid() == 0) GTEST_SKIP() << "root may search and write any folder";
     TempFolder folder;
     const auto locked = folder / "locked";
     std::filesystem::create_directories(locked);

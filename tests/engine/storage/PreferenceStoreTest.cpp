@@ -150,8 +150,7 @@ TEST(PreferenceStore, RandomFloatsRoundTripThroughTheFileForm) {
     std::vector<float> expected;
     while (expected.size() < 20000) {
         const float f = std::bit_cast<float>(static_cast<std::uint32_t>(random()));
-        if (std::isnan(f))
-            continue;
+        if (std::isnan(f)) continue;
         values.emplace("k" + std::to_string(expected.size()), f);
         expected.push_back(f);
     }
@@ -327,8 +326,7 @@ TEST(PreferenceStore, WritesFromSeveralThreadsAllLand) {
         threads.emplace_back([&, t] {
             for (int i = 0; i < 200; ++i) {
                 store->SetInt("t" + std::to_string(t) + "-" + std::to_string(i), i);
-                if (i % 50 == 0)
-                    store->Save();
+                if (i % 50 == 0) store->Save();
             }
         });
     for (auto& thread : threads)

@@ -38,9 +38,8 @@ INSTANTIATE_TEST_SUITE_P(
         EaseCase{Ease::OutSine, 0.5f, std::sin(kPi / 4.0f)}, EaseCase{Ease::InOutSine, 0.5f, 0.5f},
         EaseCase{Ease::InExpo, 0.5f, std::pow(2.0f, -5.0f)}, EaseCase{Ease::InExpo, 0.0f, 0.0f},
         EaseCase{Ease::OutExpo, 0.5f, 1.0f - std::pow(2.0f, -5.0f)}, EaseCase{Ease::OutExpo, 1.0f, 1.0f},
-        EaseCase{Ease::InOutExpo, 0.25f, 0.5f * std::pow(2.0f, -5.0f)},
-        EaseCase{Ease::InCirc, 0.6f, 0.2f}, EaseCase{Ease::OutCirc, 0.4f, 0.8f},
-        EaseCase{Ease::InBack, 0.5f, 0.125f * (s + 1.0f) - 0.25f * s},
+        EaseCase{Ease::InOutExpo, 0.25f, 0.5f * std::pow(2.0f, -5.0f)}, EaseCase{Ease::InCirc, 0.6f, 0.2f},
+        EaseCase{Ease::OutCirc, 0.4f, 0.8f}, EaseCase{Ease::InBack, 0.5f, 0.125f * (s + 1.0f) - 0.25f * s},
         EaseCase{Ease::OutBack, 0.5f, -0.125f * (s + 1.0f) + 0.25f * s + 1.0f},
         EaseCase{Ease::OutBounce, 0.2f, 7.5625f * 0.04f}, EaseCase{Ease::OutBounce, 1.0f, 1.0f},
         EaseCase{Ease::InBounce, 0.8f, 1.0f - 7.5625f * 0.04f}, EaseCase{Ease::InOutBounce, 0.5f, 0.5f},
@@ -73,5 +72,5 @@ TEST(Ease, NamesRoundTrip) {
     EXPECT_FALSE(TryParseEase("OutWobble", unused));
 }
 
-}  // namespace
-}  // namespace engine
+} // namespace
+} // namespace engine

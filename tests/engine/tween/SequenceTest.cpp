@@ -19,7 +19,8 @@ protected:
         return t;
     }
     void Step(int frames) {
-        for (int i = 0; i < frames; ++i) Tweens::Update(0.1f, 0.1f);
+        for (int i = 0; i < frames; ++i)
+            Tweens::Update(0.1f, 0.1f);
     }
     float a = 0.0f, b = 0.0f, c = 0.0f;
     std::vector<std::string> log;
@@ -30,7 +31,7 @@ TEST_F(SequenceTest, AppendJoinInsertPlaceTweensOnTheTimeline) {
     s->Append(Linear(a, 1.0f, 1.0f)).Join(Linear(b, 2.0f, 0.5f)).Append(Linear(c, 3.0f, 1.0f));
     s->Insert(0.5f, Tweens::DelayedCall(0.0f, [this] { log.push_back("inserted"); }));
     EXPECT_FLOAT_EQ(s->Duration(), 2.0f);
-    EXPECT_EQ(Tweens::TotalActiveTweens(), 1);  // nested tweens leave the manager
+    EXPECT_EQ(Tweens::TotalActiveTweens(), 1); // nested tweens leave the manager
     Step(5);
     EXPECT_NEAR(a, 0.5f, 1e-5f);
     EXPECT_FLOAT_EQ(b, 2.0f);
@@ -47,7 +48,7 @@ TEST_F(SequenceTest, NestedStartValueIsReadWhenItsTurnComes) {
     auto s = Tweens::Sequence();
     s->AppendInterval(0.5f).Append(Linear(a, 10.0f, 1.0f));
     Step(2);
-    a = 5.0f;  // changed before the nested tween's place
+    a = 5.0f; // changed before the nested tween's place
     Step(8);
     EXPECT_NEAR(a, 5.0f + 5.0f * 0.5f, 1e-4f);
 }
@@ -97,8 +98,8 @@ TEST_F(SequenceTest, RejectsChangesAfterStartAndSharedTweens) {
     EXPECT_THROW(s->AppendInterval(1.0f), InvalidOperationError);
 }
 
-}  // namespace
-}  // namespace engine
+} // namespace
+} // namespace engine
 
 namespace engine {
 namespace {
@@ -117,15 +118,17 @@ TEST(SequenceNestedTargets, ANestedTweenOfADestroyedTargetIsSkippedAndTheRestPla
     other->SetEase(Ease::Linear);
     auto s = Tweens::Sequence();
     s->Append(dying).Join(other).OnComplete([&completed] { completed = true; });
-    for (int i = 0; i < 5; ++i) Tweens::Update(0.1f, 0.1f);
+    for (int i = 0; i < 5; ++i)
+        Tweens::Update(0.1f, 0.1f);
     EXPECT_NEAR(gone, 0.5f, 1e-5f);
     alive = false;
-    for (int i = 0; i < 6; ++i) Tweens::Update(0.1f, 0.1f);
+    for (int i = 0; i < 6; ++i)
+        Tweens::Update(0.1f, 0.1f);
     EXPECT_NEAR(gone, 0.5f, 1e-5f) << "a destroyed target is never written again";
     EXPECT_FLOAT_EQ(kept, 1.0f);
     EXPECT_TRUE(completed);
     Tweens::Clear();
 }
 
-}  // namespace
-}  // namespace engine
+} // namespace
+} // namespace engine

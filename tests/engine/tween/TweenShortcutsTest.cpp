@@ -23,9 +23,10 @@ TEST(TweenInFrameLoop, FadeRunsInTheTweenPhaseWithStartAtTheFirstUpdate) {
     auto* group = o.AddComponent<CanvasGroup>();
     group->alpha(0.0f);
     std::vector<std::string> log;
-    DOFade(*group, 1.0f, 0.5f)->SetEase(Ease::Linear).OnStart([&] { log.push_back("start"); }).OnComplete([&] {
-        log.push_back("end");
-    });
+    DOFade(*group, 1.0f, 0.5f)
+        ->SetEase(Ease::Linear)
+        .OnStart([&] { log.push_back("start"); })
+        .OnComplete([&] { log.push_back("end"); });
     EXPECT_TRUE(log.empty());
     world.Step(1, kDt);
     EXPECT_EQ(log, std::vector<std::string>{"start"});
@@ -78,7 +79,7 @@ TEST(TweenInFrameLoop, PunchScaleReturnsToItsStart) {
     SceneObject& o = SceneObject::Create("Bar");
     o.transform().localScale({2, 2, 2});
     auto t = DOPunchScale(o.transform(), {0.5f, 0.5f, 0}, 1.0f, 2, 1.0f);
-    world.Step(5, 0.05);  // t = 0.25: sin(pi/2) = 1, times 0.75
+    world.Step(5, 0.05); // t = 0.25: sin(pi/2) = 1, times 0.75
     EXPECT_NEAR(o.transform().localScale().x, 2.0f + 0.5f * 0.75f, 1e-4f);
     EXPECT_FLOAT_EQ(o.transform().localScale().z, 2.0f);
     world.Step(10, kDt);
@@ -90,7 +91,7 @@ TEST(TweenInFrameLoop, JumpHopsAndLands) {
     SceneObject& o = SceneObject::Create("Coin");
     DOJump(o.transform(), {10, 0, 0}, 2.0f, 1, 1.0f)->SetEase(Ease::Linear);
     world.Step(5, kDt);
-    EXPECT_NEAR(o.transform().position().y, 2.0f, 1e-4f);  // the top of the hop halfway
+    EXPECT_NEAR(o.transform().position().y, 2.0f, 1e-4f); // the top of the hop halfway
     EXPECT_NEAR(o.transform().position().x, 5.0f, 1e-4f);
     world.Step(6, kDt);
     EXPECT_EQ(o.transform().position(), (Vector3{10, 0, 0}));
@@ -111,7 +112,8 @@ TEST(TweenInFrameLoop, SequenceOfShortcutsJoinsAndAppends) {
     auto x = DOScaleX(o.transform(), 2.0f, 0.4f);
     auto y = DOScaleY(o.transform(), 3.0f, 0.4f);
     auto up = DOLocalMoveY(o.transform(), 5.0f, 0.6f);
-    for (auto* t : {x.get(), y.get(), up.get()}) t->SetEase(Ease::Linear);
+    for (auto* t : {x.get(), y.get(), up.get()})
+        t->SetEase(Ease::Linear);
     auto s = Tweens::Sequence();
     s->Append(x).Join(y).Append(up);
     EXPECT_TRUE(Tweens::IsTweening(&o.transform()));
@@ -121,9 +123,9 @@ TEST(TweenInFrameLoop, SequenceOfShortcutsJoinsAndAppends) {
     EXPECT_FLOAT_EQ(o.transform().localPosition().y, 0.0f);
     world.Step(3, kDt);
     EXPECT_NEAR(o.transform().localPosition().y, 2.5f, 1e-4f);
-    EXPECT_EQ(DOKill(o.transform(), true), 1);  // the sequence holds the transform's tweens
+    EXPECT_EQ(DOKill(o.transform(), true), 1); // the sequence holds the transform's tweens
     EXPECT_FLOAT_EQ(o.transform().localPosition().y, 5.0f);
 }
 
-}  // namespace
-}  // namespace engine
+} // namespace
+} // namespace engine

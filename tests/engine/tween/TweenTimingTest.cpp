@@ -30,7 +30,8 @@ protected:
             .OnKill([this] { events.push_back("kill"); });
     }
     void Step(int frames = 1, float dt = kFrame, float unscaled = kFrame) {
-        for (int i = 0; i < frames; ++i) Tweens::Update(dt, unscaled);
+        for (int i = 0; i < frames; ++i)
+            Tweens::Update(dt, unscaled);
     }
 
     float value = 0.0f;
@@ -42,7 +43,7 @@ TEST_F(TweenTiming, StartsAtTheNextUpdateNotInsideTheCall) {
     Log(*t);
     EXPECT_TRUE(events.empty());
     EXPECT_FALSE(t->HasStarted());
-    value = 4.0f;  // the start value is read when the tween starts, not when it is made
+    value = 4.0f; // the start value is read when the tween starts, not when it is made
     Step();
     ASSERT_EQ(events, std::vector<std::string>{"start"});
     EXPECT_NEAR(value, 4.0f + 6.0f * 0.1f, 1e-5f);
@@ -85,7 +86,7 @@ TEST_F(TweenTiming, DelayHoldsTheStartAndTheValue) {
     Step(2);
     EXPECT_TRUE(events.empty());
     EXPECT_FLOAT_EQ(value, 0.0f);
-    Step();  // 0.3 s: the delay ended 0.05 s ago
+    Step(); // 0.3 s: the delay ended 0.05 s ago
     EXPECT_EQ(events, std::vector<std::string>{"start"});
     EXPECT_NEAR(value, 0.5f, 1e-4f);
 }
@@ -145,7 +146,7 @@ TEST_F(TweenTiming, KillWithCompleteJumpsToEndAndRaisesComplete) {
     auto t = Linear(10.0f, 1.0f);
     t->SetTarget(&target);
     Log(*t);
-    EXPECT_EQ(Tweens::Kill(&target, true), 1);  // never updated: it starts, then completes
+    EXPECT_EQ(Tweens::Kill(&target, true), 1); // never updated: it starts, then completes
     EXPECT_EQ(events, (std::vector<std::string>{"start", "complete", "kill"}));
     EXPECT_FLOAT_EQ(value, 10.0f);
     EXPECT_EQ(Tweens::Kill(&target, true), 0);
@@ -180,9 +181,8 @@ TEST_F(TweenTiming, TweenMadeInACallbackWaitsForTheNextUpdate) {
     std::shared_ptr<Tweener<float>> second;
     float other = 0.0f;
     auto first = Linear(1.0f, 0.0f);
-    first->OnComplete([&] {
-        second = Tweens::To([&] { return other; }, [&](float v) { other = v; }, 1.0f, 0.0f);
-    });
+    first->OnComplete(
+        [&] { second = Tweens::To([&] { return other; }, [&](float v) { other = v; }, 1.0f, 0.0f); });
     Step();
     ASSERT_TRUE(second);
     EXPECT_FALSE(second->HasStarted());
@@ -192,7 +192,7 @@ TEST_F(TweenTiming, TweenMadeInACallbackWaitsForTheNextUpdate) {
 
 TEST_F(TweenTiming, SpeedBasedDurationComesFromDistance) {
     value = 2.0f;
-    auto t = Linear(12.0f, 5.0f);  // 5 units per second over 10 units: 2 s
+    auto t = Linear(12.0f, 5.0f); // 5 units per second over 10 units: 2 s
     t->SetSpeedBased();
     Step();
     EXPECT_FLOAT_EQ(t->Duration(false), 2.0f);
@@ -204,7 +204,7 @@ TEST_F(TweenTiming, IntTweensRoundHalfToEven) {
     int32_t n = 0;
     auto t = Tweens::To([&] { return n; }, [&](int32_t v) { n = v; }, 5, 1.0f);
     t->SetEase(Ease::Linear);
-    Step(5);  // 2.5 rounds to 2
+    Step(5); // 2.5 rounds to 2
     EXPECT_EQ(n, 2);
 }
 
@@ -231,5 +231,5 @@ TEST_F(TweenTiming, DelayedCallWaitsItsSeconds) {
     EXPECT_EQ(calls, 1);
 }
 
-}  // namespace
-}  // namespace engine
+} // namespace
+} // namespace engine

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "engine/testing/World.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenTypes.h"
-#include "engine/testing/World.h"
 #include "tests/engine/RegisteredTypes.h"
 
 namespace engine {

@@ -33,10 +33,10 @@ struct PathCase {
 // included.
 TEST_F(TweenUpdate, FastStepWritesWhatTheGeneralStepWrites) {
     const PathCase cases[] = {
-        {Ease::Linear, LoopType::Restart, 1, 0.0f},     {Ease::OutQuad, LoopType::Restart, 3, 0.0f},
-        {Ease::InQuad, LoopType::Yoyo, 4, 0.1f},        {Ease::InCubic, LoopType::Incremental, 3, 0.0f},
-        {Ease::OutBack, LoopType::Yoyo, -1, 0.05f},     {Ease::InBack, LoopType::Restart, 2, 0.0f},
-        {Ease::OutBounce, LoopType::Yoyo, 3, 0.0f},     {Ease::InOutElastic, LoopType::Restart, 2, 0.2f},
+        {Ease::Linear, LoopType::Restart, 1, 0.0f},        {Ease::OutQuad, LoopType::Restart, 3, 0.0f},
+        {Ease::InQuad, LoopType::Yoyo, 4, 0.1f},           {Ease::InCubic, LoopType::Incremental, 3, 0.0f},
+        {Ease::OutBack, LoopType::Yoyo, -1, 0.05f},        {Ease::InBack, LoopType::Restart, 2, 0.0f},
+        {Ease::OutBounce, LoopType::Yoyo, 3, 0.0f},        {Ease::InOutElastic, LoopType::Restart, 2, 0.2f},
         {Ease::InOutSine, LoopType::Incremental, 2, 0.0f},
     };
     for (const auto& c : cases) {
@@ -107,17 +107,19 @@ TEST_F(TweenUpdate, FramesAllocateNothing) {
         t->SetEase(eases[i % 5]).SetLoops(i % 7 == 0 ? 2 : -1, loopTypes[i % 3]).SetDelay(0.01f * (i % 4));
         if (i % 7 == 0) ++finite;
         if (i % 4 == 1) t->SetTarget(TweenTarget{&target, [alive] { return *alive; }});
-        if (i % 6 == 2) t->OnUpdate([&callbacks] { ++callbacks; }).OnStepComplete([&callbacks] { ++callbacks; });
+        if (i % 6 == 2)
+            t->OnUpdate([&callbacks] { ++callbacks; }).OnStepComplete([&callbacks] { ++callbacks; });
     }
     float seqValue = 0.0f;
     auto seq = Tweens::Sequence();
     seq->Append(Tweens::To([&] { return seqValue; }, [&](float x) { seqValue = x; }, 1.0f, 0.3f))
         .AppendInterval(0.1f)
         .SetLoops(-1, LoopType::Yoyo);
-    Tweens::Update(1.0f / 60.0f, 1.0f / 60.0f);  // starts them
+    Tweens::Update(1.0f / 60.0f, 1.0f / 60.0f); // starts them
 
     AllocationCount count;
-    for (int frame = 0; frame < 240; ++frame) Tweens::Update(1.0f / 60.0f, 1.0f / 60.0f);
+    for (int frame = 0; frame < 240; ++frame)
+        Tweens::Update(1.0f / 60.0f, 1.0f / 60.0f);
     const long allocations = count.value();
     EXPECT_EQ(allocations, 0);
     EXPECT_GT(callbacks, 0);
@@ -125,5 +127,5 @@ TEST_F(TweenUpdate, FramesAllocateNothing) {
     EXPECT_EQ(Tweens::TotalActiveTweens(), kTweens - finite + 1);
 }
 
-}  // namespace
-}  // namespace engine
+} // namespace
+} // namespace engine

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "UiTestSupport.h"
 #include "engine/input/InputFeed.h"
 #include "engine/input/InputScript.h"
 #include "engine/testing/World.h"
 #include "engine/ui/InputField.h"
-#include "UiTestSupport.h"
 
 namespace engine {
 namespace {
@@ -91,22 +91,29 @@ TEST_P(InputFieldTyping, KeepsOnlyWhatTheFieldAccepts) {
     Type(c.typed);
     EXPECT_EQ(field->text(), c.expected);
     int characters = 0;
-    for (unsigned char ch : c.expected) characters += (ch & 0xC0) != 0x80;
+    for (unsigned char ch : c.expected)
+        characters += (ch & 0xC0) != 0x80;
     EXPECT_EQ(field->caretPosition(), characters);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, InputFieldTyping,
     ::testing::Values(
-        TypingCase{"AlphanumericDropsSymbolsAndSpaces", InputFieldContentType::Alphanumeric, 0, "", "a b#1-Z!", "ab1Z"},
+        TypingCase{"AlphanumericDropsSymbolsAndSpaces", InputFieldContentType::Alphanumeric, 0, "",
+                   "a b#1-Z!", "ab1Z"},
         TypingCase{"AlphanumericDropsNonAscii", InputFieldContentType::Alphanumeric, 0, "", "\xC3\xA9x", "x"},
         TypingCase{"LimitRefusesTheFourteenth", InputFieldContentType::Alphanumeric, 13, "", "ABCDEFGHIJKLMN",
                    "ABCDEFGHIJKLM"},
-        TypingCase{"LimitCountsUtf16Units", InputFieldContentType::Standard, 3, "ab", "\xF0\x9F\x98\x80" "c", "abc"},
+        TypingCase{"LimitCountsUtf16Units", InputFieldContentType::Standard, 3, "ab",
+                   "\xF0\x9F\x98\x80"
+                   "c",
+                   "abc"},
         TypingCase{"StandardTakesAnything", InputFieldContentType::Standard, 0, "", "a b#", "a b#"},
-        TypingCase{"BackspaceDeletesBeforeTheCaret", InputFieldContentType::Standard, 0, "abc", "\b\bd", "ad"},
+        TypingCase{"BackspaceDeletesBeforeTheCaret", InputFieldContentType::Standard, 0, "abc", "\b\bd",
+                   "ad"},
         TypingCase{"BackspaceAtTheStartDoesNothing", InputFieldContentType::Standard, 0, "", "\b\bx", "x"},
-        TypingCase{"IntegerTakesOneLeadingMinus", InputFieldContentType::IntegerNumber, 0, "", "-1-2a3", "-123"},
+        TypingCase{"IntegerTakesOneLeadingMinus", InputFieldContentType::IntegerNumber, 0, "", "-1-2a3",
+                   "-123"},
         TypingCase{"DecimalTakesOnePoint", InputFieldContentType::DecimalNumber, 0, "", "1.5.2", "1.52"},
         TypingCase{"ControlCharactersAreIgnored", InputFieldContentType::Standard, 0, "", "a\tb", "ab"},
         TypingCase{"PasswordKeepsTheTypedText", InputFieldContentType::Password, 0, "", "pw", "pw"}),
@@ -115,8 +122,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(InputFieldTest, AnInputScriptTypesAName) {
     field->characterLimit(5);
     Play("0 tap 150 120\n1 type ada lovelace\n2 keypress Return", 4);
-    EXPECT_EQ(events, (std::vector<std::string>{"value a", "value ad", "value ada", "value ada ", "value ada l",
-                                                "submit ada l", "end ada l"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"value a", "value ad", "value ada", "value ada ",
+                                                "value ada l", "submit ada l", "end ada l"}));
 }
 
 TEST_F(InputFieldTest, NothingIsTypedWhileNotFocused) {
@@ -199,5 +206,5 @@ TEST_F(InputFieldTest, DisablingDropsTheFocusQuietly) {
     EXPECT_TRUE(events.empty());
 }
 
-}  // namespace
-}  // namespace engine
+} // namespace
+} // namespace engine

@@ -21,8 +21,12 @@ struct Fixture {
     }
     // Left edge x and top inset of child i, and its size, in the parent.
     Vector2 Size(size_t i) const { return rects[i].Size(kParent); }
-    float Left(size_t i) const { return rects[i].PivotPosition(kParent, kPivot).x - Size(i).x * 0.5f + kParent.x / 2; }
-    float Top(size_t i) const { return kParent.y / 2 - (rects[i].PivotPosition(kParent, kPivot).y + Size(i).y * 0.5f); }
+    float Left(size_t i) const {
+        return rects[i].PivotPosition(kParent, kPivot).x - Size(i).x * 0.5f + kParent.x / 2;
+    }
+    float Top(size_t i) const {
+        return kParent.y / 2 - (rects[i].PivotPosition(kParent, kPivot).y + Size(i).y * 0.5f);
+    }
 };
 
 LayoutChild Child(Vector2 min, Vector2 pref, Vector2 flex, Vector2 current = {0, 0}) {
@@ -50,7 +54,7 @@ TEST(LinearLayout, ForceExpandSharesTheSurplusEqually) {
     EXPECT_FLOAT_EQ(f.Size(1).x, 120);
     EXPECT_FLOAT_EQ(f.Left(0), 10);
     EXPECT_FLOAT_EQ(f.Left(1), 170);
-    EXPECT_FLOAT_EQ(f.Size(0).y, 90);  // cross axis expands to the inner height
+    EXPECT_FLOAT_EQ(f.Size(0).y, 90); // cross axis expands to the inner height
     EXPECT_FLOAT_EQ(f.Top(0), 5);
 }
 
@@ -63,7 +67,7 @@ TEST(LinearLayout, FlexibleWeightsAndAlignmentWithoutExpand) {
     EXPECT_FLOAT_EQ(f.Size(0).x, 50 + 200 * 0.25f);
     EXPECT_FLOAT_EQ(f.Size(1).x, 50 + 200 * 0.75f);
     EXPECT_FLOAT_EQ(f.Size(0).y, 20);
-    EXPECT_FLOAT_EQ(f.Top(0), 40);  // centred in 100
+    EXPECT_FLOAT_EQ(f.Top(0), 40); // centred in 100
 }
 
 TEST(LinearLayout, NoFlexibleSpaceAlignsTheBlock) {
@@ -81,7 +85,7 @@ TEST(LinearLayout, TooLittleSpaceLerpsFromMinToPreferred) {
     LinearLayoutSettings s;
     s.childForceExpandWidth = false;
     Fixture f({Child({100, 0}, {200, 0}, {0, 0}), Child({100, 0}, {200, 0}, {0, 0})});
-    RunHorizontal(s, f);  // 300 between min 200 and preferred 400: halfway
+    RunHorizontal(s, f); // 300 between min 200 and preferred 400: halfway
     EXPECT_FLOAT_EQ(f.Size(0).x, 150);
     EXPECT_FLOAT_EQ(f.Left(1), 150);
 }
@@ -94,7 +98,7 @@ TEST(LinearLayout, TotalsAddAlongAndTakeTheMaxAcross) {
     const std::vector<LayoutChild> c{Child({10, 7}, {20, 9}, {1, 0}), Child({30, 8}, {25, 30}, {2, 0})};
     const auto along = LinearLayout::Totals(s, c, 0, false);
     EXPECT_FLOAT_EQ(along.min, 3 + 40 + 5);
-    EXPECT_FLOAT_EQ(along.preferred, 3 + 20 + 30 + 5);  // preferred is at least min per child
+    EXPECT_FLOAT_EQ(along.preferred, 3 + 20 + 30 + 5); // preferred is at least min per child
     EXPECT_FLOAT_EQ(along.flexible, 3);
     const auto across = LinearLayout::Totals(s, c, 1, false);
     EXPECT_FLOAT_EQ(across.min, 7 + 8);
@@ -141,11 +145,11 @@ TEST(GridLayout, LowerRightCornerAndCentredBlock) {
     s.childAlignment = TextAnchor::MiddleCenter;
     std::vector<LayoutChild> c(2);
     Fixture f(c);
-    GridLayout::Arrange(s, f.children, kParent);  // flexible: 3 columns, 2 rows; 2 cells in one row
+    GridLayout::Arrange(s, f.children, kParent); // flexible: 3 columns, 2 rows; 2 cells in one row
     EXPECT_FLOAT_EQ(f.Left(0), 150);
     EXPECT_FLOAT_EQ(f.Left(1), 50);
     EXPECT_FLOAT_EQ(f.Top(0), 25);
 }
 
-}  // namespace
-}  // namespace engine
+} // namespace
+} // namespace engine

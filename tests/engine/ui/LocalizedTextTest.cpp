@@ -1,9 +1,9 @@
+#include "engine/ui/LocalizedText.h"
 #include "engine/localization/Localization.h"
 #include "engine/localization/TermTable.h"
 #include "engine/object/SceneObject.h"
 #include "engine/testing/World.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/LocalizedText.h"
 #include "engine/ui/UiTypes.h"
 
 #include <gtest/gtest.h>
@@ -15,8 +15,10 @@ class LocalizedTextTest : public ::testing::Test {
 protected:
     void SetUp() override {
         RegisterUiTypes();
-        Localization::AddLanguage("English", TermTable::Parse("Key,Text\nSale,{[PERCENT]}% off\n", "English.csv"));
-        Localization::AddLanguage("French", TermTable::Parse("Key,Text\nSale,-{[PERCENT]} %\n", "French.csv"));
+        Localization::AddLanguage("English",
+                                  TermTable::Parse("Key,Text\nSale,{[PERCENT]}% off\n", "English.csv"));
+        Localization::AddLanguage("French",
+                                  TermTable::Parse("Key,Text\nSale,-{[PERCENT]} %\n", "French.csv"));
         object = &SceneObject::Create("Label");
         object->SetActive(false);
         label = object->AddComponent<RichText>();

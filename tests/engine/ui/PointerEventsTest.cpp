@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "UiTestSupport.h"
+#include "engine/input/InputFeed.h"
 #include "engine/input/InputScript.h"
 #include "engine/object/Destroy.h"
 #include "engine/testing/World.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/input/InputFeed.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
-#include "UiTestSupport.h"
 
 namespace engine {
 namespace {
@@ -73,8 +73,9 @@ TEST_F(PointerEvents, HigherSortingOrderCanvasTakesTheHit) {
     EXPECT_EQ(Only("Over"), (std::vector<std::string>{"Over enter", "Over down", "Over up", "Over click"}));
     EXPECT_TRUE(Only("Under").empty());
     log.clear();
-    Play("0 tap 20 20\n", 3);  // only the lower canvas is there
-    EXPECT_EQ(Only("Under"), (std::vector<std::string>{"Under enter", "Under down", "Under up", "Under click"}));
+    Play("0 tap 20 20\n", 3); // only the lower canvas is there
+    EXPECT_EQ(Only("Under"),
+              (std::vector<std::string>{"Under enter", "Under down", "Under up", "Under click"}));
     EXPECT_EQ(Only("Over").back(), "Over exit");
 }
 
@@ -119,7 +120,7 @@ TEST_F(PointerEvents, ButtonClicksOnlyWhileInteractable) {
     Play("0 tap 150 120\n", 3);
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(button->currentSelectionState(), SelectionState::Disabled);
-    world.Step(10);  // the tint fades over 0.1 s of unscaled time
+    world.Step(10); // the tint fades over 0.1 s of unscaled time
     EXPECT_TRUE(Color::Approximately(img.crossFadeColor(), button->colors().disabledColor));
 }
 
@@ -161,11 +162,11 @@ TEST_F(ScrollViewDrag, DragEventsInOrderOnOneHandler) {
     Play("0 drag 90 100 10 100 4\n", 7);
     // 80 px left over 4 moves: the first move passes the 10 px threshold and begins the drag.
     // Pressed and dragged by the same object, the release still clicks it.
-    EXPECT_EQ(Only("Item"), (std::vector<std::string>{"Item enter", "Item down", "Item begin", "Item drag -20",
-                                                      "Item drag -20", "Item drag -20", "Item drag -20", "Item up",
-                                                      "Item click", "Item end"}));
+    EXPECT_EQ(Only("Item"), (std::vector<std::string>{"Item enter", "Item down", "Item begin",
+                                                      "Item drag -20", "Item drag -20", "Item drag -20",
+                                                      "Item drag -20", "Item up", "Item click", "Item end"}));
     EXPECT_EQ(clicks, 1);
-    EXPECT_FALSE(scroll->isDragging());  // the item took the drag, not the view
+    EXPECT_FALSE(scroll->isDragging()); // the item took the drag, not the view
 }
 
 TEST_F(ScrollViewDrag, DragByTheViewCancelsTheButtonClick) {
@@ -194,10 +195,10 @@ TEST_F(ScrollViewDrag, ElasticViewSpringsBackAfterOverscroll) {
     Build();
     Destroy(*content->GetChild(0).sceneObject().GetComponent<Recorder>());
     world.Step();
-    Play("0 drag 100 100 300 100 4\n", 7);  // pulls right past the left edge
+    Play("0 drag 100 100 300 100 4\n", 7); // pulls right past the left edge
     const float stretched = content->anchoredPosition().x;
     EXPECT_GT(stretched, 0.0f);
-    EXPECT_LT(stretched, 200.0f);  // resisted
+    EXPECT_LT(stretched, 200.0f); // resisted
     world.Step(120);
     EXPECT_NEAR(content->anchoredPosition().x, 0.0f, 0.5f);
 }
@@ -215,8 +216,8 @@ TEST_F(ScrollViewDrag, InertiaKeepsMovingAfterRelease) {
     EXPECT_LT(content->anchoredPosition().x, atRelease);
     world.Step(600);
     EXPECT_FLOAT_EQ(scroll->velocity().x, 0.0f);
-    EXPECT_GE(content->anchoredPosition().x, -400.0f - 1e-3f);  // clamped at the far edge
+    EXPECT_GE(content->anchoredPosition().x, -400.0f - 1e-3f); // clamped at the far edge
 }
 
-}  // namespace
-}  // namespace engine
+} // namespace
+} // namespace engine

@@ -26,7 +26,8 @@ TEST_P(RectPlacementTable, SizesPositionsAndOffsets) {
     ExpectVec(c.r.PivotPosition(c.parentSize, c.parentPivot), c.pivotPosition);
     ExpectVec(c.r.offsetMin(), c.offsetMin);
     ExpectVec(c.r.offsetMax(), c.offsetMax);
-    ExpectVec(c.r.AnchoredFromPivotPosition(c.pivotPosition, c.parentSize, c.parentPivot), c.r.anchoredPosition);
+    ExpectVec(c.r.AnchoredFromPivotPosition(c.pivotPosition, c.parentSize, c.parentPivot),
+              c.r.anchoredPosition);
 }
 
 RectPlacement Make(Vector2 amin, Vector2 amax, Vector2 pivot, Vector2 pos, Vector2 delta) {
@@ -41,17 +42,46 @@ RectPlacement Make(Vector2 amin, Vector2 amax, Vector2 pivot, Vector2 pos, Vecto
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RectPlacementTable,
-    ::testing::Values(
-        PlacementCase{"centred", Make({.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {10, 20}, {100, 50}), {400, 300}, {.5f, .5f},
-                      {100, 50}, {10, 20}, {-40, -5}, {60, 45}},
-        PlacementCase{"stretched with insets", Make({0, 0}, {1, 1}, {.5f, .5f}, {5, 0}, {-20, -40}), {400, 300},
-                      {.5f, .5f}, {380, 260}, {5, 0}, {15, 20}, {-5, -20}},
-        PlacementCase{"top-left corner", Make({0, 1}, {0, 1}, {0, 1}, {10, -10}, {50, 30}), {400, 300}, {.5f, .5f},
-                      {50, 30}, {-190, 140}, {10, -40}, {60, -10}},
-        PlacementCase{"parent pivot bottom-left", Make({1, 0}, {1, 0}, {1, 0}, {0, 0}, {80, 80}), {200, 100},
-                      {0, 0}, {80, 80}, {200, 0}, {-80, 0}, {0, 80}},
-        PlacementCase{"horizontal stretch", Make({0, .5f}, {1, .5f}, {.5f, .5f}, {0, 0}, {0, 40}), {300, 300},
-                      {.5f, .5f}, {300, 40}, {0, 0}, {0, -20}, {0, 20}}),
+    ::testing::Values(PlacementCase{"centred",
+                                    Make({.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {10, 20}, {100, 50}),
+                                    {400, 300},
+                                    {.5f, .5f},
+                                    {100, 50},
+                                    {10, 20},
+                                    {-40, -5},
+                                    {60, 45}},
+                      PlacementCase{"stretched with insets",
+                                    Make({0, 0}, {1, 1}, {.5f, .5f}, {5, 0}, {-20, -40}),
+                                    {400, 300},
+                                    {.5f, .5f},
+                                    {380, 260},
+                                    {5, 0},
+                                    {15, 20},
+                                    {-5, -20}},
+                      PlacementCase{"top-left corner",
+                                    Make({0, 1}, {0, 1}, {0, 1}, {10, -10}, {50, 30}),
+                                    {400, 300},
+                                    {.5f, .5f},
+                                    {50, 30},
+                                    {-190, 140},
+                                    {10, -40},
+                                    {60, -10}},
+                      PlacementCase{"parent pivot bottom-left",
+                                    Make({1, 0}, {1, 0}, {1, 0}, {0, 0}, {80, 80}),
+                                    {200, 100},
+                                    {0, 0},
+                                    {80, 80},
+                                    {200, 0},
+                                    {-80, 0},
+                                    {0, 80}},
+                      PlacementCase{"horizontal stretch",
+                                    Make({0, .5f}, {1, .5f}, {.5f, .5f}, {0, 0}, {0, 40}),
+                                    {300, 300},
+                                    {.5f, .5f},
+                                    {300, 40},
+                                    {0, 0},
+                                    {0, -20},
+                                    {0, 20}}),
     [](const auto& info) {
         std::string n = info.param.name;
         for (auto& ch : n)
@@ -91,5 +121,5 @@ TEST(RectPlacement, SizeWithCurrentAnchorsCountsTheAnchorSpan) {
     ExpectVec(r.Size({400, 100}), {300, 60});
 }
 
-}  // namespace
-}  // namespace engine
+} // namespace
+} // namespace engine

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "UiTestSupport.h"
 #include "engine/testing/World.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutGroup.h"
-#include "UiTestSupport.h"
 
 namespace engine {
 namespace {
@@ -24,7 +24,7 @@ TEST(RectTransformOnScene, ReplacesThePlainTransformAndKeepsTheHierarchy) {
     EXPECT_EQ(&child.transform(), rt);
     EXPECT_EQ(rt->parent(), &parent.transform());
     EXPECT_EQ(child.GetComponent<RectTransform>(), rt);
-    ExpectVec(rt->parentSize(), {0, 0});  // a plain parent has no rectangle
+    ExpectVec(rt->parentSize(), {0, 0}); // a plain parent has no rectangle
 }
 
 TEST(RectTransformOnScene, RootCanvasCoversTheScreenInPixels) {
@@ -39,7 +39,7 @@ TEST(RectTransformOnScene, RootCanvasCoversTheScreenInPixels) {
     canvas.scaleFactor(2.0f);
     canvas.FitToScreen();
     ExpectVec(root.rectSize(), {400, 300});
-    EXPECT_NEAR(box.position().x, 200, 1e-3f);  // canvas units are scaled to pixels
+    EXPECT_NEAR(box.position().x, 200, 1e-3f); // canvas units are scaled to pixels
 }
 
 TEST(RectTransformOnScene, StretchedChildFollowsParentResizeAndKeepsAnchoredPosition) {
@@ -101,5 +101,5 @@ TEST(LayoutOnScene, VerticalGroupAndFitterSizeTheContent) {
     EXPECT_NEAR(itemCorners[0].x - listCorners[0].x, 5, 1e-3f);
 }
 
-}  // namespace
-}  // namespace engine
+} // namespace
+} // namespace engine

@@ -10,8 +10,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutGroup.h"
-#include "engine/ui/UiTypes.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/UiTypes.h"
 
 namespace engine {
 namespace {
@@ -83,5 +83,5 @@ TEST(UiContent, TemplatesBuildUiComponentsWithTheirFieldsAndAssets) {
     EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo().IsName("Shown"));
 }
 
-}  // namespace
-}  // namespace engine
+} // namespace
+} // namespace engine

@@ -2,13 +2,13 @@
 
 #include <vector>
 
+#include "UiTestSupport.h"
 #include "engine/input/InputFeed.h"
 #include "engine/input/InputScript.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/testing/World.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiParticleSystem.h"
-#include "UiTestSupport.h"
 
 namespace engine {
 namespace {
@@ -58,5 +58,5 @@ TEST(UiParticleSystem, ConfettiOverAButtonLetsTheTapThrough) {
     EXPECT_EQ(clicks, 1);
 }
 
-}  // namespace
-}  // namespace engine
+} // namespace
+} // namespace engine

@@ -25,7 +25,8 @@ inline Canvas& MakeCanvas(const std::string& name = "Canvas", int sortingOrder =
 }
 
 // A child rectangle anchored at the parent's bottom-left corner: (x, y) is its bottom-left corner.
-inline RectTransform& MakeRect(Transform& parent, const std::string& name, float x, float y, float w, float h) {
+inline RectTransform& MakeRect(Transform& parent, const std::string& name, float x, float y, float w,
+                               float h) {
     SceneObject& o = SceneObject::Create(name, &parent);
     auto* rt = o.AddComponent<RectTransform>();
     rt->anchorMin({0, 0});
@@ -41,4 +42,4 @@ inline Image& MakeImage(Transform& parent, const std::string& name, float x, flo
     return *rt.sceneObject().AddComponent<Image>();
 }
 
-}  // namespace engine::uitest
+} // namespace engine::uitest

@@ -3,6 +3,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/UiParticleSystem.h"
 
+#include "engine/testing/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
@@ -15,7 +16,6 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UiTypes.h"
-#include "engine/testing/World.h"
 #include "tests/engine/RegisteredTypes.h"
 
 namespace engine {

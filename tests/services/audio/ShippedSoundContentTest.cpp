@@ -29,8 +29,7 @@ std::vector<engine::ContentFile> ShippedFiles(std::initializer_list<const char*>
     for (const char* folder : folders) {
         for (const auto& entry : std::filesystem::recursive_directory_iterator(kAssets / folder)) {
             const std::string name = entry.path().filename().string();
-            if (!entry.is_regular_file() || name.find(".json") == std::string::npos)
-                continue;
+            if (!entry.is_regular_file() || name.find(".json") == std::string::npos) continue;
             std::ifstream in(entry.path(), std::ios::binary);
             std::stringstream text;
             text << in.rdbuf();
@@ -66,8 +65,10 @@ class ShippedSoundContent : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::InstallContent("/nonexistent");
-        RegisterGameTypes(); // resources/ holds every module's configuration; the manager container refers to items/
-        const auto report = engine::AssetDatabase::LoadFiles(ShippedFiles({"audio", "haptics", "items", "resources"}));
+        RegisterGameTypes(); // resources/ holds every module's configuration; the manager container refers to
+                             // items/
+        const auto report =
+            engine::AssetDatabase::LoadFiles(ShippedFiles({"audio", "haptics", "items", "resources"}));
         ASSERT_TRUE(report.ok()) << report.errors.front();
     }
     engine::testing::World world;

@@ -105,8 +105,7 @@ TEST_F(SoundCalls, EachCallPlaysWhatTheSwitchesAndLibrariesGive) {
         }
         EXPECT_NEAR(Decibels("FX_Volume"), c.fxDecibels, 1e-3f);
         EXPECT_NEAR(Decibels("IMP_Volume"), c.fxDecibels, 1e-3f);
-        if (scene)
-            engine::DestroyImmediate(*scene);
+        if (scene) engine::DestroyImmediate(*scene);
         engine::DestroyImmediate(manager.sceneObject());
     }
 }

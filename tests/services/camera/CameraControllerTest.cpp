@@ -55,16 +55,15 @@ protected:
         engine::SceneObject& object = engine::SceneObject::Create("switcher");
         object.SetActive(false);
         auto* controller = object.AddComponent<ShotController>();
-        controller->cameras({{Shot::Wide, cameras[Shot::Wide]}, {Shot::Close, cameras[Shot::Close]},
+        controller->cameras({{Shot::Wide, cameras[Shot::Wide]},
+                             {Shot::Close, cameras[Shot::Close]},
                              {Shot::Aerial, nullptr}});
         controller->startCategory(start);
         object.SetActive(true);
         return *controller;
     }
 
-    std::vector<bool> Enabled() {
-        return {cameras[Shot::Wide]->enabled(), cameras[Shot::Close]->enabled()};
-    }
+    std::vector<bool> Enabled() { return {cameras[Shot::Wide]->enabled(), cameras[Shot::Close]->enabled()}; }
 
     engine::testing::World world;
     engine::Camera* mainCamera = nullptr;
@@ -108,26 +107,53 @@ TEST_P(CameraRequests, SwitchThroughTheBus) {
 INSTANTIATE_TEST_SUITE_P(
     Bus, CameraRequests,
     ::testing::Values(
-        RequestCase{"ToAnotherCategory", Shot::Wide, {{engine::Boxed(Shot::Close)}}, Shot::Close,
-                    {false, true}, {Shot::Wide, Shot::Close}},
-        RequestCase{"SameCategoryAgainRaisesNothing", Shot::Wide, {{engine::Boxed(Shot::Wide)}}, Shot::Wide,
-                    {true, false}, {Shot::Wide}},
-        RequestCase{"CategoryWithoutCameraIsIgnored", Shot::Wide, {{engine::Boxed(Shot::Aerial)}}, Shot::Wide,
-                    {true, false}, {Shot::Wide}},
-        RequestCase{"CategoryNotListedIsIgnored", Shot::Wide, {{engine::Boxed(Shot::Unlisted)}}, Shot::Wide,
-                    {true, false}, {Shot::Wide}},
-        RequestCase{"OtherEnumIsIgnored", Shot::Wide, {{engine::Boxed(Other::Wide)}}, Shot::Wide,
-                    {true, false}, {Shot::Wide}},
-        RequestCase{"NumberIsIgnored", Shot::Wide, {{engine::Boxed(1)}}, Shot::Wide, {true, false},
+        RequestCase{"ToAnotherCategory",
+                    Shot::Wide,
+                    {{engine::Boxed(Shot::Close)}},
+                    Shot::Close,
+                    {false, true},
+                    {Shot::Wide, Shot::Close}},
+        RequestCase{"SameCategoryAgainRaisesNothing",
+                    Shot::Wide,
+                    {{engine::Boxed(Shot::Wide)}},
+                    Shot::Wide,
+                    {true, false},
                     {Shot::Wide}},
-        RequestCase{"EmptyPayloadIsIgnored", Shot::Wide, {Payload{}}, Shot::Wide, {true, false},
+        RequestCase{"CategoryWithoutCameraIsIgnored",
+                    Shot::Wide,
+                    {{engine::Boxed(Shot::Aerial)}},
+                    Shot::Wide,
+                    {true, false},
                     {Shot::Wide}},
-        RequestCase{"BackAndForth", Shot::Wide,
+        RequestCase{"CategoryNotListedIsIgnored",
+                    Shot::Wide,
+                    {{engine::Boxed(Shot::Unlisted)}},
+                    Shot::Wide,
+                    {true, false},
+                    {Shot::Wide}},
+        RequestCase{"OtherEnumIsIgnored",
+                    Shot::Wide,
+                    {{engine::Boxed(Other::Wide)}},
+                    Shot::Wide,
+                    {true, false},
+                    {Shot::Wide}},
+        RequestCase{
+            "NumberIsIgnored", Shot::Wide, {{engine::Boxed(1)}}, Shot::Wide, {true, false}, {Shot::Wide}},
+        RequestCase{
+            "EmptyPayloadIsIgnored", Shot::Wide, {Payload{}}, Shot::Wide, {true, false}, {Shot::Wide}},
+        RequestCase{"BackAndForth",
+                    Shot::Wide,
                     {{engine::Boxed(Shot::Close)}, {engine::Boxed(Shot::Wide)}, {engine::Boxed(Shot::Close)}},
-                    Shot::Close, {false, true}, {Shot::Wide, Shot::Close, Shot::Wide, Shot::Close}},
+                    Shot::Close,
+                    {false, true},
+                    {Shot::Wide, Shot::Close, Shot::Wide, Shot::Close}},
         // The start category has no camera, so nothing was on: the first request switches.
-        RequestCase{"StartWithoutCameraThenARequest", Shot::Aerial, {{engine::Boxed(Shot::Wide)}}, Shot::Wide,
-                    {true, false}, {Shot::Wide}}),
+        RequestCase{"StartWithoutCameraThenARequest",
+                    Shot::Aerial,
+                    {{engine::Boxed(Shot::Wide)}},
+                    Shot::Wide,
+                    {true, false},
+                    {Shot::Wide}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CameraSwitching, ADisabledCurrentCameraIsEnabledAgainBySettingItsCategory) {

@@ -44,7 +44,8 @@ public:
 
 protected:
     void Awake() override {
-        Trace().push_back(label + " created as " + sceneObject().name() + " in " + sceneObject().scene().name());
+        Trace().push_back(label + " created as " + sceneObject().name() + " in " +
+                          sceneObject().scene().name());
     }
 };
 
@@ -57,19 +58,24 @@ using startuptest::Trace;
 std::string Component(const std::string& type, const std::string& fields = "{}") {
     return R"({"type": ")" + type + R"(", "fields": )" + fields + "}";
 }
-std::string Probe(const std::string& label) { return Component("startuptest::Probe", R"({"label": ")" + label + R"("})"); }
+std::string Probe(const std::string& label) {
+    return Component("startuptest::Probe", R"({"label": ")" + label + R"("})");
+}
 
 const std::string k_Kept = R"({"m_KeepAlive": true})";
 
 // The templates' roots are named otherwise, so the names the hooks give are seen.
 std::string GameManagerTemplate(const std::string& managerFields = k_Kept) {
-    return R"({"object": {"name": "Root", "components": [)" + Component("Corvane::GameManagement::GameManager", managerFields) +
-           ", " + Probe("game manager") + "]}}";
+    return R"({"object": {"name": "Root", "components": [)" +
+           Component("Corvane::GameManagement::GameManager", managerFields) + ", " + Probe("game manager") +
+           "]}}";
 }
-std::string ContainerTemplate(const std::string& rootFields = k_Kept, const std::string& poolFields = k_Kept) {
-    return R"({"object": {"name": "Root", "components": [)" + Component("ManagerContainer", rootFields) + ", " +
-           Probe("container") + R"(], "children": [{"name": "Pools", "components": [)" +
-           Component("Corvane::PoolManagement::PoolManager", poolFields) + ", " + Probe("pool manager") + "]}]}}";
+std::string ContainerTemplate(const std::string& rootFields = k_Kept,
+                              const std::string& poolFields = k_Kept) {
+    return R"({"object": {"name": "Root", "components": [)" + Component("ManagerContainer", rootFields) +
+           ", " + Probe("container") + R"(], "children": [{"name": "Pools", "components": [)" +
+           Component("Corvane::PoolManagement::PoolManager", poolFields) + ", " + Probe("pool manager") +
+           "]}]}}";
 }
 
 const char* k_DefaultConfig = R"({"type": "Corvane::GameManagement::GlobalGameConfigSO", "fields": {}})";
@@ -82,8 +88,8 @@ struct Game {
         engine::Register<startuptest::Probe>();
         Trace().clear();
         content.Write("settings/BuildSettings.json", R"({"scenes": ["First", "Second"]})");
-        content.Write("scenes/First.scene.json", R"({"objects": [{"name": "Marker", "components": [)" +
-                                                     Probe("first scene") + "]}]}");
+        content.Write("scenes/First.scene.json",
+                      R"({"objects": [{"name": "Marker", "components": [)" + Probe("first scene") + "]}]}");
         content.Write("scenes/Second.scene.json", R"({"objects": []})");
     }
     void WriteTemplates(const std::string& gameManager = GameManagerTemplate(),
@@ -91,7 +97,9 @@ struct Game {
         content.Write("resources/GameManager.template.json", gameManager);
         content.Write("resources/ManagerContainer.template.json", container);
     }
-    void WriteConfig(const char* config) { content.Write("resources/Corvane/GlobalGameConfig.asset.json", config); }
+    void WriteConfig(const char* config) {
+        content.Write("resources/Corvane/GlobalGameConfig.asset.json", config);
+    }
     void Boot() { content.Boot(world); }
     std::vector<std::string> Lines(engine::LogLevel level) { return world.log().Texts(level); }
 
@@ -103,7 +111,8 @@ class Startup : public ::testing::Test {
 protected:
     void WriteGame() {
         game.WriteTemplates();
-        game.WriteConfig(R"({"type": "Corvane::GameManagement::GlobalGameConfigSO", "fields": {"m_TargetFPS": 30}})");
+        game.WriteConfig(
+            R"({"type": "Corvane::GameManagement::GlobalGameConfigSO", "fields": {"m_TargetFPS": 30}})");
     }
     void Boot() { game.Boot(); }
 
@@ -112,15 +121,17 @@ protected:
     CoreTest::ContentFolder& content = game.content;
 };
 
-template <class T> std::size_t Alive() { return engine::FindObjectsOfType<T>(true).size(); }
+template <class T> std::size_t Alive() {
+    return engine::FindObjectsOfType<T>(true).size();
+}
 
 } // namespace
 
 TEST_F(Startup, BothHooksSpawnTheirManagersBeforeTheFirstScene) {
     WriteGame();
     const GameManager::Action gameManagerSpawned([] {
-        Trace().push_back("game manager spawned as " + GameManager::Instance()->sceneObject().name() + " at " +
-                          std::to_string(engine::Application::targetFrameRate()) + " fps, vsync " +
+        Trace().push_back("game manager spawned as " + GameManager::Instance()->sceneObject().name() +
+                          " at " + std::to_string(engine::Application::targetFrameRate()) + " fps, vsync " +
                           std::to_string(engine::Time::vSyncCount()));
     });
     const ManagerContainer::Action containerSpawned([] {
@@ -153,7 +164,8 @@ TEST_F(Startup, BothHooksSpawnTheirManagersBeforeTheFirstScene) {
     EXPECT_TRUE(Trace() == gameFirst || Trace() == containerFirst) << ::testing::PrintToString(Trace());
     EXPECT_TRUE(GameManager::isSpawned());
     EXPECT_TRUE(ManagerContainer::isSpawned());
-    EXPECT_TRUE(world.log().Texts(engine::LogLevel::Error).empty()) << world.log().Texts(engine::LogLevel::Error)[0];
+    EXPECT_TRUE(world.log().Texts(engine::LogLevel::Error).empty())
+        << world.log().Texts(engine::LogLevel::Error)[0];
     EXPECT_TRUE(world.log().Texts(engine::LogLevel::Warning).empty());
     GameManager::RemoveOnSpawnCompleted(gameManagerSpawned);
     ManagerContainer::RemoveOnSpawnCompleted(containerSpawned);
@@ -161,7 +173,7 @@ TEST_F(Startup, BothHooksSpawnTheirManagersBeforeTheFirstScene) {
 
 TEST(StartupConfig, FrameRateComesFromTheConfigurationAndVsyncIsOff) {
     const struct {
-        const char* config;  // null: the content has none
+        const char* config; // null: the content has none
         int fps;
         std::size_t errors;
     } cases[] = {
@@ -177,9 +189,11 @@ TEST(StartupConfig, FrameRateComesFromTheConfigurationAndVsyncIsOff) {
         }
         engine::Time::vSyncCount(2);
         game.Boot();
-        EXPECT_EQ(engine::Application::targetFrameRate(), c.fps) << (c.config ? c.config : "no configuration");
+        EXPECT_EQ(engine::Application::targetFrameRate(), c.fps)
+            << (c.config ? c.config : "no configuration");
         EXPECT_EQ(engine::Time::vSyncCount(), 0);
-        EXPECT_EQ(game.Lines(engine::LogLevel::Error).size(), c.errors) << (c.config ? c.config : "no configuration");
+        EXPECT_EQ(game.Lines(engine::LogLevel::Error).size(), c.errors)
+            << (c.config ? c.config : "no configuration");
     }
 }
 
@@ -193,8 +207,8 @@ TEST_F(Startup, SpawnCompletedReachesEarlyAndLateSubscribersOnce) {
     const Subject subjects[] = {
         {"GameManager", &GameManager::AddOnSpawnCompleted, &GameManager::RemoveOnSpawnCompleted,
          &GameManager::NotifySpawnCompletedEvent},
-        {"ManagerContainer", &ManagerContainer::AddOnSpawnCompleted, &ManagerContainer::RemoveOnSpawnCompleted,
-         &ManagerContainer::NotifySpawnCompletedEvent},
+        {"ManagerContainer", &ManagerContainer::AddOnSpawnCompleted,
+         &ManagerContainer::RemoveOnSpawnCompleted, &ManagerContainer::NotifySpawnCompletedEvent},
     };
     WriteGame();
     int early[2] = {0, 0};
@@ -226,24 +240,30 @@ TEST_F(Startup, TheGameManagerRepublishesTheApplicationLifecycle) {
     WriteGame();
     Boot();
     std::vector<std::string> heard;
-    for (auto code : {ApplicationLifecycleEventCode::OnApplicationFocus, ApplicationLifecycleEventCode::OnApplicationPause,
+    for (auto code : {ApplicationLifecycleEventCode::OnApplicationFocus,
+                      ApplicationLifecycleEventCode::OnApplicationPause,
                       ApplicationLifecycleEventCode::OnApplicationQuit}) {
-        GameEventHandler::AddActionEvent(code, GameEventHandler::ParamAction([code, &heard](const Payload& payload) {
-                                             std::string line = engine::EnumText(code) + " [";
-                                             for (const engine::Boxed& value : payload) {
-                                                 line += value.Get<bool>() ? "true" : "false";
-                                             }
-                                             heard.push_back(line + "]");
-                                         }));
+        GameEventHandler::AddActionEvent(
+            code, GameEventHandler::ParamAction([code, &heard](const Payload& payload) {
+                std::string line = engine::EnumText(code) + " [";
+                for (const engine::Boxed& value : payload) {
+                    line += value.Get<bool>() ? "true" : "false";
+                }
+                heard.push_back(line + "]");
+            }));
     }
     const struct {
         void (*raise)(engine::testing::World&);
         std::string heard;
     } cases[] = {
-        {[](engine::testing::World&) { engine::Application::NotifyFocus(false); }, "OnApplicationFocus [false]"},
-        {[](engine::testing::World&) { engine::Application::NotifyFocus(true); }, "OnApplicationFocus [true]"},
-        {[](engine::testing::World&) { engine::Application::NotifyPause(true); }, "OnApplicationPause [true]"},
-        {[](engine::testing::World&) { engine::Application::NotifyPause(false); }, "OnApplicationPause [false]"},
+        {[](engine::testing::World&) { engine::Application::NotifyFocus(false); },
+         "OnApplicationFocus [false]"},
+        {[](engine::testing::World&) { engine::Application::NotifyFocus(true); },
+         "OnApplicationFocus [true]"},
+        {[](engine::testing::World&) { engine::Application::NotifyPause(true); },
+         "OnApplicationPause [true]"},
+        {[](engine::testing::World&) { engine::Application::NotifyPause(false); },
+         "OnApplicationPause [false]"},
         {[](engine::testing::World& w) { w.Quit(); }, "OnApplicationQuit []"},
     };
     for (const auto& c : cases) {
@@ -258,7 +278,7 @@ TEST(StartupKeepAlive, SpawnedManagersSurviveSceneLoadsAndAChildsKeepAliveKeepsI
         const char* rootFields;
         const char* poolFields;
         bool survives;
-        std::size_t warnings;  // a child asking for its root says so, unless the root is kept already
+        std::size_t warnings; // a child asking for its root says so, unless the root is kept already
     } cases[] = {
         {R"({"m_KeepAlive": true})", R"({"m_KeepAlive": true})", true, 0},
         {R"({"m_KeepAlive": false})", R"({"m_KeepAlive": true})", true, 1},
@@ -311,6 +331,7 @@ TEST_F(Startup, AGameManagerPlacedInTheFirstSceneIsADuplicate) {
     EXPECT_EQ(Alive<GameManager>(), 1u);
     EXPECT_EQ(GameManager::Instance()->sceneObject().name(), "GameManager");
     const auto infos = world.log().Texts(engine::LogLevel::Info);
-    EXPECT_NE(std::find(infos.begin(), infos.end(), "Destroy duplicate singleton Corvane::GameManagement::GameManager"),
+    EXPECT_NE(std::find(infos.begin(), infos.end(),
+                        "Destroy duplicate singleton Corvane::GameManagement::GameManager"),
               infos.end());
 }

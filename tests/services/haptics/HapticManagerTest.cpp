@@ -25,9 +25,7 @@ class Buzzer : public engine::Behaviour, public IHapticNotifier {
 public:
     engine::Event<>& onBeginHaptic() override { return m_Begin; }
     engine::Event<>& onStopHaptic() override { return m_Stop; }
-    static void Reflect(engine::TypeBuilder<Buzzer>& t) {
-        t.Base<engine::Behaviour>();
-    }
+    static void Reflect(engine::TypeBuilder<Buzzer>& t) { t.Base<engine::Behaviour>(); }
 
 private:
     engine::Event<> m_Begin;

@@ -1,5 +1,5 @@
-#include "services/ServicesTypes.h"
 #include "services/loading/LoadingCanvas.h"
+#include "services/ServicesTypes.h"
 
 #include "tests/core/runtime/ContentFolder.h"
 
@@ -24,9 +24,7 @@ class ReadyCheck : public engine::Behaviour {
 public:
     static inline bool s_Ready = false;
     static inline int s_Calls = 0;
-    static void Reflect(engine::TypeBuilder<ReadyCheck>& t) {
-        t.Base<engine::Behaviour>();
-    }
+    static void Reflect(engine::TypeBuilder<ReadyCheck>& t) { t.Base<engine::Behaviour>(); }
 
 protected:
     void Awake() override {
@@ -53,12 +51,14 @@ const char* k_LoadingScene = R"({"objects": [{"name": "LoadingCanvas", "componen
 
 // A fresh engine over the three scenes; the first-time step done unless a test says otherwise.
 struct Game {
-    explicit Game(std::optional<int> firstTimeFlag = 1, const std::string& mainScene = R"({"objects": [{"name": "Main"}]})") {
+    explicit Game(std::optional<int> firstTimeFlag = 1,
+                  const std::string& mainScene = R"({"objects": [{"name": "Main"}]})") {
         RegisterServicesTypes();
         engine::Register<ReadyCheck>();
         ReadyCheck::s_Ready = false;
         ReadyCheck::s_Calls = 0;
-        content.Write("settings/BuildSettings.json", R"({"scenes": ["LoadingScene", "MainScene", "Gameplay"]})");
+        content.Write("settings/BuildSettings.json",
+                      R"({"scenes": ["LoadingScene", "MainScene", "Gameplay"]})");
         content.Write("scenes/LoadingScene.scene.json", k_LoadingScene);
         content.Write("scenes/MainScene.scene.json", mainScene);
         content.Write("scenes/Gameplay.scene.json", R"({"objects": [{"name": "Play"}]})");
@@ -98,20 +98,20 @@ TEST(LoadingCanvas, TheFirstLoadHoldsTheSceneBackUntilTheBarIsFull) {
         const char* scene;
         bool shown, loading;
     } frames[] = {
-        {0, 0, "LoadingScene", true, true},          // 1: the load starts at the canvas's first frame
-        {0, 0, "LoadingScene", true, true},          // 2: the engine is still at 0
-        {0, 0.5f, "LoadingScene", true, true},       // 3: loaded (0.9); the target follows the minimum time
-        {0.25f, 0.75f, "LoadingScene", true, true},  // 4
-        {0.5f, 1, "LoadingScene", true, true},       // 5: minimum time over: the bar runs to full
+        {0, 0, "LoadingScene", true, true},         // 1: the load starts at the canvas's first frame
+        {0, 0, "LoadingScene", true, true},         // 2: the engine is still at 0
+        {0, 0.5f, "LoadingScene", true, true},      // 3: loaded (0.9); the target follows the minimum time
+        {0.25f, 0.75f, "LoadingScene", true, true}, // 4
+        {0.5f, 1, "LoadingScene", true, true},      // 5: minimum time over: the bar runs to full
         {0.75f, 1, "LoadingScene", true, true},
         {0.875f, 1, "LoadingScene", true, true},
         {0.9375f, 1, "LoadingScene", true, true},
         {0.96875f, 1, "LoadingScene", true, true},
         {0.984375f, 1, "LoadingScene", true, true},
-        {0.9921875f, 1, "MainScene", true, true},    // 11: full: the scene is let in
-        {0.99609375f, 1, "MainScene", true, true},   // 12: done; the post-processing delay starts
-        {0.998046875f, 1, "MainScene", true, false}, // 13: no readiness check: the load is over
-        {0.998046875f, 1, "MainScene", false, false},// 14: the settle is over: hidden
+        {0.9921875f, 1, "MainScene", true, true},     // 11: full: the scene is let in
+        {0.99609375f, 1, "MainScene", true, true},    // 12: done; the post-processing delay starts
+        {0.998046875f, 1, "MainScene", true, false},  // 13: no readiness check: the load is over
+        {0.998046875f, 1, "MainScene", false, false}, // 14: the settle is over: hidden
     };
     int frame = 0;
     for (const auto& f : frames) {
@@ -124,12 +124,13 @@ TEST(LoadingCanvas, TheFirstLoadHoldsTheSceneBackUntilTheBarIsFull) {
         EXPECT_EQ(game.shown(), f.shown) << "frame " << frame;
         EXPECT_EQ(game.canvas().isLoading, f.loading) << "frame " << frame;
     }
-    EXPECT_EQ(game.Lines(engine::LogLevel::Info),
-              (std::vector<std::string>{"Loading MainScene", "Loading MainScene: 10%", "Loading MainScene: 20%",
-                                        "Loading MainScene: 30%", "Loading MainScene: 40%", "Loading MainScene: 50%",
-                                        "Loading MainScene: 60%", "Loading MainScene: 70%", "Loading MainScene: 80%",
-                                        "Loading MainScene: 90%", "Loading MainScene: 100%", "MainScene is ready",
-                                        "Loading screen hidden"}));
+    EXPECT_EQ(
+        game.Lines(engine::LogLevel::Info),
+        (std::vector<std::string>{
+            "Loading MainScene", "Loading MainScene: 10%", "Loading MainScene: 20%", "Loading MainScene: 30%",
+            "Loading MainScene: 40%", "Loading MainScene: 50%", "Loading MainScene: 60%",
+            "Loading MainScene: 70%", "Loading MainScene: 80%", "Loading MainScene: 90%",
+            "Loading MainScene: 100%", "MainScene is ready", "Loading screen hidden"}));
 }
 
 TEST(LoadingCanvas, TheFirstTimeStepChoosesTheFirstScene) {
@@ -207,7 +208,7 @@ TEST(LoadingCanvas, AnUnknownSceneKeepsTheCurrentOneAndLaterLoadsStillWork) {
 
 TEST(LoadingCanvas, ARequestDuringTheEndOfALoadIsNeitherLostNorHidden) {
     Game game;
-    game.Step(13);  // the first load is over and its settle before hiding has begun
+    game.Step(13); // the first load is over and its settle before hiding has begun
     ASSERT_FALSE(game.canvas().isLoading);
     ASSERT_TRUE(game.shown());
     game.canvas().LoadSceneWithLoading(SceneName::Gameplay, 0.25f);
@@ -267,7 +268,7 @@ TEST(LoadingCanvas, ChecksAreWaitedForInRegistrationOrder) {
         asked.push_back("first");
         return firstReady;
     });
-    game.canvas().AddPostProcessingCallback(nullptr);  // ignored
+    game.canvas().AddPostProcessingCallback(nullptr); // ignored
     game.canvas().AddPostProcessingCallback([&] {
         asked.push_back("second");
         return true;

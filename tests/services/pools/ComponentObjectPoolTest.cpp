@@ -17,7 +17,8 @@ using ScenePool = ComponentObjectPool<engine::SceneObject>;
 class ComponentObjectPoolTest : public PoolFixture {
 protected:
     std::unique_ptr<SparkPool> MakeSparkPool(int initial = 10, int max = 10000, bool check = false) {
-        return std::make_unique<SparkPool>(engine::Ref<Spark>(m_Spark), check, initial, max, TracingCallbacks<Spark>());
+        return std::make_unique<SparkPool>(engine::Ref<Spark>(m_Spark), check, initial, max,
+                                           TracingCallbacks<Spark>());
     }
 };
 
@@ -42,12 +43,14 @@ TEST_F(ComponentObjectPoolTest, TakesGivePrewarmedItemsLastReturnedFirstThenNewO
     auto pool = MakeSparkPool();
     pool->InitializePool(&m_Anchor->transform());
     std::vector<engine::Ref<Spark>> prewarmed;
-    for (int i = 0; i < 10; ++i) prewarmed.push_back(engine::Ref<Spark>(m_Anchor->transform().GetChild(i).sceneObject().GetComponent<Spark>()));
+    for (int i = 0; i < 10; ++i)
+        prewarmed.push_back(
+            engine::Ref<Spark>(m_Anchor->transform().GetChild(i).sceneObject().GetComponent<Spark>()));
     Trace().clear();
     for (int i = 0; i < 10; ++i) {
         EXPECT_EQ(pool->Get(), prewarmed[9 - i]) << i;
     }
-    EXPECT_EQ(Trace().size(), 20u);  // hook take + pool take each
+    EXPECT_EQ(Trace().size(), 20u); // hook take + pool take each
     Trace().clear();
     const engine::Ref<Spark> eleventh = pool->Get();
     EXPECT_TRUE(eleventh);
@@ -61,18 +64,18 @@ TEST_F(ComponentObjectPoolTest, AReturnToAFullFreeListDestroysTheItemWithItsObje
     pool->InitializePool(&m_Anchor->transform());
     const engine::Ref<Spark> extra = pool->Get();
     const engine::Ref<Spark> a = pool->Get();
-    const engine::Ref<Spark> b = pool->Get();  // made on demand
+    const engine::Ref<Spark> b = pool->Get(); // made on demand
     pool->Release(a);
     Trace().clear();
     pool->Release(b);
     pool->Release(extra);
     EXPECT_EQ(Trace(), (std::vector<std::string>{"hook return", "pool return", "hook return", "pool return",
-                                                  "hook destroy", "pool destroy"}));
+                                                 "hook destroy", "pool destroy"}));
     EXPECT_EQ(pool->count(), 2);
     const engine::Ref<engine::SceneObject> holder(&extra->sceneObject());
     m_World.Step();
     EXPECT_FALSE(extra);
-    EXPECT_FALSE(holder);  // the whole copy goes, not the component alone
+    EXPECT_FALSE(holder); // the whole copy goes, not the component alone
     EXPECT_EQ(m_Anchor->transform().childCount(), 2);
 }
 
@@ -110,7 +113,8 @@ TEST_F(ComponentObjectPoolTest, InitializingTwiceChangesNothingAndAddsNoCallback
 }
 
 TEST_F(ComponentObjectPoolTest, ASceneObjectItemTellsItsFirstListenerComponentBeforeTheCallbacks) {
-    ScenePool pool(engine::Ref<engine::SceneObject>(m_Template), false, 1, 10, TracingCallbacks<engine::SceneObject>());
+    ScenePool pool(engine::Ref<engine::SceneObject>(m_Template), false, 1, 10,
+                   TracingCallbacks<engine::SceneObject>());
     pool.InitializePool(&m_Anchor->transform());
     Trace().clear();
     const engine::Ref<engine::SceneObject> item = pool.Get();
@@ -125,10 +129,11 @@ TEST_F(ComponentObjectPoolTest, ClearDestroysOnlyFreeItemsAndAHandedOutOneCanCom
     const engine::Ref<Spark> out = pool->Get();
     Trace().clear();
     pool->Clear();
-    EXPECT_EQ(Trace(), (std::vector<std::string>{"hook destroy", "pool destroy", "hook destroy", "pool destroy"}));
+    EXPECT_EQ(Trace(),
+              (std::vector<std::string>{"hook destroy", "pool destroy", "hook destroy", "pool destroy"}));
     EXPECT_TRUE(pool->isInitialized());
     EXPECT_EQ(pool->countInactive(), 0);
-    EXPECT_EQ(pool->count(), 1);  // the item still handed out
+    EXPECT_EQ(pool->count(), 1); // the item still handed out
     pool->Release(out);
     EXPECT_EQ(pool->countInactive(), 1);
     EXPECT_EQ(pool->countActive(), 0);
@@ -142,10 +147,11 @@ TEST_F(ComponentObjectPoolTest, AsynchronousPrewarmArrivesLaterInOrder) {
     ASSERT_TRUE(operation);
     EXPECT_TRUE(pool->isInitialized());
     EXPECT_EQ(pool->count(), 0);
-    const engine::Ref<Spark> early = pool->Get();  // made on demand meanwhile
+    const engine::Ref<Spark> early = pool->Get(); // made on demand meanwhile
     EXPECT_EQ(Trace(), (std::vector<std::string>{"hook create", "pool create", "hook take", "pool take"}));
     Trace().clear();
-    for (int frame = 0; frame < 3 && !operation->isDone(); ++frame) m_World.Step();
+    for (int frame = 0; frame < 3 && !operation->isDone(); ++frame)
+        m_World.Step();
     ASSERT_TRUE(operation->isDone());
     EXPECT_EQ(pool->count(), 4);
     EXPECT_EQ(pool->countInactive(), 3);
@@ -209,7 +215,10 @@ TEST_F(ComponentObjectPoolTest, APoolWithACreateFunctionNeedsOne) {
     EXPECT_THROW(pool.InitializePool(nullptr), engine::InvalidOperationError);
     int made = 0;
     ObjectPool<engine::SceneObject> working(
-        [&made] { ++made; return engine::Ref<engine::SceneObject>(&engine::SceneObject::Create("Made")); },
+        [&made] {
+            ++made;
+            return engine::Ref<engine::SceneObject>(&engine::SceneObject::Create("Made"));
+        },
         [](const engine::Ref<engine::SceneObject>& o) { engine::Destroy(o); }, false, 2, 3);
     working.InitializePool(nullptr);
     EXPECT_TRUE(working.isInitialized());

@@ -30,7 +30,7 @@ TEST_F(ParticleReleaseTest, DelaysReturnTheEffectAfterThatMuchGameTime) {
     struct Case {
         const char* name;
         float delay;
-        double returnedBy;  // seconds of game time after which the effect is back
+        double returnedBy; // seconds of game time after which the effect is back
     };
     for (const Case c : {Case{"zero", 0.0f, 0.0}, Case{"tiny", 1e-45f, 0.0}, Case{"play time", 1.5f, 1.5}}) {
         const Ref<ParticleSystem> effect = PoolManager::Get<ParticleSystem>(*m_Effect);
@@ -79,7 +79,7 @@ TEST_F(ParticleReleaseTest, AnEffectWhoseHolderDiesBeforeItsReleaseIsDroppedAndT
     effect->transform().SetParent(&enemy.transform());
     ParticleSystemExtensions::Release(effect, *m_Effect, 1.5f, &m_Manager->transform());
     m_World.StepSeconds(0.5);
-    engine::Destroy(enemy);  // the effect ends with the object it followed
+    engine::Destroy(enemy); // the effect ends with the object it followed
     m_World.StepSeconds(1.5);
     EXPECT_FALSE(effect);
     EXPECT_EQ(PoolManager::Count(*m_Effect), 1);
@@ -91,7 +91,8 @@ TEST_F(ParticleReleaseTest, AnEffectWhoseHolderDiesBeforeItsReleaseIsDroppedAndT
         ASSERT_TRUE(taken.back());
     }
     EXPECT_EQ(PoolManager::CountActive(*m_Effect), 3);
-    for (const auto& item : taken) ParticleSystemExtensions::Release(item, *m_Effect, 0.0f);
+    for (const auto& item : taken)
+        ParticleSystemExtensions::Release(item, *m_Effect, 0.0f);
     EXPECT_EQ(PoolManager::CountInactive(*m_Effect), 3);
     EXPECT_EQ(PoolManager::Count(*m_Effect), 3);
     EXPECT_TRUE(m_World.log().Texts(engine::LogLevel::Exception).empty());
@@ -100,7 +101,8 @@ TEST_F(ParticleReleaseTest, AnEffectWhoseHolderDiesBeforeItsReleaseIsDroppedAndT
 TEST_F(ParticleReleaseTest, TheScalingModeReachesActiveDescendantsOnly) {
     engine::SceneObject& root = engine::SceneObject::Create("Root");
     ParticleSystem* own = root.AddComponent<ParticleSystem>();
-    ParticleSystem* child = engine::SceneObject::Create("Child", &root.transform()).AddComponent<ParticleSystem>();
+    ParticleSystem* child =
+        engine::SceneObject::Create("Child", &root.transform()).AddComponent<ParticleSystem>();
     engine::SceneObject& hidden = engine::SceneObject::Create("Hidden", &root.transform());
     ParticleSystem* inactive = hidden.AddComponent<ParticleSystem>();
     hidden.SetActive(false);

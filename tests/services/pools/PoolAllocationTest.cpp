@@ -20,8 +20,10 @@ TEST_F(PoolAllocation, WarmTakesAndReturnsThroughTheRegistryAllocateNothing) {
     std::vector<engine::Ref<Spark>> taken;
     taken.reserve(4);
     auto round = [&] {
-        for (int i = 0; i < 4; ++i) taken.push_back(PoolManager::Get<Spark>(key));
-        for (const auto& item : taken) PoolManager::Release<Spark>(key, item);
+        for (int i = 0; i < 4; ++i)
+            taken.push_back(PoolManager::Get<Spark>(key));
+        for (const auto& item : taken)
+            PoolManager::Release<Spark>(key, item);
         taken.clear();
     };
     round();
@@ -30,7 +32,8 @@ TEST_F(PoolAllocation, WarmTakesAndReturnsThroughTheRegistryAllocateNothing) {
     long allocations = 0;
     {
         engine::testing::AllocationCount count;
-        for (int i = 0; i < 10; ++i) round();
+        for (int i = 0; i < 10; ++i)
+            round();
         allocations = count.value();
     }
     EXPECT_EQ(allocations, 0);

@@ -64,15 +64,16 @@ TEST_F(PoolManagerTest, APoolOfAComponentTemplateIsKeyedByTheComponent) {
 
 TEST_F(PoolManagerTest, AWholeObjectPoolServesAnyOfItsComponents) {
     AddManager();
-    PoolManager::CreateThenAddPool<engine::SceneObject>(PoolManager::KeyOfId(*m_Template),
-                                                        engine::Ref<engine::SceneObject>(m_Template), false, 1);
+    PoolManager::CreateThenAddPool<engine::SceneObject>(
+        PoolManager::KeyOfId(*m_Template), engine::Ref<engine::SceneObject>(m_Template), false, 1);
     EXPECT_EQ(PoolManager::KeyOf(*m_Ember), PoolManager::KeyOfId(*m_Template));
     const engine::Ref<Ember> ember = PoolManager::Get<Ember>(*m_Ember);
     ASSERT_TRUE(ember);
     EXPECT_NE(&ember->sceneObject(), m_Template);
     EXPECT_EQ(PoolManager::CountActive(*m_Ember), 1);
     // Handed back as the component it is, to the pool of its whole object.
-    PoolManager::Release<engine::SceneObject>(*m_Template, engine::Ref<engine::SceneObject>(&ember->sceneObject()));
+    PoolManager::Release<engine::SceneObject>(*m_Template,
+                                              engine::Ref<engine::SceneObject>(&ember->sceneObject()));
     EXPECT_EQ(PoolManager::CountInactive(*m_Template), 1);
 }
 
@@ -87,14 +88,15 @@ TEST_F(PoolManagerTest, GetOrCreateTwiceGivesTheSamePoolAndIgnoresTheSecondSetti
     PoolManager::Get<Spark>(*m_Spark);
     EXPECT_EQ(Trace(), (std::vector<std::string>{"hook take"}));
     // A pool of another item type under the key reads as none.
-    EXPECT_FALSE(PoolManager::GetOrCreatePool<engine::SceneObject>(PoolManager::KeyOfId(*m_Spark),
-                                                                   engine::Ref<engine::SceneObject>(m_Template)));
+    EXPECT_FALSE(PoolManager::GetOrCreatePool<engine::SceneObject>(
+        PoolManager::KeyOfId(*m_Spark), engine::Ref<engine::SceneObject>(m_Template)));
 }
 
 TEST_F(PoolManagerTest, AKeyWithoutAPool) {
     AddManager();
     EXPECT_THROW(PoolManager::Get<Spark>("nothing"), engine::KeyNotFoundError);
-    EXPECT_THROW(PoolManager::Release<Spark>("nothing", engine::Ref<Spark>(m_Spark)), engine::KeyNotFoundError);
+    EXPECT_THROW(PoolManager::Release<Spark>("nothing", engine::Ref<Spark>(m_Spark)),
+                 engine::KeyNotFoundError);
     EXPECT_THROW(PoolManager::GetPool("nothing"), engine::KeyNotFoundError);
     EXPECT_EQ(PoolManager::Count("nothing"), 0);
     EXPECT_EQ(PoolManager::CountActive("nothing"), 0);
@@ -144,12 +146,14 @@ TEST_F(PoolManagerTest, EachItemEventReachesHookCallbacksStaticEventThenTheBus) 
     PoolManager::onReturnPoolItem.Add(record("return"));
     PoolManager::onDestroyPoolItem.Add(record("destroy"));
     std::vector<Payload> payloads;
-    for (const auto code : {PoolManagementEventCode::OnCreatePoolItem, PoolManagementEventCode::OnTakePoolItem,
-                            PoolManagementEventCode::OnReturnPoolItem, PoolManagementEventCode::OnDestroyPoolItem}) {
-        GameEventHandler::AddActionEvent(code, GameEventHandler::ParamAction([code, &payloads](const Payload& p) {
-            Trace().push_back("bus " + std::to_string(static_cast<int>(code)));
-            payloads.push_back(p);
-        }));
+    for (const auto code :
+         {PoolManagementEventCode::OnCreatePoolItem, PoolManagementEventCode::OnTakePoolItem,
+          PoolManagementEventCode::OnReturnPoolItem, PoolManagementEventCode::OnDestroyPoolItem}) {
+        GameEventHandler::AddActionEvent(
+            code, GameEventHandler::ParamAction([code, &payloads](const Payload& p) {
+                Trace().push_back("bus " + std::to_string(static_cast<int>(code)));
+                payloads.push_back(p);
+            }));
     }
     const std::string key = "sparks";
     auto pool = PoolManager::CreateThenAddPool<Spark>(key, engine::Ref<Spark>(m_Spark), false, 0, 1, false,
@@ -157,12 +161,13 @@ TEST_F(PoolManagerTest, EachItemEventReachesHookCallbacksStaticEventThenTheBus) 
     const engine::Ref<Spark> a = PoolManager::Get<Spark>(key);
     const engine::Ref<Spark> b = PoolManager::Get<Spark>(key);
     PoolManager::Release<Spark>(key, a);
-    PoolManager::Release<Spark>(key, b);  // the free list is full: destroyed
+    PoolManager::Release<Spark>(key, b); // the free list is full: destroyed
     const std::vector<std::string> one = {"hook create", "pool create", "static create sparks", "bus 0",
                                           "hook take",   "pool take",   "static take sparks",   "bus 1"};
     std::vector<std::string> expected = one;
     expected.insert(expected.end(), one.begin(), one.end());
-    for (const char* tail : {"hook return", "pool return", "static return sparks", "bus 2"}) expected.push_back(tail);
+    for (const char* tail : {"hook return", "pool return", "static return sparks", "bus 2"})
+        expected.push_back(tail);
     for (const char* tail : {"hook return", "pool return", "static return sparks", "bus 2", "hook destroy",
                              "pool destroy", "static destroy sparks", "bus 3"})
         expected.push_back(tail);
@@ -247,8 +252,9 @@ TEST_F(PoolManagerConfigTest, ADuplicateEntryIsLoggedAndSkippedAndLaterEntriesSt
     EXPECT_FALSE(entries[1].objectPool()->isInitialized());
     EXPECT_EQ(PoolManager::Count("ember"), 1);
     EXPECT_EQ(manager.transform().childCount(), 2);
-    EXPECT_TRUE(m_World.log().Contains(engine::LogLevel::Error, "PoolManager: the predefined pool \"" + key +
-                                                                    "\" is listed twice; the later entry is skipped"));
+    EXPECT_TRUE(m_World.log().Contains(engine::LogLevel::Error,
+                                       "PoolManager: the predefined pool \"" + key +
+                                           "\" is listed twice; the later entry is skipped"));
 }
 
 } // namespace

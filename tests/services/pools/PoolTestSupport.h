@@ -28,12 +28,11 @@ public:
     void OnTakeFromPool() override { Trace().push_back("hook take"); }
     void OnReturnToPool() override { Trace().push_back("hook return"); }
     void OnDispose() override { Trace().push_back("hook destroy"); }
-    static void Reflect(engine::TypeBuilder<Spark>& t) {
-        t.Base<engine::Behaviour>();
-    }
+    static void Reflect(engine::TypeBuilder<Spark>& t) { t.Base<engine::Behaviour>(); }
 };
 
-template <class T> Corvane::PoolManagement::PoolCallbacks<T> TracingCallbacks(const std::string& who = "pool") {
+template <class T>
+Corvane::PoolManagement::PoolCallbacks<T> TracingCallbacks(const std::string& who = "pool") {
     using Callback = typename Corvane::PoolManagement::PoolCallbacks<T>::Callback;
     auto make = [who](std::string what) {
         return Callback([who, what](const engine::Ref<T>&) { Trace().push_back(who + " " + what); });

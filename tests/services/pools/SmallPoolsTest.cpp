@@ -21,7 +21,8 @@ struct StackPoolRig {
     int made = 0;
     std::vector<std::string> calls;
     ObjectPooling<int> Full() {
-        return ObjectPooling<int>([this] { return ++made; }, [this](int i) { calls.push_back("destroy " + std::to_string(i)); },
+        return ObjectPooling<int>([this] { return ++made; },
+                                  [this](int i) { calls.push_back("destroy " + std::to_string(i)); },
                                   [this](int i) { calls.push_back("reset " + std::to_string(i)); },
                                   [this](int i) { calls.push_back("add " + std::to_string(i)); },
                                   [this](int i) { calls.push_back("leave " + std::to_string(i)); });
@@ -57,8 +58,12 @@ TEST(ObjectPoolingTest, ABatchSizeOfZeroOrLessIsIgnored) {
 
 TEST(ObjectPoolingTest, AnAddedItemComesBackAsItWas) {
     int made = 0;
-    ObjectPooling<std::shared_ptr<int>> pool([&made] { ++made; return std::make_shared<int>(0); },
-                                             [](std::shared_ptr<int>) {});
+    ObjectPooling<std::shared_ptr<int>> pool(
+        [&made] {
+            ++made;
+            return std::make_shared<int>(0);
+        },
+        [](std::shared_ptr<int>) {});
     auto mine = std::make_shared<int>(42);
     pool.Add(mine);
     EXPECT_EQ(pool.Get(), mine);
@@ -111,9 +116,10 @@ TEST_F(DictionaryPoolTest, OnlyPoolsNotInitializedElsewhereTakeTheKeyedCallbacks
     EXPECT_FALSE(bundle.isInitialized());
     EXPECT_THROW(bundle.Get("a"), engine::Error);
     std::vector<std::string> keyed;
-    bundle.InitializePool(&m_Anchor->transform(),
-                          [&keyed](const std::string& key, const engine::Ref<Spark>&) { keyed.push_back("create " + key); },
-                          [&keyed](const std::string& key, const engine::Ref<Spark>&) { keyed.push_back("take " + key); });
+    bundle.InitializePool(
+        &m_Anchor->transform(),
+        [&keyed](const std::string& key, const engine::Ref<Spark>&) { keyed.push_back("create " + key); },
+        [&keyed](const std::string& key, const engine::Ref<Spark>&) { keyed.push_back("take " + key); });
     EXPECT_TRUE(bundle.isInitialized());
     EXPECT_EQ(keyed, (std::vector<std::string>{"create a", "create a"}));
     keyed.clear();
@@ -146,10 +152,12 @@ TEST_F(DictionaryPoolTest, ClearingByKeyAndWhole) {
 
 TEST_F(DictionaryPoolTest, IdleVisualsStartDeactivatedAndComeBackDetachedAndDeactivated) {
     PoolCallbacks<engine::SceneObject> idle;
-    idle.onCreatePoolItem = PoolCallbacks<engine::SceneObject>::Callback(&PoolItemActivation::Deactivate<engine::SceneObject>);
-    idle.onReturnPoolItem =
-        PoolCallbacks<engine::SceneObject>::Callback(&PoolItemActivation::DetachAndDeactivate<engine::SceneObject>);
-    ComponentObjectPool<engine::SceneObject> pool(engine::Ref<engine::SceneObject>(m_Template), false, 0, 10, idle);
+    idle.onCreatePoolItem =
+        PoolCallbacks<engine::SceneObject>::Callback(&PoolItemActivation::Deactivate<engine::SceneObject>);
+    idle.onReturnPoolItem = PoolCallbacks<engine::SceneObject>::Callback(
+        &PoolItemActivation::DetachAndDeactivate<engine::SceneObject>);
+    ComponentObjectPool<engine::SceneObject> pool(engine::Ref<engine::SceneObject>(m_Template), false, 0, 10,
+                                                  idle);
     pool.InitializePool(&m_Anchor->transform());
     const engine::Ref<engine::SceneObject> item = pool.Get();
     EXPECT_FALSE(item->activeSelf());

@@ -37,19 +37,18 @@ protected:
     }
 
     void Listen(PopupManagementEventCode code, std::string label) {
-        GameEventHandler::AddActionEvent(code, GameEventHandler::ParamAction([this, label](const Payload& payload) {
-            const auto request = payload.at(0).Get<std::shared_ptr<ShowPopupRequest>>();
-            m_Trace.push_back(label + " " + NameOf(request->popup));
-        }));
+        GameEventHandler::AddActionEvent(
+            code, GameEventHandler::ParamAction([this, label](const Payload& payload) {
+                const auto request = payload.at(0).Get<std::shared_ptr<ShowPopupRequest>>();
+                m_Trace.push_back(label + " " + NameOf(request->popup));
+            }));
     }
 
     ManualTriggerPopup& AddPopup(int priority) {
         m_Popups.push_back(std::make_unique<ManualTriggerPopup>(priority));
         ManualTriggerPopup& popup = *m_Popups.back();
         const std::string name = std::to_string(m_Popups.size() - 1);
-        popup.onEndShow.Subscribe([this, name] {
-            m_Trace.push_back("visible " + name);
-        });
+        popup.onEndShow.Subscribe([this, name] { m_Trace.push_back("visible " + name); });
         return popup;
     }
 
@@ -217,12 +216,28 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         LimitCase{"NoLimit", {{30, true}, {20, true}, {10, false}}, -1, {}, {0, 1, 2}},
         LimitCase{"LimitOneKeepsFirstPromotional", {{30, true}, {20, true}, {10, true}}, 1, {}, {0}},
-        LimitCase{"PlainPopupsAreNeverLimited", {{30, true}, {20, false}, {10, true}, {5, false}}, 1, {}, {0, 1, 3}},
+        LimitCase{"PlainPopupsAreNeverLimited",
+                  {{30, true}, {20, false}, {10, true}, {5, false}},
+                  1,
+                  {},
+                  {0, 1, 3}},
         LimitCase{"LimitZeroBlocksAllPromotional", {{30, true}, {20, false}}, 0, {}, {1}},
         LimitCase{"UnavailableOnesDoNotCount", {{30, true, false}, {20, true}, {10, true}}, 1, {}, {1}},
-        LimitCase{"OverrideZeroLetsItsPopupInThenBlocks", {{30, true}, {20, true}, {10, false}}, -1, {{0, 0}}, {0, 2}},
-        LimitCase{"OverrideOnlyLowersTheLimit", {{30, true}, {20, true}, {10, true}, {5, true}}, 2, {{5, 0}}, {0, 1}},
-        LimitCase{"OverrideLowersFromItsPopupOn", {{30, true}, {20, true}, {10, true}, {5, true}}, -1, {{2, 1}}, {0, 1}}),
+        LimitCase{"OverrideZeroLetsItsPopupInThenBlocks",
+                  {{30, true}, {20, true}, {10, false}},
+                  -1,
+                  {{0, 0}},
+                  {0, 2}},
+        LimitCase{"OverrideOnlyLowersTheLimit",
+                  {{30, true}, {20, true}, {10, true}, {5, true}},
+                  2,
+                  {{5, 0}},
+                  {0, 1}},
+        LimitCase{"OverrideLowersFromItsPopupOn",
+                  {{30, true}, {20, true}, {10, true}, {5, true}},
+                  -1,
+                  {{2, 1}},
+                  {0, 1}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(GlobalPopupConfigTest, PredefinedPopupsSortHighestFirstKeepingEqualOnesInOrder) {
@@ -232,7 +247,8 @@ TEST(GlobalPopupConfigTest, PredefinedPopupsSortHighestFirstKeepingEqualOnesInOr
                       engine::Ref<PopupSO>(&d)},
                      -1);
     std::vector<const PopupSO*> order;
-    for (const auto& popup : config.predefinedPopupSOs()) order.push_back(popup.get());
+    for (const auto& popup : config.predefinedPopupSOs())
+        order.push_back(popup.get());
     EXPECT_EQ(order, (std::vector<const PopupSO*>{&b, &d, &a, &c}));
     EXPECT_EQ(config.GetOverridePromotionalPopupRateLimit(&a), -1);
 }

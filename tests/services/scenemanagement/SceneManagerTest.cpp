@@ -1,8 +1,8 @@
+#include "services/scenemanagement/SceneManager.h"
 #include "services/ServicesTypes.h"
 #include "services/scenemanagement/AsyncCompositeTask.h"
 #include "services/scenemanagement/AsyncSceneTask.h"
 #include "services/scenemanagement/SceneManagementEventCode.h"
-#include "services/scenemanagement/SceneManager.h"
 
 #include "core/events/GameEventHandler.h"
 
@@ -16,8 +16,8 @@
 
 #include <functional>
 #include <memory>
-#include <typeinfo>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 using Corvane::GameManagement::SceneManager;
@@ -45,9 +45,9 @@ protected:
         world.Boot();
         for (int code = 0; code <= 5; ++code) {
             const auto key = static_cast<SceneManagementEventCode>(code);
-            GameEventHandler::AddActionEvent(key, GameEventHandler::ParamAction([this, key](const Payload& payload) {
-                                                 Record(key, payload);
-                                             }));
+            GameEventHandler::AddActionEvent(
+                key,
+                GameEventHandler::ParamAction([this, key](const Payload& payload) { Record(key, payload); }));
         }
     }
     // The bus is static; its listeners point at this fixture.
@@ -59,7 +59,8 @@ protected:
                 line += " " + value.Get<std::string>();
             } else if (value.Is<SceneManager::RequestPtr>()) {
                 line += value.Get<SceneManager::RequestPtr>() == lastRequest ? " request" : " other request";
-            } else if (value.Is<std::shared_ptr<AsyncLoadSceneTask>>() || value.Is<std::shared_ptr<AsyncUnloadSceneTask>>()) {
+            } else if (value.Is<std::shared_ptr<AsyncLoadSceneTask>>() ||
+                       value.Is<std::shared_ptr<AsyncUnloadSceneTask>>()) {
                 line += " task";
             } else if (value.type() == typeid(void)) {
                 line += " none";
@@ -93,12 +94,14 @@ private:
 TEST_F(SceneManagerTest, LoadsAnnounceTheirStepsAndReportSuccess) {
     const struct {
         bool async;
-        std::vector<std::string> asked;      // right after the call
-        std::vector<std::string> completed;  // added once it is done
+        std::vector<std::string> asked;     // right after the call
+        std::vector<std::string> completed; // added once it is done
     } cases[] = {
-        {false, {"OnStartLoadScene Level Menu request", "OnLoadSceneStarted Level Menu request none"},
+        {false,
+         {"OnStartLoadScene Level Menu request", "OnLoadSceneStarted Level Menu request none"},
          {"OnLoadSceneCompleted Level Menu request"}},
-        {true, {"OnStartLoadScene Level Menu request", "OnLoadSceneStarted Level Menu request task"},
+        {true,
+         {"OnStartLoadScene Level Menu request", "OnLoadSceneStarted Level Menu request task"},
          {"OnLoadSceneCompleted Level Menu request"}},
     };
     for (const auto& c : cases) {
@@ -161,19 +164,16 @@ TEST_F(SceneManagerTest, OnlyAnAdditiveLoadAskedToSetsTheActiveScene) {
         const char* active;
         int activeChanges;
     } cases[] = {
-        {Mode::Single, true, false, "Overlay", 1},  // the engine's single load makes it active, once
-        {Mode::Single, true, true, "Overlay", 1},
-        {Mode::Additive, true, false, "Overlay", 1},
-        {Mode::Additive, true, true, "Overlay", 1},
-        {Mode::Additive, false, true, "Menu", 0},
+        {Mode::Single, true, false, "Overlay", 1}, // the engine's single load makes it active, once
+        {Mode::Single, true, true, "Overlay", 1},   {Mode::Additive, true, false, "Overlay", 1},
+        {Mode::Additive, true, true, "Overlay", 1}, {Mode::Additive, false, true, "Menu", 0},
     };
     for (const auto& c : cases) {
         engine::SceneManager::LoadScene("Menu");
         world.Step(2);
         int changes = 0;
-        const auto counter = engine::SceneManager::activeSceneChanged().Add([&changes](engine::Scene, engine::Scene) {
-            ++changes;
-        });
+        const auto counter = engine::SceneManager::activeSceneChanged().Add(
+            [&changes](engine::Scene, engine::Scene) { ++changes; });
         if (c.async) {
             SceneManager::LoadSceneAsync("Overlay", c.mode, false, c.setActive, Keep());
         } else {
@@ -199,13 +199,18 @@ TEST_F(SceneManagerTest, RefusedLoadsChangeNothingAndTheNextLoadWorks) {
         std::function<void(const SceneManager::LoadCallback&)> load;
         std::string message;
     } cases[] = {
-        {"reused request", [&](const SceneManager::LoadCallback& cb) { SceneManager::LoadSceneAsync(reused, cb); },
+        {"reused request",
+         [&](const SceneManager::LoadCallback& cb) { SceneManager::LoadSceneAsync(reused, cb); },
          "This request has already been loaded asynchronously; make a new one"},
         {"unknown scene, async",
-         [](const SceneManager::LoadCallback& cb) { SceneManager::LoadSceneAsync("Nowhere", Mode::Single, true, false, cb); },
+         [](const SceneManager::LoadCallback& cb) {
+             SceneManager::LoadSceneAsync("Nowhere", Mode::Single, true, false, cb);
+         },
          "Scene \"Nowhere\" is not in the game"},
         {"unknown scene, sync",
-         [](const SceneManager::LoadCallback& cb) { SceneManager::LoadScene("Nowhere", Mode::Single, true, false, cb); },
+         [](const SceneManager::LoadCallback& cb) {
+             SceneManager::LoadScene("Nowhere", Mode::Single, true, false, cb);
+         },
          "Scene \"Nowhere\" is not in the game"},
         {"no request", [](const SceneManager::LoadCallback& cb) { SceneManager::LoadScene(nullptr, cb); },
          "There is no load request"},
@@ -268,7 +273,8 @@ TEST_F(SceneManagerTest, ASynchronousLoadNeedsAnActiveManager) {
     SceneManager::LoadScene("Level", Mode::Single, false, false, Keep());
     ASSERT_EQ(responses.size(), 1u);
     EXPECT_EQ(responses[0].status, Status::Failed);
-    EXPECT_EQ(responses[0].errorMessage, "A synchronous load needs an active SceneManager in the loaded scenes");
+    EXPECT_EQ(responses[0].errorMessage,
+              "A synchronous load needs an active SceneManager in the loaded scenes");
     EXPECT_FALSE(SceneManager::isLoadingScene());
     // The asynchronous form completes from the engine's operation alone.
     responses.clear();
@@ -310,7 +316,8 @@ TEST_F(SceneManagerTest, BackReturnsToTheSceneBeforeTheLastPushedRequest) {
     ASSERT_TRUE(engine::SceneManager::GetSceneByName("Overlay").isLoaded());
     events.clear();
     SceneManager::BackToPreviousScene(Keep());
-    EXPECT_EQ(events, (std::vector<std::string>{"OnStartUnloadScene Overlay", "OnUnloadSceneStarted Overlay task"}));
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"OnStartUnloadScene Overlay", "OnUnloadSceneStarted Overlay task"}));
     EXPECT_TRUE(responses.empty());
     world.Step();
     EXPECT_FALSE(engine::SceneManager::GetSceneByName("Overlay").isLoaded());
@@ -335,17 +342,19 @@ TEST_F(SceneManagerTest, UnloadsAnnounceTheirStepsAndCallBackWhenDone) {
     world.Step(3);
     events.clear();
     int called = 0;
-    const auto task = SceneManager::UnloadSceneAsync(SceneName::LoadingScene, Corvane::GameManagement::UnloadSceneOptions::None,
-                                                     [&called] { ++called; });
+    const auto task = SceneManager::UnloadSceneAsync(
+        SceneName::LoadingScene, Corvane::GameManagement::UnloadSceneOptions::None, [&called] { ++called; });
     EXPECT_EQ(task, nullptr) << "a scene that is not loaded gives no task";
     EXPECT_TRUE(events.empty());
     ASSERT_FALSE(world.log().Texts(engine::LogLevel::Error).empty());
-    EXPECT_EQ(world.log().Texts(engine::LogLevel::Error).back(), "Cannot unload scene \"LoadingScene\": it is not loaded");
-    const auto unload = SceneManager::UnloadSceneAsync("Overlay", Corvane::GameManagement::UnloadSceneOptions::None,
-                                                       [&called] { ++called; });
+    EXPECT_EQ(world.log().Texts(engine::LogLevel::Error).back(),
+              "Cannot unload scene \"LoadingScene\": it is not loaded");
+    const auto unload = SceneManager::UnloadSceneAsync(
+        "Overlay", Corvane::GameManagement::UnloadSceneOptions::None, [&called] { ++called; });
     ASSERT_NE(unload, nullptr);
     EXPECT_FALSE(unload->isCompleted());
-    EXPECT_EQ(events, (std::vector<std::string>{"OnStartUnloadScene Overlay", "OnUnloadSceneStarted Overlay task"}));
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"OnStartUnloadScene Overlay", "OnUnloadSceneStarted Overlay task"}));
     world.Step();
     EXPECT_TRUE(unload->isCompleted());
     EXPECT_EQ(called, 1);
@@ -471,7 +480,8 @@ TEST(AsyncCompositeTask, RaisesEachTimeATaskReportsWhileAllAreComplete) {
 TEST(AsyncCompositeTask, WrapsSceneOperations) {
     auto one = std::make_shared<engine::AsyncOperation>();
     auto two = std::make_shared<engine::AsyncOperation>();
-    AsyncCompositeTask composite({std::make_shared<AsyncLoadSceneTask>(one), std::make_shared<AsyncUnloadSceneTask>(two)});
+    AsyncCompositeTask composite(
+        {std::make_shared<AsyncLoadSceneTask>(one), std::make_shared<AsyncUnloadSceneTask>(two)});
     int heard = 0;
     composite.AddOnCompleted(IAsyncTask<>::Action([&heard] { ++heard; }));
     one->Complete();

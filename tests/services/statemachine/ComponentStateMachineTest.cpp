@@ -123,7 +123,8 @@ TEST_F(ComponentMachine, EventsOfAStateNotCurrentChangeNothing) {
     ab->Trigger();
     bc->Trigger();
     EXPECT_EQ(controller.currentState(), &third);
-    EXPECT_EQ(g_Trace, (std::vector<std::string>{"A.enable", "A.disable", "B.enable", "B.disable", "C.enable"}));
+    EXPECT_EQ(g_Trace,
+              (std::vector<std::string>{"A.enable", "A.disable", "B.enable", "B.disable", "C.enable"}));
 }
 
 struct TagCase {
@@ -197,7 +198,8 @@ TEST(Patrol, WalksTheRoutePointAfterPoint) {
     auto* path = route.AddComponent<Corvane::PolyPath>();
     const std::vector<Vector3> square = {{0, 0, 0}, {10, 0, 0}, {10, 0, 10}, {0, 0, 10}};
     std::vector<Corvane::PolyPath::Point> points;
-    for (const Vector3& p : square) points.push_back({p});
+    for (const Vector3& p : square)
+        points.push_back({p});
     path->points(points);
 
     SceneObject& walker = SceneObject::Create("walker");
@@ -289,7 +291,7 @@ TEST_F(ChaseField, ChasesTheEnemyRoundTheWall) {
 }
 
 TEST_F(ChaseField, AnEnemyWithoutAPathOnTheMeshMakesItStandStill) {
-    Visitor("Enemy", {0, 0.5f, 14});  // seen, but four metres off the floor's edge
+    Visitor("Enemy", {0, 0.5f, 14}); // seen, but four metres off the floor's edge
     world.StepSeconds(0.1);
     chasing->OnBehaviourEnable();
     ASSERT_NE(chasing->target(), nullptr);

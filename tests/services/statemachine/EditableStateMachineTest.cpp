@@ -84,7 +84,8 @@ protected:
         object.SetActive(false);
         auto* controller = object.AddComponent<EditableStateMachineController>();
         EditableStateMachineController::StateList list;
-        for (const std::string& name : order) list.emplace_back(states.at(name));
+        for (const std::string& name : order)
+            list.emplace_back(states.at(name));
         controller->states(list);
         object.SetActive(true);
         return *controller;
@@ -118,7 +119,8 @@ TEST_F(EditableMachine, ACycleBuildsOnceAndBothTransitionsWork) {
 
 struct RunCase {
     const char* name;
-    std::vector<std::string> steps;  // start, stop, frame, fire (A to B by hand), poll (the polled A to B holds)
+    std::vector<std::string>
+        steps; // start, stop, frame, fire (A to B by hand), poll (the polled A to B holds)
     std::vector<std::string> expected;
 };
 
@@ -159,7 +161,9 @@ INSTANTIATE_TEST_SUITE_P(
                 {"A.enable", "A.disable", "B.enable", "B.disable", "A.enable"}},
         RunCase{"StoppedBodiesAreNotPolled", {"start", "stop", "frame", "frame"}, {"A.enable"}},
         RunCase{"StoppedPolledEventsDoNotFire", {"start", "stop", "poll", "frame"}, {"A.enable"}},
-        RunCase{"StoppedDirectEventsStillSwitch", {"start", "stop", "fire"}, {"A.enable", "A.disable", "B.enable"}},
+        RunCase{"StoppedDirectEventsStillSwitch",
+                {"start", "stop", "fire"},
+                {"A.enable", "A.disable", "B.enable"}},
         RunCase{"PolledTransitionFiresAfterTheBody",
                 {"start", "poll", "frame", "frame"},
                 {"A.enable", "A.update", "A.disable", "B.enable", "B.update"}}),

@@ -37,7 +37,8 @@ PolyPath& MakePath(const std::vector<Vector3>& points, const Vector3& origin = V
     object.transform().position(origin);
     auto* path = object.AddComponent<PolyPath>();
     std::vector<PolyPath::Point> list;
-    for (const Vector3& p : points) list.push_back({p});
+    for (const Vector3& p : points)
+        list.push_back({p});
     path->points(list);
     return *path;
 }
@@ -155,7 +156,8 @@ TEST(FollowPath, RouteAboveTheGroundIsReachedOnTheGround) {
     follow.Init(actor);
     follow.MovingPath(&MakePath({{0, 3, 0}, {10, 3, 0}}));
     follow.Enable();
-    EXPECT_EQ(follow.TargetPosition(), (Vector3{10, 0, 0})) << "the first point, projected, counts as reached";
+    EXPECT_EQ(follow.TargetPosition(), (Vector3{10, 0, 0}))
+        << "the first point, projected, counts as reached";
 }
 
 // A floor with a wall across the middle: the way from one side to the other leads round its end.

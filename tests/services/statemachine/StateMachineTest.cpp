@@ -16,7 +16,7 @@ using Trace = std::vector<std::string>;
 
 struct Edge {
     std::string from;
-    std::string event;  // "p.." polls a flag, "m.." is fired by hand; one name is one shared event object
+    std::string event; // "p.." polls a flag, "m.." is fired by hand; one name is one shared event object
     std::string to;
 };
 
@@ -97,7 +97,8 @@ struct TransitionCase {
 
 std::string Join(const Trace& trace) {
     std::ostringstream text;
-    for (const std::string& entry : trace) text << entry << ' ';
+    for (const std::string& entry : trace)
+        text << entry << ' ';
     return text.str();
 }
 

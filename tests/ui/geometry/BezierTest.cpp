@@ -1,3 +1,4 @@
+#include "ui/geometry/Bezier.h"
 #include "engine/math/Matrix4x4.h"
 #include "engine/object/SceneObject.h"
 #include "engine/object/Transform.h"
@@ -6,7 +7,6 @@
 #include "engine/testing/World.h"
 #include "levels/PolyPath.h"
 #include "ui/UiToolkitTypes.h"
-#include "ui/geometry/Bezier.h"
 #include "ui/geometry/BezierLineRenderer.h"
 #include "ui/geometry/BezierLoft.h"
 #include "ui/geometry/PolyPathLineRenderer.h"
@@ -30,7 +30,9 @@ void ExpectNear(const Vector3& actual, const Vector3& expected, float tolerance,
     EXPECT_NEAR(actual.z, expected.z, tolerance) << what;
 }
 
-Vector3 Origin(const Matrix4x4& m) { return m.MultiplyPoint3x4(Vector3::zero()); }
+Vector3 Origin(const Matrix4x4& m) {
+    return m.MultiplyPoint3x4(Vector3::zero());
+}
 
 Bezier::Point PointAt(const Vector3& position, const Vector3& handle = Vector3(0, 0, 1)) {
     Bezier::Point p;
@@ -74,7 +76,7 @@ TEST_F(BezierTest, CubicPointsMatchTheirClosedForms) {
     for (const Case& c : cases) {
         const Vector3 b = Bezier::BezierPathCalculation(p0, p1, p2, p3, c.t);
         if (c.t == 0.0f || c.t == 1.0f) {
-            EXPECT_EQ(b, c.expected) << c.name;  // exactly
+            EXPECT_EQ(b, c.expected) << c.name; // exactly
         } else {
             ExpectNear(b, c.expected, 1e-5f, c.name);
         }
@@ -148,8 +150,8 @@ TEST_F(BezierTest, WorldFramesFollowTheObjectAndPointsSpreadByLength) {
     const std::vector<Matrix4x4> points = curve.GetPoints(5, 50);
     ASSERT_EQ(points.size(), 5u);
     for (int k = 0; k < 5; ++k) {
-        ExpectNear(Origin(points[static_cast<std::size_t>(k)]), Vector3(0, 0, 2.0f * static_cast<float>(k)), 1e-3f,
-                   "evenly spread along the straight curve");
+        ExpectNear(Origin(points[static_cast<std::size_t>(k)]), Vector3(0, 0, 2.0f * static_cast<float>(k)),
+                   1e-3f, "evenly spread along the straight curve");
     }
     EXPECT_TRUE(curve.GetPoints(0, 50).empty());
 }
@@ -168,8 +170,8 @@ TEST_F(BezierTest, LineRendererGetsEachSegmentsPiecesWithSharedEndsWrittenTwice)
         EXPECT_EQ(line->loop, c.loop);
         EXPECT_FALSE(line->useWorldSpace);
         EXPECT_EQ(line->GetPosition(0), Vector3(0, 0, 0));
-        EXPECT_EQ(line->GetPosition(20), Vector3(0, 0, 3));  // end of segment 0
-        EXPECT_EQ(line->GetPosition(21), Vector3(0, 0, 3));  // start of segment 1
+        EXPECT_EQ(line->GetPosition(20), Vector3(0, 0, 3)); // end of segment 0
+        EXPECT_EQ(line->GetPosition(21), Vector3(0, 0, 3)); // start of segment 1
         EXPECT_EQ(line->GetPosition(41), Vector3(3, 0, 3));
         if (c.loop) {
             EXPECT_EQ(line->GetPosition(62), Vector3(0, 0, 0));
@@ -181,7 +183,7 @@ TEST_F(BezierTest, LineRendererFollowsTheCurveEveryFrameOnlyWithAutoUpdate) {
     Bezier& curve = MakeCurve({Vector3(0, 0, 0), Vector3(0, 0, 3)});
     auto* line = curve.sceneObject().AddComponent<engine::LineRenderer>();
     auto* drawer = curve.sceneObject().AddComponent<Corvane::BezierLineRenderer>();
-    drawer->segmentCount = 0;  // counts as one piece per segment
+    drawer->segmentCount = 0; // counts as one piece per segment
     m_World.Step();
     EXPECT_EQ(line->positionCount(), 0);
     drawer->autoUpdate = true;
@@ -189,7 +191,7 @@ TEST_F(BezierTest, LineRendererFollowsTheCurveEveryFrameOnlyWithAutoUpdate) {
     EXPECT_EQ(line->positionCount(), 2);
     curve.controlPoints.clear();
     m_World.Step();
-    EXPECT_EQ(line->positionCount(), 2);  // no points: nothing set
+    EXPECT_EQ(line->positionCount(), 2); // no points: nothing set
 }
 
 class BezierLoftTest : public BezierTest {
@@ -274,7 +276,7 @@ TEST_F(BezierLoftTest, AProfileFromAPathAndTheMeshKeptAcrossBuilds) {
     Corvane::BezierLoft& loft = MakeLoft(2);
     SceneObject& pathObject = SceneObject::Create("Profile");
     auto* path = pathObject.AddComponent<Corvane::PolyPath>();
-    EXPECT_EQ(path->points().size(), 2u);  // a new path: (0, 0, 0) and (0, 0, 1)
+    EXPECT_EQ(path->points().size(), 2u); // a new path: (0, 0, 0) and (0, 0, 1)
     path->points({{Vector3(0, 0, 7)}, {Vector3(2, 0, 7)}, {Vector3(2, 3, 7)}});
     loft.profilePath = engine::Ref<Corvane::PolyPath>(path);
     loft.Build();
@@ -285,7 +287,7 @@ TEST_F(BezierLoftTest, AProfileFromAPathAndTheMeshKeptAcrossBuilds) {
     EXPECT_EQ(loft.profile[2], Vector2(2, 3));
     EXPECT_EQ(first->vertexCount(), 21 * 4);
 
-    path->points({{Vector3(1, 1, 0)}});  // one point: nothing is built
+    path->points({{Vector3(1, 1, 0)}}); // one point: nothing is built
     EXPECT_EQ(loft.GenerateMesh().get(), first);
     EXPECT_EQ(first->vertexCount(), 21 * 4);
 
@@ -293,7 +295,7 @@ TEST_F(BezierLoftTest, AProfileFromAPathAndTheMeshKeptAcrossBuilds) {
     loft.profile = {Vector2(0, 0), Vector2(0, 1)};
     loft.autoUpdate = true;
     m_World.Step();
-    EXPECT_EQ(filter->sharedMesh.get(), first);  // rebuilt in place
+    EXPECT_EQ(filter->sharedMesh.get(), first); // rebuilt in place
     EXPECT_EQ(first->vertexCount(), 21 * 3);
 }
 
@@ -312,12 +314,13 @@ TEST_F(BezierTest, PolyPathLineRendererCopiesThePointsInLocalSpace) {
     path->points({{Vector3(1, 0, 0)}, {Vector3(1, 2, 0)}, {Vector3(0, 2, 3)}});
     line->loop = false;
     drawer->Rebuild();
-    EXPECT_EQ(line->positions(), (std::vector<Vector3>{Vector3(1, 0, 0), Vector3(1, 2, 0), Vector3(0, 2, 3)}));
+    EXPECT_EQ(line->positions(),
+              (std::vector<Vector3>{Vector3(1, 0, 0), Vector3(1, 2, 0), Vector3(0, 2, 3)}));
     EXPECT_FALSE(line->useWorldSpace);
     EXPECT_FALSE(line->loop);
     path->points({});
     m_World.Step();
-    EXPECT_EQ(line->positionCount(), 3);  // no autoUpdate
+    EXPECT_EQ(line->positionCount(), 3); // no autoUpdate
     drawer->autoUpdate = true;
     m_World.Step();
     EXPECT_EQ(line->positionCount(), 0);

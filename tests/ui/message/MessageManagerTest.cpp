@@ -79,7 +79,7 @@ TEST(MessageManager, StartsClosedWithTheBoxOnTop) {
     EXPECT_TRUE(box.positive->sceneObject().activeSelf());
     EXPECT_FALSE(box.negative->sceneObject().activeSelf());
     EXPECT_TRUE(box.group->interactable());
-    engine::Time::timeScale(0.0f);  // fades run in unscaled time
+    engine::Time::timeScale(0.0f); // fades run in unscaled time
     world.Step(6, k_Frame);
     EXPECT_FLOAT_EQ(box.group->alpha(), 1.0f);
 }
@@ -88,8 +88,8 @@ struct FlowCase {
     const char* name;
     bool autoHide;
     bool clickPositive;
-    std::string afterClick;  // the log right after the click
-    std::string afterClose;  // the log once closed
+    std::string afterClick; // the log right after the click
+    std::string afterClose; // the log once closed
 };
 
 // With auto-hide the click is reported after the fade-out, after onHidden; without, at once, and the
@@ -110,8 +110,9 @@ TEST(MessageManager, ReportsClicksAndDropsListenersAfterClosing) {
         MessageManager::Title("Oops");
         MessageManager::Message("No connection");
         MessageManager::Show(true, true, c.autoHide);
-        MessageManager::OnButtonClicked.Add(
-            [&add](MessageManager::ClickedEventData data) { add(data.isPositive ? "clicked:yes" : "clicked:no"); });
+        MessageManager::OnButtonClicked.Add([&add](MessageManager::ClickedEventData data) {
+            add(data.isPositive ? "clicked:yes" : "clicked:no");
+        });
         world.Step(6, k_Frame);
         (c.clickPositive ? box.positive : box.negative)->onClick().Invoke();
         EXPECT_EQ(log, c.afterClick);
@@ -121,17 +122,17 @@ TEST(MessageManager, ReportsClicksAndDropsListenersAfterClosing) {
         }
         EXPECT_FALSE(box.group->interactable());
         world.Step(2, k_Frame);
-        EXPECT_EQ(log, c.afterClick);  // still fading out
+        EXPECT_EQ(log, c.afterClick); // still fading out
         world.Step(6, k_Frame);
         EXPECT_EQ(log, c.afterClose);
         EXPECT_FALSE(box.group->sceneObject().activeSelf());
         EXPECT_EQ(MessageManager::Title(), "");
         EXPECT_EQ(MessageManager::Message(), "");
-        EXPECT_EQ(MessageManager::OnButtonClicked.HandlerCount(), 1u);  // the empty handler only
+        EXPECT_EQ(MessageManager::OnButtonClicked.HandlerCount(), 1u); // the empty handler only
 
         MessageManager::Show(true, true, false);
         box.positive->onClick().Invoke();
-        EXPECT_EQ(log, c.afterClose);  // the earlier listener hears nothing more
+        EXPECT_EQ(log, c.afterClose); // the earlier listener hears nothing more
     }
 }
 

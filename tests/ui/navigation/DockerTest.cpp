@@ -86,7 +86,8 @@ struct DockerScene {
         bar->showByDefault(true);
         bar->disableCanvasGroupOnHide(false);
         for (const auto& [type, code] : k_Codes) {
-            engine::SceneObject& object = engine::SceneObject::Create(engine::EnumText(type) + "Button", &docker.transform());
+            engine::SceneObject& object =
+                engine::SceneObject::Create(engine::EnumText(type) + "Button", &docker.transform());
             object.AddComponent<engine::Button>();
             auto* button = object.AddComponent<CustomDockerButton>();
             button->buttonType(type);
@@ -96,7 +97,8 @@ struct DockerScene {
             button->onDeselectEvent.AddListener([name] { g_Log.push_back("deselect " + name); });
         }
         auto* controller = docker.AddComponent<CustomDockerController>();
-        controller->anyTabButtonClickedEventCode(Tessarine::Events::EventCode(QuindleDockerEventCode::OnAnyTabButtonClicked));
+        controller->anyTabButtonClickedEventCode(
+            Tessarine::Events::EventCode(QuindleDockerEventCode::OnAnyTabButtonClicked));
         controller->customCanvasGroupVisibility(bar);
         docker.SetActive(true);
     }
@@ -105,11 +107,14 @@ struct DockerScene {
 void ListenToTheBus() {
     for (int value = 0; value <= 5; ++value) {
         const auto code = static_cast<QuindleDockerEventCode>(value);
-        GameEventHandler::AddActionEvent(code, GameEventHandler::Action([code] { g_Log.push_back(engine::EnumText(code)); }));
+        GameEventHandler::AddActionEvent(
+            code, GameEventHandler::Action([code] { g_Log.push_back(engine::EnumText(code)); }));
     }
 }
 
-CustomDockerController& Controller() { return *engine::FindFirstObjectOfType<CustomDockerController>(); }
+CustomDockerController& Controller() {
+    return *engine::FindFirstObjectOfType<CustomDockerController>();
+}
 
 engine::Button& ButtonOf(const std::string& type) {
     return *engine::SceneObject::Find("Docker/" + type + "Button")->GetComponent<engine::Button>();
@@ -141,7 +146,8 @@ std::vector<std::string> Join(std::vector<std::string> a, const std::vector<std:
     return a;
 }
 
-void RunStep(const std::string& step, engine::testing::World& world, const engine::Ref<Corvane::StateGameController>& game) {
+void RunStep(const std::string& step, engine::testing::World& world,
+             const engine::Ref<Corvane::StateGameController>& game) {
     const auto space = step.find(' ');
     const std::string verb = step.substr(0, space);
     const std::string arg = space == std::string::npos ? "" : step.substr(space + 1);
@@ -164,32 +170,102 @@ void RunStep(const std::string& step, engine::testing::World& world, const engin
 TEST(Docker, SelectionFlows) {
     const auto shop = Move("Main", "Shop", "OnShopTabButtonClicked");
     const std::vector<FlowCase> cases = {
-        {"the first selection has no previous button", ButtonType::Main, {}, FirstSelection("Main"), ButtonType::Main, true},
-        {"a new docker starts on the kept type", ButtonType::Shop, {}, FirstSelection("Shop"), ButtonType::Shop, true},
-        {"a kept type without a button selects nothing", ButtonType::Character, {}, {}, ButtonType::Character, true},
-        {"the selected button again changes nothing", ButtonType::Main, {"click Main"}, FirstSelection("Main"),
-         ButtonType::Main, true},
-        {"Shop to Main: deselect and hide before show, then both codes", ButtonType::Shop, {"click Main"},
-         Join(FirstSelection("Shop"), Move("Shop", "Main", "OnMainTabButtonClicked")), ButtonType::Main, true},
-        {"a manual selection is a tap", ButtonType::Main, {"manual Shop"}, Join(FirstSelection("Main"), shop),
-         ButtonType::Shop, true},
-        {"a manual selection without a button does nothing", ButtonType::Main, {"manual Character"},
-         FirstSelection("Main"), ButtonType::Main, true},
-        {"after a selection from nothing", ButtonType::Character, {"click Shop"},
-         {"select Shop", "show Shop", "OnAnyTabButtonClicked", "OnShopTabButtonClicked"}, ButtonType::Shop, true},
-        {"Playing hides the bar", ButtonType::Main, {"state Playing"}, FirstSelection("Main"), ButtonType::Main, false},
-        {"Pause leaves it hidden", ButtonType::Main, {"state Playing", "state Pause"}, FirstSelection("Main"),
-         ButtonType::Main, false},
-        {"Pause leaves it shown", ButtonType::Main, {"state Pause"}, FirstSelection("Main"), ButtonType::Main, true},
-        {"Prepare shows it", ButtonType::Main, {"state Playing", "state Prepare"}, FirstSelection("Main"),
-         ButtonType::Main, true},
-        {"GameEnded shows it", ButtonType::Main, {"state Playing", "state GameEnded"}, FirstSelection("Main"),
-         ButtonType::Main, true},
-        {"a short payload is ignored", ButtonType::Main, {"payload short"}, FirstSelection("Main"), ButtonType::Main, true},
-        {"a payload without a state is ignored", ButtonType::Main, {"payload int"}, FirstSelection("Main"),
-         ButtonType::Main, true},
-        {"states and taps together", ButtonType::Main, {"state Playing", "click Shop", "state GameEnded"},
-         Join(FirstSelection("Main"), shop), ButtonType::Shop, true},
+        {"the first selection has no previous button",
+         ButtonType::Main,
+         {},
+         FirstSelection("Main"),
+         ButtonType::Main,
+         true},
+        {"a new docker starts on the kept type",
+         ButtonType::Shop,
+         {},
+         FirstSelection("Shop"),
+         ButtonType::Shop,
+         true},
+        {"a kept type without a button selects nothing",
+         ButtonType::Character,
+         {},
+         {},
+         ButtonType::Character,
+         true},
+        {"the selected button again changes nothing",
+         ButtonType::Main,
+         {"click Main"},
+         FirstSelection("Main"),
+         ButtonType::Main,
+         true},
+        {"Shop to Main: deselect and hide before show, then both codes",
+         ButtonType::Shop,
+         {"click Main"},
+         Join(FirstSelection("Shop"), Move("Shop", "Main", "OnMainTabButtonClicked")),
+         ButtonType::Main,
+         true},
+        {"a manual selection is a tap",
+         ButtonType::Main,
+         {"manual Shop"},
+         Join(FirstSelection("Main"), shop),
+         ButtonType::Shop,
+         true},
+        {"a manual selection without a button does nothing",
+         ButtonType::Main,
+         {"manual Character"},
+         FirstSelection("Main"),
+         ButtonType::Main,
+         true},
+        {"after a selection from nothing",
+         ButtonType::Character,
+         {"click Shop"},
+         {"select Shop", "show Shop", "OnAnyTabButtonClicked", "OnShopTabButtonClicked"},
+         ButtonType::Shop,
+         true},
+        {"Playing hides the bar",
+         ButtonType::Main,
+         {"state Playing"},
+         FirstSelection("Main"),
+         ButtonType::Main,
+         false},
+        {"Pause leaves it hidden",
+         ButtonType::Main,
+         {"state Playing", "state Pause"},
+         FirstSelection("Main"),
+         ButtonType::Main,
+         false},
+        {"Pause leaves it shown",
+         ButtonType::Main,
+         {"state Pause"},
+         FirstSelection("Main"),
+         ButtonType::Main,
+         true},
+        {"Prepare shows it",
+         ButtonType::Main,
+         {"state Playing", "state Prepare"},
+         FirstSelection("Main"),
+         ButtonType::Main,
+         true},
+        {"GameEnded shows it",
+         ButtonType::Main,
+         {"state Playing", "state GameEnded"},
+         FirstSelection("Main"),
+         ButtonType::Main,
+         true},
+        {"a short payload is ignored",
+         ButtonType::Main,
+         {"payload short"},
+         FirstSelection("Main"),
+         ButtonType::Main,
+         true},
+        {"a payload without a state is ignored",
+         ButtonType::Main,
+         {"payload int"},
+         FirstSelection("Main"),
+         ButtonType::Main,
+         true},
+        {"states and taps together",
+         ButtonType::Main,
+         {"state Playing", "click Shop", "state GameEnded"},
+         Join(FirstSelection("Main"), shop),
+         ButtonType::Shop,
+         true},
     };
     for (const FlowCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -200,7 +276,8 @@ TEST(Docker, SelectionFlows) {
         ListenToTheBus();
         DockerScene::Build();
         engine::SceneObject& gameObject = engine::SceneObject::Create("Game");
-        const engine::Ref<Corvane::StateGameController> game(gameObject.AddComponent<Corvane::StateGameController>());
+        const engine::Ref<Corvane::StateGameController> game(
+            gameObject.AddComponent<Corvane::StateGameController>());
         world.Step(1);
         for (const std::string& step : c.steps) {
             RunStep(step, world, game);
@@ -221,7 +298,8 @@ TEST(Docker, SelectionFlows) {
 
 std::map<std::string, bool> RaycasterStates(const std::string& page) {
     std::map<std::string, bool> states;
-    for (auto* raycaster : engine::SceneObject::Find(page)->GetComponentsInChildren<engine::GraphicRaycaster>(true)) {
+    for (auto* raycaster :
+         engine::SceneObject::Find(page)->GetComponentsInChildren<engine::GraphicRaycaster>(true)) {
         states[raycaster->name()] = raycaster->enabled();
     }
     return states;
@@ -237,13 +315,16 @@ TEST(Docker, AHiddenPageGetsBackTheRaycasterStatesItHad) {
     EXPECT_EQ(RaycasterStates("Shop"), before) << "the first show found no record and changed nothing";
 
     ButtonOf("Main").onClick().Invoke();
-    EXPECT_EQ(RaycasterStates("Shop"), (std::map<std::string, bool>{{"Shop", false}, {"Off", false}, {"Hidden", false}}));
-    engine::SceneObject& late = engine::SceneObject::Create("Late", &engine::SceneObject::Find("Shop")->transform());
+    EXPECT_EQ(RaycasterStates("Shop"),
+              (std::map<std::string, bool>{{"Shop", false}, {"Off", false}, {"Hidden", false}}));
+    engine::SceneObject& late =
+        engine::SceneObject::Create("Late", &engine::SceneObject::Find("Shop")->transform());
     late.AddComponent<engine::GraphicRaycaster>()->enabled(false);
 
     ButtonOf("Shop").onClick().Invoke();
-    EXPECT_EQ(RaycasterStates("Shop"),
-              (std::map<std::string, bool>{{"Shop", true}, {"Off", false}, {"Hidden", true}, {"Late", false}}))
+    EXPECT_EQ(
+        RaycasterStates("Shop"),
+        (std::map<std::string, bool>{{"Shop", true}, {"Off", false}, {"Hidden", true}, {"Late", false}}))
         << "an unrecorded raycaster is left alone";
     EXPECT_EQ(RaycasterStates("Main"), (std::map<std::string, bool>{{"Main", false}}));
 }
@@ -251,10 +332,11 @@ TEST(Docker, AHiddenPageGetsBackTheRaycasterStatesItHad) {
 // The immediate forms keep the same record as the animated ones.
 TEST(Docker, PagesRecordTheirRaycastersForEveryFormOfHideAndShow) {
     using Operation = void (DockerTab::*)();
-    const std::vector<std::pair<Operation, Operation>> forms = {{&DockerTab::Hide, &DockerTab::Show},
-                                                                {&DockerTab::HideImmediately, &DockerTab::ShowImmediately},
-                                                                {&DockerTab::Hide, &DockerTab::ShowImmediately},
-                                                                {&DockerTab::HideImmediately, &DockerTab::Show}};
+    const std::vector<std::pair<Operation, Operation>> forms = {
+        {&DockerTab::Hide, &DockerTab::Show},
+        {&DockerTab::HideImmediately, &DockerTab::ShowImmediately},
+        {&DockerTab::Hide, &DockerTab::ShowImmediately},
+        {&DockerTab::HideImmediately, &DockerTab::Show}};
     for (std::size_t i = 0; i < forms.size(); ++i) {
         SCOPED_TRACE(i);
         engine::testing::World world;
@@ -264,7 +346,8 @@ TEST(Docker, PagesRecordTheirRaycastersForEveryFormOfHideAndShow) {
         const auto before = RaycasterStates("Shop");
         g_Log.clear();
         (page->*forms[i].first)();
-        EXPECT_EQ(RaycasterStates("Shop"), (std::map<std::string, bool>{{"Shop", false}, {"Off", false}, {"Hidden", false}}));
+        EXPECT_EQ(RaycasterStates("Shop"),
+                  (std::map<std::string, bool>{{"Shop", false}, {"Off", false}, {"Hidden", false}}));
         (page->*forms[i].second)();
         EXPECT_EQ(RaycasterStates("Shop"), before);
         EXPECT_EQ(g_Log, (std::vector<std::string>{"hide Shop", "show Shop"})) << "the panel heard both";
@@ -358,7 +441,7 @@ TEST(Docker, SelectedButtonsPopTheirCaptionAndWiden) {
     EXPECT_EQ(icon->sprite().get(), normal);
     EXPECT_EQ(outline->sprite().get(), plain);
     world.Step(16);
-    ExpectColor(caption->color(), iconColor);  // the caption goes back to the icon's first colour
+    ExpectColor(caption->color(), iconColor); // the caption goes back to the icon's first colour
     ExpectColor(outline->color(), outlineColor);
     EXPECT_FLOAT_EQ(inside->transform().localScale().x, 1.0f);
     EXPECT_FLOAT_EQ(icon->transform().localScale().x, 1.0f);

@@ -5,9 +5,9 @@
 #include "engine/assets/Resources.h"
 #include "engine/object/SceneObject.h"
 #include "engine/testing/World.h"
-#include "game/GameTypes.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
+#include "game/GameTypes.h"
 #include "ui/navigation/DockerController.h"
 #include "ui/navigation/DockerTab.h"
 #include "ui/navigation/QuindleDockerEventCode.h"
@@ -66,9 +66,11 @@ TEST(NavigationContent, MenusAuthoredAsTemplatesLoadAndRun) {
     const auto report = engine::AssetDatabase::LoadFiles({{"resources/Menu.template.json", kMenu}});
     ASSERT_TRUE(report.ok()) << report.errors.front();
     std::vector<std::string> raised;
-    for (auto code : {QuindleDockerEventCode::OnAnyTabButtonClicked, QuindleDockerEventCode::OnShopTabButtonClicked}) {
+    for (auto code :
+         {QuindleDockerEventCode::OnAnyTabButtonClicked, QuindleDockerEventCode::OnShopTabButtonClicked}) {
         Tessarine::Events::GameEventHandler::AddActionEvent(
-            code, Tessarine::Events::GameEventHandler::Action([&raised, code] { raised.push_back(engine::EnumText(code)); }));
+            code, Tessarine::Events::GameEventHandler::Action(
+                      [&raised, code] { raised.push_back(engine::EnumText(code)); }));
     }
     DockerController::s_CurrentSelectedButtonType = ButtonType::Main;
     engine::SceneObject& menu = engine::Instantiate(*engine::Resources::Load<engine::ObjectTemplate>("Menu"));
@@ -78,10 +80,12 @@ TEST(NavigationContent, MenusAuthoredAsTemplatesLoadAndRun) {
     ASSERT_EQ(docker->dockerButtons().size(), 2u);
     EXPECT_EQ(docker->SelectedDockerButton()->ButtonType(), ButtonType::Main);
     docker->SelectManuallyButtonOfType(ButtonType::Shop);
-    EXPECT_EQ(raised, (std::vector<std::string>{"OnAnyTabButtonClicked", "OnAnyTabButtonClicked", "OnShopTabButtonClicked"}));
+    EXPECT_EQ(raised, (std::vector<std::string>{"OnAnyTabButtonClicked", "OnAnyTabButtonClicked",
+                                                "OnShopTabButtonClicked"}));
     EXPECT_EQ(docker->GetDockerButtonOfType(ButtonType::Shop)->DockerTab()->name(), "ShopPage");
 
-    auto* carousel = menu.transform().Find("Carousel")->sceneObject().GetComponent<Corvane::CentralSnapScrollView>();
+    auto* carousel =
+        menu.transform().Find("Carousel")->sceneObject().GetComponent<Corvane::CentralSnapScrollView>();
     ASSERT_EQ(carousel->displayList().size(), 3u) << "bound to its children before the first frame";
     EXPECT_FLOAT_EQ(carousel->displayList()[1]->anchoredPosition().x, 250.0f);
     EXPECT_FLOAT_EQ(carousel->displayList()[0]->sizeDelta().x, 300.0f);

@@ -28,20 +28,23 @@ public:
         object.SetActive(false);
         bar = object.AddComponent<TabbarController>();
         for (int i = 0; i < 3; ++i) {
-            engine::SceneObject& tab = engine::SceneObject::Create("Tab" + std::to_string(i), &object.transform());
+            engine::SceneObject& tab =
+                engine::SceneObject::Create("Tab" + std::to_string(i), &object.transform());
             auto* button = tab.AddComponent<engine::Button>();
             engine::SceneObject& bgObject = engine::SceneObject::Create("Bg", &tab.transform());
             auto* bg = bgObject.AddComponent<engine::Image>();
             bar->tabButtons().push_back({button, bg});
         }
-        bar->TabIndexChanged.AddListener([this] { log.push_back("changed " + std::to_string(bar->currentIndex())); });
+        bar->TabIndexChanged.AddListener(
+            [this] { log.push_back("changed " + std::to_string(bar->currentIndex())); });
         bar->TabButtonClicked = [this](int32_t index) { log.push_back("clicked " + std::to_string(index)); };
         object.SetActive(true);
     }
     void Click(int i) { bar->tabButtons()[static_cast<std::size_t>(i)].btn->onClick().Invoke(); }
     std::vector<bool> Backgrounds() const {
         std::vector<bool> shown;
-        for (auto& tab : bar->tabButtons()) shown.push_back(tab.bg->sceneObject().activeSelf());
+        for (auto& tab : bar->tabButtons())
+            shown.push_back(tab.bg->sceneObject().activeSelf());
         return shown;
     }
 
@@ -66,13 +69,13 @@ TEST(TabbarController, TheGateDecidesAndTheCurrentTabStays) {
         asked.push_back(index);
         return index != 1;
     });
-    tabs.Click(1);  // refused
+    tabs.Click(1); // refused
     tabs.Click(2);
-    tabs.Click(2);  // already current: the gate is not asked
+    tabs.Click(2); // already current: the gate is not asked
     tabs.Click(0);
     EXPECT_EQ(asked, (std::vector<int32_t>{1, 2, 0}));
-    EXPECT_EQ(tabs.log, (std::vector<std::string>{"clicked 1", "changed 2", "clicked 2", "clicked 2", "changed 0",
-                                                   "clicked 0"}));
+    EXPECT_EQ(tabs.log, (std::vector<std::string>{"clicked 1", "changed 2", "clicked 2", "clicked 2",
+                                                  "changed 0", "clicked 0"}));
     EXPECT_EQ(tabs.bar->currentIndex(), 0);
     EXPECT_EQ(tabs.Backgrounds(), (std::vector<bool>{true, false, false}));
 
@@ -91,14 +94,17 @@ public:
         object.AddComponent<engine::RectTransform>()->sizeDelta({400.0f, 300.0f});
         view = object.AddComponent<Tabview>();
         for (int i = 0; i < 3; ++i) {
-            engine::SceneObject& page = engine::SceneObject::Create("Page" + std::to_string(i), &object.transform());
+            engine::SceneObject& page =
+                engine::SceneObject::Create("Page" + std::to_string(i), &object.transform());
             auto* rect = page.AddComponent<engine::RectTransform>();
             rect->anchoredPosition({i == 0 ? 0.0f : 400.0f, 10.0f});
             view->rectTransforms().emplace_back(rect);
         }
     }
     float X(int i) const { return view->rectTransforms()[static_cast<std::size_t>(i)]->anchoredPosition().x; }
-    int Sibling(int i) const { return view->rectTransforms()[static_cast<std::size_t>(i)]->GetSiblingIndex(); }
+    int Sibling(int i) const {
+        return view->rectTransforms()[static_cast<std::size_t>(i)]->GetSiblingIndex();
+    }
 
     engine::testing::World world;
     Tabview* view = nullptr;

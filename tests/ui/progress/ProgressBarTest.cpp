@@ -27,7 +27,8 @@ using Config = ProgressBar::ProgressBarConfig;
 
 constexpr double k_Frame = 0.25;
 
-std::shared_ptr<RangeProgress<std::int32_t>> IntProgress(std::int32_t min, std::int32_t max, std::int32_t value) {
+std::shared_ptr<RangeProgress<std::int32_t>> IntProgress(std::int32_t min, std::int32_t max,
+                                                         std::int32_t value) {
     return RangeProgress<std::int32_t>::Make(std::make_shared<RangeIntValue>(min, max), value);
 }
 
@@ -58,8 +59,8 @@ struct AnimationCase {
     bool inverseDuration;
     bool inverseValue;
     bool isInt;
-    std::vector<float> shownAfterFrames;  // after frames 1, 2 and 3 of 0.25 s
-    float end;                            // after ten more frames
+    std::vector<float> shownAfterFrames; // after frames 1, 2 and 3 of 0.25 s
+    float end;                           // after ten more frames
 };
 
 // A progress over 0..10 at 0 changes to 7 (to 3 shown, when inverted).
@@ -69,14 +70,42 @@ TEST(ProgressBar, ImageBarAnimatesAChangeOverTheScaledDuration) {
         {"no duration, int", 0.0f, true, false, false, true, {7.0f, 7.0f, 7.0f}, 7.0f},
         {"plain float", 2.0f, false, false, false, false, {0.875f, 1.75f, 2.625f}, 7.0f},
         {"plain int truncates", 2.0f, false, false, false, true, {0.0f, 1.0f, 2.0f}, 7.0f},
-        {"inverse duration alone changes nothing", 2.0f, false, true, false, false, {0.875f, 1.75f, 2.625f}, 7.0f},
+        {"inverse duration alone changes nothing",
+         2.0f,
+         false,
+         true,
+         false,
+         false,
+         {0.875f, 1.75f, 2.625f},
+         7.0f},
         {"scaled by position float", 2.0f, true, false, false, false, {1.25f, 2.5f, 3.75f}, 7.0f},
         {"scaled by position int", 2.0f, true, false, false, true, {1.0f, 2.0f, 3.0f}, 7.0f},
-        {"scaled by one minus position float", 2.0f, true, true, false, false, {2.916667f, 5.833333f, 7.0f}, 7.0f},
+        {"scaled by one minus position float",
+         2.0f,
+         true,
+         true,
+         false,
+         false,
+         {2.916667f, 5.833333f, 7.0f},
+         7.0f},
         {"scaled by one minus position int", 2.0f, true, true, false, true, {2.0f, 5.0f, 7.0f}, 7.0f},
-        {"inverted float moves from the shown fill", 2.0f, false, false, true, false, {0.375f, 0.75f, 1.125f}, 3.0f},
+        {"inverted float moves from the shown fill",
+         2.0f,
+         false,
+         false,
+         true,
+         false,
+         {0.375f, 0.75f, 1.125f},
+         3.0f},
         {"inverted int", 2.0f, false, false, true, true, {0.0f, 0.0f, 1.0f}, 3.0f},
-        {"inverted and scaled float", 2.0f, true, false, true, false, {0.535714f, 1.071429f, 1.607143f}, 3.0f},
+        {"inverted and scaled float",
+         2.0f,
+         true,
+         false,
+         true,
+         false,
+         {0.535714f, 1.071429f, 1.607143f},
+         3.0f},
     };
     for (const AnimationCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -98,7 +127,8 @@ TEST(ProgressBar, ImageBarAnimatesAChangeOverTheScaledDuration) {
         }
         for (std::size_t i = 0; i < c.shownAfterFrames.size(); ++i) {
             world.Step(1, k_Frame);
-            EXPECT_NEAR(bar.image->fillAmount() * 10.0f, c.shownAfterFrames[i], 1e-4) << "after frame " << i + 1;
+            EXPECT_NEAR(bar.image->fillAmount() * 10.0f, c.shownAfterFrames[i], 1e-4)
+                << "after frame " << i + 1;
         }
         world.Step(10, k_Frame);
         EXPECT_FLOAT_EQ(bar.image->fillAmount() * 10.0f, c.end);
@@ -125,8 +155,8 @@ TEST(ProgressBar, SecondChangeReplacesTheRunningAnimationFromTheShownFill) {
     auto progress = FloatProgress(0.0f, 10.0f, 0.0f);
     bar.bar->Init(progress);
     progress->value(8.0f);
-    world.Step(2, k_Frame);  // shows 4
-    progress->value(0.0f);   // back from 4 to 0 over one second
+    world.Step(2, k_Frame); // shows 4
+    progress->value(0.0f);  // back from 4 to 0 over one second
     EXPECT_NEAR(bar.image->fillAmount() * 10.0f, 4.0f, 1e-4);
     world.Step(1, k_Frame);
     EXPECT_NEAR(bar.image->fillAmount() * 10.0f, 3.0f, 1e-4);
@@ -151,13 +181,13 @@ TEST(ProgressBar, RebindingFollowsOnlyTheNewProgress) {
     second->value(3);
     EXPECT_FLOAT_EQ(bar.image->fillAmount(), 0.3f);
 
-    bar.bar->Init(second);  // the same progress again: still one subscription
+    bar.bar->Init(second); // the same progress again: still one subscription
     EXPECT_EQ(second->onValueChanged.HandlerCount(), idle + 1);
 
     engine::Destroy(bar.bar->sceneObject());
     world.Step(1, k_Frame);
     EXPECT_EQ(second->onValueChanged.HandlerCount(), idle);
-    second->value(5);  // nothing runs on the destroyed bar
+    second->value(5); // nothing runs on the destroyed bar
     first->value(1);
 }
 
@@ -172,9 +202,9 @@ TEST(ProgressBar, FlashPulsesWhileFullAndStopsBelow) {
     bar.bar->Init(progress);
     const void* key = engine::TargetOf(*bar.image).key;
     EXPECT_TRUE(engine::Tweens::IsTweening(key));
-    world.Step(2, k_Frame);  // half-way to the flash colour
+    world.Step(2, k_Frame); // half-way to the flash colour
     EXPECT_NEAR(bar.image->color().b, 1.0f, 1e-4);
-    world.Step(2, k_Frame);  // back again
+    world.Step(2, k_Frame); // back again
     EXPECT_NEAR(bar.image->color().r, 1.0f, 1e-4);
     EXPECT_TRUE(engine::Tweens::IsTweening(key));
     progress->value(5);
@@ -203,7 +233,8 @@ TEST(ProgressBar, TextBarWritesTheSelectedParts) {
     using F = TextProgressBar::TextFormat;
     const auto flags = [](std::initializer_list<F> list) {
         std::int32_t out = 0;
-        for (F f : list) out |= static_cast<std::int32_t>(f);
+        for (F f : list)
+            out |= static_cast<std::int32_t>(f);
         return out;
     };
     const std::vector<TextCase> cases = {
@@ -220,7 +251,8 @@ TEST(ProgressBar, TextBarWritesTheSelectedParts) {
         engine::SceneObject& object = engine::SceneObject::Create("Label");
         auto* label = object.AddComponent<engine::Text>();
         auto* bar = object.AddComponent<TextProgressBar>();
-        bar->textAdapter() = Tessarine::GUI::TextAdapter(Tessarine::GUI::TextAdapter::TextType::BuildIn, label);
+        bar->textAdapter() =
+            Tessarine::GUI::TextAdapter(Tessarine::GUI::TextAdapter::TextType::BuildIn, label);
         bar->format(c.flags);
         bar->prefix("HP ");
         bar->postfix("!");
@@ -265,7 +297,7 @@ TEST(ProgressBar, CompoundBindsItsChildrenAndDoesNotFollowItself) {
     progress->value(5.0f);
     EXPECT_FLOAT_EQ(a.image->fillAmount(), 0.5f);
     EXPECT_FLOAT_EQ(b.image->fillAmount(), 0.5f);
-    compound->Init(progress);  // binding again keeps one subscription per child
+    compound->Init(progress); // binding again keeps one subscription per child
     EXPECT_EQ(progress->onValueChanged.HandlerCount(), idle + 2);
 }
 

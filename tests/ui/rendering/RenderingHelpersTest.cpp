@@ -67,7 +67,7 @@ protected:
     CustomDepthTextureRenderer& MakeDepthRenderer(DepthTextureMode mode,
                                                   const std::vector<engine::Renderer*>& initial) {
         SceneObject& object = SceneObject::Create("Depth");
-        object.SetActive(false);  // fields first, then the creation hooks
+        object.SetActive(false); // fields first, then the creation hooks
         auto* depth = object.AddComponent<CustomDepthTextureRenderer>();
         depth->depthTextureMode(mode);
         std::vector<engine::Ref<engine::Renderer>> refs;
@@ -87,18 +87,20 @@ TEST_F(DepthTextureRendererTest, OneCameraFrameDrawsTheOpaqueRenderersByQueueThe
     engine::Renderer& near = MakeRenderer("Near", 2000, -2.0f);
     engine::Renderer& cutout = MakeRenderer("Cutout", 2450, -50.0f);
     engine::Renderer& glass = MakeRenderer("Glass", 2500, 0.0f);
-    CustomDepthTextureRenderer& depth = MakeDepthRenderer(DepthTextureMode::Depth, {&cutout, &far, &glass, &near});
+    CustomDepthTextureRenderer& depth =
+        MakeDepthRenderer(DepthTextureMode::Depth, {&cutout, &far, &glass, &near});
 
-    EXPECT_EQ(FrameBeforeOpaque(*m_Camera), (std::vector<std::string>{
-                                                "[UpdateDepthTexture]",
-                                                "GetTemporaryRT _CustomCameraDepthTexture -1x-1 depth 24 Bilinear Depth Default",
-                                                "SetRenderTarget _CustomCameraDepthTexture",
-                                                "ClearRenderTarget depth colour (0, 0, 0, 0)",
-                                                "DrawRenderer Near Legacy Shaders/VertexLit sub-mesh 0 pass 1",
-                                                "DrawRenderer Far Legacy Shaders/VertexLit sub-mesh 0 pass 1",
-                                                "DrawRenderer Cutout Legacy Shaders/VertexLit sub-mesh 0 pass 1",
-                                                "ReleaseTemporaryRT _CustomCameraDepthTexture",
-                                            }));
+    EXPECT_EQ(FrameBeforeOpaque(*m_Camera),
+              (std::vector<std::string>{
+                  "[UpdateDepthTexture]",
+                  "GetTemporaryRT _CustomCameraDepthTexture -1x-1 depth 24 Bilinear Depth Default",
+                  "SetRenderTarget _CustomCameraDepthTexture",
+                  "ClearRenderTarget depth colour (0, 0, 0, 0)",
+                  "DrawRenderer Near Legacy Shaders/VertexLit sub-mesh 0 pass 1",
+                  "DrawRenderer Far Legacy Shaders/VertexLit sub-mesh 0 pass 1",
+                  "DrawRenderer Cutout Legacy Shaders/VertexLit sub-mesh 0 pass 1",
+                  "ReleaseTemporaryRT _CustomCameraDepthTexture",
+              }));
     EXPECT_EQ(m_Camera->commandBufferCount(), 1);
     // The materials are the component's own, made from the shaders by name.
     EXPECT_EQ(depth.depthMaterial()->shaderName(), "Legacy Shaders/VertexLit");
@@ -115,13 +117,14 @@ TEST_F(DepthTextureRendererTest, BothModesGiveTwoBuffersAndDisablingTakesBothOff
         MakeDepthRenderer(DepthTextureMode::Depth | DepthTextureMode::DepthNormals, {&cube});
     const auto buffers = m_Camera->GetCommandBuffers(CameraEvent::BeforeForwardOpaque);
     ASSERT_EQ(buffers.size(), 2u);
-    EXPECT_EQ(Lines(*buffers[1]), (std::vector<std::string>{
-                                      "GetTemporaryRT _CustomCameraDepthNormalsTexture -1x-1 depth 24 Bilinear ARGB32 Default",
-                                      "SetRenderTarget _CustomCameraDepthNormalsTexture",
-                                      "ClearRenderTarget depth colour (0.5, 0.5, 1, 1)",
-                                      "DrawRenderer Cube Hidden/Internal-DepthNormalsTexture sub-mesh 0 pass -1",
-                                      "ReleaseTemporaryRT _CustomCameraDepthNormalsTexture",
-                                  }));
+    EXPECT_EQ(Lines(*buffers[1]),
+              (std::vector<std::string>{
+                  "GetTemporaryRT _CustomCameraDepthNormalsTexture -1x-1 depth 24 Bilinear ARGB32 Default",
+                  "SetRenderTarget _CustomCameraDepthNormalsTexture",
+                  "ClearRenderTarget depth colour (0.5, 0.5, 1, 1)",
+                  "DrawRenderer Cube Hidden/Internal-DepthNormalsTexture sub-mesh 0 pass -1",
+                  "ReleaseTemporaryRT _CustomCameraDepthNormalsTexture",
+              }));
 
     depth.enabled(false);
     EXPECT_EQ(m_Camera->commandBufferCount(), 0);
@@ -154,12 +157,13 @@ TEST_F(DepthTextureRendererTest, AddedRenderersRecordAgainAndAShaderWithoutShado
     depth.enabled(true);
     const auto bare = m_Camera->GetCommandBuffers(CameraEvent::BeforeForwardOpaque);
     ASSERT_EQ(bare.size(), 1u);
-    EXPECT_EQ(Lines(*bare[0]), (std::vector<std::string>{
-                                   "GetTemporaryRT _CustomCameraDepthTexture -1x-1 depth 24 Bilinear Depth Default",
-                                   "SetRenderTarget _CustomCameraDepthTexture",
-                                   "ClearRenderTarget depth colour (0, 0, 0, 0)",
-                                   "ReleaseTemporaryRT _CustomCameraDepthTexture",
-                               }));
+    EXPECT_EQ(Lines(*bare[0]),
+              (std::vector<std::string>{
+                  "GetTemporaryRT _CustomCameraDepthTexture -1x-1 depth 24 Bilinear Depth Default",
+                  "SetRenderTarget _CustomCameraDepthTexture",
+                  "ClearRenderTarget depth colour (0, 0, 0, 0)",
+                  "ReleaseTemporaryRT _CustomCameraDepthTexture",
+              }));
 }
 
 TEST_F(DepthTextureRendererTest, WithoutALiveMainCameraNothingIsAttachedOrRemoved) {
@@ -168,14 +172,15 @@ TEST_F(DepthTextureRendererTest, WithoutALiveMainCameraNothingIsAttachedOrRemove
     CustomDepthTextureRenderer& depth = MakeDepthRenderer(DepthTextureMode::Depth, {&cube});
     EXPECT_TRUE(depth.commandBuffers().empty());
     EXPECT_EQ(m_World.log().Texts(engine::LogLevel::Warning),
-              (std::vector<std::string>{"CustomDepthTextureRenderer: there is no main camera; Depth renders no depth textures"}));
+              (std::vector<std::string>{
+                  "CustomDepthTextureRenderer: there is no main camera; Depth renders no depth textures"}));
 
     m_Camera->sceneObject().tag("MainCamera");
     depth.enabled(false);
-    depth.enabled(true);  // the camera is found again at enable
+    depth.enabled(true); // the camera is found again at enable
     EXPECT_EQ(m_Camera->commandBufferCount(), 1);
     engine::DestroyImmediate(m_Camera->sceneObject());
-    depth.enabled(false);  // no live camera: the buffers stay as recorded
+    depth.enabled(false); // no live camera: the buffers stay as recorded
     ASSERT_EQ(depth.commandBuffers().size(), 1u);
     EXPECT_FALSE(depth.commandBuffers()[0]->isDisposed());
 }
@@ -228,8 +233,8 @@ TEST_F(PropertySetterTest, CreationWritesEveryPropertyByItsTypeIntoTheRenderersB
     EXPECT_EQ(block.GetFloat("_Gloss"), 0.5f);
     EXPECT_EQ(block.GetFloat("_Cutoff"), 0.5f);
     EXPECT_EQ(block.GetTexture("_MainTex"), "Stone");
-    EXPECT_FALSE(block.Has("_Count"));  // int properties are not written
-    EXPECT_EQ(m_Renderer->sharedMaterial()->GetFloat("_Gloss"), 0.0f);  // the shared material is untouched
+    EXPECT_FALSE(block.Has("_Count"));                                 // int properties are not written
+    EXPECT_EQ(m_Renderer->sharedMaterial()->GetFloat("_Gloss"), 0.0f); // the shared material is untouched
 }
 
 TEST_F(PropertySetterTest, UpdatingAnIdAlreadyListedReplacesItAndMovesItToTheEnd) {
@@ -241,15 +246,15 @@ TEST_F(PropertySetterTest, UpdatingAnIdAlreadyListedReplacesItAndMovesItToTheEnd
     MaterialPropertySetter& setter = MakeSetter({color, gloss});
 
     const int colorId = engine::Shader::PropertyToID("_Color");
-    const Property update(engine::ShaderPropertyType::Color, colorId, 0.0f, engine::Vector4(), engine::Color(0, 1, 0, 1),
-                          "");
+    const Property update(engine::ShaderPropertyType::Color, colorId, 0.0f, engine::Vector4(),
+                          engine::Color(0, 1, 0, 1), "");
     setter.UpdateProperty(update);
     ASSERT_EQ(setter.materialProperties().size(), 2u);
     EXPECT_EQ(setter.materialProperties()[0].propertyName, "_Gloss");
     EXPECT_EQ(setter.materialProperties()[1].propertyID, colorId);
     EXPECT_EQ(setter.materialProperties()[1].colorValue, engine::Color(0, 1, 0, 1));
     EXPECT_EQ(RendererBlock().GetColor(colorId), engine::Color(0, 1, 0, 1));
-    EXPECT_EQ(RendererBlock().GetFloat("_Gloss"), 0.25f);  // read back from the renderer, kept
+    EXPECT_EQ(RendererBlock().GetFloat("_Gloss"), 0.25f); // read back from the renderer, kept
 
     const Property fresh(engine::ShaderPropertyType::Float, engine::Shader::PropertyToID("_Fresh"), 2.0f,
                          engine::Vector4(), engine::Color(), "");
@@ -291,7 +296,8 @@ TEST(TextureSizeValue, FixedSizesFullScreenAndCustom) {
         TextureSize custom(TextureSize::TextureSizeOption::CustomSize);
         ADD_FAILURE() << "a custom size without its dimensions was accepted";
     } catch (const engine::ArgumentError& e) {
-        EXPECT_STREQ(e.what(), "Custom size Bruh??? Are u kidding me??? Use the first constructor instead Bruh!!!");
+        EXPECT_STREQ(e.what(),
+                     "Custom size Bruh??? Are u kidding me??? Use the first constructor instead Bruh!!!");
     }
 }
 

@@ -63,9 +63,12 @@ TEST(ScaleButtonAnimationResponse, ScalesWhilePressedOnlyWhenTheButtonTakesInput
         engine::PointerEventData press;
         std::istringstream script(c.script);
         for (std::string token; script >> token;) {
-            if (token == "down") response->OnPointerDown(press);
-            else if (token == "up") response->OnPointerUp(press);
-            else world.Step(std::stoi(token));
+            if (token == "down")
+                response->OnPointerDown(press);
+            else if (token == "up")
+                response->OnPointerUp(press);
+            else
+                world.Step(std::stoi(token));
         }
         const engine::Vector3 scale = object.transform().localScale();
         EXPECT_FLOAT_EQ(scale.x, c.expected);

@@ -72,7 +72,9 @@ TEST(SelectionResponses, AnswerSelectAndDeselectAsTheirKindSays) {
             return response;
         };
     };
-    const auto outlineColour = [&] { return ColorName(outline->color()) + (outline->sceneObject().activeSelf() ? "/on" : "/off"); };
+    const auto outlineColour = [&] {
+        return ColorName(outline->color()) + (outline->sceneObject().activeSelf() ? "/on" : "/off");
+    };
     const std::vector<ResponseCase> cases = {
         {"animation shows and hides, forced or not",
          [&](engine::SceneObject& object) -> ISelectionResponse* {
@@ -91,15 +93,21 @@ TEST(SelectionResponses, AnswerSelectAndDeselectAsTheirKindSays) {
          },
          "F D S D", PresetsPlayed, "6 "},
         {"haptic without a manager plays nothing",
-         [](engine::SceneObject& object) -> ISelectionResponse* { return object.AddComponent<HapticSelectionResponse>(); },
+         [](engine::SceneObject& object) -> ISelectionResponse* {
+             return object.AddComponent<HapticSelectionResponse>();
+         },
          "S", PresetsPlayed, ""},
-        {"outline tints", outlineResponse(OutlineImageSelectionResponse::OutlineSelectionBehaviour::ChangeColor), "S",
+        {"outline tints",
+         outlineResponse(OutlineImageSelectionResponse::OutlineSelectionBehaviour::ChangeColor), "S",
          outlineColour, "select/on"},
-        {"outline tints back", outlineResponse(OutlineImageSelectionResponse::OutlineSelectionBehaviour::ChangeColor),
-         "S D", outlineColour, "deselect/on"},
-        {"outline shown", outlineResponse(OutlineImageSelectionResponse::OutlineSelectionBehaviour::SetActive), "D S",
+        {"outline tints back",
+         outlineResponse(OutlineImageSelectionResponse::OutlineSelectionBehaviour::ChangeColor), "S D",
+         outlineColour, "deselect/on"},
+        {"outline shown",
+         outlineResponse(OutlineImageSelectionResponse::OutlineSelectionBehaviour::SetActive), "D S",
          outlineColour, "other/on"},
-        {"outline hidden", outlineResponse(OutlineImageSelectionResponse::OutlineSelectionBehaviour::SetActive), "F D",
+        {"outline hidden",
+         outlineResponse(OutlineImageSelectionResponse::OutlineSelectionBehaviour::SetActive), "F D",
          outlineColour, "other/off"},
     };
     for (const ResponseCase& c : cases) {

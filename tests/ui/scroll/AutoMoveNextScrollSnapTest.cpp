@@ -1,9 +1,9 @@
+#include "ui/scroll/AutoMoveNextScrollSnap.h"
 #include "engine/object/SceneObject.h"
 #include "engine/testing/World.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "ui/UiToolkitTypes.h"
-#include "ui/scroll/AutoMoveNextScrollSnap.h"
 #include "ui/scroll/HorizontalScrollSnap.h"
 
 #include <gtest/gtest.h>

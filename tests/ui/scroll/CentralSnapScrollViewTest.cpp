@@ -1,3 +1,4 @@
+#include "ui/scroll/CentralSnapScrollView.h"
 #include "engine/input/InputFeed.h"
 #include "engine/input/InputScript.h"
 #include "engine/object/SceneObject.h"
@@ -7,7 +8,6 @@
 #include "engine/ui/RectTransform.h"
 #include "tests/engine/ui/UiTestSupport.h"
 #include "ui/UiToolkitTypes.h"
-#include "ui/scroll/CentralSnapScrollView.h"
 
 #include <gtest/gtest.h>
 
@@ -30,25 +30,29 @@ public:
         engine::Image& area = engine::uitest::MakeImage(*canvas.rectTransform(), "Carousel", 0, 0, 800, 600);
         view = area.sceneObject().AddComponent<CentralSnapScrollView>();
         for (int i = 0; i < count; ++i) {
-            engine::SceneObject& item = engine::SceneObject::Create("Item" + std::to_string(i), &area.transform());
+            engine::SceneObject& item =
+                engine::SceneObject::Create("Item" + std::to_string(i), &area.transform());
             auto* rect = item.AddComponent<engine::RectTransform>();
             rect->sizeDelta({300.0f, 100.0f});
             rect->anchoredPosition({0.0f, 40.0f});
             items.push_back(rect);
         }
-        view->OnIndexChanged.AddListener([this] { log.push_back("index " + std::to_string(view->CurrentCentralIndex())); });
+        view->OnIndexChanged.AddListener(
+            [this] { log.push_back("index " + std::to_string(view->CurrentCentralIndex())); });
         view->IndexPositionChanged = [this] { log.push_back("position"); };
         world.Step(1);
     }
 
     std::vector<float> Xs() const {
         std::vector<float> xs;
-        for (const auto* item : items) xs.push_back(item->anchoredPosition().x);
+        for (const auto* item : items)
+            xs.push_back(item->anchoredPosition().x);
         return xs;
     }
     std::vector<float> Widths() const {
         std::vector<float> widths;
-        for (const auto* item : items) widths.push_back(item->sizeDelta().x);
+        for (const auto* item : items)
+            widths.push_back(item->sizeDelta().x);
         return widths;
     }
 
@@ -70,7 +74,7 @@ struct LayoutCase {
     int count;
     float position;
     float wrappedPosition;
-    std::vector<float> xs;  // per item in authored order, after the centre push
+    std::vector<float> xs; // per item in authored order, after the centre push
     std::vector<float> widths;
     int central;
 };
@@ -79,12 +83,27 @@ struct LayoutCase {
 TEST(CentralSnapScrollView, LaysOutWrapsAndCentresItsItems) {
     const std::vector<LayoutCase> cases = {
         {"five at rest", 5, 0.0f, 0.0f, {0, 600, 900, -900, -600}, {900, 300, 300, 300, 300}, 0},
-        {"past the last wraps back", 5, 1230.0f, -307.5f, {607.5f, 907.5f, -892.5f, -585.0f, 15.0f},
-         {300, 300, 300, 315, 885}, 4},
-        {"past the first wraps forward", 5, -1230.0f, 307.5f, {-607.5f, -15.0f, 585.0f, 892.5f, -907.5f},
-         {300, 885, 315, 300, 300}, 1},
-        {"half way keeps the left slot", 5, 150.0f, 150.0f, {-300.0f, 300.0f, 750.0f, -1050.0f, -750.0f},
-         {600, 600, 300, 300, 300}, 0},
+        {"past the last wraps back",
+         5,
+         1230.0f,
+         -307.5f,
+         {607.5f, 907.5f, -892.5f, -585.0f, 15.0f},
+         {300, 300, 300, 315, 885},
+         4},
+        {"past the first wraps forward",
+         5,
+         -1230.0f,
+         307.5f,
+         {-607.5f, -15.0f, 585.0f, 892.5f, -907.5f},
+         {300, 885, 315, 300, 300},
+         1},
+        {"half way keeps the left slot",
+         5,
+         150.0f,
+         150.0f,
+         {-300.0f, 300.0f, 750.0f, -1050.0f, -750.0f},
+         {600, 600, 300, 300, 300},
+         0},
         {"one item stays on slot 0", 1, 0.0f, 0.0f, {0.0f}, {900.0f}, 0},
         {"one item follows a drag without wrapping", 1, 250.0f, 250.0f, {-500.0f}, {400.0f}, 0},
         {"one item far away", 1, -5000.0f, -5000.0f, {5300.0f}, {300.0f}, 0},
@@ -110,7 +129,8 @@ TEST(CentralSnapScrollView, RowOrderFollowsTheSlots) {
     Carousel carousel(5);
     carousel.view->position(1230.0f);
     std::vector<std::string> names;
-    for (const auto& item : carousel.view->viewList()) names.push_back(item->name());
+    for (const auto& item : carousel.view->viewList())
+        names.push_back(item->name());
     EXPECT_EQ(names, (std::vector<std::string>{"Item2", "Item3", "Item4", "Item0", "Item1"}));
     EXPECT_EQ(carousel.view->currentCentralViewIndex(), -1);
 }
@@ -135,7 +155,8 @@ TEST(CentralSnapScrollView, OneItemIsBroughtBackToTheCentreAfterADrag) {
     carousel.view->OnBeginDrag(e);
     e.delta = {-120.0f, 0.0f};
     carousel.view->OnDrag(e);
-    EXPECT_FLOAT_EQ(carousel.items[0]->anchoredPosition().x, -240.0f) << "moved 120 and pushed 0.4 of 300 further";
+    EXPECT_FLOAT_EQ(carousel.items[0]->anchoredPosition().x, -240.0f)
+        << "moved 120 and pushed 0.4 of 300 further";
     carousel.view->OnEndDrag(e);
     carousel.world.Step(120);
     EXPECT_NEAR(carousel.view->position(), 0.0f, 1e-3);
@@ -147,7 +168,8 @@ TEST(CentralSnapScrollView, OneItemIsBroughtBackToTheCentreAfterADrag) {
 // The pointer's movement is divided by the canvas's scale factor; dragging right moves the items right.
 TEST(CentralSnapScrollView, DragsThroughPointerEventsGlideAndSnap) {
     Carousel carousel(5, 2.0f);
-    engine::InputFeed::Play(std::make_shared<engine::InputScript>(engine::InputScript::Parse("0 drag 400 300 520 300 4\n")));
+    engine::InputFeed::Play(
+        std::make_shared<engine::InputScript>(engine::InputScript::Parse("0 drag 400 300 520 300 4\n")));
     carousel.world.Step(5);
     const float dragged = carousel.view->position();
     EXPECT_LT(dragged, 0.0f) << "dragging right lowers the position";
@@ -155,8 +177,9 @@ TEST(CentralSnapScrollView, DragsThroughPointerEventsGlideAndSnap) {
     EXPECT_FLOAT_EQ(carousel.view->velocity(), -15.0f) << "the last step of 30 pixels at scale 2, negated";
     carousel.world.Step(120);
     EXPECT_NEAR(std::fmod(std::fabs(carousel.view->position()), 300.0f), 0.0f, 1e-3) << "at rest on a slot";
-    EXPECT_NEAR(carousel.items[static_cast<std::size_t>(carousel.view->CurrentCentralIndex())]->anchoredPosition().x,
-                0.0f, 1e-3);
+    EXPECT_NEAR(
+        carousel.items[static_cast<std::size_t>(carousel.view->CurrentCentralIndex())]->anchoredPosition().x,
+        0.0f, 1e-3);
 }
 
 TEST(CentralSnapScrollView, AGlideSlowsDownByInertiaThenSnaps) {
@@ -164,11 +187,11 @@ TEST(CentralSnapScrollView, AGlideSlowsDownByInertiaThenSnaps) {
     engine::PointerEventData e;
     carousel.view->OnBeginDrag(e);
     e.delta = {-10.0f, 0.0f};
-    carousel.view->OnDrag(e);  // position 10, velocity 10 per frame
+    carousel.view->OnDrag(e); // position 10, velocity 10 per frame
     carousel.view->OnEndDrag(e);
-    carousel.world.Step(1, 0.05);  // speed 10 - 5 = 5
+    carousel.world.Step(1, 0.05); // speed 10 - 5 = 5
     EXPECT_NEAR(carousel.view->position(), 15.0f, 1e-4);
-    carousel.world.Step(1, 0.05);  // speed 0: the glide ends and the snap starts
+    carousel.world.Step(1, 0.05); // speed 0: the glide ends and the snap starts
     EXPECT_NEAR(carousel.view->position(), 15.0f, 1e-4);
     carousel.world.Step(4, 0.05);
     EXPECT_NEAR(carousel.view->position(), 0.0f, 1e-4);
@@ -184,7 +207,8 @@ TEST(CentralSnapScrollView, AReleaseWithoutMovementSnapsAtOnce) {
     carousel.view->OnDrag(e);
     carousel.view->OnEndDrag(e);
     carousel.world.Step(1, 0.05);
-    EXPECT_NEAR(carousel.view->position(), 75.0f, 1e-3) << "a quarter of the way back in a quarter of snapTime";
+    EXPECT_NEAR(carousel.view->position(), 75.0f, 1e-3)
+        << "a quarter of the way back in a quarter of snapTime";
     carousel.world.Step(3, 0.05);
     EXPECT_NEAR(carousel.view->position(), 0.0f, 1e-3);
 }
@@ -212,7 +236,7 @@ TEST(CentralSnapScrollView, ASnapTakesSnapTimeWhateverTheDistance) {
 
 TEST(CentralSnapScrollView, SetPositionJumpsAndBlockingStopsDragsAndScrolls) {
     Carousel carousel(5);
-    carousel.view->SetPosition(*carousel.items[3]);  // slot -2 holds item 3 at rest
+    carousel.view->SetPosition(*carousel.items[3]); // slot -2 holds item 3 at rest
     EXPECT_FLOAT_EQ(carousel.view->position(), -600.0f);
     EXPECT_EQ(carousel.view->CurrentCentralIndex(), 3);
 

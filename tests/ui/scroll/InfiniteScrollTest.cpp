@@ -1,9 +1,9 @@
+#include "ui/scroll/InfiniteScroll.h"
 #include "engine/assets/TypeBuilder.h"
 #include "engine/object/SceneObject.h"
 #include "engine/testing/World.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/UiToolkitTypes.h"
-#include "ui/scroll/InfiniteScroll.h"
 #include "ui/scroll/InfiniteScrollItem.h"
 
 #include <gtest/gtest.h>
@@ -47,7 +47,7 @@ protected:
         m_Scroll->viewport(viewRect);
         m_Scroll->itemParent(m_Parent);
         m_Scroll->itemSize(Vector2(100, 100));
-        m_Scroll->scrollSpeed(6.0f);  // a 5-unit drag at 60 frames per second: half a row
+        m_Scroll->scrollSpeed(6.0f); // a 5-unit drag at 60 frames per second: half a row
         m_World.Step();
     }
     std::vector<int> ShownIndices() const {
@@ -85,7 +85,8 @@ TEST_F(InfiniteScrollTest, ShowsNothingUntilAskedThenKeepsTheVisibleRowsPlusTwo)
     // Cells are centred across and stacked downward by rows.
     const auto* first = m_Scroll->ShownItems()[0];
     const auto* last = m_Scroll->ShownItems()[17];
-    EXPECT_EQ(dynamic_cast<engine::RectTransform&>(first->transform()).anchoredPosition(), Vector2(-100, -50));
+    EXPECT_EQ(dynamic_cast<engine::RectTransform&>(first->transform()).anchoredPosition(),
+              Vector2(-100, -50));
     EXPECT_EQ(dynamic_cast<engine::RectTransform&>(last->transform()).anchoredPosition(), Vector2(100, -550));
 }
 
@@ -106,10 +107,11 @@ TEST_F(InfiniteScrollTest, HalfARowChangesNothingAndAWholeRowMovesOneRowFromTopT
     // The top row's three cells now show row 6, at the bottom (taken back from the reserve last first).
     EXPECT_EQ(std::vector<InfiniteScrollItem*>(after.end() - 3, after.end()),
               (std::vector<InfiniteScrollItem*>{before[2], before[1], before[0]}));
-    EXPECT_EQ(dynamic_cast<engine::RectTransform&>(after[15]->transform()).anchoredPosition(), Vector2(-100, -650));
+    EXPECT_EQ(dynamic_cast<engine::RectTransform&>(after[15]->transform()).anchoredPosition(),
+              Vector2(-100, -650));
     EXPECT_EQ(m_Parent->transform().childCount(), 18);
 
-    Drag(-30.0f);  // back past the top: held at 0, row 0 returns at the front
+    Drag(-30.0f); // back past the top: held at 0, row 0 returns at the front
     EXPECT_EQ(m_Scroll->scrollValue(), 0.0f);
     EXPECT_EQ(ShownIndices(), Range(0, 17));
     EXPECT_EQ(m_Parent->transform().childCount(), 18);
@@ -138,8 +140,8 @@ TEST_F(InfiniteScrollTest, UpdatingItemsTellsOnlyTheCellsShowingThem) {
     const int calls = cell->calls;
     m_Scroll->UpdateItem(20);
     EXPECT_EQ(cell->calls, calls + 1);
-    m_Scroll->UpdateItem(17);  // above the rows shown
-    m_Scroll->UpdateItem(36);  // below them
+    m_Scroll->UpdateItem(17); // above the rows shown
+    m_Scroll->UpdateItem(36); // below them
     EXPECT_EQ(cell->calls, calls + 1);
     m_Scroll->UpdateAllItem();
     EXPECT_EQ(cell->calls, calls + 2);

@@ -1,3 +1,4 @@
+#include "ui/scroll/RecycleListView.h"
 #include "engine/base/Error.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/InputFeed.h"
@@ -9,7 +10,6 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/UiToolkitTypes.h"
-#include "ui/scroll/RecycleListView.h"
 
 #include <gtest/gtest.h>
 
@@ -52,7 +52,9 @@ class DragRecorder : public engine::Behaviour,
                      public engine::IEndDragHandler {
 public:
     void OnBeginDrag(PointerEventData&) override { events.push_back("begin"); }
-    void OnDrag(PointerEventData& e) override { events.push_back("drag " + std::to_string(static_cast<int>(e.delta.x))); }
+    void OnDrag(PointerEventData& e) override {
+        events.push_back("drag " + std::to_string(static_cast<int>(e.delta.x)));
+    }
     void OnEndDrag(PointerEventData&) override { events.push_back("end"); }
     std::vector<std::string> events;
 };
@@ -97,7 +99,9 @@ protected:
         }
         return names;
     }
-    float AnchoredY(int item) const { return m_List->Items()[static_cast<std::size_t>(item)]->rectTf->anchoredPosition().y; }
+    float AnchoredY(int item) const {
+        return m_List->Items()[static_cast<std::size_t>(item)]->rectTf->anchoredPosition().y;
+    }
 
     engine::testing::World m_World;
     RecycleListView* m_List = nullptr;
@@ -108,17 +112,19 @@ protected:
 TEST_F(RecycleListViewTest, OnlyItemsMeetingTheBandHaveViewsAndItsEndsCount) {
     Fill(20);
     // The seventh row's top lies exactly on the viewport's bottom edge (300): it is in.
-    EXPECT_EQ(ViewNames(), (std::vector<std::string>{"Row 0", "Row 1", "Row 2", "Row 3", "Row 4", "Row 5", "Row 6"}));
+    EXPECT_EQ(ViewNames(),
+              (std::vector<std::string>{"Row 0", "Row 1", "Row 2", "Row 3", "Row 4", "Row 5", "Row 6"}));
     EXPECT_EQ(m_List->Items()[6]->localPos, 300.0f);
     EXPECT_EQ(m_List->Items()[6]->height, 49.0f);
-    EXPECT_EQ(m_List->Items()[7]->height, 0.0f);  // never measured: it counts as its gap alone
+    EXPECT_EQ(m_List->Items()[7]->height, 0.0f); // never measured: it counts as its gap alone
     EXPECT_EQ(AnchoredY(0), 0.0f);
     EXPECT_EQ(AnchoredY(3), -150.0f);
 
     m_List->Position(120.0f);
     m_World.Step();
     // Rows 0 and 1 went back to the pool, and rows 7 and 8 took those two views.
-    EXPECT_EQ(ViewNames(), (std::vector<std::string>{"Row 2", "Row 3", "Row 4", "Row 5", "Row 6", "Row 7", "Row 8"}));
+    EXPECT_EQ(ViewNames(),
+              (std::vector<std::string>{"Row 2", "Row 3", "Row 4", "Row 5", "Row 6", "Row 7", "Row 8"}));
     EXPECT_EQ(m_List->transform().childCount(), 7);
     EXPECT_EQ(m_Handler->updates, 9);
     EXPECT_EQ(AnchoredY(2), 20.0f);
@@ -159,7 +165,8 @@ TEST_F(RecycleListViewTest, AScriptedDragThroughTheEventSystemScrollsThenGlides)
     SceneObject::Create("EventSystem").AddComponent<engine::EventSystem>();
     Fill(20);
     // The list spans x 440..640 and y 810..1110 on the 1080 x 1920 screen: 80 px up in 4 moves.
-    engine::InputFeed::Play(std::make_shared<engine::InputScript>(engine::InputScript::Parse("0 drag 540 900 540 980 4\n")));
+    engine::InputFeed::Play(
+        std::make_shared<engine::InputScript>(engine::InputScript::Parse("0 drag 540 900 540 980 4\n")));
     std::vector<float> positions;
     for (int frame = 0; frame < 25; ++frame) {
         m_World.Step(1, 1.0 / 60.0);
@@ -198,9 +205,10 @@ TEST_F(RecycleListViewTest, ScrollingBackAndForthReusesThePooledViews) {
     EXPECT_EQ(views, 9);
     const int updates = m_Handler->updates;
     sweep();
-    EXPECT_EQ(m_List->transform().childCount(), views);  // no view made: the pools served
-    EXPECT_GE(m_Handler->updates, updates + 60);         // while the rows came and went both ways
-    EXPECT_EQ(ViewNames(), (std::vector<std::string>{"Row 0", "Row 1", "Row 2", "Row 3", "Row 4", "Row 5", "Row 6"}));
+    EXPECT_EQ(m_List->transform().childCount(), views); // no view made: the pools served
+    EXPECT_GE(m_Handler->updates, updates + 60);        // while the rows came and went both ways
+    EXPECT_EQ(ViewNames(),
+              (std::vector<std::string>{"Row 0", "Row 1", "Row 2", "Row 3", "Row 4", "Row 5", "Row 6"}));
 }
 
 TEST_F(RecycleListViewTest, DragDeltasAreInCanvasUnits) {
@@ -220,7 +228,7 @@ TEST_F(RecycleListViewTest, MostlyHorizontalDragsGoToTheOtherHandlersOnlyWhenAsk
     m_List->dragHandler(other);
     m_List->endDragHandler(other);
     const auto horizontalDrag = [this] {
-        PointerEventData begin = Moved(20, 11);  // 29 degrees above the horizontal
+        PointerEventData begin = Moved(20, 11); // 29 degrees above the horizontal
         m_List->OnBeginDrag(begin);
         PointerEventData drag = Moved(15, 5);
         m_List->OnDrag(drag);
@@ -228,7 +236,7 @@ TEST_F(RecycleListViewTest, MostlyHorizontalDragsGoToTheOtherHandlersOnlyWhenAsk
         m_List->OnEndDrag(end);
     };
     horizontalDrag();
-    EXPECT_TRUE(other->events.empty());  // not passed on without emitDragEvents
+    EXPECT_TRUE(other->events.empty()); // not passed on without emitDragEvents
     EXPECT_EQ(m_List->Position(), 0.0f);
 
     m_List->emitDragEvents = true;
@@ -242,7 +250,7 @@ TEST_F(RecycleListViewTest, MostlyHorizontalDragsGoToTheOtherHandlersOnlyWhenAsk
     m_List->OnBeginDrag(vertical);
     m_List->OnDrag(vertical);
     m_List->OnEndDrag(vertical);
-    EXPECT_TRUE(other->events.empty());  // the list took that one
+    EXPECT_TRUE(other->events.empty()); // the list took that one
     EXPECT_EQ(m_List->Position(), 20.0f);
 }
 
@@ -306,7 +314,7 @@ TEST_F(RecycleListViewTest, AnAutoScrollMovesFiveViewportsASecondUntilTheTargetM
     EXPECT_FALSE(m_List->autoScroll);
     ASSERT_TRUE(m_List->Items()[10]->rectTf);
 
-    m_List->ScrollTo(Boxed(99));  // no such datum
+    m_List->ScrollTo(Boxed(99)); // no such datum
     EXPECT_FALSE(m_List->autoScroll);
     m_List->SetPositionTO(Boxed(4));
     EXPECT_EQ(m_List->Position(), 200.0f);
@@ -318,7 +326,7 @@ TEST_F(RecycleListViewTest, InsertedDataTakeTheirPlaceAndAListWithoutHandlerRefu
     m_List->InsertAt(1, Boxed(1));
     EXPECT_EQ(m_List->Items()[1]->data, Boxed(1));
     EXPECT_THROW(m_List->InsertAt(5, Boxed(5)), engine::ArgumentOutOfRangeError);
-    m_World.Step();  // no handler: the frame loop logs the error and goes on
+    m_World.Step(); // no handler: the frame loop logs the error and goes on
     EXPECT_FALSE(m_World.log().Texts(engine::LogLevel::Exception).empty());
     EXPECT_TRUE(m_List->GetAllView().empty());
     m_List->Init(*m_Handler);

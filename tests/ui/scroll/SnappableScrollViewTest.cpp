@@ -1,3 +1,4 @@
+#include "ui/scroll/SnappableScrollView.h"
 #include "engine/input/InputFeed.h"
 #include "engine/input/InputScript.h"
 #include "engine/object/SceneObject.h"
@@ -6,7 +7,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "ui/UiToolkitTypes.h"
-#include "ui/scroll/SnappableScrollView.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +33,8 @@ public:
         view = object.AddComponent<SnappableScrollView>();
         std::vector<engine::Ref<engine::RectTransform>> elements;
         for (int i = 0; i < count; ++i) {
-            engine::SceneObject& element = engine::SceneObject::Create("E" + std::to_string(i), &object.transform());
+            engine::SceneObject& element =
+                engine::SceneObject::Create("E" + std::to_string(i), &object.transform());
             elements.emplace_back(element.AddComponent<engine::RectTransform>());
         }
         view->scrollbar(bar);
@@ -46,7 +47,9 @@ public:
     }
     void Activate() { view->sceneObject().SetActive(true); }
     engine::CanvasGroup& Group(int i) const {
-        return *view->Elements()[static_cast<std::size_t>(i)]->sceneObject().GetComponent<engine::CanvasGroup>();
+        return *view->Elements()[static_cast<std::size_t>(i)]
+                    ->sceneObject()
+                    .GetComponent<engine::CanvasGroup>();
     }
 
     engine::testing::World world;
@@ -63,7 +66,9 @@ TEST(SnappableScrollView, ElementsAreEvenlySpacedSnapValues) {
         SnapFixture fixture(count);
         EXPECT_EQ(fixture.view->snapValues(), values);
         for (int i = 0; i < count; ++i) {
-            EXPECT_NE(fixture.view->Elements()[static_cast<std::size_t>(i)]->sceneObject().GetComponent<engine::CanvasGroup>(),
+            EXPECT_NE(fixture.view->Elements()[static_cast<std::size_t>(i)]
+                          ->sceneObject()
+                          .GetComponent<engine::CanvasGroup>(),
                       nullptr)
                 << "every element gets a canvas group";
         }
@@ -79,8 +84,8 @@ struct NearestCase {
 // The first of equally near values wins: 0.375 lies between 0.25 and 0.5.
 TEST(SnappableScrollView, SnapsToTheNearestElement) {
     const std::vector<NearestCase> cases = {
-        {0.0f, 0, 0.0f},   {0.1f, 0, 0.0f},   {0.13f, 1, 0.25f}, {0.375f, 1, 0.25f},
-        {0.38f, 2, 0.5f},  {0.625f, 2, 0.5f}, {0.9f, 4, 1.0f},   {1.0f, 4, 1.0f},
+        {0.0f, 0, 0.0f},  {0.1f, 0, 0.0f},   {0.13f, 1, 0.25f}, {0.375f, 1, 0.25f},
+        {0.38f, 2, 0.5f}, {0.625f, 2, 0.5f}, {0.9f, 4, 1.0f},   {1.0f, 4, 1.0f},
     };
     for (const NearestCase& c : cases) {
         SCOPED_TRACE(c.scrollbar);
@@ -106,7 +111,8 @@ TEST(SnappableScrollView, CreationSnapsAtOnceAndHighlightsTheFocusedElement) {
         const bool focused = i == 2;
         EXPECT_FLOAT_EQ(fixture.Group(i).alpha(), focused ? 1.0f : 0.1f);
         EXPECT_EQ(fixture.Group(i).interactable(), focused) << "elements out of focus take no input";
-        EXPECT_FLOAT_EQ(fixture.view->Elements()[static_cast<std::size_t>(i)]->localScale().x, focused ? 1.5f : 0.8f);
+        EXPECT_FLOAT_EQ(fixture.view->Elements()[static_cast<std::size_t>(i)]->localScale().x,
+                        focused ? 1.5f : 0.8f);
     }
 }
 
@@ -182,7 +188,7 @@ TEST(SnappableScrollView, AReleaseAnywhereSnapsAfterTheDelayUnlessAPressCancelsI
     fixture.bar->value(0.55f);
     PlayScript("0 down 10 10\n1 up 10 10\n");
     fixture.world.Step(3);
-    fixture.world.Step(10);  // less than the 0.25 s delay after the release
+    fixture.world.Step(10); // less than the 0.25 s delay after the release
     EXPECT_EQ(fixture.bar->value(), 0.55f) << "still waiting";
     fixture.world.Step(10);
     EXPECT_TRUE(fixture.snapped.empty());

@@ -1,3 +1,4 @@
+#include "ui/scroll/UnendingScroll.h"
 #include "engine/object/SceneObject.h"
 #include "engine/testing/World.h"
 #include "engine/ui/Canvas.h"
@@ -6,7 +7,6 @@
 #include "engine/ui/ScrollRect.h"
 #include "levels/CustomScrollRect.h"
 #include "ui/UiToolkitTypes.h"
-#include "ui/scroll/UnendingScroll.h"
 
 #include <gtest/gtest.h>
 
@@ -90,15 +90,15 @@ TEST_F(UnendingScrollTest, CopiesEnoughItemsAtBothEndsAndStartsOnTheFirstItem) {
     });
     EXPECT_EQ(m_Scroll->duplicateOneEndCount(), 3);
     EXPECT_EQ(ContentX(), -600.0f);
-    EXPECT_EQ(ChildNames(), (std::vector<std::string>{"Item 2(Clone)", "Item 3(Clone)", "Item 4(Clone)", "Item 0",
-                                                      "Item 1", "Item 2", "Item 3", "Item 4", "Item 0(Clone)",
-                                                      "Item 1(Clone)", "Item 2(Clone)"}));
+    EXPECT_EQ(ChildNames(), (std::vector<std::string>{"Item 2(Clone)", "Item 3(Clone)", "Item 4(Clone)",
+                                                      "Item 0", "Item 1", "Item 2", "Item 3", "Item 4",
+                                                      "Item 0(Clone)", "Item 1(Clone)", "Item 2(Clone)"}));
     EXPECT_EQ(carried, (std::vector<std::pair<std::string, std::string>>{{"Item 0", "Item 0(Clone)"},
-                                                                        {"Item 1", "Item 1(Clone)"},
-                                                                        {"Item 2", "Item 2(Clone)"},
-                                                                        {"Item 4", "Item 4(Clone)"},
-                                                                        {"Item 3", "Item 3(Clone)"},
-                                                                        {"Item 2", "Item 2(Clone)"}}));
+                                                                         {"Item 1", "Item 1(Clone)"},
+                                                                         {"Item 2", "Item 2(Clone)"},
+                                                                         {"Item 4", "Item 4(Clone)"},
+                                                                         {"Item 3", "Item 3(Clone)"},
+                                                                         {"Item 2", "Item 2(Clone)"}}));
     EXPECT_EQ(m_Scroll->GetItems().size(), 5u);
     EXPECT_EQ(m_Scroll->GetAllItems().size(), 11u);
     const auto* twos = m_Scroll->GetDuplicatesOfIndex(2);
@@ -120,27 +120,26 @@ TEST_F(UnendingScrollTest, TheCurrentIndexFollowsTheContentAndWrapsAround) {
         int index;
     };
     const Case cases[] = {
-        {"right after initialisation", -600.0f, 0},
-        {"one item width to the left", -800.0f, 1},
-        {"past the last item", -1600.0f, 0},
-        {"one before the first", -400.0f, 4},
+        {"right after initialisation", -600.0f, 0}, {"one item width to the left", -800.0f, 1},
+        {"past the last item", -1600.0f, 0},        {"one before the first", -400.0f, 4},
         {"nearest, halves to even", -700.0f, 1},
     };
     for (const Case& c : cases) {
         ContentX(c.x);
         EXPECT_EQ(m_Scroll->GetCurrentIndex(), c.index) << c.name;
-        EXPECT_EQ(m_Scroll->GetCurrentItem(), m_Scroll->GetItems()[static_cast<std::size_t>(c.index)].get()) << c.name;
+        EXPECT_EQ(m_Scroll->GetCurrentItem(), m_Scroll->GetItems()[static_cast<std::size_t>(c.index)].get())
+            << c.name;
     }
 }
 
 TEST_F(UnendingScrollTest, RunningPastEitherEndJumpsOneCycleAndKeepsTheGlide) {
     Build(5);
     m_Scroll->InitializeInfiniteScroll();
-    m_Custom->isDragging = true;  // no snapping meanwhile
+    m_Custom->isDragging = true; // no snapping meanwhile
     ContentX(-1010.0f);
     m_World.Step();
     EXPECT_NEAR(ContentX(), -10.0f, 1e-3f);
-    m_World.Step();  // gives back the (zero) velocity saved at that jump
+    m_World.Step(); // gives back the (zero) velocity saved at that jump
     ContentX(20.0f);
     m_ScrollRect->velocity(Vector2(-300, 0));
     m_World.Step();
@@ -162,7 +161,7 @@ TEST_F(UnendingScrollTest, ASlowGlideSnapsTheNearestItemToTheCentreAndEndsExactl
     m_World.Step();
     EXPECT_TRUE(m_Scroll->isSnapping());
     EXPECT_EQ(m_Scroll->targetPosition().x, -675.0f);
-    EXPECT_NEAR(ContentX(), -687.5f, 1e-3f);  // a sixth of the way at 10 per second
+    EXPECT_NEAR(ContentX(), -687.5f, 1e-3f); // a sixth of the way at 10 per second
     int frames = 1;
     while (m_Scroll->isSnapping() && frames < 200) {
         const float before = ContentX();

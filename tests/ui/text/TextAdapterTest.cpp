@@ -20,9 +20,9 @@ class FancyRichText : public engine::RichText {};
 struct AdapterCase {
     const char* name;
     TextType type;
-    bool giveBuiltIn;  // else the rich text is given to the constructor
+    bool giveBuiltIn; // else the rich text is given to the constructor
     bool bound;
-    const char* read;       // what GetText gives
+    const char* read; // what GetText gives
     const char* blueprint;
     const char* richAfterWrite;
     const char* builtInAfterWrite;
@@ -31,8 +31,10 @@ struct AdapterCase {
 // The built-in text shows "Built {value}" and the rich text "Rich {value}"; each case writes "new".
 TEST(TextAdapter, BindsTheComponentTheTypeSelects) {
     const std::vector<AdapterCase> cases = {
-        {"rich text", TextType::RichText, false, true, "Rich {value}", "Rich {value}", "new", "Built {value}"},
-        {"built-in text", TextType::BuildIn, true, true, "Built {value}", "Built {value}", "Rich {value}", "new"},
+        {"rich text", TextType::RichText, false, true, "Rich {value}", "Rich {value}", "new",
+         "Built {value}"},
+        {"built-in text", TextType::BuildIn, true, true, "Built {value}", "Built {value}", "Rich {value}",
+         "new"},
         {"none reads empty and writes nothing", TextType::None, false, false, "", "", "Rich {value}",
          "Built {value}"},
         {"a graphic of the other kind is not kept", TextType::BuildIn, false, false, "", "", "Rich {value}",
@@ -53,7 +55,7 @@ TEST(TextAdapter, BindsTheComponentTheTypeSelects) {
         adapter.text("new");
         EXPECT_EQ(rich->text(), c.richAfterWrite);
         EXPECT_EQ(builtIn->text(), c.builtInAfterWrite);
-        EXPECT_EQ(adapter.blueprintText(), c.blueprint);  // the filled text does not replace it
+        EXPECT_EQ(adapter.blueprintText(), c.blueprint); // the filled text does not replace it
         const bool hasComponent = c.bound;
         EXPECT_EQ(adapter.GetAdapteeText() != nullptr, hasComponent);
         EXPECT_EQ(adapter.gameObject() != nullptr, hasComponent);
@@ -69,7 +71,7 @@ TEST(TextAdapter, AnEmptyBlueprintFollowsTheCurrentTextUntilOneIsCaptured) {
     EXPECT_EQ(adapter.blueprintText(), "Score: {value}");
     rich->text("Score: 12");
     EXPECT_EQ(adapter.blueprintText(), "Score: {value}");
-    adapter.Init();  // rebinding recaptures
+    adapter.Init(); // rebinding recaptures
     EXPECT_EQ(adapter.blueprintText(), "Score: 12");
 }
 
@@ -77,7 +79,7 @@ TEST(TextAdapter, BindsOnFirstUseAfterLoading) {
     engine::testing::World world;
     auto* rich = engine::SceneObject::Create("Rich").AddComponent<engine::RichText>();
     rich->text("Hello");
-    TextAdapter adapter;  // as read from content: unbound
+    TextAdapter adapter; // as read from content: unbound
     adapter.textType(TextType::RichText);
     adapter.richText(rich);
     EXPECT_FALSE(adapter.isInitialized());
@@ -94,7 +96,7 @@ TEST(TextAdapter, TheTypedAdapteeIsForTheExactTextTypesOnly) {
     TextAdapter adapter(TextType::RichText, rich);
     adapter.textBuiltIn(builtIn);
     EXPECT_EQ(adapter.GetAdapteeText<engine::RichText>(), rich);
-    EXPECT_EQ(adapter.GetAdapteeText<engine::Text>(), builtIn);  // the field, whatever the type
+    EXPECT_EQ(adapter.GetAdapteeText<engine::Text>(), builtIn); // the field, whatever the type
     EXPECT_TRUE(world.log().Texts(engine::LogLevel::Error).empty());
     EXPECT_EQ(adapter.GetAdapteeText<FancyRichText>(), nullptr);
     EXPECT_EQ(adapter.GetAdapteeText<engine::Graphic>(), nullptr);
@@ -113,8 +115,9 @@ TEST(TextAdapter, ATypeWithoutItsComponentIsReportedOnceAndReadsEmpty) {
     adapter.SetText("x");
     EXPECT_EQ(adapter.blueprintText(), "");
     EXPECT_FALSE(adapter.isInitialized());
-    EXPECT_EQ(world.log().Texts(engine::LogLevel::Error),
-              std::vector<std::string>{"TextAdapter of type BuildIn has no text component of that kind to bind"});
+    EXPECT_EQ(
+        world.log().Texts(engine::LogLevel::Error),
+        std::vector<std::string>{"TextAdapter of type BuildIn has no text component of that kind to bind"});
 }
 
 } // namespace

@@ -22,15 +22,13 @@ namespace {
 using Tessarine::GUI::TextAdapter;
 
 // A label shown through the rich text, authored with `authored`, on an inactive object until Enable.
-template <class UI>
-struct Label {
+template <class UI> struct Label {
     engine::SceneObject* object;
     engine::RichText* rich;
     UI* ui;
 };
 
-template <class UI, class V>
-Label<UI> MakeLabel(const std::string& authored, V& variable) {
+template <class UI, class V> Label<UI> MakeLabel(const std::string& authored, V& variable) {
     engine::SceneObject& object = engine::SceneObject::Create("Label");
     object.SetActive(false);
     object.AddComponent<engine::RectTransform>();
@@ -46,32 +44,42 @@ Label<UI> MakeLabel(const std::string& authored, V& variable) {
 struct IntCase {
     const char* name;
     const char* authored;
-    std::function<void(IntVariable&, engine::SceneObject&)> script;  // after the first enabling
-    std::vector<std::string> texts;  // the label's text after enabling, then after each write
+    std::function<void(IntVariable&, engine::SceneObject&)> script; // after the first enabling
+    std::vector<std::string> texts; // the label's text after enabling, then after each write
 };
 
 TEST(IntValueTextUI, ShowsTheVariableThroughTheBlueprint) {
     const std::vector<IntCase> cases = {
-        {"shown at once on enabling, then on each change", "Lv. {value}",
-         [](IntVariable& v, engine::SceneObject&) { v.value(12); }, {"Lv. 7", "Lv. 12"}},
-        {"an equal value raises no change and leaves the label", "Lv. {value}",
+        {"shown at once on enabling, then on each change",
+         "Lv. {value}",
+         [](IntVariable& v, engine::SceneObject&) { v.value(12); },
+         {"Lv. 7", "Lv. 12"}},
+        {"an equal value raises no change and leaves the label",
+         "Lv. {value}",
          [](IntVariable& v, engine::SceneObject& o) {
              o.GetComponent<engine::RichText>()->text("touched");
              v.value(7);
          },
          {"Lv. 7", "touched"}},
-        {"changes while disabled show at the next enabling", "{value} pts",
+        {"changes while disabled show at the next enabling",
+         "{value} pts",
          [](IntVariable& v, engine::SceneObject& o) {
              o.SetActive(false);
              v.value(40);
              o.SetActive(true);
          },
          {"7 pts", "40 pts"}},
-        {"two placeholders", "{value}/{value}", [](IntVariable& v, engine::SceneObject&) { v.value(3); },
+        {"two placeholders",
+         "{value}/{value}",
+         [](IntVariable& v, engine::SceneObject&) { v.value(3); },
          {"7/7", "3/3"}},
-        {"a blueprint without a placeholder is written unchanged", "Level",
-         [](IntVariable& v, engine::SceneObject&) { v.value(3); }, {"Level", "Level"}},
-        {"an empty blueprint writes the empty text", "", [](IntVariable& v, engine::SceneObject&) { v.value(3); },
+        {"a blueprint without a placeholder is written unchanged",
+         "Level",
+         [](IntVariable& v, engine::SceneObject&) { v.value(3); },
+         {"Level", "Level"}},
+        {"an empty blueprint writes the empty text",
+         "",
+         [](IntVariable& v, engine::SceneObject&) { v.value(3); },
          {"", ""}},
     };
     for (const IntCase& c : cases) {
@@ -98,7 +106,7 @@ TEST(ValueTextUI, AnEmptyBlueprintBecomesWhateverWasWrittenFirst) {
     label.rich->text("Hi {value}!");
     variable.value("Ada");
     EXPECT_EQ(label.rich->text(), "Hi Ada!");
-    variable.value("");  // an empty text removes the placeholder
+    variable.value(""); // an empty text removes the placeholder
     EXPECT_EQ(label.rich->text(), "Hi !");
 }
 
@@ -115,7 +123,7 @@ TEST(ValueTextUI, UnsubscribesWhenDisabledAndWhenDestroyed) {
     label.object->SetActive(true);
     engine::DestroyImmediate(*label.object);
     EXPECT_EQ(variable.onValueChanged.HandlerCount(), 0u);
-    variable.value(6);  // nothing left to call
+    variable.value(6); // nothing left to call
 }
 
 class TwoDecimals : public CultureTextFormatConfig {};
@@ -145,7 +153,7 @@ TEST(ValueTextUI, FitsALabelThatSizesItselfToItsTextInTheSameFrame) {
     label.rich->fontSize(10);
     auto* fitter = label.object->AddComponent<engine::ContentSizeFitter>();
     fitter->horizontalFit = engine::FitMode::PreferredSize;
-    label.object->SetActive(true);  // the fitter is found on the label's own object
+    label.object->SetActive(true); // the fitter is found on the label's own object
     auto* rect = label.object->GetComponent<engine::RectTransform>();
     EXPECT_FLOAT_EQ(rect->rect().width(), 5.0f);
     variable.value(12345);
@@ -164,7 +172,7 @@ protected:
 TEST(ValueTextUI, EnablingReportsTheInitialValueAsTheOldOneAndTheCurrentAsTheNew) {
     engine::testing::World world;
     IntVariable& variable = engine::CreateAsset<IntVariable>();
-    variable.OnAfterDeserialize();  // runtime value := initial value (0)
+    variable.OnAfterDeserialize(); // runtime value := initial value (0)
     variable.value(9);
     Label<RecordingValueText> label = MakeLabel<RecordingValueText>("{value}", variable);
     label.object->SetActive(true);

@@ -76,7 +76,8 @@ TEST(ForceClickUI, LiftsEntriesAboveTheOverlayAndPutsThemBack) {
             objects.push_back(&object);
             data.emplace_back(engine::Ref<engine::SceneObject>(object), c.clickable);
         }
-        overlay.ui->ForceClick(data, ForceClickUI::ForceClickHandData(engine::Vector3(10.0f, 20.0f, 0.0f), true), true);
+        overlay.ui->ForceClick(
+            data, ForceClickUI::ForceClickHandData(engine::Vector3(10.0f, 20.0f, 0.0f), true), true);
         EXPECT_TRUE(overlay.ui->IsActive());
         EXPECT_TRUE(overlay.ui->wasPaused);
         EXPECT_EQ(overlay.ui->forceClickHand->anchoredPosition(), engine::Vector2(10.0f, 20.0f));
@@ -86,7 +87,8 @@ TEST(ForceClickUI, LiftsEntriesAboveTheOverlayAndPutsThemBack) {
             EXPECT_EQ(lifted->sortingOrder(), 999 + k);
             EXPECT_TRUE(lifted->overrideSorting());
             EXPECT_EQ(static_cast<int>(lifted->additionalShaderChannels()), 31);
-            EXPECT_EQ(objects[k]->GetComponent<engine::GraphicRaycaster>() != nullptr, c.clickable || c.hadRaycaster);
+            EXPECT_EQ(objects[k]->GetComponent<engine::GraphicRaycaster>() != nullptr,
+                      c.clickable || c.hadRaycaster);
             EXPECT_EQ(objects[k]->GetComponent<CanvasSortOrderUpdater>() != nullptr, !c.active);
             // The caller's own entries hold the recorded defaults.
             EXPECT_EQ(data[k].defaultHasCanvas, c.hadCanvas);
@@ -132,7 +134,7 @@ TEST(ForceClickUI, SecondForceAndIdleReleaseAreIgnored) {
     engine::testing::World world;
     Overlay overlay = MakeOverlay();
     overlay.ui->DisableForceClick();
-    EXPECT_TRUE(overlay.hand->activeSelf());  // nothing was active: the hand is untouched
+    EXPECT_TRUE(overlay.hand->activeSelf()); // nothing was active: the hand is untouched
     engine::SceneObject& first = engine::SceneObject::Create("First");
     engine::SceneObject& second = engine::SceneObject::Create("Second");
     std::vector<ForceClickUI::Data> a{ForceClickUI::Data(engine::Ref<engine::SceneObject>(first))};

@@ -63,7 +63,7 @@ struct EaseCase {
     engine::Ease ease;
     std::optional<engine::AnimationCurve> curve;
     bool custom;
-    float halfway;  // the tweened value halfway through a tween from 0 to 1
+    float halfway; // the tweened value halfway through a tween from 0 to 1
 };
 
 TEST(AnimationConfigExtensions, GivesATweenTheNamedEaseOrTheCurve) {

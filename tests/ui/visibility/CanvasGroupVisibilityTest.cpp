@@ -38,14 +38,14 @@ std::vector<FadeCase> Cases() {
         {"half a show", false, 0.5f, false, 1.0f, "Show 2", "startShow@1", 0.64f, true},
         {"show twice: the second runs its full length", false, 0.5f, false, 1.0f, "Show 2 Show 4",
          "startShow@1 startShow@3", 0.9856f, true},
-        {"show twice to the end", false, 0.5f, false, 1.0f, "Show 2 Show 5", "startShow@1 startShow@3 endShow@7",
-         1.0f, true},
+        {"show twice to the end", false, 0.5f, false, 1.0f, "Show 2 Show 5",
+         "startShow@1 startShow@3 endShow@7", 1.0f, true},
         {"hide during a show starts from the reached alpha", false, 0.5f, false, 1.0f, "Show 2 Hide out 1",
          "startShow@1 startHide@3", 0.4096f, false},
         {"hide during a show: the show never ends", false, 0.5f, false, 1.0f, "Show 2 Hide 5",
          "startShow@1 startHide@3 endHide@7", 0.0f, false},
-        {"show during a hide", true, 0.5f, false, 1.0f, "Hide 2 Show in 5", "startHide@1 startShow@3 endShow@7",
-         1.0f, true},
+        {"show during a hide", true, 0.5f, false, 1.0f, "Hide 2 Show in 5",
+         "startHide@1 startShow@3 endShow@7", 1.0f, true},
         {"show immediately: input at once, alpha and events at the next update", false, 0.5f, false, 1.0f,
          "ShowImmediately in 1", "startShow@1 endShow@1", 1.0f, true},
         {"hide immediately", true, 0.5f, false, 1.0f, "HideImmediately out 1", "startHide@1 endHide@1", 0.0f,
@@ -53,13 +53,14 @@ std::vector<FadeCase> Cases() {
         {"hide immediately cancels a running show", false, 0.5f, false, 1.0f, "Show 2 HideImmediately out 3",
          "startShow@1 startHide@3 endHide@3", 0.0f, false},
         {"zero duration", false, 0.0f, false, 1.0f, "Show 1", "startShow@1 endShow@1", 1.0f, true},
-        {"scaled fade stands still at time scale 0", false, 0.5f, false, 0.0f, "Show in 10", "startShow@1", 0.0f,
-         true},
-        {"independent fade runs at time scale 0", false, 0.5f, true, 0.0f, "Show 5", "startShow@1 endShow@5", 1.0f,
-         true},
-        {"independent hide at time scale 0", true, 0.5f, true, 0.0f, "Hide 5", "startHide@1 endHide@5", 0.0f, false},
-        {"immediate show at time scale 0", false, 0.5f, false, 0.0f, "ShowImmediately 1", "startShow@1 endShow@1",
+        {"scaled fade stands still at time scale 0", false, 0.5f, false, 0.0f, "Show in 10", "startShow@1",
+         0.0f, true},
+        {"independent fade runs at time scale 0", false, 0.5f, true, 0.0f, "Show 5", "startShow@1 endShow@5",
          1.0f, true},
+        {"independent hide at time scale 0", true, 0.5f, true, 0.0f, "Hide 5", "startHide@1 endHide@5", 0.0f,
+         false},
+        {"immediate show at time scale 0", false, 0.5f, false, 0.0f, "ShowImmediately 1",
+         "startShow@1 endShow@1", 1.0f, true},
     };
 }
 
@@ -102,7 +103,8 @@ TEST(CanvasGroupVisibility, WithoutACanvasGroupNothingHappens) {
     panel.SetActive(true);
     uitest::EventLog log;
     log.Attach(*fade);
-    uitest::RunScript(world, "Show 5 HideImmediately 2 ShowImmediately 2 Hide 5", uitest::ContractActions(*fade), 0.1);
+    uitest::RunScript(world, "Show 5 HideImmediately 2 ShowImmediately 2 Hide 5",
+                      uitest::ContractActions(*fade), 0.1);
     fade->canvasGroup(group);
     engine::DestroyImmediate(*group);
     uitest::RunScript(world, "Show 5", uitest::ContractActions(*fade), 0.1);
@@ -136,7 +138,7 @@ TEST(CanvasGroupVisibility, AControllerDestroyedMidFadeRaisesNothingMore) {
     engine::Destroy(*fade);
     world.Step(5, 0.1);
     EXPECT_EQ(raised, 0);
-    EXPECT_FLOAT_EQ(group->alpha(), 1.0f);  // the group's own tween still ends
+    EXPECT_FLOAT_EQ(group->alpha(), 1.0f); // the group's own tween still ends
 }
 
 } // namespace

@@ -47,13 +47,14 @@ protected:
 TEST_F(ComposeTest, FansOutToEveryControllerAndHandsOutTheFirstOnesEvents) {
     engine::SceneObject& fadeObject = uitest::InactiveObject("Fade");
     engine::SceneObject& slideObject = uitest::InactiveObject("Slide");
-    CanvasGroupVisibility& fade = AddFade(fadeObject);  // 0.5 s
+    CanvasGroupVisibility& fade = AddFade(fadeObject); // 0.5 s
     RectTransformTween& slide = AddSlide(slideObject);
     slide.transitionDuration(0.2f);
     engine::SceneObject& root = uitest::InactiveObject("Group");
     auto* group = root.AddComponent<Group>();
     group->visibilityControllers() = {fadeObject, slideObject};
-    for (engine::SceneObject* o : {&fadeObject, &slideObject, &root}) o->SetActive(true);
+    for (engine::SceneObject* o : {&fadeObject, &slideObject, &root})
+        o->SetActive(true);
 
     uitest::EventLog log;
     log.Attach(fade, "fade.");
@@ -81,9 +82,10 @@ TEST_F(ComposeTest, ListingItsOwnObjectDoesNotCallItselfAndNestedGroupsAreCalled
     CanvasGroupVisibility& leafFade = AddFade(leaf);
     inner->visibilityControllers() = {leaf};
     outer->visibilityControllers() = {root, innerObject};
-    for (engine::SceneObject* o : {&root, &innerObject, &leaf}) o->SetActive(true);
+    for (engine::SceneObject* o : {&root, &innerObject, &leaf})
+        o->SetActive(true);
 
-    ASSERT_EQ(outer->uiVisibilityControllers().size(), 2u);  // own fade, inner group
+    ASSERT_EQ(outer->uiVisibilityControllers().size(), 2u); // own fade, inner group
     uitest::EventLog log;
     log.Attach(ownFade, "own.");
     log.Attach(leafFade, "leaf.");
@@ -102,12 +104,13 @@ TEST_F(ComposeTest, DestroyedControllersAreSkippedAndLaterListEditsAreNotPickedU
     engine::SceneObject& root = uitest::InactiveObject("Group");
     auto* group = root.AddComponent<Group>();
     group->visibilityControllers() = {a, b};
-    for (engine::SceneObject* o : {&a, &b, &c, &root}) o->SetActive(true);
+    for (engine::SceneObject* o : {&a, &b, &c, &root})
+        o->SetActive(true);
     uitest::EventLog log;
     log.Attach(fadeB, "b.");
     log.Attach(fadeC, "c.");
 
-    group->GetOnEndHideEvent();  // collects now
+    group->GetOnEndHideEvent(); // collects now
     group->visibilityControllers().push_back(c);
     engine::DestroyImmediate(fadeA);
     group->ShowImmediately();
@@ -139,9 +142,10 @@ TEST_F(ComposeTest, AGroupWithoutControllersLogsAnErrorForItsEventsAndDoesNothin
     EXPECT_EQ(raised, 0);
     const auto errors = world.log().Texts(engine::LogLevel::Error);
     ASSERT_EQ(errors.size(), 2u);
-    EXPECT_EQ(errors[0],
-              "ComposeCanvasElementVisibilityController on \"Group\" has no visibility controller to take its "
-              "end-hide event from; the event handed out is never raised");
+    EXPECT_EQ(
+        errors[0],
+        "ComposeCanvasElementVisibilityController on \"Group\" has no visibility controller to take its "
+        "end-hide event from; the event handed out is never raised");
 }
 
 TEST_F(ComposeTest, EditorValidationDropsObjectsWithoutAController) {

@@ -37,8 +37,8 @@ struct LerpCase {
     bool ignoreTimeScale;
     float timeScale;
     bool active;
-    const char* script;  // Play / InversePlay / SetToStart / SetToEnd, numbers are frames of 0.25 s
-    std::vector<float> values;  // every value the animation handed out, after the creation one
+    const char* script;        // Play / InversePlay / SetToStart / SetToEnd, numbers are frames of 0.25 s
+    std::vector<float> values; // every value the animation handed out, after the creation one
     const char* completions;
 };
 
@@ -46,21 +46,105 @@ std::vector<LerpCase> Cases() {
     const auto linear = engine::AnimationCurve::Linear(0, 0, 1, 1);
     return {
         {"zero duration ends inside the call", 0.0f, linear, 0, 10, false, 1, true, "Play", {10}, "done@0"},
-        {"forward over 1 s", 1.0f, linear, 0, 10, false, 1, true, "Play 5", {0, 2.5f, 5, 7.5f, 10, 10}, "done@4"},
-        {"backward mirrors the curve's output", 1.0f, linear, 0, 10, false, 1, true, "InversePlay 5",
-         {10, 7.5f, 5, 2.5f, 0, 0}, "done@4"},
-        {"an overshooting curve goes past the end", 1.0f, Overshoot(), 0, 10, false, 1, true, "Play 4",
-         {0, 6, 12, 11, 10, 10}, "done@4"},
-        {"an inactive object: no value, no completion", 1.0f, linear, 0, 10, false, 1, false, "Play 6", {}, ""},
-        {"a second play cancels the first and starts from the start", 1.0f, linear, 0, 10, false, 1, true,
-         "Play 2 Play 5", {0, 2.5f, 5, 0, 2.5f, 5, 7.5f, 10, 10}, "done@6"},
-        {"set to end does not stop a running play", 1.0f, linear, 0, 10, false, 1, true, "Play 1 SetToEnd 1",
-         {0, 2.5f, 10, 5}, ""},
-        {"set to start and end pass 0 and 1 without the curve", 1.0f, Overshoot(), 0, 10, false, 1, true,
-         "SetToEnd SetToStart", {10, 0}, ""},
-        {"scaled play stands still at time scale 0", 1.0f, linear, 0, 10, false, 0, true, "Play 2", {0, 0, 0}, ""},
-        {"unscaled play runs at time scale 0", 1.0f, linear, 0, 10, true, 0, true, "Play 4",
-         {0, 2.5f, 5, 7.5f, 10, 10}, "done@4"},
+        {"forward over 1 s",
+         1.0f,
+         linear,
+         0,
+         10,
+         false,
+         1,
+         true,
+         "Play 5",
+         {0, 2.5f, 5, 7.5f, 10, 10},
+         "done@4"},
+        {"backward mirrors the curve's output",
+         1.0f,
+         linear,
+         0,
+         10,
+         false,
+         1,
+         true,
+         "InversePlay 5",
+         {10, 7.5f, 5, 2.5f, 0, 0},
+         "done@4"},
+        {"an overshooting curve goes past the end",
+         1.0f,
+         Overshoot(),
+         0,
+         10,
+         false,
+         1,
+         true,
+         "Play 4",
+         {0, 6, 12, 11, 10, 10},
+         "done@4"},
+        {"an inactive object: no value, no completion",
+         1.0f,
+         linear,
+         0,
+         10,
+         false,
+         1,
+         false,
+         "Play 6",
+         {},
+         ""},
+        {"a second play cancels the first and starts from the start",
+         1.0f,
+         linear,
+         0,
+         10,
+         false,
+         1,
+         true,
+         "Play 2 Play 5",
+         {0, 2.5f, 5, 0, 2.5f, 5, 7.5f, 10, 10},
+         "done@6"},
+        {"set to end does not stop a running play",
+         1.0f,
+         linear,
+         0,
+         10,
+         false,
+         1,
+         true,
+         "Play 1 SetToEnd 1",
+         {0, 2.5f, 10, 5},
+         ""},
+        {"set to start and end pass 0 and 1 without the curve",
+         1.0f,
+         Overshoot(),
+         0,
+         10,
+         false,
+         1,
+         true,
+         "SetToEnd SetToStart",
+         {10, 0},
+         ""},
+        {"scaled play stands still at time scale 0",
+         1.0f,
+         linear,
+         0,
+         10,
+         false,
+         0,
+         true,
+         "Play 2",
+         {0, 0, 0},
+         ""},
+        {"unscaled play runs at time scale 0",
+         1.0f,
+         linear,
+         0,
+         10,
+         true,
+         0,
+         true,
+         "Play 4",
+         {0, 2.5f, 5, 7.5f, 10, 10},
+         "done@4"},
     };
 }
 
@@ -78,7 +162,7 @@ TEST(EZAnim, ValuesAndCompletionPerActionScript) {
         std::vector<float> values;
         anim->editorAnimationCallBack().AddListener([&values](float v) { values.push_back(v); });
         object.SetActive(true);
-        ASSERT_EQ(values, std::vector<float>{c.from});  // created at its start
+        ASSERT_EQ(values, std::vector<float>{c.from}); // created at its start
         values.clear();
         object.SetActive(c.active);
         engine::Time::timeScale(c.timeScale);
@@ -141,7 +225,7 @@ TEST(EZAnim, ColourFollowsTheCurveWhileTheTextCounterStopsAtItsEnds) {
 
     tint->Play();
     counter->Play();
-    world.Step(2, 0.25);  // halfway: the curve is at 1.2
+    world.Step(2, 0.25); // halfway: the curve is at 1.2
     EXPECT_NEAR(image->color().r, 1.2f, 1e-4f);
     EXPECT_NEAR(image->color().g, 0.6f, 1e-4f);
     EXPECT_NEAR(image->color().a, 1.2f, 1e-4f);
@@ -168,7 +252,7 @@ struct SequenceCase {
     const char* name;
     bool ignoreTimeScale;
     float timeScale;
-    const char* script;  // frames of 0.1 s
+    const char* script; // frames of 0.1 s
     const char* log;
 };
 
@@ -212,7 +296,7 @@ TEST(EZAnimSequence, CompletesBeforeAStepThatRunsLongerThanItsWait) {
     sequence->AnimInfos({{{anim}, 0.3f}});
     uitest::EventLog log;
     sequence->Play(log.Recorder("sequence"));
-    anim->Play(log.Recorder("anim"));  // the sequence's play of it is replaced: the value still runs 1 s
+    anim->Play(log.Recorder("anim")); // the sequence's play of it is replaced: the value still runs 1 s
     world.Step(12, 0.1);
     EXPECT_EQ(log.str(), "sequence@3 anim@10");
 }

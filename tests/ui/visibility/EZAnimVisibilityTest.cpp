@@ -1,8 +1,8 @@
+#include "ui/visibility/EZAnimVisibility.h"
 #include "engine/object/SceneObject.h"
 #include "engine/testing/World.h"
 #include "tests/ui/UiToolkitTestSupport.h"
 #include "ui/visibility/EZAnimFloat.h"
-#include "ui/visibility/EZAnimVisibility.h"
 
 #include <gtest/gtest.h>
 
@@ -16,21 +16,22 @@ struct Case {
     bool showByDefault;
     bool withHideAnim;
     bool animsActive;
-    const char* script;  // frames of 0.1 s; the animations last 0.4 s
-    const char* events;  // after creation
-    float showValue;     // the show animation's last value (0 at its start, 1 at its end)
+    const char* script; // frames of 0.1 s; the animations last 0.4 s
+    const char* events; // after creation
+    float showValue;    // the show animation's last value (0 at its start, 1 at its end)
 };
 
 std::vector<Case> Cases() {
     return {
         {"show", false, false, true, "Show 4", "startShow@0 endShow@4", 1.0f},
-        {"hide plays the show animation backward", true, false, true, "Hide 4", "startHide@0 endHide@4", 0.0f},
+        {"hide plays the show animation backward", true, false, true, "Hide 4", "startHide@0 endHide@4",
+         0.0f},
         {"a hide cancels a running show of the same animation", false, false, true, "Show 2 Hide 4",
          "startShow@0 startHide@2 endHide@6", 0.0f},
         {"separate animations run side by side", false, true, true, "Show 2 Hide 4",
          "startShow@0 startHide@2 endShow@4 endHide@6", 1.0f},
-        {"show immediately ends during the call", false, false, true, "ShowImmediately", "startShow@0 endShow@0",
-         1.0f},
+        {"show immediately ends during the call", false, false, true, "ShowImmediately",
+         "startShow@0 endShow@0", 1.0f},
         {"hide immediately puts the show animation at its start", true, false, true, "HideImmediately",
          "startHide@0 endHide@0", 0.0f},
         {"an inactive animation never ends", false, false, false, "Show 6", "startShow@0", 0.0f},

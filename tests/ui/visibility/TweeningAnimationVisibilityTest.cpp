@@ -1,3 +1,4 @@
+#include "ui/visibility/TweeningAnimationVisibility.h"
 #include "engine/assets/DataAsset.h"
 #include "engine/object/SceneObject.h"
 #include "engine/object/Transform.h"
@@ -9,7 +10,6 @@
 #include "ui/visibility/ScaleTweeningVisibilityAnimation.h"
 #include "ui/visibility/SetActiveVisibilityAnimation.h"
 #include "ui/visibility/TranslateTweeningVisibilityAnimation.h"
-#include "ui/visibility/TweeningAnimationVisibility.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +28,7 @@ AnimationConfigSO& LinearConfig(float duration) {
 struct ScaleCase {
     const char* name;
     VisibilityState authored;
-    const char* script;  // frames of 0.1 s; shows and hides last 0.4 s
+    const char* script; // frames of 0.1 s; shows and hides last 0.4 s
     const char* events;
     float scale;
 };
@@ -38,13 +38,14 @@ std::vector<ScaleCase> ScaleCases() {
     return {
         {"show from hidden jumps to 0 and grows", VisibilityState::Hidden, "Show 2", "startShow@1", 0.5f},
         {"show to the end", VisibilityState::Hidden, "Show 4", "startShow@1 endShow@4", 1.0f},
-        {"a second show does nothing", VisibilityState::Hidden, "Show 4 Show 4", "startShow@1 endShow@4", 1.0f},
+        {"a second show does nothing", VisibilityState::Hidden, "Show 4 Show 4", "startShow@1 endShow@4",
+         1.0f},
         {"a hide of a hidden panel does nothing", VisibilityState::Hidden, "Hide 4", "", 1.0f},
         {"hide shrinks from 1 to 0", VisibilityState::Visible, "Hide 4", "startHide@1 endHide@4", 0.0f},
         {"a hide completes the running show first", VisibilityState::Hidden, "Show 2 Hide 2",
          "startShow@1 endShow@2 startHide@3", 0.5f},
-        {"show immediately raises start and end during the call", VisibilityState::Hidden, "ShowImmediately 2",
-         "startShow@0 endShow@0", 1.0f},
+        {"show immediately raises start and end during the call", VisibilityState::Hidden,
+         "ShowImmediately 2", "startShow@0 endShow@0", 1.0f},
         {"show immediately during a running show finishes it first", VisibilityState::Hidden,
          "Show 2 ShowImmediately 3", "startShow@1 endShow@2 startShow@2 endShow@2", 1.0f},
         {"hide immediately during a running show", VisibilityState::Hidden, "Show 1 HideImmediately 3",
@@ -89,7 +90,7 @@ TEST(TweeningAnimationVisibility, EventsAskedForAfterAShowStartedStillRelayItsEn
     EXPECT_EQ(&visibility->GetOnEndShowEvent(), &visibility->GetOnEndShowEvent());
     world.Step(3, 0.1);
     EXPECT_EQ(log.str(), "endShow@4");
-    EXPECT_EQ(animation->onEndShowAnimation().HandlerCount(), 1u);  // one relay, however often asked
+    EXPECT_EQ(animation->onEndShowAnimation().HandlerCount(), 1u); // one relay, however often asked
 }
 
 TEST(TweeningAnimationVisibility, SeparateConfigsGiveEachDirectionItsDurationAndAMissingOneIsReported) {
@@ -98,7 +99,7 @@ TEST(TweeningAnimationVisibility, SeparateConfigsGiveEachDirectionItsDurationAnd
     auto* animation = panel.AddComponent<ScaleTweeningVisibilityAnimation>();
     animation->visibilityState(VisibilityState::Hidden);
     animation->showAnimationConfig(LinearConfig(0.2f));
-    animation->generalAnimationConfig(LinearConfig(1.0f));  // not used: the pair is separate
+    animation->generalAnimationConfig(LinearConfig(1.0f)); // not used: the pair is separate
     auto* visibility = panel.AddComponent<TweeningAnimationVisibility>();
     visibility->animation(animation);
     uitest::EventLog log;
@@ -106,12 +107,12 @@ TEST(TweeningAnimationVisibility, SeparateConfigsGiveEachDirectionItsDurationAnd
     visibility->Show();
     world.Step(2, 0.1);
     EXPECT_EQ(log.str(), "startShow@1 endShow@2");
-    visibility->Hide();  // no hide config: the default config (0.5 s) serves
+    visibility->Hide(); // no hide config: the default config (0.5 s) serves
     world.Step(5, 0.1);
     EXPECT_EQ(log.str(), "startShow@1 endShow@2 startHide@3 endHide@7");
     EXPECT_EQ(world.log().Texts(engine::LogLevel::Error),
-              std::vector<std::string>{
-                  "ScaleTweeningVisibilityAnimation on \"Panel\" has no hide animation config; the default config is used"});
+              std::vector<std::string>{"ScaleTweeningVisibilityAnimation on \"Panel\" has no hide animation "
+                                       "config; the default config is used"});
 }
 
 struct MoveCase {
@@ -146,9 +147,12 @@ TEST(TweeningAnimationVisibility, TranslateKindMovesTheChosenPosition) {
         animation->configPair(AbstractTweeningVisibilityAnimation::AnimationConfigPair::GeneralConfig);
         auto read = [&] {
             switch (c.property) {
-                case Property::WoldPosition: return panel.transform().position();
-                case Property::AnchoredPosition: return rect->anchoredPosition3D();
-                case Property::LocalPosition: break;
+            case Property::WoldPosition:
+                return panel.transform().position();
+            case Property::AnchoredPosition:
+                return rect->anchoredPosition3D();
+            case Property::LocalPosition:
+                break;
             }
             return panel.transform().localPosition();
         };
@@ -176,7 +180,7 @@ TEST(TweeningAnimationVisibility, TranslateKindTakesTwoZeroPositionsFromThePanel
     EXPECT_EQ(animation->originalPosition(), engine::Vector3(3.0f, 4.0f, 5.0f));
     EXPECT_EQ(animation->destinationPosition(), engine::Vector3(3.0f, 4.0f, 5.0f));
     animation->destinationPosition({0.0f, 0.0f, 0.0f});
-    animation->OnValidate();  // not both zero: kept
+    animation->OnValidate(); // not both zero: kept
     EXPECT_EQ(animation->destinationPosition(), engine::Vector3(0.0f, 0.0f, 0.0f));
 }
 
@@ -202,7 +206,8 @@ TEST(TweeningAnimationVisibility, SetActiveKindSwitchesTheObjectAndRaisesAroundA
         engine::testing::World world;
         engine::SceneObject& panel = engine::SceneObject::Create("Panel");
         auto* animation = panel.AddComponent<SetActiveVisibilityAnimation>();
-        auto* visibility = engine::SceneObject::Create("Controller").AddComponent<TweeningAnimationVisibility>();
+        auto* visibility =
+            engine::SceneObject::Create("Controller").AddComponent<TweeningAnimationVisibility>();
         visibility->animation(animation);
         uitest::EventLog animationLog;
         animation->onStartShowAnimation().Add(animationLog.Recorder("startShow"));

@@ -28,7 +28,8 @@ TEST(AnimationEventTrigger, StartsWithOneSharedEmptyHandler) {
 
     std::vector<std::string> seen;
     const auto handler = first->OnAnimationEventTriggered.Add([&seen, first](Data data) {
-        seen.push_back(data.stringParam + (data.animationEventTrigger.get() == first ? " from first" : " from other"));
+        seen.push_back(data.stringParam +
+                       (data.animationEventTrigger.get() == first ? " from first" : " from other"));
     });
     ASSERT_EQ(first->GetInvocationList().size(), 2u);
     EXPECT_EQ(first->GetInvocationList().back(), handler);
@@ -41,7 +42,7 @@ TEST(AnimationEventTrigger, StartsWithOneSharedEmptyHandler) {
 TEST(AnimationEventTrigger, RelaysTheEventsOfAClip) {
     engine::testing::World world;
     RegisterUiToolkitTypes();
-    RegisterUiToolkitTypes();  // registering again must not deliver events twice
+    RegisterUiToolkitTypes(); // registering again must not deliver events twice
     engine::SceneObject& object = engine::SceneObject::Create("Attacker");
     auto* trigger = object.AddComponent<AnimationEventTrigger>();
     std::vector<std::string> seen;
@@ -57,7 +58,7 @@ struct ListenerCase {
     const char* name;
     std::vector<std::string> entries;
     std::string raised;
-    std::string fired;  // indexes of the entries whose action ran, in order
+    std::string fired; // indexes of the entries whose action ran, in order
 };
 
 TEST(AnimationEventListener, FiresEveryEntryWhoseTextMatchesExactly) {

@@ -1,9 +1,9 @@
+#include "ui/widgets/CanvasSortOrderUpdater.h"
 #include "engine/object/SceneObject.h"
 #include "engine/testing/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/UiToolkitTypes.h"
-#include "ui/widgets/CanvasSortOrderUpdater.h"
 
 #include <gtest/gtest.h>
 

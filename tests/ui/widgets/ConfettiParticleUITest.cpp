@@ -1,10 +1,10 @@
+#include "ui/widgets/ConfettiParticleUI.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/object/SceneObject.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/runtime/Time.h"
 #include "tests/services/audio/SoundTestSupport.h"
 #include "ui/UiToolkitTypes.h"
-#include "ui/widgets/ConfettiParticleUI.h"
 
 #include <gtest/gtest.h>
 
@@ -61,9 +61,12 @@ TEST(ConfettiParticleUI, RestartsTheConfettiAfterAHundredthOfASecond) {
         ASSERT_NE(ConfettiParticleUI::Instance(), nullptr);
         std::istringstream script(c.script);
         for (std::string token; script >> token;) {
-            if (token == "play") ConfettiParticleUI::Instance()->PlayFX();
-            else if (token == "stop0") engine::Time::timeScale(0.0f);
-            else world.Step(std::stoi(token));
+            if (token == "play")
+                ConfettiParticleUI::Instance()->PlayFX();
+            else if (token == "stop0")
+                engine::Time::timeScale(0.0f);
+            else
+                world.Step(std::stoi(token));
         }
         EXPECT_EQ(particles.isPlaying(), c.playing);
         if (effects != nullptr) {

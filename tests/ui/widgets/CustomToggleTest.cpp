@@ -1,10 +1,10 @@
+#include "ui/widgets/CustomToggle.h"
 #include "engine/object/SceneObject.h"
 #include "engine/testing/World.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "ui/UiToolkitTypes.h"
-#include "ui/widgets/CustomToggle.h"
 
 #include <gtest/gtest.h>
 
@@ -38,8 +38,18 @@ TEST(CustomToggle, MirrorsTheKnobThroughItsAnchorWhenOn) {
         {"switched on", {-30.0f, 0.0f}, false, "on", {30.0f, 0.0f}, k_On},
         {"switched on and off", {-30.0f, 0.0f}, false, "on off", {-30.0f, 0.0f}, k_Off},
         {"both coordinates mirror", {-30.0f, 4.0f}, false, "on", {30.0f, -4.0f}, k_On},
-        {"starts on, switched off: back to the editor place", {-30.0f, 4.0f}, true, "off", {-30.0f, 4.0f}, k_Off},
-        {"a change without notification is not followed", {-30.0f, 0.0f}, false, "quietOn", {-30.0f, 0.0f}, k_Editor},
+        {"starts on, switched off: back to the editor place",
+         {-30.0f, 4.0f},
+         true,
+         "off",
+         {-30.0f, 4.0f},
+         k_Off},
+        {"a change without notification is not followed",
+         {-30.0f, 0.0f},
+         false,
+         "quietOn",
+         {-30.0f, 0.0f},
+         k_Editor},
     };
     for (const ToggleCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -52,7 +62,8 @@ TEST(CustomToggle, MirrorsTheKnobThroughItsAnchorWhenOn) {
         background->color(k_Editor);
         auto* toggle = object.AddComponent<engine::Toggle>();
         toggle->SetIsOnWithoutNotify(c.startsOn);
-        auto* knob = engine::SceneObject::Create("Knob", &object.transform()).AddComponent<engine::RectTransform>();
+        auto* knob =
+            engine::SceneObject::Create("Knob", &object.transform()).AddComponent<engine::RectTransform>();
         knob->anchoredPosition(c.knob);
         auto* custom = object.AddComponent<CustomToggle>();
         custom->m_UIHandleRectTransform = knob;

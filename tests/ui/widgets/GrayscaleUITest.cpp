@@ -1,9 +1,9 @@
+#include "ui/widgets/GrayscaleUI.h"
 #include "engine/object/SceneObject.h"
 #include "engine/render/Material.h"
 #include "engine/testing/World.h"
 #include "engine/ui/Graphic.h"
 #include "ui/UiToolkitTypes.h"
-#include "ui/widgets/GrayscaleUI.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +21,7 @@ using MaterialPtr = std::shared_ptr<engine::Material>;
 struct Panel {
     engine::SceneObject* root = nullptr;
     GrayscaleUI* grey = nullptr;
-    std::vector<engine::Graphic*> parts;  // panel, label, hidden, badge
+    std::vector<engine::Graphic*> parts; // panel, label, hidden, badge
 };
 
 Panel MakePanel(bool activate) {
@@ -29,11 +29,13 @@ Panel MakePanel(bool activate) {
     panel.root = &engine::SceneObject::Create("Panel");
     panel.root->SetActive(false);
     panel.parts.push_back(panel.root->AddComponent<engine::Image>());
-    panel.parts.push_back(engine::SceneObject::Create("Label", &panel.root->transform()).AddComponent<engine::RichText>());
+    panel.parts.push_back(
+        engine::SceneObject::Create("Label", &panel.root->transform()).AddComponent<engine::RichText>());
     engine::SceneObject& hidden = engine::SceneObject::Create("Hidden", &panel.root->transform());
     hidden.SetActive(false);
     panel.parts.push_back(hidden.AddComponent<engine::Image>());
-    panel.parts.push_back(engine::SceneObject::Create("Badge", &panel.root->transform()).AddComponent<engine::Image>());
+    panel.parts.push_back(
+        engine::SceneObject::Create("Badge", &panel.root->transform()).AddComponent<engine::Image>());
     const char* names[] = {"panel", nullptr, "hidden", "badge"};
     for (std::size_t i = 0; i < panel.parts.size(); ++i) {
         if (names[i] != nullptr) {
@@ -77,7 +79,8 @@ TEST(GrayscaleUI, SwitchesCollectedGraphicsToGreyAndBack) {
         {"grey twice, then colour", true, "grey grey colour", "panel none hidden badge"},
         {"before creation the first switch collects", false, "grey colour", "panel none hidden badge"},
         {"collected again while grey stays grey", true, "grey init colour", "grey grey grey badge"},
-        {"colour restores what was recorded, not what is set now", true, "swap colour", "panel none hidden badge"},
+        {"colour restores what was recorded, not what is set now", true, "swap colour",
+         "panel none hidden badge"},
         {"collecting again records the new material", true, "swap init grey colour", "new none hidden badge"},
     };
     for (const GreyCase& c : cases) {

@@ -24,7 +24,7 @@ struct ResizeCase {
     engine::GridConstraint constraint;
     int activeChildren;
     int inactiveChildren;
-    Vector2 expected;  // of a rectangle that starts at (50, 60)
+    Vector2 expected; // of a rectangle that starts at (50, 60)
 };
 
 // Grid: cells 100 x 80, spacing 10 x 5, paddings left 1, right 2, top 3, bottom 4; initSize 20.
@@ -34,8 +34,8 @@ TEST(GridResizer, FitsTheListedRectanglesToTheActiveChildren) {
          Vector2(50.0f, 20.0f + 80.0f * 3 + 5.0f * 2 + 3.0f + 4.0f)},
         {"fixed columns: inactive children do not count", engine::GridConstraint::FixedColumnCount, 2, 2,
          Vector2(50.0f, 20.0f + 80.0f * 2 + 5.0f + 7.0f)},
-        {"fixed columns, no active child: initSize and paddings", engine::GridConstraint::FixedColumnCount, 0, 1,
-         Vector2(50.0f, 20.0f + 7.0f)},
+        {"fixed columns, no active child: initSize and paddings", engine::GridConstraint::FixedColumnCount, 0,
+         1, Vector2(50.0f, 20.0f + 7.0f)},
         {"fixed rows: one column per child", engine::GridConstraint::FixedRowCount, 3, 1,
          Vector2(20.0f + 100.0f * 3 + 10.0f * 2 + 2.0f + 1.0f, 60.0f)},
         {"fixed rows, one child: no spacing", engine::GridConstraint::FixedRowCount, 1, 0,
@@ -49,7 +49,7 @@ TEST(GridResizer, FitsTheListedRectanglesToTheActiveChildren) {
         engine::RectTransform& gridRect = RectObject("Grid");
         auto* grid = gridRect.sceneObject().AddComponent<engine::GridLayoutGroup>();
         grid->constraint = c.constraint;
-        grid->constraintCount = 2;  // never used
+        grid->constraintCount = 2; // never used
         grid->cellSize = Vector2(100.0f, 80.0f);
         grid->spacing = Vector2(10.0f, 5.0f);
         grid->padding = engine::RectOffset{1.0f, 2.0f, 3.0f, 4.0f};
@@ -89,12 +89,30 @@ TEST(ScaleGridLayoutGroup, CentresEachRowAndStepsRowsDown) {
     const float top = 200.0f - 160.0f - 10.0f;
     const float centre = 100.0f + 5.0f;
     const std::vector<LayoutCase> cases = {
-        {"5 cells in rows of 3: 3 then a centred 2", 5, 3, {},
-         {{centre - 30, top}, {centre, top}, {centre + 30, top}, {centre - 15, top - 50}, {centre + 15, top - 50}}},
-        {"inactive children are skipped", 6, 3, {1},
-         {{centre - 30, top}, {centre, top}, {centre + 30, top}, {centre - 15, top - 50}, {centre + 15, top - 50}}},
+        {"5 cells in rows of 3: 3 then a centred 2",
+         5,
+         3,
+         {},
+         {{centre - 30, top},
+          {centre, top},
+          {centre + 30, top},
+          {centre - 15, top - 50},
+          {centre + 15, top - 50}}},
+        {"inactive children are skipped",
+         6,
+         3,
+         {1},
+         {{centre - 30, top},
+          {centre, top},
+          {centre + 30, top},
+          {centre - 15, top - 50},
+          {centre + 15, top - 50}}},
         {"one column", 2, 1, {}, {{centre, top}, {centre, top - 50}}},
-        {"full rows only", 4, 2, {}, {{centre - 15, top}, {centre + 15, top}, {centre - 15, top - 50}, {centre + 15, top - 50}}},
+        {"full rows only",
+         4,
+         2,
+         {},
+         {{centre - 15, top}, {centre + 15, top}, {centre - 15, top - 50}, {centre + 15, top - 50}}},
         {"no cells", 0, 3, {}, {}},
     };
     for (const LayoutCase& c : cases) {

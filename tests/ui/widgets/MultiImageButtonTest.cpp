@@ -1,10 +1,10 @@
+#include "ui/widgets/MultiImageButton.h"
 #include "engine/object/SceneObject.h"
 #include "engine/runtime/Time.h"
 #include "engine/testing/World.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "ui/UiToolkitTypes.h"
-#include "ui/widgets/MultiImageButton.h"
 #include "ui/widgets/MultiImageTargetGraphics.h"
 
 #include <gtest/gtest.h>
@@ -49,7 +49,8 @@ Rig MakeButton(engine::SelectableTransition transition, bool withList) {
     if (withList) {
         auto* list = object.AddComponent<MultiImageTargetGraphics>();
         for (int i = 0; i < 2; ++i) {
-            rig.listed.push_back(engine::SceneObject::Create("Part", &object.transform()).AddComponent<engine::Image>());
+            rig.listed.push_back(
+                engine::SceneObject::Create("Part", &object.transform()).AddComponent<engine::Image>());
         }
         list->targetGraphics = {rig.listed[0], nullptr, rig.listed[1]};
     }
@@ -89,7 +90,8 @@ TEST(MultiImageButton, TintsEveryListedGraphicWithTheStateColour) {
         {"disabled", tint, true, SelectionState::Disabled, true, 0, k_Disabled},
         {"unknown state is white", tint, true, static_cast<SelectionState>(7), true, 0, k_White},
         {"fading has not begun", tint, true, SelectionState::Pressed, false, 0, k_Normal},
-        {"fade done in the block's duration, unscaled", tint, true, SelectionState::Pressed, false, 31, k_Pressed},
+        {"fade done in the block's duration, unscaled", tint, true, SelectionState::Pressed, false, 31,
+         k_Pressed},
         {"other transitions leave the list alone", engine::SelectableTransition::SpriteSwap, true,
          SelectionState::Pressed, true, 0, k_White},
     };
@@ -102,7 +104,8 @@ TEST(MultiImageButton, TintsEveryListedGraphicWithTheStateColour) {
         rig.button->DoStateTransition(c.state, c.instant);
         world.Step(c.frames);
         for (engine::Image* graphic : rig.listed) {
-            EXPECT_TRUE(Near(graphic->crossFadeColor(), c.listedTint)) << graphic->crossFadeColor().ToString();
+            EXPECT_TRUE(Near(graphic->crossFadeColor(), c.listedTint))
+                << graphic->crossFadeColor().ToString();
         }
         // The button's own graphic is not listed, so the tint never reaches it.
         EXPECT_EQ(rig.own->crossFadeColor(), k_White);

@@ -39,19 +39,21 @@ public:
         container->selectedBackgroundColor(k_Selected);
         container->selectedTextColor(k_SelectedText);
         for (int tab = 0; tab < 3; ++tab) {
-            engine::SceneObject& buttonObject = engine::SceneObject::Create("Tab" + std::to_string(tab), &screen.transform());
+            engine::SceneObject& buttonObject =
+                engine::SceneObject::Create("Tab" + std::to_string(tab), &screen.transform());
             auto* button = buttonObject.AddComponent<engine::Button>();
             engine::ColorBlock colors = button->colors();
             colors.pressedColor = engine::Color(0.3f, 0.3f, 0.3f, 1.0f);
             button->colors(colors);
             if (tab < 2) {
-                captions.push_back(engine::SceneObject::Create("Caption", &buttonObject.transform()).AddComponent<engine::RichText>());
+                captions.push_back(engine::SceneObject::Create("Caption", &buttonObject.transform())
+                                       .AddComponent<engine::RichText>());
             }
             buttons.push_back(button);
             SettingsMenuContainer::Section section;
             for (int i = 0; i < 2; ++i) {
-                section.emplace_back(&engine::SceneObject::Create("Section" + std::to_string(tab) + std::to_string(i),
-                                                                  &screen.transform()));
+                section.emplace_back(&engine::SceneObject::Create(
+                    "Section" + std::to_string(tab) + std::to_string(i), &screen.transform()));
             }
             sections.push_back(section);
             container->tabs().Add(button, section);
@@ -111,14 +113,18 @@ public:
         engine::Localization::AddLanguage("English", std::move(table));
         engine::InstallContent("/nonexistent");
         const auto report = engine::AssetDatabase::LoadFiles(
-            {{"settings/Haptics.asset.json", R"({"type": "PPrefBoolVariable", "fields": {"m_Key": "Settings_Haptics"}})"}});
+            {{"settings/Haptics.asset.json",
+              R"({"type": "PPrefBoolVariable", "fields": {"m_Key": "Settings_Haptics"}})"}});
         EXPECT_TRUE(report.ok());
         variable = engine::AssetDatabase::Load<PPrefBoolVariable>("settings/Haptics");
-        variable->onValueChanged.Add([this](Tessarine::Events::ValueDataChanged<bool> change) { changes.push_back(change.newValue()); });
+        variable->onValueChanged.Add([this](Tessarine::Events::ValueDataChanged<bool> change) {
+            changes.push_back(change.newValue());
+        });
         engine::SceneObject& object = engine::SceneObject::Create("Toggle");
         object.SetActive(false);
         toggle = object.AddComponent<engine::Toggle>();
-        caption = engine::SceneObject::Create("Caption", &object.transform()).AddComponent<engine::RichText>();
+        caption =
+            engine::SceneObject::Create("Caption", &object.transform()).AddComponent<engine::RichText>();
         button = object.AddComponent<SettingsMenuToggleButton>();
         button->pprefBool(variable);
         button->toggle(toggle);
@@ -139,7 +145,8 @@ TEST(SettingsMenuToggleButton, MirrorsTheStoredValueAndWritesChanges) {
     fixture.button->sceneObject().SetActive(true);
     EXPECT_FALSE(fixture.toggle->isOn()) << "enabling shows the stored value";
     EXPECT_EQ(fixture.caption->text(), "Off");
-    EXPECT_EQ(engine::Prefs::GetInt("Settings_Haptics", -1), 0) << "the toggle's write-back stores the same value";
+    EXPECT_EQ(engine::Prefs::GetInt("Settings_Haptics", -1), 0)
+        << "the toggle's write-back stores the same value";
     EXPECT_TRUE(fixture.changes.empty());
 
     fixture.toggle->isOn(true);
@@ -176,13 +183,31 @@ struct UrlCase {
 
 TEST(URLButton, OpensTheAddressOfThePhoneOnlyWhenBothAreSet) {
     const std::vector<UrlCase> cases = {
-        {"Android", engine::RuntimePlatform::Android, "https://apps.apple.com/zr", "https://play.google.com/zr",
+        {"Android",
+         engine::RuntimePlatform::Android,
+         "https://apps.apple.com/zr",
+         "https://play.google.com/zr",
          {"https://play.google.com/zr"}},
-        {"iPhone", engine::RuntimePlatform::IPhonePlayer, "https://apps.apple.com/zr", "https://play.google.com/zr",
+        {"iPhone",
+         engine::RuntimePlatform::IPhonePlayer,
+         "https://apps.apple.com/zr",
+         "https://play.google.com/zr",
          {"https://apps.apple.com/zr"}},
-        {"desktop", engine::RuntimePlatform::LinuxPlayer, "https://apps.apple.com/zr", "https://play.google.com/zr", {}},
-        {"only Android set, on Android", engine::RuntimePlatform::Android, "", "https://play.google.com/zr", {}},
-        {"only iPhone set, on iPhone", engine::RuntimePlatform::IPhonePlayer, "https://apps.apple.com/zr", "", {}},
+        {"desktop",
+         engine::RuntimePlatform::LinuxPlayer,
+         "https://apps.apple.com/zr",
+         "https://play.google.com/zr",
+         {}},
+        {"only Android set, on Android",
+         engine::RuntimePlatform::Android,
+         "",
+         "https://play.google.com/zr",
+         {}},
+        {"only iPhone set, on iPhone",
+         engine::RuntimePlatform::IPhonePlayer,
+         "https://apps.apple.com/zr",
+         "",
+         {}},
     };
     for (const UrlCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,9 +1,9 @@
+#include "ui/widgets/TextCopier.h"
 #include "engine/object/Destroy.h"
 #include "engine/object/SceneObject.h"
 #include "engine/testing/World.h"
 #include "engine/ui/Graphic.h"
 #include "ui/UiToolkitTypes.h"
-#include "ui/widgets/TextCopier.h"
 
 #include <gtest/gtest.h>
 

@@ -128,7 +128,8 @@ TEST(WidgetContent, AScreenOfWidgetsLoadsAndRuns) {
     EXPECT_FLOAT_EQ(knob.GetComponent<engine::RectTransform>()->anchoredPosition().x, 30.0f);
     EXPECT_EQ(In<engine::Image>(screen, "Switch").color(), engine::Color(0, 1, 0, 1));
 
-    EXPECT_EQ(In<ScaleButtonAnimationResponse>(screen, "Play").m_MouseDownScale, engine::Vector3(0.9f, 0.9f, 0.9f));
+    EXPECT_EQ(In<ScaleButtonAnimationResponse>(screen, "Play").m_MouseDownScale,
+              engine::Vector3(0.9f, 0.9f, 0.9f));
     EXPECT_EQ(In<HapticSelectionResponse>(screen, "Play").hapticType, HapticTypes::Success);
     In<OutlineImageSelectionResponse>(screen, "Play").Deselect();
     EXPECT_FALSE(screen.transform().Find("Play")->sceneObject().activeSelf());
@@ -138,7 +139,8 @@ TEST(WidgetContent, AScreenOfWidgetsLoadsAndRuns) {
     EXPECT_NE(screen.transform().Find("TitleShadow")->sceneObject().GetComponent<ScreenClampedUI>(), nullptr);
     EXPECT_EQ(In<engine::Canvas>(screen, "Lifted").sortingOrder(), 1001);
     world.Step();
-    EXPECT_EQ(screen.transform().Find("Lifted")->sceneObject().GetComponent<CanvasSortOrderUpdater>(), nullptr);
+    EXPECT_EQ(screen.transform().Find("Lifted")->sceneObject().GetComponent<CanvasSortOrderUpdater>(),
+              nullptr);
 }
 
 } // namespace
