@@ -1,8 +1,8 @@
 // The frame loop's per-behaviour dispatch against a plain loop of virtual calls, and routine resumes.
 #include "bench/PlainLoop.h"
 #include "engine/object/Behaviour.h"
-#include "engine/runtime/EngineReset.h"
-#include "engine/runtime/FrameLoop.h"
+#include "engine/player/EngineReset.h"
+#include "engine/player/FrameLoop.h"
 #include "engine/runtime/Routine.h"
 
 #include <benchmark/benchmark.h>

@@ -1,8 +1,8 @@
 // Real-time runs sleep between frames; simulation runs (--frames) do not. Google Benchmark reports
 // both the wall time and the process's CPU time of each run: a paced run of 30 frames of 10 ms takes
 // about 300 ms of wall time and a small part of that in CPU time.
-#include "engine/runtime/EngineReset.h"
-#include "engine/runtime/Player.h"
+#include "engine/player/EngineReset.h"
+#include "engine/player/Player.h"
 
 #include <benchmark/benchmark.h>
 

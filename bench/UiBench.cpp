@@ -6,7 +6,7 @@
 #include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
 #include "engine/object/SceneObject.h"
-#include "engine/runtime/EngineReset.h"
+#include "engine/player/EngineReset.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/GraphicRaycaster.h"

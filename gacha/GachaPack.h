@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/assets/TypeBuilderFwd.h"
 #include "gacha/GuaranteedCardsCount.h"
 #include "items/ItemSO.h"
 #include "items/RarityType.h"
@@ -9,9 +10,6 @@
 #include <vector>
 
 class IResourceLocationProvider;
-namespace engine {
-template <class T> class TypeBuilder;
-}
 
 namespace GachaSystem::Core {
 

@@ -11,7 +11,9 @@
 #include "engine/spline/SplineTypes.h"
 #include "engine/tween/TweenTypes.h"
 #include "engine/ui/UiTypes.h"
+#include "gacha/GachaTypes.h"
 #include "items/ItemsTypes.h"
+#include "live/LiveTypes.h"
 #include "rpg/RpgTypes.h"
 #include "services/ServicesTypes.h"
 #include "ui/UiToolkitTypes.h"
@@ -33,6 +35,8 @@ void RegisterGameTypes() {
     RegisterServicesTypes();
     RegisterItemsTypes();
     RegisterRpgTypes();
+    RegisterGachaTypes();
+    RegisterLiveTypes();
     // The managers are spawned before the first scene.
     AddServicesStartupHooks();
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/base/Event.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
@@ -6,10 +7,6 @@
 
 #include <string>
 #include <vector>
-
-namespace engine {
-template <class T> class TypeBuilder;
-}
 
 // A trigger volume that tells who came in and who left; objects whose tag is not among `tagFilters`
 // (when there are any) are not seen.

@@ -1,6 +1,7 @@
 #include "services/ServicesTypes.h"
 
 #include "core/CoreTypes.h"
+#include "core/events/ApplicationLifecycleEventCode.h"
 #include "core/serialization/EditorAttributes.h"
 #include "engine/audio/AudioTypes.h"
 #include "engine/haptics/Haptics.h"
@@ -12,7 +13,6 @@
 #include "levels/StateGameController.h"
 #include "levels/StateGameControllerEventCode.h"
 #include "levels/TriggerEvent.h"
-#include "services/ApplicationLifecycleEventCode.h"
 #include "services/GlobalGameConfigSO.h"
 #include "services/audio/AudioType.h"
 #include "services/audio/BGM.h"

@@ -5,7 +5,7 @@
 #include "engine/log/Log.h"
 #include "engine/object/ObjectStore.h"
 #include "engine/object/Ref.h"
-#include "engine/runtime/RoutineScheduler.h"
+#include "engine/object/RoutineScheduler.h"
 #include "engine/runtime/SceneRegistry.h"
 #include "engine/runtime/Time.h"
 

@@ -1,11 +1,10 @@
 #pragma once
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/input/PointerEventData.h"
 #include "engine/object/Behaviour.h"
 #include "engine/ui/RaycastNode.h"
 
 namespace engine {
-
-template <class T> class TypeBuilder;
 
 class Canvas;
 

@@ -1,12 +1,12 @@
 #include "services/popups/GlobalPopupConfigSO.h"
 
+#include "core/events/ApplicationLifecycleEventCode.h"
 #include "core/events/GameEventHandler.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/TypeBuilder.h"
 #include "engine/base/Enum.h"
 #include "engine/storage/Prefs.h"
 #include "items/rewards/LocalTicksText.h"
-#include "services/ApplicationLifecycleEventCode.h"
 #include "services/popups/PopupSO.h"
 
 #include <algorithm>

@@ -7,7 +7,6 @@
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/JsonUtility.h"
 #include "engine/assets/ObjectTreeWriter.h"
-#include "engine/assets/SceneFiles.h"
 #include "engine/assets/TypeBuilder.h"
 #include "engine/base/Error.h"
 #include "engine/localization/TermTable.h"
@@ -15,7 +14,8 @@
 #include "engine/object/Behaviour.h"
 #include "engine/object/CreationBatch.h"
 #include "engine/object/Destroy.h"
-#include "engine/runtime/EngineReset.h"
+#include "engine/player/EngineReset.h"
+#include "engine/player/SceneFiles.h"
 
 #include <cstdio>
 #include <cstdlib>

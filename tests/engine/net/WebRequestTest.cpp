@@ -7,7 +7,7 @@
 #include "engine/runtime/Routine.h"
 #include "engine/testing/AllocationCount.h"
 #include "engine/testing/World.h"
-#include "tests/engine/net/LoopbackServer.h"
+#include "tests/support/LoopbackServerTestSupport.h"
 
 #include <gtest/gtest.h>
 
