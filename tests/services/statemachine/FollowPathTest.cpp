@@ -21,6 +21,8 @@ namespace {
 
 class Actor : public FollowPath::IMovingActor {
 public:
+    virtual ~Actor() = default;
+
     void SetMoveDirection(const Vector3& velocity) override {
         direction = velocity;
         ++calls;
