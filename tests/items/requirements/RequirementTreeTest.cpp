@@ -110,16 +110,16 @@ TEST(RequirementTree, MetLeavesAndExecutionTable) {
         {"a missing child counts for nothing", And({nullptr, a}), true, "a", "a", false},
         {"an Or falls back to a missing first child: no leaves", Or({nullptr, a_}), false, "none", "", true},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
+    for (const auto& tc : cases) {
+        SCOPED_TRACE(tc.name);
         engine::testing::World world;
         std::vector<std::string> journal;
-        const auto root = c.tree(journal);
-        EXPECT_EQ(root->IsMeetRequirement(), c.met);
-        EXPECT_EQ(NamesOf(Requirement::GetAvailableLeafRequirements(root)), c.leaves);
+        const auto root = tc.tree(journal);
+        EXPECT_EQ(root->IsMeetRequirement(), tc.met);
+        EXPECT_EQ(NamesOf(Requirement::GetAvailableLeafRequirements(root)), tc.leaves);
         root->ExecuteRequirement();
-        EXPECT_EQ(Joined(journal), c.executed);
-        EXPECT_EQ(world.log().Contains(engine::LogLevel::Error, "Bruhhh???"), c.complains);
+        EXPECT_EQ(Joined(journal), tc.executed);
+        EXPECT_EQ(world.log().Contains(engine::LogLevel::Error, "Bruhhh???"), tc.complains);
     }
 }
 
