@@ -93,9 +93,9 @@ TEST_F(CombatEffectKindsTest, DotOfLimitThreeAppliedFourTimesTicksWithThreeStack
     EXPECT_EQ(made.front()->stackCount(), 3);
     std::vector<float> hits;
     target.onDamageTaken.Add(
-        [&hits](Entity&, const IAttackable& source, const DamageReceivedEventData& data) {
+        [&hits](Entity&, const IAttackable& source, const DamageReceivedEventData& received) {
             EXPECT_EQ(source.GetAttackSource(), nullptr);
-            hits.push_back(data.damage);
+            hits.push_back(received.damage);
         });
     // A tick is 3 x 1 + 3 x 1 % of 1000 = 33; ticks at once, then every 0.5 s; the period ends at 1 s.
     EXPECT_EQ(HealthTimeline(target, 4, 0.25), (std::vector<float>{967, 967, 934, 934}));

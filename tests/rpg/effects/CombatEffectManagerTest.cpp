@@ -15,8 +15,8 @@ protected:
     std::shared_ptr<ProbeEffect> Probe(const std::string& label, float duration = 1.0f, int32_t owner = -1) {
         return std::make_shared<ProbeEffect>(label, &trace, duration, owner);
     }
-    std::size_t CountOn(ICombatEffectTarget& target) {
-        const auto* effects = EffectsOn(*manager, target);
+    std::size_t CountOn(ICombatEffectTarget& on) {
+        const auto* effects = EffectsOn(*manager, on);
         return effects != nullptr ? effects->size() : 0;
     }
 
