@@ -4,6 +4,7 @@
 #include "engine/base/TypeName.h"
 #include "engine/log/Log.h"
 #include "engine/object/CreationBatch.h"
+#include "engine/object/HierarchyHooks.h"
 #include "engine/object/Lifecycle.h"
 #include "engine/object/ObjectStore.h"
 #include "engine/runtime/SceneRegistry.h"
@@ -66,6 +67,7 @@ void SceneObject::SetActive(bool value) {
     const bool before = activeInHierarchy();
     m_ActiveSelf = value;
     const bool after = activeInHierarchy();
+    if (IsAlive()) detail::HierarchyChanged(*m_Transform);
     if (before == after || m_InBatch || m_Dying || !IsAlive()) {
         return;
     }
@@ -94,7 +96,7 @@ Component* SceneObject::AddComponent(std::unique_ptr<Component> component) {
     if (!CanAddComponent(typeid(added))) {
         return nullptr;
     }
-    if (dynamic_cast<Transform*>(component.get()) != nullptr) {
+    if (detail::ComponentCast<Transform>(component.get()) != nullptr) {
         std::unique_ptr<Transform> transform(static_cast<Transform*>(component.release()));
         return ReplaceTransform(std::move(transform));
     }
@@ -105,6 +107,8 @@ Component* SceneObject::Attach(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->m_Owner = this;
     m_Components.push_back(std::move(component));
+    ++m_ComponentsVersion;
+    detail::HierarchyChanged(*m_Transform);
     detail::LifecycleAccess::ComponentAttached(*raw);
     return raw;
 }
@@ -122,6 +126,8 @@ Component* SceneObject::ReplaceTransform(std::unique_ptr<Transform> replacement)
     std::unique_ptr<Component> previous = std::move(m_Components.front());
     m_Components.front() = std::move(replacement);
     m_Transform = raw;
+    ++m_ComponentsVersion;
+    detail::HierarchyChanged(*raw);
     detail::ObjectAccess::EndLife(*previous);
     detail::ObjectStore::Retire(std::move(previous));
     return raw;
