@@ -66,8 +66,8 @@ private:
 // A loaded level: its asset and the controller the load gave (made for each level start).
 class GameSession {
 public:
-    GameSession(engine::Ref<LevelAsset> levelAsset, engine::Ref<LevelController> levelController)
-        : m_LevelAsset(std::move(levelAsset)), m_LevelController(std::move(levelController)) {}
+    GameSession(engine::Ref<LevelAsset> asset, engine::Ref<LevelController> controller)
+        : m_LevelAsset(std::move(asset)), m_LevelController(std::move(controller)) {}
 
     LevelAsset* levelAsset() const { return m_LevelAsset.get(); }
     LevelController* levelController() const { return m_LevelController.get(); }

@@ -14,11 +14,10 @@ struct InstalledSdks {
 
 InstalledSdks& Sdks() {
     static InstalledSdks installed;
-    static const bool resets = [] {
+    [[maybe_unused]] static const bool resets = [] {
         OnEngineReset([] { installed = {}; });
         return true;
     }();
-    (void)resets;
     return installed;
 }
 
