@@ -1,5 +1,6 @@
 #include "game/GameTypes.h"
 
+#include "arena/ArenaTypes.h"
 #include "core/CoreTypes.h"
 #include "engine/anim/AnimTypes.h"
 #include "engine/audio/AudioTypes.h"
@@ -11,6 +12,7 @@
 #include "engine/spline/SplineTypes.h"
 #include "engine/tween/TweenTypes.h"
 #include "engine/ui/UiTypes.h"
+#include "gacha/GachaTypes.h"
 #include "items/ItemsTypes.h"
 #include "levels/LevelsTypes.h"
 #include "rpg/RpgTypes.h"
@@ -35,6 +37,8 @@ void RegisterGameTypes() {
     RegisterItemsTypes();
     RegisterRpgTypes();
     RegisterLevelsTypes();
+    RegisterArenaTypes();
+    RegisterGachaTypes();
     // The managers are spawned before the first scene.
     AddServicesStartupHooks();
 }
