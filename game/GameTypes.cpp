@@ -12,6 +12,7 @@
 #include "engine/tween/TweenTypes.h"
 #include "engine/ui/UiTypes.h"
 #include "items/ItemsTypes.h"
+#include "levels/gameplay/PhysicalCharacterTypes.h"
 #include "rpg/RpgTypes.h"
 #include "services/ServicesTypes.h"
 #include "ui/UiToolkitTypes.h"
@@ -33,6 +34,7 @@ void RegisterGameTypes() {
     RegisterServicesTypes();
     RegisterItemsTypes();
     RegisterRpgTypes();
+    RegisterPhysicalCharacterTypes();
     // The managers are spawned before the first scene.
     AddServicesStartupHooks();
 }
