@@ -28,8 +28,8 @@ extern "C" void* malloc(std::size_t size) {
 
 namespace {
 
-constexpr int kCount = 10000;
-constexpr double kDelta = 1.0 / 60.0;
+constexpr int k_Count = 10000;
+constexpr double k_Delta = 1.0 / 60.0;
 
 class MallocCounter {
 public:
@@ -74,12 +74,12 @@ std::vector<Spinner*> Populate(int updating, int idle) {
     for (int i = 0; i < idle; ++i) {
         engine::SceneObject::Create("I").AddComponent<Idle>();
     }
-    engine::detail::FrameLoop::RunFrame(kDelta); // runs the Starts
+    engine::detail::FrameLoop::RunFrame(k_Delta); // runs the Starts
     return spinners;
 }
 
 void BM_PlainVirtualLoop(benchmark::State& state) {
-    const std::vector<Spinner*> spinners = Populate(kCount, static_cast<int>(state.range(0)));
+    const std::vector<Spinner*> spinners = Populate(k_Count, static_cast<int>(state.range(0)));
     const std::vector<bench::Tickable*> items(spinners.begin(), spinners.end());
     for (auto _ : state) {
         bench::TickAll(items);
@@ -89,10 +89,10 @@ void BM_PlainVirtualLoop(benchmark::State& state) {
 }
 
 void BM_FrameUpdating(benchmark::State& state) {
-    Populate(kCount, static_cast<int>(state.range(0)));
+    Populate(k_Count, static_cast<int>(state.range(0)));
     MallocCounter counter(state);
     for (auto _ : state) {
-        engine::detail::FrameLoop::RunFrame(kDelta);
+        engine::detail::FrameLoop::RunFrame(k_Delta);
     }
     engine::detail::ResetEngine();
 }
@@ -100,7 +100,7 @@ void BM_FrameUpdating(benchmark::State& state) {
 void BM_FrameIdleOnly(benchmark::State& state) {
     Populate(0, static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        engine::detail::FrameLoop::RunFrame(kDelta);
+        engine::detail::FrameLoop::RunFrame(k_Delta);
     }
     engine::detail::ResetEngine();
 }
@@ -121,19 +121,19 @@ void BM_FrameRoutines(benchmark::State& state) {
     for (int i = 0; i < state.range(0); ++i) {
         runner->StartRoutine(Forever(&resumes));
     }
-    engine::detail::FrameLoop::RunFrame(kDelta);
+    engine::detail::FrameLoop::RunFrame(k_Delta);
     MallocCounter counter(state);
     for (auto _ : state) {
-        engine::detail::FrameLoop::RunFrame(kDelta);
+        engine::detail::FrameLoop::RunFrame(k_Delta);
     }
     state.counters["resumes/iter"] =
-        benchmark::Counter(static_cast<double>(state.range(0)), benchmark::Counter::kDefaults);
+        benchmark::Counter(static_cast<double>(state.range(0)), benchmark::Counter::k_Defaults);
     engine::detail::ResetEngine();
 }
 
 } // namespace
 
-BENCHMARK(BM_PlainVirtualLoop)->Arg(0)->Arg(kCount);
-BENCHMARK(BM_FrameUpdating)->Arg(0)->Arg(kCount);
-BENCHMARK(BM_FrameIdleOnly)->Arg(0)->Arg(kCount);
-BENCHMARK(BM_FrameRoutines)->Arg(0)->Arg(kCount);
+BENCHMARK(BM_PlainVirtualLoop)->Arg(0)->Arg(k_Count);
+BENCHMARK(BM_FrameUpdating)->Arg(0)->Arg(k_Count);
+BENCHMARK(BM_FrameIdleOnly)->Arg(0)->Arg(k_Count);
+BENCHMARK(BM_FrameRoutines)->Arg(0)->Arg(k_Count);

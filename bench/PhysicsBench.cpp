@@ -31,14 +31,14 @@ std::vector<engine::Collider*> Grid() {
     return colliders;
 }
 
-const Vector3 kCenter(13.5f, 13.5f, 13.5f);
-constexpr float kRadius = 2.5f;
+const Vector3 k_Center(13.5f, 13.5f, 13.5f);
+constexpr float k_Radius = 2.5f;
 
 void BM_OverlapSphere1000(benchmark::State& state) {
     Grid();
     std::array<engine::Collider*, 64> found{};
     for (auto _ : state) {
-        benchmark::DoNotOptimize(engine::Physics::OverlapSphereNonAlloc(kCenter, kRadius, found));
+        benchmark::DoNotOptimize(engine::Physics::OverlapSphereNonAlloc(k_Center, k_Radius, found));
     }
     engine::detail::ResetEngine();
 }
@@ -52,7 +52,7 @@ void BM_BruteForceDistance1000(benchmark::State& state) {
         int n = 0;
         for (engine::Collider* c : colliders) {
             const auto* s = static_cast<engine::SphereCollider*>(c);
-            if (Vector3::Distance(c->transform().position(), kCenter) <= kRadius + s->radius() && n < 64)
+            if (Vector3::Distance(c->transform().position(), k_Center) <= k_Radius + s->radius() && n < 64)
                 found[n++] = c;
         }
         benchmark::DoNotOptimize(n);
@@ -61,7 +61,7 @@ void BM_BruteForceDistance1000(benchmark::State& state) {
 }
 BENCHMARK(BM_BruteForceDistance1000);
 
-constexpr int kBodies = 500;
+constexpr int k_Bodies = 500;
 
 Vector3 Start(int i) {
     return {1.5f * static_cast<float>(i % 10), 2.0f + 1.5f * static_cast<float>(i / 100),
@@ -76,7 +76,7 @@ void BM_EngineStep500(benchmark::State& state) {
         engine::SceneObject& floor = engine::SceneObject::Create("floor");
         floor.transform().position({7, -0.5f, 7});
         floor.AddComponent<engine::BoxCollider>()->size({100, 1, 100});
-        for (int i = 0; i < kBodies; ++i) {
+        for (int i = 0; i < k_Bodies; ++i) {
             engine::SceneObject& o = engine::SceneObject::Create("b");
             o.transform().position(Start(i));
             o.AddComponent<engine::BoxCollider>();
@@ -109,7 +109,7 @@ void BM_BulletStep500(benchmark::State& state) {
         btVector3 inertia;
         box.calculateLocalInertia(1.0f, inertia);
         std::vector<std::unique_ptr<btRigidBody>> bodies;
-        for (int i = 0; i < kBodies; ++i) {
+        for (int i = 0; i < k_Bodies; ++i) {
             const Vector3 p = Start(i);
             btRigidBody::btRigidBodyConstructionInfo info(1.0f, nullptr, &box, inertia);
             info.m_startWorldTransform = btTransform(btQuaternion::getIdentity(), {p.x, p.y, p.z});

@@ -1,6 +1,6 @@
 // A warm take and return of a pooled object through the pool registry, against making and ending the
 // same object by hand (SceneObject::Create + AddComponent + Destroy). Both sides run the frame that
-// frees ended objects every kBatch iterations, so the hand-made side pays for its frees.
+// frees ended objects every k_Batch iterations, so the hand-made side pays for its frees.
 #include "bench/AllocationCounter.h"
 #include "engine/assets/TypeBuilder.h"
 #include "engine/object/Behaviour.h"
@@ -17,8 +17,8 @@
 
 namespace {
 
-constexpr int kBatch = 256;
-constexpr double kDelta = 1.0 / 60.0;
+constexpr int k_Batch = 256;
+constexpr double k_Delta = 1.0 / 60.0;
 
 class PooledSpark : public engine::Behaviour {
 public:
@@ -48,12 +48,12 @@ void BM_PoolTakeReturn(benchmark::State& state) {
             engine::Ref<PooledSpark> item = PoolManager::Get<PooledSpark>(key);
             ++item->hits;
             PoolManager::Release<PooledSpark>(key, item);
-            if (++n % kBatch == 0) {
-                engine::detail::FrameLoop::RunFrame(kDelta); // the same frame cost as the other side
+            if (++n % k_Batch == 0) {
+                engine::detail::FrameLoop::RunFrame(k_Delta); // the same frame cost as the other side
             }
         }
     }
-    engine::detail::FrameLoop::RunFrame(kDelta);
+    engine::detail::FrameLoop::RunFrame(k_Delta);
 }
 BENCHMARK(BM_PoolTakeReturn);
 
@@ -69,12 +69,12 @@ void BM_CreateDestroyByHand(benchmark::State& state) {
             PooledSpark* spark = object.AddComponent<PooledSpark>();
             ++spark->hits;
             engine::Destroy(object);
-            if (++n % kBatch == 0) {
-                engine::detail::FrameLoop::RunFrame(kDelta); // ends and frees the batch
+            if (++n % k_Batch == 0) {
+                engine::detail::FrameLoop::RunFrame(k_Delta); // ends and frees the batch
             }
         }
     }
-    engine::detail::FrameLoop::RunFrame(kDelta);
+    engine::detail::FrameLoop::RunFrame(k_Delta);
 }
 BENCHMARK(BM_CreateDestroyByHand);
 

@@ -21,21 +21,21 @@ using engine::Vector3;
 
 class BenchEntity : public Corvane::RPG::EntityOf<Corvane::RPG::EntitySO> {};
 
-constexpr int kEntities = 500;
-constexpr float kColliderRadius = 0.5f;
-const Vector3 kCenter(13.5f, 0.0f, 73.5f);
-const Vector3 kForward(0.0f, 0.0f, 1.0f);
-constexpr float kRadius = 5.0f;
-constexpr float kAngle = 120.0f;
+constexpr int k_Entities = 500;
+constexpr float k_ColliderRadius = 0.5f;
+const Vector3 k_Center(13.5f, 0.0f, 73.5f);
+const Vector3 k_Forward(0.0f, 0.0f, 1.0f);
+constexpr float k_Radius = 5.0f;
+constexpr float k_Angle = 120.0f;
 
 // 500 entities with a sphere collider each, on a 10 x 50 grid 3 m apart.
 std::vector<Entity*> Field() {
     engine::detail::ResetEngine();
     std::vector<Entity*> entities;
-    for (int i = 0; i < kEntities; ++i) {
+    for (int i = 0; i < k_Entities; ++i) {
         engine::SceneObject& o = engine::SceneObject::Create("e");
         o.transform().position({3.0f * static_cast<float>(i % 10), 0.0f, 3.0f * static_cast<float>(i / 10)});
-        o.AddComponent<engine::SphereCollider>()->radius(kColliderRadius);
+        o.AddComponent<engine::SphereCollider>()->radius(k_ColliderRadius);
         entities.push_back(o.AddComponent<BenchEntity>());
     }
     engine::Physics::SyncTransforms();
@@ -44,8 +44,8 @@ std::vector<Entity*> Field() {
 
 RadarDetector Detector() {
     RadarDetector detector;
-    detector.maxRadius(kRadius);
-    detector.maxAngle(kAngle);
+    detector.maxRadius(k_Radius);
+    detector.maxAngle(k_Angle);
     return detector;
 }
 
@@ -53,12 +53,12 @@ void BM_RadarScan500(benchmark::State& state) {
     Field();
     const RadarDetector detector = Detector();
     std::vector<Entity*> found;
-    found.reserve(kEntities);
+    found.reserve(k_Entities);
     {
         bench::AllocationCounter allocations(state);
         for (auto _ : state) {
             benchmark::DoNotOptimize(detector.ScanAllObjectsInDetectAreaNonAlloc<Entity>(
-                kCenter, kForward, found, engine::QueryTriggerInteraction::Collide));
+                k_Center, k_Forward, found, engine::QueryTriggerInteraction::Collide));
         }
     }
     state.counters["found"] = static_cast<double>(found.size());
@@ -70,15 +70,15 @@ BENCHMARK(BM_RadarScan500);
 void BM_BruteForceRadar500(benchmark::State& state) {
     const std::vector<Entity*> entities = Field();
     std::vector<Entity*> found;
-    found.reserve(kEntities);
+    found.reserve(k_Entities);
     {
         bench::AllocationCounter allocations(state);
         for (auto _ : state) {
             found.clear();
             for (Entity* entity : entities) {
-                const Vector3 offset = entity->transform().position() - kCenter;
-                if (offset.magnitude() <= kRadius + kColliderRadius &&
-                    RadarDetector::AngleBetween(kForward, offset) <= kAngle * 0.5f) {
+                const Vector3 offset = entity->transform().position() - k_Center;
+                if (offset.magnitude() <= k_Radius + k_ColliderRadius &&
+                    RadarDetector::AngleBetween(k_Forward, offset) <= k_Angle * 0.5f) {
                     found.push_back(entity);
                 }
             }

@@ -17,7 +17,7 @@ using Corvane::RPG::StatModifier;
 using Corvane::RPG::StatModifierType;
 using Corvane::RPG::StatType;
 
-constexpr int kModifiers = 20;
+constexpr int k_Modifiers = 20;
 
 struct PlainModifier {
     StatModifierType type;
@@ -35,7 +35,7 @@ PlainModifier ModifierAt(int i) {
 void BM_RuntimeStatValue20(benchmark::State& state) {
     const auto stat = RuntimeStat::Create(StatType::AttackDamage, 10.0f);
     std::vector<std::shared_ptr<StatModifier>> modifiers;
-    for (int i = 0; i < kModifiers; ++i) {
+    for (int i = 0; i < k_Modifiers; ++i) {
         const PlainModifier m = ModifierAt(i);
         modifiers.push_back(StatModifier::Create(StatType::AttackDamage, m.type, m.value));
         stat->AddModifier(modifiers.back());
@@ -73,8 +73,8 @@ float HandValue(float base, const PlainModifier* modifiers, int count) {
 }
 
 void BM_HandStatValue20(benchmark::State& state) {
-    std::array<PlainModifier, kModifiers> modifiers{};
-    for (int i = 0; i < kModifiers; ++i)
+    std::array<PlainModifier, k_Modifiers> modifiers{};
+    for (int i = 0; i < k_Modifiers; ++i)
         modifiers[static_cast<std::size_t>(i)] = ModifierAt(i);
     const PlainModifier* data = modifiers.data();
     float base = 10.0f;
@@ -84,7 +84,7 @@ void BM_HandStatValue20(benchmark::State& state) {
             // The compiler may not fold the loop away between iterations.
             benchmark::DoNotOptimize(data);
             benchmark::DoNotOptimize(base);
-            benchmark::DoNotOptimize(HandValue(base, data, kModifiers));
+            benchmark::DoNotOptimize(HandValue(base, data, k_Modifiers));
         }
     }
 }

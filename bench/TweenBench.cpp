@@ -8,23 +8,23 @@
 
 namespace {
 
-constexpr int kTweens = 1000;
-constexpr float kFrame = 1.0f / 60.0f;
+constexpr int k_Tweens = 1000;
+constexpr float k_Frame = 1.0f / 60.0f;
 
 void BM_TweenManager1000(benchmark::State& state) {
     engine::Tweens::Clear();
-    std::vector<float> values(kTweens, 0.0f);
-    for (int i = 0; i < kTweens; ++i) {
+    std::vector<float> values(k_Tweens, 0.0f);
+    for (int i = 0; i < k_Tweens; ++i) {
         float* v = &values[static_cast<size_t>(i)];
         engine::Tweens::To([v] { return *v; }, [v](float x) { *v = x; }, 100.0f + static_cast<float>(i),
                            1.0f + 0.001f * i)
             ->SetEase(engine::Ease::OutQuad)
             .SetLoops(-1, engine::LoopType::Restart);
     }
-    engine::Tweens::Update(kFrame, kFrame); // starts them
+    engine::Tweens::Update(k_Frame, k_Frame); // starts them
     bench::AllocationCounter count(state);
     for (auto _ : state) {
-        engine::Tweens::Update(kFrame, kFrame);
+        engine::Tweens::Update(k_Frame, k_Frame);
         benchmark::DoNotOptimize(values.data());
     }
     engine::Tweens::Clear();
@@ -38,20 +38,20 @@ struct HandTween {
 
 // The hand loop, with the ease either called (as game code would call EvaluateEase) or computed
 // in place (as the tween update does for the cheap eases).
-template <bool kInlineEase> void HandLoop(benchmark::State& state) {
-    std::vector<float> values(kTweens, 0.0f);
+template <bool k_InlineEase> void HandLoop(benchmark::State& state) {
+    std::vector<float> values(k_Tweens, 0.0f);
     std::vector<HandTween> tweens;
-    for (int i = 0; i < kTweens; ++i)
+    for (int i = 0; i < k_Tweens; ++i)
         tweens.push_back(
             {&values[static_cast<size_t>(i)], 0.0f, 100.0f + static_cast<float>(i), 1.0f + 0.001f * i, 0.0f});
     bench::AllocationCounter count(state);
     for (auto _ : state) {
         for (auto& t : tweens) {
-            t.elapsed += kFrame;
+            t.elapsed += k_Frame;
             if (t.elapsed >= t.duration) t.elapsed -= t.duration;
             const float n = t.elapsed / t.duration;
-            const float e = kInlineEase ? engine::EvaluateEaseInline(engine::Ease::OutQuad, n)
-                                        : engine::EvaluateEase(engine::Ease::OutQuad, n);
+            const float e = k_InlineEase ? engine::EvaluateEaseInline(engine::Ease::OutQuad, n)
+                                         : engine::EvaluateEase(engine::Ease::OutQuad, n);
             *t.value = t.start + (t.end - t.start) * e;
         }
         benchmark::DoNotOptimize(values.data());

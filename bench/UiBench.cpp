@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int kElements = 500;
+constexpr int k_Elements = 500;
 
 struct Scene {
     engine::EventSystem* events = nullptr;
@@ -32,7 +32,7 @@ Scene Build() {
     Scene s;
     s.events = engine::SceneObject::Create("EventSystem").AddComponent<engine::EventSystem>();
     engine::Transform* parent = &root.transform();
-    for (int i = 0; i < kElements; ++i) {
+    for (int i = 0; i < k_Elements; ++i) {
         if (i % 50 == 0) {
             engine::SceneObject& panel = engine::SceneObject::Create("Panel", &root.transform());
             auto* prt = panel.AddComponent<engine::RectTransform>();
@@ -76,7 +76,7 @@ void BM_HandHitTest500(benchmark::State& state) {
         float x0, y0, x1, y1;
     };
     std::vector<Box> boxes;
-    for (int i = 0; i < kElements; ++i) {
+    for (int i = 0; i < k_Elements; ++i) {
         const float x = static_cast<float>(i % 25) * 40.0f, y = static_cast<float>(i / 25) * 30.0f;
         boxes.push_back({x, y, x + 38.0f, y + 28.0f});
     }
@@ -85,7 +85,7 @@ void BM_HandHitTest500(benchmark::State& state) {
         const float px = x, py = 311.0f;
         x = x >= 990.0f ? 0.0f : x + 13.0f;
         int top = -1;
-        for (int i = 0; i < kElements; ++i) {
+        for (int i = 0; i < k_Elements; ++i) {
             const Box& b = boxes[static_cast<size_t>(i)];
             if (px >= b.x0 && px <= b.x1 && py >= b.y0 && py <= b.y1) top = i;
         }

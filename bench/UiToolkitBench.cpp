@@ -20,14 +20,14 @@
 
 namespace {
 
-constexpr int kPanels = 100;
-constexpr double kFrame = 1.0 / 60.0;
+constexpr int k_Panels = 100;
+constexpr double k_Frame = 1.0 / 60.0;
 
 int FlipFrames(const benchmark::State& state) {
     return static_cast<int>(state.range(0));
 }
 float Duration(const benchmark::State& state) {
-    return static_cast<float>(FlipFrames(state) * kFrame);
+    return static_cast<float>(FlipFrames(state) * k_Frame);
 }
 
 // Runs frames, calling flip(show) on the first frame and every FlipFrames after it.
@@ -41,13 +41,13 @@ template <class Flip> void RunFlipping(benchmark::State& state, Flip flip) {
             flip(show);
             show = !show;
         }
-        engine::detail::FrameLoop::RunFrame(kFrame);
+        engine::detail::FrameLoop::RunFrame(k_Frame);
     }
 }
 
 std::vector<engine::CanvasGroup*> MakeGroups() {
     std::vector<engine::CanvasGroup*> groups;
-    for (int i = 0; i < kPanels; ++i) {
+    for (int i = 0; i < k_Panels; ++i) {
         groups.push_back(engine::SceneObject::Create("Panel").AddComponent<engine::CanvasGroup>());
     }
     return groups;
@@ -72,7 +72,7 @@ BENCHMARK(BM_RawFades100)->Arg(30)->Arg(1000000);
 void BM_RawSlides100(benchmark::State& state) {
     engine::detail::ResetEngine();
     std::vector<engine::RectTransform*> rects;
-    for (int i = 0; i < kPanels; ++i) {
+    for (int i = 0; i < k_Panels; ++i) {
         rects.push_back(engine::SceneObject::Create("Panel").AddComponent<engine::RectTransform>());
     }
     const float duration = Duration(state);
@@ -109,7 +109,7 @@ BENCHMARK(BM_CanvasGroupVisibility100)->Arg(30)->Arg(1000000);
 void BM_RectTransformTween100(benchmark::State& state) {
     engine::detail::ResetEngine();
     std::vector<Corvane::RectTransformTween*> panels;
-    for (int i = 0; i < kPanels; ++i) {
+    for (int i = 0; i < k_Panels; ++i) {
         engine::SceneObject& object = engine::SceneObject::Create("Panel");
         object.SetActive(false);
         auto* rect = object.AddComponent<engine::RectTransform>();

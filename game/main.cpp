@@ -51,7 +51,7 @@ int main(int argc, char** argv) {
     if (!options) {
         return exitCode;
     }
-    std::printf("%s %s\n", engine::build::kProductName, engine::build::kVersion);
+    std::printf("%s %s\n", engine::build::k_ProductName, engine::build::k_Version);
     RegisterGameTypes();
     InstallPresentationSystems();
     // Boot loads the content before any start-up hook.

@@ -86,7 +86,7 @@ bool ForceBasedCharacterController::IsGrounded() const {
     const engine::Vector3 up = at.up();
     const std::vector<engine::RaycastHit> hits =
         engine::Physics::SphereCastAll(at.position() + up * k_GroundCheckHeight, k_GroundCheckRadius, -up,
-                                       k_GroundCheckDistance, engine::Physics::kAllLayers);
+                                       k_GroundCheckDistance, engine::Physics::k_AllLayers);
     for (const engine::RaycastHit& hit : hits) {
         if (hit.collider != nullptr && hit.collider->attachedRigidbody() != body) {
             return true;

@@ -8,7 +8,7 @@
 namespace Corvane::GameManagement {
 
 GlobalGameConfigSO* GlobalGameConfigSO::Instance() {
-    return engine::GlobalConfig<GlobalGameConfigSO>(kResourcePath);
+    return engine::GlobalConfig<GlobalGameConfigSO>(k_ResourcePath);
 }
 
 void GlobalGameConfigSO::Reflect(engine::TypeBuilder<GlobalGameConfigSO>& t) {

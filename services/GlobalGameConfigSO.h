@@ -13,7 +13,7 @@ namespace Corvane::GameManagement {
 // The one global game configuration asset, at resources/Corvane/GlobalGameConfig.
 class GlobalGameConfigSO : public engine::DataAsset {
 public:
-    static constexpr std::string_view kResourcePath = "Corvane/GlobalGameConfig";
+    static constexpr std::string_view k_ResourcePath = "Corvane/GlobalGameConfig";
 
     // The asset, or nullptr when the content has none.
     static GlobalGameConfigSO* Instance();

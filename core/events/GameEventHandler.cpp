@@ -53,8 +53,8 @@ GameEventHandler::ParamTable& GameEventHandler::s_ParamActionEventDictionary() {
 }
 
 const Payload& GameEventHandler::EmptyPayload() noexcept {
-    static const Payload kEmpty;
-    return kEmpty;
+    static const Payload k_Empty;
+    return k_Empty;
 }
 
 void GameEventHandler::AddActionEvent(const engine::EnumKey& eventID, const Action& callback) {

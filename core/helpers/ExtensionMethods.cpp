@@ -22,7 +22,7 @@ struct Suffix {
     const char* text;
 };
 
-constexpr Suffix kSuffixes[] = {
+constexpr Suffix k_Suffixes[] = {
     {1e15, 1e15, "Q"}, {1e12, 1e12, "T"}, {1e9, 1e9, "B"}, {1e6, 1e6, "M"}, {1e4, 1e3, "K"},
 };
 
@@ -67,7 +67,7 @@ std::string ExtensionMethods::ToRoundedText(int32_t number) {
     const auto culture = engine::Culture::Current();
     const uint64_t d = PowerOfTen(DigitExponent(static_cast<double>(number)));
     const uint64_t v = static_cast<uint64_t>(number) / d * d;
-    for (const auto& suffix : kSuffixes) {
+    for (const auto& suffix : k_Suffixes) {
         if (static_cast<double>(v) >= suffix.threshold)
             return WithSuffix(static_cast<double>(v) / suffix.divisor, suffix.text, *culture);
     }
@@ -88,7 +88,7 @@ std::string ExtensionMethods::ToRoundedText(float number) {
         const float d = static_cast<float>(PowerOfTen(k));
         v = std::floor(number / d) * d;
     }
-    for (const auto& suffix : kSuffixes) {
+    for (const auto& suffix : k_Suffixes) {
         if (v >= static_cast<double>(static_cast<float>(suffix.threshold)))
             return WithSuffix(v / suffix.divisor, suffix.text, *culture);
     }

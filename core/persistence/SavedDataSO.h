@@ -25,7 +25,7 @@ template <> class SavedDataSO<void> : public SerializableDataAsset {
 public:
     // The password of encrypted save files, one build setting for every asset; files written with it
     // must stay readable, so it never changes between versions.
-    static inline const std::string k_EncryptionPassword = engine::build::kSaveFilePassword;
+    static inline const std::string k_EncryptionPassword = engine::build::k_SaveFilePassword;
 
     // Raised at the end of every successful load, when it has subscribers.
     engine::Event<> onDataLoaded;

@@ -21,7 +21,7 @@ class Object;
 // message costs something to build uses the CV_LOG... macros below, which drop the whole call.
 class CVDebug {
 public:
-    static constexpr std::string_view kDefaultTag = Corvane::Logging::GlobalLogConfigSO::k_DefaultTag;
+    static constexpr std::string_view k_DefaultTag = Corvane::Logging::GlobalLogConfigSO::k_DefaultTag;
 
     // "<color=#73acff>[CORVANE_DEBUG]</color> <color=#ff85be>[tag]</color>:: message - [Time: t - Frame: f]"
     // with the scaled game time and the frame count. Safe from any thread.
@@ -29,11 +29,11 @@ public:
 
 #ifdef CORVANE_DEBUG
     // The context object is accepted for the callers' sake; the engine console has no use for it.
-    static void Log(const engine::FormatArg& message, std::string_view tag = kDefaultTag,
+    static void Log(const engine::FormatArg& message, std::string_view tag = k_DefaultTag,
                     const engine::Object* context = nullptr);
-    static void LogWarning(const engine::FormatArg& message, std::string_view tag = kDefaultTag,
+    static void LogWarning(const engine::FormatArg& message, std::string_view tag = k_DefaultTag,
                            const engine::Object* context = nullptr);
-    static void LogError(const engine::FormatArg& message, std::string_view tag = kDefaultTag,
+    static void LogError(const engine::FormatArg& message, std::string_view tag = k_DefaultTag,
                          const engine::Object* context = nullptr);
     // The engine's formatted messages, without tag filter or decoration.
     static void LogWarningFormat(std::string_view format, const std::vector<std::string>& args);

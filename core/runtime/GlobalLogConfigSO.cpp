@@ -11,7 +11,7 @@
 namespace Corvane::Logging {
 
 GlobalLogConfigSO* GlobalLogConfigSO::Instance() {
-    return engine::GlobalConfig<GlobalLogConfigSO>(kResourcePath);
+    return engine::GlobalConfig<GlobalLogConfigSO>(k_ResourcePath);
 }
 
 const std::vector<std::string>& GlobalLogConfigSO::DefaultTagFilters() {

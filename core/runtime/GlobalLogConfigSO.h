@@ -20,7 +20,7 @@ class GlobalLogConfigSO : public engine::DataAsset {
 public:
     static constexpr std::string_view k_CorvaneDebugDefineSymbol = "CORVANE_DEBUG";
     static constexpr std::string_view k_DefaultTag = "Default";
-    static constexpr std::string_view kResourcePath = "Corvane/GlobalLogConfig";
+    static constexpr std::string_view k_ResourcePath = "Corvane/GlobalLogConfig";
 
     // The asset, or nullptr when the content has none.
     static GlobalLogConfigSO* Instance();

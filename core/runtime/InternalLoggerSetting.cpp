@@ -5,8 +5,8 @@
 
 InternalLoggerSetting* InternalLoggerSetting::Instance() {
     if (!instance)
-        instance =
-            engine::Ref<InternalLoggerSetting>(engine::Resources::Load<InternalLoggerSetting>(kResourcePath));
+        instance = engine::Ref<InternalLoggerSetting>(
+            engine::Resources::Load<InternalLoggerSetting>(k_ResourcePath));
     return instance.get();
 }
 

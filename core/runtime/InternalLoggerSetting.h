@@ -13,7 +13,7 @@ template <class T> class TypeBuilder;
 // The tags whose internal loggers print, at resources/Corvane/InternalLoggerSetting.
 class InternalLoggerSetting : public engine::DataAsset {
 public:
-    static constexpr std::string_view kResourcePath = "Corvane/InternalLoggerSetting";
+    static constexpr std::string_view k_ResourcePath = "Corvane/InternalLoggerSetting";
 
     std::vector<std::string> EnabledTags{"default"};
 

@@ -7,7 +7,7 @@
 namespace Corvane {
 
 RoutineRunner& RoutineRunner::CreateRoutineRunner(bool dontDestroyOnLoad) {
-    engine::SceneObject& object = engine::SceneObject::Create(std::string(kDefaultName));
+    engine::SceneObject& object = engine::SceneObject::Create(std::string(k_DefaultName));
     if (dontDestroyOnLoad) engine::MarkKeepAlive(object);
     return *object.AddComponent<RoutineRunner>();
 }

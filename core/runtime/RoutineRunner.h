@@ -17,9 +17,9 @@ class RoutineRunner : public engine::Behaviour {
 public:
     enum class InteruptBehaviour { Replace = 0, Ignore = 1 };
 
-    static constexpr std::string_view kDefaultName = "RoutineRunner";
+    static constexpr std::string_view k_DefaultName = "RoutineRunner";
 
-    // A new scene object named kDefaultName with a runner on it; kept across scene loads when asked.
+    // A new scene object named k_DefaultName with a runner on it; kept across scene loads when asked.
     static RoutineRunner& CreateRoutineRunner(bool dontDestroyOnLoad);
 
     // True from the managed routine's first step until it ends, is stopped or is replaced.

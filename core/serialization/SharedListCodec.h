@@ -10,7 +10,7 @@ namespace engine {
 
 template <class T, class A> struct JsonCodec<std::shared_ptr<std::vector<T, A>>> {
     using List = std::vector<T, A>;
-    static constexpr bool kPlainCopy = false;
+    static constexpr bool k_PlainCopy = false;
     static void Read(const Json& j, std::shared_ptr<List>& v, ReadContext& ctx) {
         if (j.is_null()) {
             v.reset();

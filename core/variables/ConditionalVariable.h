@@ -34,8 +34,8 @@ public:
             return [value = std::move(value)]() { return value; };
         }
         static const Setter& DoNothing() {
-            static const Setter kDoNothing = [](T) {};
-            return kDoNothing;
+            static const Setter k_DoNothing = [](T) {};
+            return k_DoNothing;
         }
     };
 

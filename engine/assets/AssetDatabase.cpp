@@ -21,8 +21,8 @@ namespace engine {
 
 namespace {
 
-constexpr std::string_view kAssetSuffix = ".asset.json";
-constexpr std::string_view kTemplateSuffix = ".template.json";
+constexpr std::string_view k_AssetSuffix = ".asset.json";
+constexpr std::string_view k_TemplateSuffix = ".template.json";
 
 struct State {
     std::filesystem::path root;
@@ -223,7 +223,7 @@ Pending Prepare(ContentFile& file, bool isTemplate) {
     Pending p;
     p.file = file.path;
     p.isTemplate = isTemplate;
-    p.path = file.path.substr(0, file.path.size() - (p.isTemplate ? kTemplateSuffix : kAssetSuffix).size());
+    p.path = file.path.substr(0, file.path.size() - (p.isTemplate ? k_TemplateSuffix : k_AssetSuffix).size());
     if (!file.readError.empty()) {
         p.error = p.file + ": " + file.readError;
         return p;
@@ -320,8 +320,8 @@ ContentLoadReport AssetDatabase::LoadFiles(std::vector<ContentFile> files) {
     ContentLoadReport report;
     std::vector<Pending> pending;
     for (auto& file : files) {
-        const bool isTemplate = EndsWith(file.path, kTemplateSuffix);
-        if (isTemplate || EndsWith(file.path, kAssetSuffix)) {
+        const bool isTemplate = EndsWith(file.path, k_TemplateSuffix);
+        if (isTemplate || EndsWith(file.path, k_AssetSuffix)) {
             pending.push_back(Prepare(file, isTemplate));
         } else if (!file.readError.empty()) {
             // A folder the walk could not read: nothing under it is known, so it is named.
@@ -374,7 +374,7 @@ ContentLoadReport AssetDatabase::LoadFiles(std::vector<ContentFile> files) {
 namespace {
 
 bool IsContentFile(std::string_view relative) {
-    return EndsWith(relative, kAssetSuffix) || EndsWith(relative, kTemplateSuffix);
+    return EndsWith(relative, k_AssetSuffix) || EndsWith(relative, k_TemplateSuffix);
 }
 
 // Walks one folder: content files are read, sub-folders walked; a folder or file that cannot be read

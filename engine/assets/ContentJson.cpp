@@ -50,9 +50,9 @@ void CheckDepth(std::string_view file, std::string_view text) {
             continue; // npos ends the loop: the parser reports the open string
         }
         if (c == '[' || c == '{') {
-            if (++depth > kMaxContentDepth) {
+            if (++depth > k_MaxContentDepth) {
                 Fail(file, text, i,
-                     "JSON nested deeper than " + std::to_string(kMaxContentDepth) + " levels");
+                     "JSON nested deeper than " + std::to_string(k_MaxContentDepth) + " levels");
             }
         } else if (c == ']' || c == '}') {
             --depth;

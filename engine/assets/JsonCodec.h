@@ -64,7 +64,7 @@ const TypeInfo& DynamicType(const std::type_info& dynamic, const TypeInfo& fallb
 } // namespace Serializer
 
 template <> struct JsonCodec<bool> {
-    static constexpr bool kPlainCopy = true;
+    static constexpr bool k_PlainCopy = true;
     static void Read(const Json& j, bool& v, ReadContext& ctx) {
         if (!j.is_boolean()) {
             detail::FailType(j, "a boolean", ctx);
@@ -77,7 +77,7 @@ template <> struct JsonCodec<bool> {
 
 template <class T>
 requires(std::is_integral_v<T> && !std::is_same_v<T, bool>) struct JsonCodec<T> {
-    static constexpr bool kPlainCopy = true;
+    static constexpr bool k_PlainCopy = true;
     static void Read(const Json& j, T& v, ReadContext& ctx) {
         if (!j.is_number_integer()) {
             detail::FailType(j, "an integer", ctx);
@@ -108,7 +108,7 @@ requires(std::is_integral_v<T> && !std::is_same_v<T, bool>) struct JsonCodec<T> 
 template <class T>
 requires std::is_floating_point_v<T>
 struct JsonCodec<T> {
-    static constexpr bool kPlainCopy = true;
+    static constexpr bool k_PlainCopy = true;
     static void Read(const Json& j, T& v, ReadContext& ctx) {
         v = static_cast<T>(detail::FloatFromJson(j, ctx));
     }
@@ -117,7 +117,7 @@ struct JsonCodec<T> {
 };
 
 template <> struct JsonCodec<std::string> {
-    static constexpr bool kPlainCopy = true;
+    static constexpr bool k_PlainCopy = true;
     static void Read(const Json& j, std::string& v, ReadContext& ctx) {
         if (j.is_null()) {
             v.clear();
@@ -137,7 +137,7 @@ template <> struct JsonCodec<std::string> {
 template <class T>
 requires std::is_enum_v<T>
 struct JsonCodec<T> {
-    static constexpr bool kPlainCopy = true;
+    static constexpr bool k_PlainCopy = true;
     static void Read(const Json& j, T& v, ReadContext& ctx) {
         v = static_cast<T>(detail::EnumFromJson(j, EnumType::Of<T>(), ctx));
     }
@@ -148,7 +148,7 @@ struct JsonCodec<T> {
 };
 
 template <class T> struct JsonCodec<std::optional<T>> {
-    static constexpr bool kPlainCopy = JsonCodec<T>::kPlainCopy;
+    static constexpr bool k_PlainCopy = JsonCodec<T>::k_PlainCopy;
     static void Read(const Json& j, std::optional<T>& v, ReadContext& ctx) {
         if (j.is_null()) {
             v.reset();
@@ -175,7 +175,7 @@ template <class T> struct JsonCodec<std::optional<T>> {
 };
 
 template <class T, class A> struct JsonCodec<std::vector<T, A>> {
-    static constexpr bool kPlainCopy = JsonCodec<T>::kPlainCopy;
+    static constexpr bool k_PlainCopy = JsonCodec<T>::k_PlainCopy;
     static void Read(const Json& j, std::vector<T, A>& v, ReadContext& ctx) {
         if (j.is_null()) {
             v.clear();
@@ -202,7 +202,7 @@ template <class T, class A> struct JsonCodec<std::vector<T, A>> {
         return out;
     }
     static void Copy(const std::vector<T, A>& s, std::vector<T, A>& t, CopyContext& ctx) {
-        if constexpr (kPlainCopy) {
+        if constexpr (k_PlainCopy) {
             t = s;
         } else {
             t.clear();
@@ -218,14 +218,14 @@ template <class T, class A> struct JsonCodec<std::vector<T, A>> {
 template <class Map> struct MapCodec {
     using K = typename Map::key_type;
     using V = typename Map::mapped_type;
-    static constexpr bool kTextKeys = std::is_same_v<K, std::string>;
-    static constexpr bool kPlainCopy = JsonCodec<K>::kPlainCopy && JsonCodec<V>::kPlainCopy;
+    static constexpr bool k_TextKeys = std::is_same_v<K, std::string>;
+    static constexpr bool k_PlainCopy = JsonCodec<K>::k_PlainCopy && JsonCodec<V>::k_PlainCopy;
     static void Read(const Json& j, Map& v, ReadContext& ctx) {
         v.clear();
         if (j.is_null()) {
             return;
         }
-        if constexpr (kTextKeys) {
+        if constexpr (k_TextKeys) {
             if (!j.is_object()) {
                 detail::FailType(j, "an object", ctx);
             }
@@ -259,9 +259,9 @@ template <class Map> struct MapCodec {
         }
     }
     static Json Write(const Map& v, WriteContext& ctx) {
-        Json out = kTextKeys ? Json::object() : Json::array();
+        Json out = k_TextKeys ? Json::object() : Json::array();
         for (const auto& [key, value] : v) {
-            if constexpr (kTextKeys) {
+            if constexpr (k_TextKeys) {
                 auto scope = ctx.Push(key);
                 out[key] = JsonCodec<V>::Write(value, ctx);
             } else {
@@ -271,7 +271,7 @@ template <class Map> struct MapCodec {
         return out;
     }
     static void Copy(const Map& s, Map& t, CopyContext& ctx) {
-        if constexpr (kPlainCopy) {
+        if constexpr (k_PlainCopy) {
             t = s;
         } else {
             t.clear();
@@ -294,7 +294,7 @@ struct JsonCodec<std::unordered_map<K, V, H, E, A>> : MapCodec<std::unordered_ma
 // A reflected record held by value: a JSON object of its fields.
 template <class T>
 requires(Reflected<T> && !std::is_abstract_v<T> && !std::is_base_of_v<Object, T>) struct JsonCodec<T> {
-    static constexpr bool kPlainCopy = false;
+    static constexpr bool k_PlainCopy = false;
     static void Read(const Json& j, T& v, ReadContext& ctx) {
         if (!j.is_object()) {
             detail::FailType(j, "an object", ctx);
@@ -320,7 +320,7 @@ std::shared_ptr<void> CopyPolymorphic(const TypeInfo& dynamic, const void* mostD
 template <class T>
 requires Reflected<T>
 struct JsonCodec<std::shared_ptr<T>> {
-    static constexpr bool kPlainCopy = false;
+    static constexpr bool k_PlainCopy = false;
     static void Read(const Json& j, std::shared_ptr<T>& v, ReadContext& ctx) {
         if (j.is_null()) {
             v.reset();

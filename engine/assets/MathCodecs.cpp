@@ -54,8 +54,8 @@ std::array<float, 3> EulerForJson(const Quaternion& rotation) {
         bases[i] = {plain[i], plain[i] > 180.0f ? static_cast<double>(plain[i]) - 360.0
                                                 : static_cast<double>(plain[i])};
     }
-    constexpr int kMostDecimals = 7;
-    for (int decimals = 0; decimals <= kMostDecimals; ++decimals) {
+    constexpr int k_MostDecimals = 7;
+    for (int decimals = 0; decimals <= k_MostDecimals; ++decimals) {
         for (int branches = 0; branches < 8; ++branches) {
             std::array<float, 3> angles{};
             for (std::size_t i = 0; i < 3; ++i) {
@@ -93,14 +93,14 @@ struct WrapName {
     WrapMode mode;
 };
 // The first name of a mode is the one written.
-constexpr WrapName kWrapNames[] = {
+constexpr WrapName k_WrapNames[] = {
     {"Default", WrapMode::Default},   {"Clamp", WrapMode::Clamp},
     {"Once", WrapMode::Once},         {"Loop", WrapMode::Loop},
     {"PingPong", WrapMode::PingPong}, {"ClampForever", WrapMode::ClampForever}};
 
 WrapMode ReadWrap(const Json& j, ReadContext& ctx) {
     if (j.is_string()) {
-        for (const auto& entry : kWrapNames) {
+        for (const auto& entry : k_WrapNames) {
             if (j.get_ref<const std::string&>() == entry.name) {
                 return entry.mode;
             }
@@ -111,7 +111,7 @@ WrapMode ReadWrap(const Json& j, ReadContext& ctx) {
         ctx.Fail(message);
     }
     if (j.is_number_integer()) {
-        for (const auto& entry : kWrapNames) {
+        for (const auto& entry : k_WrapNames) {
             if (j.get<std::int64_t>() == static_cast<std::int64_t>(entry.mode)) {
                 return entry.mode;
             }
@@ -121,7 +121,7 @@ WrapMode ReadWrap(const Json& j, ReadContext& ctx) {
 }
 
 const char* WrapText(WrapMode mode) {
-    for (const auto& entry : kWrapNames) {
+    for (const auto& entry : k_WrapNames) {
         if (entry.mode == mode) {
             return entry.name;
         }

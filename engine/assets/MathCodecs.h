@@ -32,7 +32,7 @@ void ReadIntArray(const Json& j, std::int64_t* out, std::size_t n, std::int64_t 
                   ReadContext& ctx);
 
 template <class T, std::size_t N> struct FloatArrayCodec {
-    static constexpr bool kPlainCopy = true;
+    static constexpr bool k_PlainCopy = true;
     static void Read(const Json& j, T& v, ReadContext& ctx) {
         std::array<float, N> values{};
         ReadFloatArray(j, values.data(), N, 0, ctx);
@@ -56,7 +56,7 @@ template <> struct JsonCodec<Vector3> : detail::FloatArrayCodec<Vector3, 3> {};
 template <> struct JsonCodec<Vector4> : detail::FloatArrayCodec<Vector4, 4> {};
 
 template <> struct JsonCodec<Quaternion> {
-    static constexpr bool kPlainCopy = true;
+    static constexpr bool k_PlainCopy = true;
     static void Read(const Json& j, Quaternion& v, ReadContext& ctx) {
         float values[4] = {};
         if (detail::ReadFloatArray(j, values, 3, 4, ctx) == 4) {
@@ -73,7 +73,7 @@ template <> struct JsonCodec<Quaternion> {
 };
 
 template <> struct JsonCodec<Color> {
-    static constexpr bool kPlainCopy = true;
+    static constexpr bool k_PlainCopy = true;
     static void Read(const Json& j, Color& v, ReadContext& ctx) {
         float values[4] = {0, 0, 0, 1};
         detail::ReadFloatArray(j, values, 4, 3, ctx);
@@ -87,7 +87,7 @@ template <> struct JsonCodec<Color> {
 };
 
 template <> struct JsonCodec<Color32> {
-    static constexpr bool kPlainCopy = true;
+    static constexpr bool k_PlainCopy = true;
     static void Read(const Json& j, Color32& v, ReadContext& ctx) {
         std::int64_t values[4] = {};
         detail::ReadIntArray(j, values, 4, 0, 255, ctx);
@@ -99,7 +99,7 @@ template <> struct JsonCodec<Color32> {
 };
 
 template <> struct JsonCodec<Vector2Int> {
-    static constexpr bool kPlainCopy = true;
+    static constexpr bool k_PlainCopy = true;
     static void Read(const Json& j, Vector2Int& v, ReadContext& ctx) {
         std::int64_t values[2] = {};
         detail::ReadIntArray(j, values, 2, INT32_MIN, INT32_MAX, ctx);
@@ -110,7 +110,7 @@ template <> struct JsonCodec<Vector2Int> {
 };
 
 template <> struct JsonCodec<Vector3Int> {
-    static constexpr bool kPlainCopy = true;
+    static constexpr bool k_PlainCopy = true;
     static void Read(const Json& j, Vector3Int& v, ReadContext& ctx) {
         std::int64_t values[3] = {};
         detail::ReadIntArray(j, values, 3, INT32_MIN, INT32_MAX, ctx);
@@ -122,7 +122,7 @@ template <> struct JsonCodec<Vector3Int> {
 };
 
 template <> struct JsonCodec<Rect> {
-    static constexpr bool kPlainCopy = true;
+    static constexpr bool k_PlainCopy = true;
     static void Read(const Json& j, Rect& v, ReadContext& ctx) {
         float values[4] = {};
         detail::ReadFloatArray(j, values, 4, 0, ctx);
@@ -136,7 +136,7 @@ template <> struct JsonCodec<Rect> {
 };
 
 template <> struct JsonCodec<AnimationCurve> {
-    static constexpr bool kPlainCopy = true;
+    static constexpr bool k_PlainCopy = true;
     static void Read(const Json& j, AnimationCurve& v, ReadContext& ctx);
     static Json Write(const AnimationCurve& v, WriteContext& ctx);
     static void Copy(const AnimationCurve& s, AnimationCurve& t, CopyContext&) { t = s; }

@@ -81,7 +81,7 @@ template <> struct ExternalReflect<SceneObject> { static void Reflect(TypeBuilde
 void RegisterEngineTypes();
 
 template <class T> struct JsonCodec<Ref<T>> {
-    static constexpr bool kPlainCopy = false;
+    static constexpr bool k_PlainCopy = false;
     static void Read(const Json& j, Ref<T>& v, ReadContext& ctx) {
         Object* object = detail::ReadObjectReference(j, ctx);
         if (object == nullptr) {
@@ -202,7 +202,7 @@ template <class... Args> struct WiredTable {
 
 template <class... Args> struct JsonCodec<WiredEvent<Args...>> {
     using Table = detail::WiredTable<Args...>;
-    static constexpr bool kPlainCopy = false;
+    static constexpr bool k_PlainCopy = false;
 
     static const std::vector<std::type_index>& Parameters() {
         static const std::vector<std::type_index> parameters{std::type_index(typeid(std::decay_t<Args>))...};

@@ -13,21 +13,21 @@ namespace engine {
 // "Corvane/InternalLoggerSetting").
 class Resources {
 public:
-    static constexpr std::string_view kFolder = "resources/";
+    static constexpr std::string_view k_Folder = "resources/";
 
     // The asset as T (a template, or for a component type T a template root's component), or
     // nullptr when there is none.
     template <class T> static T* Load(std::string_view path) {
-        return AssetDatabase::Load<T>(std::string(kFolder) + std::string(path));
+        return AssetDatabase::Load<T>(std::string(k_Folder) + std::string(path));
     }
     static Object* Load(std::string_view path) {
-        return AssetDatabase::Find(std::string(kFolder) + std::string(path));
+        return AssetDatabase::Find(std::string(k_Folder) + std::string(path));
     }
 
     // Every T under a folder below resources/ ("" for all), in path order.
     template <class T> static std::vector<T*> LoadAll(std::string_view folder = {}) {
         std::vector<T*> out;
-        std::string prefix = std::string(kFolder) + std::string(folder);
+        std::string prefix = std::string(k_Folder) + std::string(folder);
         if (!folder.empty() && prefix.back() != '/') {
             prefix += '/';
         }

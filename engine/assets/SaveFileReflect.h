@@ -44,7 +44,7 @@ struct SaveValueTraits<std::shared_ptr<T>> {
 
 // An enum declared with ZR_ENUM: its qualified name and the value's name.
 template <DeclaredEnum T> struct SaveValueTraits<T> {
-    static std::string TypeName() { return std::string(EnumTraits<T>::kQualifiedName); }
+    static std::string TypeName() { return std::string(EnumTraits<T>::k_QualifiedName); }
     static Json ToJson(T value) { return detail::SaveFileWrite(value); }
     static T FromJson(const Json& json) { return detail::SaveFileRead<T>(json); }
 };

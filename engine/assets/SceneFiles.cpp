@@ -34,14 +34,14 @@ bool ReadText(const std::filesystem::path& file, std::string& text) {
 }
 
 std::vector<std::string> ReadBuildList(const std::filesystem::path& root) {
-    const std::filesystem::path file = root / SceneFiles::kBuildSettingsPath;
+    const std::filesystem::path file = root / SceneFiles::k_BuildSettingsPath;
     std::string text;
     if (!ReadText(file, text)) {
         return {};
     }
-    ReadContext ctx(SceneFiles::kBuildSettingsPath);
+    ReadContext ctx(SceneFiles::k_BuildSettingsPath);
     try {
-        const Json json = ParseContentJson(SceneFiles::kBuildSettingsPath, text);
+        const Json json = ParseContentJson(SceneFiles::k_BuildSettingsPath, text);
         if (!json.is_object()) {
             detail::FailType(json, "an object", ctx);
         }
@@ -107,9 +107,9 @@ std::shared_ptr<const ObjectTreePlan> SceneFiles::CompileText(const std::string&
                 ctx.Fail("unknown key '" + key + "' of a scene file");
             }
         }
-        static const Json kNoObjects = Json::array();
+        static const Json k_NoObjects = Json::array();
         // A reference into the document: the plan points at its values.
-        const Json& objects = document->contains("objects") ? document->at("objects") : kNoObjects;
+        const Json& objects = document->contains("objects") ? document->at("objects") : k_NoObjects;
         if (!objects.is_array()) {
             auto scope = ctx.Push("objects");
             detail::FailType(objects, "an array of scene objects", ctx);

@@ -16,7 +16,7 @@ namespace engine {
 // not happen, so the current scene stays.
 class SceneFiles {
 public:
-    static constexpr const char* kBuildSettingsPath = "settings/BuildSettings.json";
+    static constexpr const char* k_BuildSettingsPath = "settings/BuildSettings.json";
 
     // Reads the build list under `assetsRoot` and lets SceneManager find scene files there.
     static void Install(const std::filesystem::path& assetsRoot);

@@ -48,16 +48,16 @@ class Object;
 
 namespace detail {
 
-template <class M> struct ShapeTraits { static constexpr bool kPointer = false; };
+template <class M> struct ShapeTraits { static constexpr bool k_Pointer = false; };
 template <class P> struct ShapeTraits<std::shared_ptr<P>> {
-    static constexpr bool kPointer = true;
+    static constexpr bool k_Pointer = true;
     // A reflected polymorphic record is reached as its dynamic type (no shape of its own).
-    static constexpr bool kDynamicRecord = std::is_polymorphic_v<P> && Reflected<P>;
+    static constexpr bool k_DynamicRecord = std::is_polymorphic_v<P> && Reflected<P>;
     using Held = P;
 };
 template <class P> struct ShapeTraits<std::optional<P>> {
-    static constexpr bool kPointer = true;
-    static constexpr bool kDynamicRecord = false;
+    static constexpr bool k_Pointer = true;
+    static constexpr bool k_DynamicRecord = false;
     using Held = P;
 };
 
@@ -88,7 +88,7 @@ template <class M> class FieldShape final : public ValueShape {
 public:
     std::type_index type() const override { return std::type_index(typeid(M)); }
     bool IsNull(const void* value) const override {
-        if constexpr (ShapeTraits<M>::kPointer || IsRef<M>::value) {
+        if constexpr (ShapeTraits<M>::k_Pointer || IsRef<M>::value) {
             return !*static_cast<const M*>(value);
         } else {
             (void)value;
@@ -97,12 +97,12 @@ public:
     }
     ValueNode Resolve(void* value) const override {
         M& self = *static_cast<M*>(value);
-        if constexpr (ShapeTraits<M>::kPointer) {
+        if constexpr (ShapeTraits<M>::k_Pointer) {
             using Held = typename ShapeTraits<M>::Held;
             if (!self) {
                 return {};
             }
-            if constexpr (ShapeTraits<M>::kDynamicRecord) {
+            if constexpr (ShapeTraits<M>::k_DynamicRecord) {
                 const TypeInfo& dynamic = JsonCodec<M>::Dynamic(*self);
                 return {const_cast<void*>(JsonCodec<M>::MostDerived(*self)), nullptr, &dynamic};
             } else {
@@ -550,7 +550,7 @@ template <class T> const TypeInfo& Register(std::string name = {}) {
                                                          : TypeKind::Record;
     if constexpr (DeclaredEnum<T>) {
         if (name.empty()) {
-            name = std::string(EnumTraits<T>::kQualifiedName);
+            name = std::string(EnumTraits<T>::k_QualifiedName);
         }
     }
     const bool named = !name.empty();

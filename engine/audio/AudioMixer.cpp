@@ -17,7 +17,7 @@ void AudioMixer::OnBeforeSerialize() {
 void AudioMixer::OnAfterDeserialize() {
     m_Params.clear();
     for (const auto& [parameter, decibels] : m_ExposedParameters)
-        ExposeParameter(parameter, std::clamp(decibels, kMinDecibels, kMaxDecibels));
+        ExposeParameter(parameter, std::clamp(decibels, k_MinDecibels, k_MaxDecibels));
     m_Groups.clear();
     for (const auto& groupName : m_GroupNames)
         AddGroup(groupName);
@@ -30,7 +30,7 @@ void AudioMixer::ExposeParameter(const std::string& parameter, float decibels) {
 bool AudioMixer::SetFloat(const std::string& parameter, float value) {
     auto it = m_Params.find(parameter);
     if (it == m_Params.end() || std::isnan(value)) return false;
-    it->second.value = std::clamp(value, kMinDecibels, kMaxDecibels);
+    it->second.value = std::clamp(value, k_MinDecibels, k_MaxDecibels);
     return true;
 }
 
@@ -61,12 +61,12 @@ std::vector<AudioMixerGroup*> AudioMixer::FindMatchingGroups(const std::string& 
 }
 
 float AudioMixer::LinearToDecibels(float linear) {
-    if (linear <= 0.0f) return kMinDecibels;
-    return std::max(kMinDecibels, 20.0f * std::log10(linear));
+    if (linear <= 0.0f) return k_MinDecibels;
+    return std::max(k_MinDecibels, 20.0f * std::log10(linear));
 }
 
 float AudioMixer::DecibelsToLinear(float decibels) {
-    if (decibels <= kMinDecibels) return 0.0f;
+    if (decibels <= k_MinDecibels) return 0.0f;
     return std::pow(10.0f, decibels / 20.0f);
 }
 

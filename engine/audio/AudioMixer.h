@@ -23,8 +23,8 @@ struct AudioMixerGroup {
 // group names ("groups"); reading the asset exposes them afresh.
 class AudioMixer : public DataAsset, public ISerializationCallbackReceiver {
 public:
-    static constexpr float kMinDecibels = -80.0f;
-    static constexpr float kMaxDecibels = 20.0f;
+    static constexpr float k_MinDecibels = -80.0f;
+    static constexpr float k_MaxDecibels = 20.0f;
 
     explicit AudioMixer(std::string mixerName = {}) { name(std::move(mixerName)); }
 
@@ -42,7 +42,7 @@ public:
     // Groups whose name contains `subPath` ("" gives all), in the order added.
     std::vector<AudioMixerGroup*> FindMatchingGroups(const std::string& subPath);
 
-    // Linear gain (0..1, 1 = unity) to decibels and back; 0 gain is kMinDecibels.
+    // Linear gain (0..1, 1 = unity) to decibels and back; 0 gain is k_MinDecibels.
     static float LinearToDecibels(float linear);
     static float DecibelsToLinear(float decibels);
 

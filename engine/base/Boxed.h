@@ -25,7 +25,7 @@ class Boxed;
 
 // Customisation point for boxing T. Every member is optional; what a specialisation leaves out keeps
 // the default:
-//   static constexpr bool kReferenceLike;   // none extracts as T{} (default: pointers, shared_ptr,
+//   static constexpr bool k_ReferenceLike;   // none extracts as T{} (default: pointers, shared_ptr,
 //                                            // std::function, Delegate, std::optional, std::string,
 //                                            // std::vector)
 //   static bool IsNone(const T&);           // this value boxes as none (default: null pointer, empty
@@ -49,8 +49,8 @@ template <class T> struct IsSharedPtr : std::false_type {};
 template <class T> struct IsSharedPtr<std::shared_ptr<T>> : std::true_type {};
 
 template <class T> constexpr bool ReferenceLike() {
-    if constexpr (requires { BoxTraits<T>::kReferenceLike; }) {
-        return BoxTraits<T>::kReferenceLike;
+    if constexpr (requires { BoxTraits<T>::k_ReferenceLike; }) {
+        return BoxTraits<T>::k_ReferenceLike;
     } else {
         return std::is_pointer_v<T> || IsSharedPtr<T>::value || IsStdFunction<T>::value ||
                IsDelegate<T>::value || IsOptional<T>::value || IsVector<T>::value ||
@@ -149,7 +149,7 @@ template <class T> constexpr auto BoxEqualsFunction() -> bool (*)(const std::any
 }
 
 template <class T>
-inline const BoxType kBoxTypeOf{
+inline const BoxType k_BoxTypeOf{
     &typeid(T),       &BoxTypeName<T>, BoxEqualsFunction<T>(), &BoxEnumType<T>,
     &BoxEnumValue<T>, ViewTypeOf<T>(), &WriteView<T>,
 };
@@ -198,7 +198,7 @@ public:
     // True when the value is exactly a T.
     template <class T> bool Is() const noexcept {
         // The descriptor address settles the common case without comparing type names.
-        return m_Type == &detail::kBoxTypeOf<std::remove_cv_t<T>> ||
+        return m_Type == &detail::k_BoxTypeOf<std::remove_cv_t<T>> ||
                (m_Type != nullptr && *m_Type->type == typeid(T));
     }
 
@@ -281,7 +281,7 @@ public:
 private:
     template <class Stored> void Store(Stored&& value) {
         m_Value.template emplace<std::remove_cvref_t<Stored>>(std::forward<Stored>(value));
-        m_Type = &detail::kBoxTypeOf<std::remove_cvref_t<Stored>>;
+        m_Type = &detail::k_BoxTypeOf<std::remove_cvref_t<Stored>>;
     }
 
     InvalidCastError CastError(const std::string& target) const {

@@ -28,7 +28,7 @@ struct Layout {
     int exponentDigits = 0;
 };
 
-constexpr std::string_view kPerMille = "\u2030";
+constexpr std::string_view k_PerMille = "\u2030";
 
 // Splits at ';' outside quotes and escapes. At most three sections count.
 std::vector<std::string_view> SplitSections(std::string_view format) {
@@ -105,10 +105,10 @@ Layout Analyze(std::string_view s) {
         } else if (ch == '%') {
             layout.percentShift += 2;
             layout.tokens.push_back({TokenKind::Percent, {}});
-        } else if (s.substr(i, kPerMille.size()) == kPerMille) {
+        } else if (s.substr(i, k_PerMille.size()) == k_PerMille) {
             layout.percentShift += 3;
             layout.tokens.push_back({TokenKind::PerMille, {}});
-            i += kPerMille.size() - 1;
+            i += k_PerMille.size() - 1;
         } else if (ch == '\'' || ch == '"') {
             const size_t end = s.find(ch, i + 1);
             const size_t stop = end == std::string_view::npos ? s.size() : end;

@@ -9,7 +9,7 @@
 namespace engine {
 namespace {
 
-constexpr int kDaysBefore[2][13] = {
+constexpr int k_DaysBefore[2][13] = {
     {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334, 365},
     {0, 31, 60, 91, 121, 152, 182, 213, 244, 274, 305, 335, 366},
 };
@@ -33,8 +33,8 @@ int64_t AddRoundedMillis(int64_t ticks, double value, double millisPerUnit) {
     if (std::isnan(value)) throw ArgumentError("DateTime offset is not a number");
     const double millis = value * millisPerUnit;
     const double rounded = millis >= 0 ? std::floor(millis + 0.5) : std::ceil(millis - 0.5);
-    constexpr double kLimit = static_cast<double>(DateTime::MaxTicks / TimeSpan::TicksPerMillisecond);
-    if (!(std::fabs(rounded) <= kLimit)) throw ArgumentOutOfRangeError("DateTime result out of range");
+    constexpr double k_Limit = static_cast<double>(DateTime::MaxTicks / TimeSpan::TicksPerMillisecond);
+    if (!(std::fabs(rounded) <= k_Limit)) throw ArgumentOutOfRangeError("DateTime result out of range");
     const int64_t result = ticks + static_cast<int64_t>(rounded) * TimeSpan::TicksPerMillisecond;
     CheckTicks(result);
     return result;
@@ -82,7 +82,7 @@ int64_t DateTime::DateToTicks(int year, int month, int day) {
     if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month))
         throw ArgumentOutOfRangeError("Date out of range: " + std::to_string(year) + "-" +
                                       std::to_string(month) + "-" + std::to_string(day));
-    const int64_t days = DaysBeforeYear(year) + kDaysBefore[IsLeapYear(year)][month - 1] + day - 1;
+    const int64_t days = DaysBeforeYear(year) + k_DaysBefore[IsLeapYear(year)][month - 1] + day - 1;
     return days * TimeSpan::TicksPerDay;
 }
 
@@ -95,7 +95,7 @@ int DateTime::DaysInMonth(int year, int month) {
     if (month < 1 || month > 12)
         throw ArgumentOutOfRangeError("Month out of range: " + std::to_string(month));
     const int leap = IsLeapYear(year) ? 1 : 0;
-    return kDaysBefore[leap][month] - kDaysBefore[leap][month - 1];
+    return k_DaysBefore[leap][month] - k_DaysBefore[leap][month - 1];
 }
 
 DateTime::Civil DateTime::ToCivil() const {
@@ -111,7 +111,7 @@ DateTime::Civil DateTime::ToCivil() const {
     if (y1 == 4) y1 = 3;
     n -= y1 * 365;
     const int year = static_cast<int>(y400 * 400 + y100 * 100 + y4 * 4 + y1 + 1);
-    const int* before = kDaysBefore[IsLeapYear(year)];
+    const int* before = k_DaysBefore[IsLeapYear(year)];
     int month = 1;
     while (n >= before[month])
         ++month;
@@ -156,17 +156,17 @@ DateTime DateTime::Today() {
 }
 
 DateTime DateTime::FromUnixSeconds(int64_t seconds) {
-    constexpr int64_t kMax = (MaxTicks - UnixEpochTicks) / TimeSpan::TicksPerSecond;
-    constexpr int64_t kMin = -UnixEpochTicks / TimeSpan::TicksPerSecond;
-    if (seconds < kMin || seconds > kMax)
+    constexpr int64_t k_Max = (MaxTicks - UnixEpochTicks) / TimeSpan::TicksPerSecond;
+    constexpr int64_t k_Min = -UnixEpochTicks / TimeSpan::TicksPerSecond;
+    if (seconds < k_Min || seconds > k_Max)
         throw ArgumentOutOfRangeError("Unix seconds out of range: " + std::to_string(seconds));
     return DateTime(UnixEpochTicks + seconds * TimeSpan::TicksPerSecond, DateTimeKind::Utc);
 }
 
 DateTime DateTime::FromUnixMilliseconds(int64_t milliseconds) {
-    constexpr int64_t kMax = (MaxTicks - UnixEpochTicks) / TimeSpan::TicksPerMillisecond;
-    constexpr int64_t kMin = -UnixEpochTicks / TimeSpan::TicksPerMillisecond;
-    if (milliseconds < kMin || milliseconds > kMax)
+    constexpr int64_t k_Max = (MaxTicks - UnixEpochTicks) / TimeSpan::TicksPerMillisecond;
+    constexpr int64_t k_Min = -UnixEpochTicks / TimeSpan::TicksPerMillisecond;
+    if (milliseconds < k_Min || milliseconds > k_Max)
         throw ArgumentOutOfRangeError("Unix milliseconds out of range: " + std::to_string(milliseconds));
     return DateTime(UnixEpochTicks + milliseconds * TimeSpan::TicksPerMillisecond, DateTimeKind::Utc);
 }

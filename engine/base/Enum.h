@@ -90,22 +90,22 @@ concept DeclaredEnum = std::is_enum_v<E> && requires {
 
 // Compile-time facts of a declared enum.
 template <DeclaredEnum E> struct EnumTraits {
-    static constexpr std::string_view kQualifiedName = ZrEnumQualifiedName(E{});
-    static constexpr auto kValues = ZrEnumValueList(E{});
-    static constexpr std::size_t kCount = kValues.size();
-    static constexpr std::array<std::string_view, kCount> kNames =
-        detail::SplitEnumNames<kCount>(ZrEnumNameList(E{}));
+    static constexpr std::string_view k_QualifiedName = ZrEnumQualifiedName(E{});
+    static constexpr auto k_Values = ZrEnumValueList(E{});
+    static constexpr std::size_t k_Count = k_Values.size();
+    static constexpr std::array<std::string_view, k_Count> k_Names =
+        detail::SplitEnumNames<k_Count>(ZrEnumNameList(E{}));
 
     // The first declared name with the value's number, or none.
     static constexpr std::optional<std::string_view> Name(E value) noexcept {
-        for (std::size_t i = 0; i < kCount; ++i) {
-            if (kValues[i] == value) return kNames[i];
+        for (std::size_t i = 0; i < k_Count; ++i) {
+            if (k_Values[i] == value) return k_Names[i];
         }
         return std::nullopt;
     }
     static constexpr std::optional<E> FromName(std::string_view name) noexcept {
-        for (std::size_t i = 0; i < kCount; ++i) {
-            if (kNames[i] == name) return kValues[i];
+        for (std::size_t i = 0; i < k_Count; ++i) {
+            if (k_Names[i] == name) return k_Values[i];
         }
         return std::nullopt;
     }
@@ -165,10 +165,10 @@ const EnumType& EnumType::Of() {
         std::vector<Entry> entries;
         std::string name;
         if constexpr (DeclaredEnum<E>) {
-            name = std::string(EnumTraits<E>::kQualifiedName);
-            for (std::size_t i = 0; i < EnumTraits<E>::kCount; ++i) {
+            name = std::string(EnumTraits<E>::k_QualifiedName);
+            for (std::size_t i = 0; i < EnumTraits<E>::k_Count; ++i) {
                 entries.push_back(
-                    {EnumTraits<E>::kNames[i], static_cast<std::int64_t>(EnumTraits<E>::kValues[i])});
+                    {EnumTraits<E>::k_Names[i], static_cast<std::int64_t>(EnumTraits<E>::k_Values[i])});
             }
         } else {
             name = DemangledTypeName(typeid(E));

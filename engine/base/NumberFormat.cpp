@@ -10,9 +10,9 @@
 namespace engine {
 namespace {
 
-constexpr int kFloatDigits = 7;
-constexpr int kDoubleDigits = 15;
-constexpr int kMaxPrecision = 99;
+constexpr int k_FloatDigits = 7;
+constexpr int k_DoubleDigits = 15;
+constexpr int k_MaxPrecision = 99;
 
 enum class Width { Int32, Int64, UInt32, UInt64, Float, Double };
 
@@ -35,8 +35,8 @@ std::optional<Standard> ParseStandard(std::string_view format) {
         if (!std::isdigit(static_cast<unsigned char>(format[i]))) return std::nullopt;
         precision = std::min(precision * 10 + (format[i] - '0'), 1000);
     }
-    if (precision > kMaxPrecision)
-        throw FormatError("Format precision above " + std::to_string(kMaxPrecision) + ": " +
+    if (precision > k_MaxPrecision)
+        throw FormatError("Format precision above " + std::to_string(k_MaxPrecision) + ": " +
                           std::string(format));
     s.precision = precision;
     return s;
@@ -157,9 +157,9 @@ std::string Currency(DecimalDigits n, int decimals, const Culture& c) {
 }
 
 std::string Hex(uint64_t bits, int digits, bool upper) {
-    static const char* const kUpper = "0123456789ABCDEF";
-    static const char* const kLower = "0123456789abcdef";
-    const char* const table = upper ? kUpper : kLower;
+    static const char* const k_Upper = "0123456789ABCDEF";
+    static const char* const k_Lower = "0123456789abcdef";
+    const char* const table = upper ? k_Upper : k_Lower;
     std::string out;
     do {
         out.insert(out.begin(), table[bits & 0xF]);
@@ -175,7 +175,7 @@ std::string Hex(uint64_t bits, int digits, bool upper) {
 }
 
 int TypeDigits(Width width) {
-    return width == Width::Float ? kFloatDigits : kDoubleDigits;
+    return width == Width::Float ? k_FloatDigits : k_DoubleDigits;
 }
 
 // The digits a format works on: a float's first 7 significant digits, a double's first 15 (zeros
@@ -259,7 +259,7 @@ std::string FormatFloating(double value, Width width, std::string_view format, c
             const DecimalDigits shortest = width == Width::Float
                                                ? DecimalDigits::Shortest(static_cast<float>(value))
                                                : DecimalDigits::Shortest(value);
-            return ShortestText(shortest, width == Width::Float ? kFloatDigits : kDoubleDigits, c);
+            return ShortestText(shortest, width == Width::Float ? k_FloatDigits : k_DoubleDigits, c);
         }
     }
     return FormatFinite(DecimalDigits::Exact(value), width, 0, format, c);
@@ -292,11 +292,11 @@ std::string FormatGeneral(double value, int precision, const Culture& culture) {
 }
 
 std::string ToText(float value) {
-    return FormatGeneral(value, kFloatDigits, *Culture::Current());
+    return FormatGeneral(value, k_FloatDigits, *Culture::Current());
 }
 
 std::string ToText(double value) {
-    return FormatGeneral(value, kDoubleDigits, *Culture::Current());
+    return FormatGeneral(value, k_DoubleDigits, *Culture::Current());
 }
 
 std::string ToText(int64_t value) {

@@ -92,24 +92,24 @@ constexpr bool HasStyle(NumberStyles styles, NumberStyles flag) {
     return (static_cast<unsigned>(styles) & static_cast<unsigned>(flag)) != 0;
 }
 
-constexpr NumberStyles kFloatStyles = NumberStyles::Float | NumberStyles::AllowThousands;
+constexpr NumberStyles k_FloatStyles = NumberStyles::Float | NumberStyles::AllowThousands;
 
 // Parse failures (bad text, out of range for an integer type) throw FormatError; the Try forms return
 // nothing instead. Floating parse accepts the culture's NaN and infinity symbols (any case) and gives
 // infinity for values beyond the type's range.
 float ParseFloat(std::string_view text, const Culture& culture = Culture::Invariant(),
-                 NumberStyles styles = kFloatStyles);
+                 NumberStyles styles = k_FloatStyles);
 double ParseDouble(std::string_view text, const Culture& culture = Culture::Invariant(),
-                   NumberStyles styles = kFloatStyles);
+                   NumberStyles styles = k_FloatStyles);
 int32_t ParseInt(std::string_view text, const Culture& culture = Culture::Invariant(),
                  NumberStyles styles = NumberStyles::Integer);
 int64_t ParseLong(std::string_view text, const Culture& culture = Culture::Invariant(),
                   NumberStyles styles = NumberStyles::Integer);
 
 std::optional<float> TryParseFloat(std::string_view text, const Culture& culture = Culture::Invariant(),
-                                   NumberStyles styles = kFloatStyles);
+                                   NumberStyles styles = k_FloatStyles);
 std::optional<double> TryParseDouble(std::string_view text, const Culture& culture = Culture::Invariant(),
-                                     NumberStyles styles = kFloatStyles);
+                                     NumberStyles styles = k_FloatStyles);
 std::optional<int32_t> TryParseInt(std::string_view text, const Culture& culture = Culture::Invariant(),
                                    NumberStyles styles = NumberStyles::Integer);
 std::optional<int64_t> TryParseLong(std::string_view text, const Culture& culture = Culture::Invariant(),

@@ -55,8 +55,8 @@ public:
     const Item& operator[](std::size_t index) const { return m_Node->items[index]; }
 
     const std::vector<Item>& items() const noexcept {
-        static const std::vector<Item> kNone;
-        return m_Node ? m_Node->items : kNone;
+        static const std::vector<Item> k_None;
+        return m_Node ? m_Node->items : k_None;
     }
 
     // The items for writing: unshared first when a snapshot (or a copy of the list) holds them.

@@ -13,8 +13,8 @@ TimeSpan FromUnits(double value, double millisecondsPerUnit) {
     if (std::isnan(value)) throw ArgumentError("TimeSpan value is not a number");
     const double millis = value * millisecondsPerUnit;
     const double rounded = millis >= 0 ? std::floor(millis + 0.5) : std::ceil(millis - 0.5);
-    constexpr double kLimit = static_cast<double>(INT64_MAX / TimeSpan::TicksPerMillisecond);
-    if (!(std::fabs(rounded) <= kLimit)) throw ArgumentOutOfRangeError("TimeSpan overflowed");
+    constexpr double k_Limit = static_cast<double>(INT64_MAX / TimeSpan::TicksPerMillisecond);
+    if (!(std::fabs(rounded) <= k_Limit)) throw ArgumentOutOfRangeError("TimeSpan overflowed");
     return TimeSpan(static_cast<int64_t>(rounded) * TimeSpan::TicksPerMillisecond);
 }
 

@@ -8,7 +8,7 @@ namespace engine {
 namespace {
 
 // Perlin's reference permutation.
-constexpr std::array<unsigned char, 256> kPermutation = {
+constexpr std::array<unsigned char, 256> k_Permutation = {
     151, 160, 137, 91,  90,  15,  131, 13,  201, 95,  96,  53,  194, 233, 7,   225, 140, 36,  103, 30,
     69,  142, 8,   99,  37,  240, 21,  10,  23,  190, 6,   148, 247, 120, 234, 75,  0,   26,  197, 62,
     94,  252, 219, 203, 117, 35,  11,  32,  57,  177, 33,  88,  237, 149, 56,  87,  174, 20,  125, 136,
@@ -24,7 +24,7 @@ constexpr std::array<unsigned char, 256> kPermutation = {
     222, 114, 67,  29,  24,  72,  243, 141, 128, 195, 78,  66,  215, 61,  156, 180};
 
 int Hash(int x, int y) {
-    return kPermutation[(kPermutation[x & 255] + y) & 255];
+    return k_Permutation[(k_Permutation[x & 255] + y) & 255];
 }
 
 float Fade(float t) {

@@ -128,7 +128,7 @@ void EventSystem::Press(PointerEventData& e, SceneObject* over) {
         over, [&](IPointerDownHandler& h) { h.OnPointerDown(e); });
     if (pressed == nullptr) pressed = ExecuteEvents::GetEventHandler<IPointerClickHandler>(over);
     const float now = Time::unscaledTime();
-    if (pressed != nullptr && e.lastPress.get() == pressed && now - e.clickTime < kDoubleClickTime) {
+    if (pressed != nullptr && e.lastPress.get() == pressed && now - e.clickTime < k_DoubleClickTime) {
         ++e.clickCount;
     } else {
         e.clickCount = 1;

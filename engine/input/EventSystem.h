@@ -23,7 +23,7 @@ public:
     static EventSystem* current() { return s_Current; }
     int pixelDragThreshold = 10;
     // Two presses on one object within this many seconds count as a double click.
-    static constexpr float kDoubleClickTime = 0.3f;
+    static constexpr float k_DoubleClickTime = 0.3f;
 
     void RaycastAll(const PointerEventData& e, std::vector<RaycastResult>& results) const;
     // Whether the mouse (or a given touch) is over something a raycaster hits.

@@ -54,7 +54,7 @@ bool Input::anyKey() {
 }
 
 bool Input::anyKeyDown() {
-    for (size_t i = 1; i < kKeys; ++i)
+    for (size_t i = 1; i < k_Keys; ++i)
         if (s_Keys[i] && !s_PrevKeys[i]) return true;
     return false;
 }
@@ -73,7 +73,7 @@ void Input::FeedMouseButton(int button, bool down) {
 
 void Input::FeedKey(KeyCode key, bool down) {
     const auto i = static_cast<size_t>(key);
-    if (i == 0 || i >= kKeys) return;
+    if (i == 0 || i >= k_Keys) return;
     if (down && !s_RawKeys[i]) {
         if (key == KeyCode::Backspace) s_RawText += '\b';
         if (key == KeyCode::Return) s_RawText += '\n';
@@ -95,7 +95,7 @@ void Input::FeedTouch(int fingerId, const Vector2& position, bool down, bool can
 
 void Input::BeginFrame() {
     ++s_Frame;
-    s_MouseDelta = (s_RawMouse - s_Mouse) * kMouseAxisSensitivity;
+    s_MouseDelta = (s_RawMouse - s_Mouse) * k_MouseAxisSensitivity;
     s_Mouse = s_RawMouse;
     s_PrevButtons = s_Buttons;
     s_Buttons = s_RawButtons;

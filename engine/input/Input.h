@@ -78,7 +78,7 @@ public:
     // Everything up, nothing touched, the mouse at the origin.
     static void Reset();
 
-    static constexpr float kMouseAxisSensitivity = 0.1f;
+    static constexpr float k_MouseAxisSensitivity = 0.1f;
 
 private:
     struct RawTouch {
@@ -87,7 +87,7 @@ private:
         bool down;
         bool canceled;
     };
-    static constexpr size_t kKeys = static_cast<size_t>(KeyCode::Count);
+    static constexpr size_t k_Keys = static_cast<size_t>(KeyCode::Count);
 
     static inline Vector2 s_RawMouse;
     static inline Vector2 s_Mouse;
@@ -95,9 +95,9 @@ private:
     static inline std::array<bool, 3> s_RawButtons{};
     static inline std::array<bool, 3> s_Buttons{};
     static inline std::array<bool, 3> s_PrevButtons{};
-    static inline std::array<bool, kKeys> s_RawKeys{};
-    static inline std::array<bool, kKeys> s_Keys{};
-    static inline std::array<bool, kKeys> s_PrevKeys{};
+    static inline std::array<bool, k_Keys> s_RawKeys{};
+    static inline std::array<bool, k_Keys> s_Keys{};
+    static inline std::array<bool, k_Keys> s_PrevKeys{};
     static inline std::vector<RawTouch> s_RawTouches;
     static inline std::vector<Touch> s_Touches;
     static inline std::string s_RawText;

@@ -89,10 +89,10 @@ void InputScript::ParseLine(const std::string& line, int n) {
         if (!(in >> id >> phase)) Fail(n, "expected touch ID PHASE X Y");
         point(p);
         done();
-        static const char* kPhases[] = {"began", "moved", "ended", "canceled"};
-        const auto it = std::find(std::begin(kPhases), std::end(kPhases), phase);
-        if (it == std::end(kPhases)) Fail(n, "unknown touch phase '" + phase + "'");
-        Add({frame, Kind::Touch, p, id, static_cast<int>(it - std::begin(kPhases))});
+        static const char* k_Phases[] = {"began", "moved", "ended", "canceled"};
+        const auto it = std::find(std::begin(k_Phases), std::end(k_Phases), phase);
+        if (it == std::end(k_Phases)) Fail(n, "unknown touch phase '" + phase + "'");
+        Add({frame, Kind::Touch, p, id, static_cast<int>(it - std::begin(k_Phases))});
     } else if (verb == "key" || verb == "keypress") {
         std::string name, state;
         KeyCode key;

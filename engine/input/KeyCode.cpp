@@ -5,7 +5,7 @@
 namespace engine {
 namespace {
 
-constexpr std::array<const char*, static_cast<size_t>(KeyCode::Count)> kNames = {
+constexpr std::array<const char*, static_cast<size_t>(KeyCode::Count)> k_Names = {
     "None",       "A",           "B",
     "C",          "D",           "E",
     "F",          "G",           "H",
@@ -35,12 +35,12 @@ constexpr std::array<const char*, static_cast<size_t>(KeyCode::Count)> kNames = 
 
 std::string KeyCodeName(KeyCode key) {
     const auto i = static_cast<size_t>(key);
-    return i < kNames.size() ? kNames[i] : "None";
+    return i < k_Names.size() ? k_Names[i] : "None";
 }
 
 bool TryParseKeyCode(const std::string& name, KeyCode& out) {
-    for (size_t i = 0; i < kNames.size(); ++i) {
-        if (name == kNames[i]) {
+    for (size_t i = 0; i < k_Names.size(); ++i) {
+        if (name == k_Names[i]) {
             out = static_cast<KeyCode>(i);
             return true;
         }

@@ -19,7 +19,7 @@ namespace {
 struct LocalizationState {
     std::mutex mutex;
     std::filesystem::path folder;
-    std::string language{Localization::kDefaultLanguage};
+    std::string language{Localization::k_DefaultLanguage};
     std::map<std::string, TermTable, std::less<>> tables;
     std::set<std::string, std::less<>> warnedMissing; // "<language>\n<key>"
 };
@@ -182,7 +182,7 @@ void Localization::Reset() {
     auto& state = State();
     std::lock_guard lock(state.mutex);
     state.folder.clear();
-    state.language = std::string(kDefaultLanguage);
+    state.language = std::string(k_DefaultLanguage);
     state.tables.clear();
     state.warnedMissing.clear();
 }

@@ -29,7 +29,7 @@ using LocalizationParameters = std::vector<std::pair<std::string, std::string>>;
 // Safe from any thread.
 class Localization {
 public:
-    static constexpr std::string_view kDefaultLanguage = "English";
+    static constexpr std::string_view k_DefaultLanguage = "English";
 
     static std::filesystem::path sourceFolder();
     static void sourceFolder(std::filesystem::path folder);

@@ -4,7 +4,7 @@ namespace engine {
 
 int32_t Mathf::TruncateToInt(double d) {
     // The representable range is [-2^31, 2^31); NaN fails both tests.
-    if (!(d > -2147483649.0 && d < 2147483648.0)) return kInvalidInt;
+    if (!(d > -2147483649.0 && d < 2147483648.0)) return k_InvalidInt;
     return static_cast<int32_t>(d);
 }
 
@@ -85,12 +85,12 @@ int32_t Mathf::NextPowerOfTwo(int32_t value) {
     v |= v >> 8;
     v |= v >> 16;
     ++v;
-    return v > 0x40000000u ? kInvalidInt : static_cast<int32_t>(v);
+    return v > 0x40000000u ? k_InvalidInt : static_cast<int32_t>(v);
 }
 
 int32_t Mathf::ClosestPowerOfTwo(int32_t value) {
     const int32_t next = NextPowerOfTwo(value);
-    if (next == kInvalidInt) return 0x40000000;
+    if (next == k_InvalidInt) return 0x40000000;
     const int32_t prev = next >> 1;
     return (value - prev) < (next - value) ? (prev > 0 ? prev : 1) : next;
 }

@@ -7,7 +7,7 @@ namespace engine {
 
 // Single-precision math helpers with the semantics game code expects of the engine.
 // Integer conversions never invoke undefined behaviour: NaN and values outside the int range give
-// Mathf::kInvalidInt (INT_MIN, the value x86 conversion instructions produce).
+// Mathf::k_InvalidInt (INT_MIN, the value x86 conversion instructions produce).
 struct Mathf {
     static constexpr float PI = 3.14159274f;
     static constexpr float Deg2Rad = PI / 180.0f;
@@ -16,7 +16,7 @@ struct Mathf {
     static constexpr float Epsilon = std::numeric_limits<float>::denorm_min();
     static constexpr float Infinity = std::numeric_limits<float>::infinity();
     static constexpr float NegativeInfinity = -std::numeric_limits<float>::infinity();
-    static constexpr int32_t kInvalidInt = std::numeric_limits<int32_t>::min();
+    static constexpr int32_t k_InvalidInt = std::numeric_limits<int32_t>::min();
 
     static float Abs(float f) { return std::fabs(f); }
     static int32_t Abs(int32_t v) { return v < 0 ? static_cast<int32_t>(0u - static_cast<uint32_t>(v)) : v; }
@@ -80,7 +80,7 @@ struct Mathf {
     // Equal, or both NaN: the equality change detection uses for floats.
     static constexpr bool ExactlyEqual(float a, float b) { return a == b || (a != a && b != b); }
 
-    // Truncation toward zero; NaN and out-of-range values give kInvalidInt.
+    // Truncation toward zero; NaN and out-of-range values give k_InvalidInt.
     static int32_t TruncateToInt(float f);
     static int32_t TruncateToInt(double d);
     // The same for 64-bit results: NaN and out-of-range values give INT64_MIN.

@@ -9,9 +9,9 @@ namespace engine {
 
 namespace {
 
-constexpr float kDotThreshold = 1.0f - 0.000001f;
-constexpr double kDeg2RadD = 3.14159265358979323846 / 180.0;
-constexpr double kRad2DegD = 180.0 / 3.14159265358979323846;
+constexpr float k_DotThreshold = 1.0f - 0.000001f;
+constexpr double k_Deg2RadD = 3.14159265358979323846 / 180.0;
+constexpr double k_Rad2DegD = 180.0 / 3.14159265358979323846;
 
 // Angle in degrees wrapped into [0, 360).
 float WrapDegrees(double degrees) {
@@ -82,7 +82,7 @@ float& Quaternion::operator[](int index) {
 }
 
 Quaternion Quaternion::Euler(float ex, float ey, float ez) {
-    const double hx = ex * kDeg2RadD * 0.5, hy = ey * kDeg2RadD * 0.5, hz = ez * kDeg2RadD * 0.5;
+    const double hx = ex * k_Deg2RadD * 0.5, hy = ey * k_Deg2RadD * 0.5, hz = ez * k_Deg2RadD * 0.5;
     const double sx = std::sin(hx), cx = std::cos(hx);
     const double sy = std::sin(hy), cy = std::cos(hy);
     const double sz = std::sin(hz), cz = std::cos(hz);
@@ -112,7 +112,7 @@ Vector3 Quaternion::eulerAngles() const {
     const double cz = cy * m00 - sy * m20;
     const double sz = sy * sx * m00 + cx * m10 + cy * sx * m20;
     const double az = std::atan2(sz, cz);
-    return {WrapDegrees(ax * kRad2DegD), WrapDegrees(ay * kRad2DegD), WrapDegrees(az * kRad2DegD)};
+    return {WrapDegrees(ax * k_Rad2DegD), WrapDegrees(ay * k_Rad2DegD), WrapDegrees(az * k_Rad2DegD)};
 }
 
 Quaternion Quaternion::AngleAxis(float angleDegrees, const Vector3& axis) {
@@ -120,7 +120,7 @@ Quaternion Quaternion::AngleAxis(float angleDegrees, const Vector3& axis) {
         std::sqrt(static_cast<double>(axis.x) * axis.x + static_cast<double>(axis.y) * axis.y +
                   static_cast<double>(axis.z) * axis.z);
     if (!(length > 1e-12)) return identity();
-    const double half = angleDegrees * kDeg2RadD * 0.5;
+    const double half = angleDegrees * k_Deg2RadD * 0.5;
     const double s = std::sin(half) / length;
     return {static_cast<float>(axis.x * s), static_cast<float>(axis.y * s), static_cast<float>(axis.z * s),
             static_cast<float>(std::cos(half))};
@@ -129,7 +129,7 @@ Quaternion Quaternion::AngleAxis(float angleDegrees, const Vector3& axis) {
 void Quaternion::ToAngleAxis(float& angleDegrees, Vector3& axis) const {
     const Quaternion q = Normalize(*this);
     const double w = std::clamp(static_cast<double>(q.w), -1.0, 1.0);
-    angleDegrees = static_cast<float>(2.0 * std::acos(w) * kRad2DegD);
+    angleDegrees = static_cast<float>(2.0 * std::acos(w) * k_Rad2DegD);
     const double s = std::sqrt(1.0 - w * w);
     if (s < 1e-6) {
         axis = Vector3::right();
@@ -165,7 +165,7 @@ Quaternion Quaternion::FromToRotation(const Vector3& from, const Vector3& to) {
 
 float Quaternion::Angle(const Quaternion& a, const Quaternion& b) {
     const float dot = Mathf::Min(std::fabs(Dot(a, b)), 1.0f);
-    return dot > kDotThreshold ? 0.0f : std::acos(dot) * 2.0f * Mathf::Rad2Deg;
+    return dot > k_DotThreshold ? 0.0f : std::acos(dot) * 2.0f * Mathf::Rad2Deg;
 }
 
 Quaternion Quaternion::Slerp(const Quaternion& a, const Quaternion& b, float t) {
@@ -222,7 +222,7 @@ Quaternion Quaternion::Normalize(const Quaternion& q) {
 }
 
 bool Quaternion::Approximately(const Quaternion& a, const Quaternion& b) {
-    return Dot(a, b) > kDotThreshold;
+    return Dot(a, b) > k_DotThreshold;
 }
 
 std::string Quaternion::ToString() const {

@@ -6,9 +6,9 @@
 namespace engine {
 
 namespace {
-constexpr float kNormalizeEpsilon = 1e-5f;
-constexpr float kAngleEpsilon = 1e-15f;
-constexpr float kSqrTolerance = 9.99999944e-11f;
+constexpr float k_NormalizeEpsilon = 1e-5f;
+constexpr float k_AngleEpsilon = 1e-15f;
+constexpr float k_SqrTolerance = 9.99999944e-11f;
 } // namespace
 
 float Vector3::operator[](int index) const {
@@ -31,7 +31,7 @@ float& Vector3::operator[](int index) {
 
 Vector3 Vector3::normalized() const {
     const float mag = magnitude();
-    return mag > kNormalizeEpsilon ? *this / mag : zero();
+    return mag > k_NormalizeEpsilon ? *this / mag : zero();
 }
 
 float Vector3::Distance(const Vector3& a, const Vector3& b) {
@@ -58,7 +58,7 @@ Vector3 Vector3::MoveTowards(const Vector3& current, const Vector3& target, floa
 
 float Vector3::Angle(const Vector3& from, const Vector3& to) {
     const float denominator = std::sqrt(from.sqrMagnitude() * to.sqrMagnitude());
-    if (denominator < kAngleEpsilon) return 0.0f;
+    if (denominator < k_AngleEpsilon) return 0.0f;
     const float cosine = Mathf::Clamp(Dot(from, to) / denominator, -1.0f, 1.0f);
     return std::acos(cosine) * Mathf::Rad2Deg;
 }
@@ -116,7 +116,7 @@ Vector3 Vector3::SlerpUnclamped(const Vector3& a, const Vector3& b, float t) {
     const float magA = a.magnitude();
     const float magB = b.magnitude();
     const float length = magA + (magB - magA) * t;
-    if (magA <= kNormalizeEpsilon || magB <= kNormalizeEpsilon) return LerpUnclamped(a, b, t);
+    if (magA <= k_NormalizeEpsilon || magB <= k_NormalizeEpsilon) return LerpUnclamped(a, b, t);
     const Vector3 ua = a / magA;
     const Vector3 ub = b / magB;
     const float cosine = Mathf::Clamp(Dot(ua, ub), -1.0f, 1.0f);
@@ -137,7 +137,7 @@ Vector3 Vector3::SlerpUnclamped(const Vector3& a, const Vector3& b, float t) {
 }
 
 bool Vector3::Approximately(const Vector3& a, const Vector3& b) {
-    return (a - b).sqrMagnitude() < kSqrTolerance;
+    return (a - b).sqrMagnitude() < k_SqrTolerance;
 }
 
 std::string Vector3::ToString() const {

@@ -68,9 +68,9 @@ void AddBox(const ColliderShape& shape, std::vector<float>& verts, std::vector<i
         corners[i] = shape.center + shape.rotation * local;
         verts.insert(verts.end(), {corners[i].x, corners[i].y, corners[i].z});
     }
-    static const int kFaces[6][4] = {{0, 1, 3, 2}, {4, 5, 7, 6}, {0, 1, 5, 4},
-                                     {2, 3, 7, 6}, {0, 2, 6, 4}, {1, 3, 7, 5}};
-    for (const auto& f : kFaces) {
+    static const int k_Faces[6][4] = {{0, 1, 3, 2}, {4, 5, 7, 6}, {0, 1, 5, 4},
+                                      {2, 3, 7, 6}, {0, 2, 6, 4}, {1, 3, 7, 5}};
+    for (const auto& f : k_Faces) {
         Vector3 faceCenter;
         for (int k = 0; k < 4; ++k)
             faceCenter += corners[f[k]] * 0.25f;
@@ -262,13 +262,13 @@ bool NavMesh::CalculatePath(const Vector3& source, const Vector3& target, NavMes
     dtPolyRef startRef = 0, endRef = 0;
     Vector3 start, end;
     if (!Nearest(source, extents, startRef, start) || !Nearest(target, extents, endRef, end)) return false;
-    constexpr int kMaxPolys = 256;
-    dtPolyRef polys[kMaxPolys];
+    constexpr int k_MaxPolys = 256;
+    dtPolyRef polys[k_MaxPolys];
     int count = 0;
     const float startPoint[3] = {start.x, start.y, start.z};
     const float endPoint[3] = {end.x, end.y, end.z};
-    if (dtStatusFailed(
-            s.query->findPath(startRef, endRef, startPoint, endPoint, &s.filter, polys, &count, kMaxPolys)) ||
+    if (dtStatusFailed(s.query->findPath(startRef, endRef, startPoint, endPoint, &s.filter, polys, &count,
+                                         k_MaxPolys)) ||
         count == 0) {
         return false;
     }
@@ -277,9 +277,9 @@ bool NavMesh::CalculatePath(const Vector3& source, const Vector3& target, NavMes
     float goal[3] = {end.x, end.y, end.z};
     const bool complete = polys[count - 1] == endRef;
     if (!complete) s.query->closestPointOnPoly(polys[count - 1], wanted, goal, nullptr);
-    float straight[kMaxPolys * 3];
+    float straight[k_MaxPolys * 3];
     int corners = 0;
-    s.query->findStraightPath(from, goal, polys, count, straight, nullptr, nullptr, &corners, kMaxPolys);
+    s.query->findStraightPath(from, goal, polys, count, straight, nullptr, nullptr, &corners, k_MaxPolys);
     for (int i = 0; i < corners; ++i)
         path.m_Corners.emplace_back(straight[i * 3], straight[i * 3 + 1], straight[i * 3 + 2]);
     path.m_Status = complete ? NavMeshPathStatus::PathComplete : NavMeshPathStatus::PathPartial;

@@ -21,12 +21,12 @@ struct RoutineScheduler;
 
 // The per-frame hooks the frame loop visits only for behaviours that override them.
 enum FrameHook : std::uint8_t {
-    kFixedUpdateHook = 0,
-    kUpdateHook = 1,
-    kLateUpdateHook = 2,
-    kFrameHookCount = 3
+    k_FixedUpdateHook = 0,
+    k_UpdateHook = 1,
+    k_LateUpdateHook = 2,
+    k_FrameHookCount = 3
 };
-inline constexpr std::uint8_t kAllFrameHooks = 0b111;
+inline constexpr std::uint8_t k_AllFrameHooks = 0b111;
 } // namespace detail
 
 // A component with an enabled flag and the lifecycle hooks; game components derive from it. Hooks are
@@ -78,13 +78,13 @@ private:
     friend struct detail::HookDetector;
     friend struct detail::RoutineScheduler;
 
-    std::uint8_t m_FrameHooks = detail::kAllFrameHooks;
+    std::uint8_t m_FrameHooks = detail::k_AllFrameHooks;
     bool m_ContactHooks = true; // the class overrides a contact hook (or was not made by AddComponent)
     bool m_Enabled = true;
     bool m_Awoken = false;
     bool m_Started = false;
     bool m_Live = false; // OnEnable ran and OnDisable has not since
-    std::int32_t m_Slots[detail::kFrameHookCount] = {-1, -1, -1};
+    std::int32_t m_Slots[detail::k_FrameHookCount] = {-1, -1, -1};
     std::vector<detail::RoutineRecord*> m_Routines;
 };
 
@@ -100,19 +100,19 @@ struct HookDetector {
     template <class T> static constexpr std::uint8_t MaskOf() {
         std::uint8_t mask = 0;
         if constexpr (requires { &T::FixedUpdate; }) {
-            if (Differs<T>(&T::FixedUpdate)) mask |= 1u << kFixedUpdateHook;
+            if (Differs<T>(&T::FixedUpdate)) mask |= 1u << k_FixedUpdateHook;
         } else {
-            mask |= 1u << kFixedUpdateHook;
+            mask |= 1u << k_FixedUpdateHook;
         }
         if constexpr (requires { &T::Update; }) {
-            if (Differs<T>(&T::Update)) mask |= 1u << kUpdateHook;
+            if (Differs<T>(&T::Update)) mask |= 1u << k_UpdateHook;
         } else {
-            mask |= 1u << kUpdateHook;
+            mask |= 1u << k_UpdateHook;
         }
         if constexpr (requires { &T::LateUpdate; }) {
-            if (Differs<T>(&T::LateUpdate)) mask |= 1u << kLateUpdateHook;
+            if (Differs<T>(&T::LateUpdate)) mask |= 1u << k_LateUpdateHook;
         } else {
-            mask |= 1u << kLateUpdateHook;
+            mask |= 1u << k_LateUpdateHook;
         }
         return mask;
     }

@@ -4,7 +4,7 @@
 namespace engine {
 
 namespace {
-const std::string kDetachedName;
+const std::string k_DetachedName;
 }
 
 Transform& Component::transform() const {
@@ -12,7 +12,7 @@ Transform& Component::transform() const {
 }
 
 const std::string& Component::name() const {
-    return m_Owner != nullptr ? m_Owner->name() : kDetachedName;
+    return m_Owner != nullptr ? m_Owner->name() : k_DetachedName;
 }
 
 void Component::name(std::string value) {

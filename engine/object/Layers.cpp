@@ -7,7 +7,7 @@
 namespace engine {
 namespace {
 
-using Table = std::array<std::string, Layers::kCount>;
+using Table = std::array<std::string, Layers::k_Count>;
 
 Table Defaults() {
     Table table;
@@ -28,7 +28,7 @@ Table& State() {
 
 int Layers::NameToLayer(std::string_view name) {
     const Table& table = State();
-    for (int i = 0; i < kCount; ++i) {
+    for (int i = 0; i < k_Count; ++i) {
         if (!table[static_cast<size_t>(i)].empty() && table[static_cast<size_t>(i)] == name) {
             return i;
         }
@@ -37,12 +37,12 @@ int Layers::NameToLayer(std::string_view name) {
 }
 
 const std::string& Layers::LayerToName(int layer) {
-    static const std::string kNone;
-    return layer >= 0 && layer < kCount ? State()[static_cast<size_t>(layer)] : kNone;
+    static const std::string k_None;
+    return layer >= 0 && layer < k_Count ? State()[static_cast<size_t>(layer)] : k_None;
 }
 
 void Layers::SetLayerName(int layer, std::string name) {
-    if (layer < 0 || layer >= kCount) {
+    if (layer < 0 || layer >= k_Count) {
         Log::Error("Layer index " + std::to_string(layer) + " is outside 0..31");
         return;
     }

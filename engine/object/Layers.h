@@ -9,7 +9,7 @@ namespace engine {
 // "Water" 4 and "UI" 5; content names the others.
 class Layers {
 public:
-    static constexpr int kCount = 32;
+    static constexpr int k_Count = 32;
     // -1 for a name no layer has.
     static int NameToLayer(std::string_view name);
     // The empty text for an unnamed or out-of-range layer.

@@ -15,7 +15,7 @@
 namespace engine::detail {
 namespace {
 
-constexpr double kEpsilon = 1e-6;
+constexpr double k_Epsilon = 1e-6;
 
 // Behaviours visited for one hook. While the list is being walked its storage never moves: new
 // registrations wait in `added` and join after the walk; removals leave holes that are compacted then.
@@ -26,7 +26,7 @@ struct HookList {
     bool iterating = false;
 };
 
-constexpr std::int32_t kAddedSlot = -2;
+constexpr std::int32_t k_AddedSlot = -2;
 
 struct PendingDestroy {
     Ref<Object> object;
@@ -34,7 +34,7 @@ struct PendingDestroy {
 };
 
 struct LifecycleState {
-    HookList lists[kFrameHookCount];
+    HookList lists[k_FrameHookCount];
     std::vector<Ref<Behaviour>> pendingStarts;
     std::vector<PendingDestroy> destroyQueue;
 };
@@ -71,11 +71,11 @@ void CollectTree(SceneObject& root, std::vector<SceneObject*>& out, bool activeO
 
 void Register(Behaviour& b, std::uint8_t mask, std::int32_t* slots) {
     LifecycleState& state = State();
-    for (int hook = 0; hook < kFrameHookCount; ++hook) {
+    for (int hook = 0; hook < k_FrameHookCount; ++hook) {
         if ((mask & (1u << hook)) != 0 && slots[hook] == -1) {
             HookList& list = state.lists[hook];
             if (list.iterating) {
-                slots[hook] = kAddedSlot;
+                slots[hook] = k_AddedSlot;
                 list.added.push_back(&b);
             } else {
                 slots[hook] = static_cast<std::int32_t>(list.items.size());
@@ -87,8 +87,8 @@ void Register(Behaviour& b, std::uint8_t mask, std::int32_t* slots) {
 
 void Unregister(Behaviour& b, std::int32_t* slots) {
     LifecycleState& state = State();
-    for (int hook = 0; hook < kFrameHookCount; ++hook) {
-        if (slots[hook] == kAddedSlot) {
+    for (int hook = 0; hook < k_FrameHookCount; ++hook) {
+        if (slots[hook] == k_AddedSlot) {
             auto& added = state.lists[hook].added;
             added.erase(std::remove(added.begin(), added.end(), &b), added.end());
             slots[hook] = -1;
@@ -335,7 +335,7 @@ void LifecycleAccess::RunDueDestroys() {
     LifecycleState& state = State();
     // Hooks of destroyed objects may destroy more; those due now end in this same phase.
     for (int round = 0; round < 64 && !state.destroyQueue.empty(); ++round) {
-        const double now = Time::timeAsDouble() + kEpsilon;
+        const double now = Time::timeAsDouble() + k_Epsilon;
         std::vector<PendingDestroy> due;
         auto& queue = state.destroyQueue;
         std::size_t kept = 0;
@@ -437,13 +437,13 @@ void LifecycleAccess::RunPendingStarts() {
 }
 
 void LifecycleAccess::RunFixedUpdate() {
-    Dispatch<&Behaviour::FixedUpdate>(kFixedUpdateHook, "FixedUpdate");
+    Dispatch<&Behaviour::FixedUpdate>(k_FixedUpdateHook, "FixedUpdate");
 }
 void LifecycleAccess::RunUpdate() {
-    Dispatch<&Behaviour::Update>(kUpdateHook, "Update");
+    Dispatch<&Behaviour::Update>(k_UpdateHook, "Update");
 }
 void LifecycleAccess::RunLateUpdate() {
-    Dispatch<&Behaviour::LateUpdate>(kLateUpdateHook, "LateUpdate");
+    Dispatch<&Behaviour::LateUpdate>(k_LateUpdateHook, "LateUpdate");
 }
 
 int LifecycleAccess::visitedCount(FrameHook hook) noexcept {

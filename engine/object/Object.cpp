@@ -10,9 +10,9 @@ namespace {
 int g_NextInstanceId = 1;
 
 std::shared_ptr<const char> NewLifeToken() {
-    static const char kAlive = 1;
+    static const char k_Alive = 1;
     // The token owns nothing: only its control block matters for liveness.
-    return std::shared_ptr<const char>(&kAlive, [](const char*) {});
+    return std::shared_ptr<const char>(&k_Alive, [](const char*) {});
 }
 
 } // namespace

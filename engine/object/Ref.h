@@ -120,7 +120,7 @@ template <class T> Ref<T> MakeRef(T* pointer) {
 // A boxed Ref<Derived> extracts as Ref<Base> (or any interface the object implements); an unset Ref
 // boxes as none.
 template <class T> struct BoxTraits<Ref<T>> {
-    static constexpr bool kReferenceLike = true;
+    static constexpr bool k_ReferenceLike = true;
     static bool IsNone(const Ref<T>& ref) { return !ref.wasSet(); }
     using View = Ref<Object>;
     static Ref<Object> ToView(const Ref<T>& ref) { return ref.template Cast<Object>(); }

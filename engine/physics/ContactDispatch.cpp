@@ -10,9 +10,9 @@ namespace engine::detail {
 namespace {
 
 const char* HookName(ContactPhase phase, bool trigger) {
-    static const char* const kNames[2][3] = {{"OnCollisionEnter", "OnCollisionStay", "OnCollisionExit"},
-                                             {"OnTriggerEnter", "OnTriggerStay", "OnTriggerExit"}};
-    return kNames[trigger ? 1 : 0][static_cast<int>(phase)];
+    static const char* const k_Names[2][3] = {{"OnCollisionEnter", "OnCollisionStay", "OnCollisionExit"},
+                                              {"OnTriggerEnter", "OnTriggerStay", "OnTriggerExit"}};
+    return k_Names[trigger ? 1 : 0][static_cast<int>(phase)];
 }
 
 } // namespace

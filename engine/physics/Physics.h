@@ -30,10 +30,10 @@ ZR_ENUM(SimulationMode, "engine::SimulationMode", FixedUpdate, Script)
 // many they wrote; they allocate nothing.
 class Physics {
 public:
-    static constexpr int kIgnoreRaycastLayer = 1 << 2;
-    static constexpr int kDefaultRaycastLayers = ~kIgnoreRaycastLayer;
-    static constexpr int kAllLayers = ~0;
-    static constexpr float kInfinity = std::numeric_limits<float>::infinity();
+    static constexpr int k_IgnoreRaycastLayer = 1 << 2;
+    static constexpr int k_DefaultRaycastLayers = ~k_IgnoreRaycastLayer;
+    static constexpr int k_AllLayers = ~0;
+    static constexpr float k_Infinity = std::numeric_limits<float>::infinity();
 
     // Default (0, -9.81, 0).
     static Vector3 gravity();
@@ -54,51 +54,51 @@ public:
     static void SyncTransforms();
 
     // Rays: colliders the ray starts inside are not hit.
-    static bool Raycast(const Vector3& origin, const Vector3& direction, float maxDistance = kInfinity,
-                        int layerMask = kDefaultRaycastLayers,
+    static bool Raycast(const Vector3& origin, const Vector3& direction, float maxDistance = k_Infinity,
+                        int layerMask = k_DefaultRaycastLayers,
                         QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
     static bool Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit,
-                        float maxDistance = kInfinity, int layerMask = kDefaultRaycastLayers,
+                        float maxDistance = k_Infinity, int layerMask = k_DefaultRaycastLayers,
                         QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
-    static bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance = kInfinity,
-                        int layerMask = kDefaultRaycastLayers,
+    static bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance = k_Infinity,
+                        int layerMask = k_DefaultRaycastLayers,
                         QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
     static std::vector<RaycastHit>
-    RaycastAll(const Vector3& origin, const Vector3& direction, float maxDistance = kInfinity,
-               int layerMask = kDefaultRaycastLayers,
+    RaycastAll(const Vector3& origin, const Vector3& direction, float maxDistance = k_Infinity,
+               int layerMask = k_DefaultRaycastLayers,
                QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
     static int RaycastNonAlloc(const Vector3& origin, const Vector3& direction, std::span<RaycastHit> results,
-                               float maxDistance = kInfinity, int layerMask = kDefaultRaycastLayers,
+                               float maxDistance = k_Infinity, int layerMask = k_DefaultRaycastLayers,
                                QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
 
     // Sphere sweeps: a collider the sphere already overlaps at the start is hit at distance 0.
     static bool SphereCast(const Vector3& origin, float radius, const Vector3& direction, RaycastHit& hit,
-                           float maxDistance = kInfinity, int layerMask = kDefaultRaycastLayers,
+                           float maxDistance = k_Infinity, int layerMask = k_DefaultRaycastLayers,
                            QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
     static std::vector<RaycastHit>
     SphereCastAll(const Vector3& origin, float radius, const Vector3& direction,
-                  float maxDistance = kInfinity, int layerMask = kDefaultRaycastLayers,
+                  float maxDistance = k_Infinity, int layerMask = k_DefaultRaycastLayers,
                   QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
     static int SphereCastNonAlloc(const Vector3& origin, float radius, const Vector3& direction,
-                                  std::span<RaycastHit> results, float maxDistance = kInfinity,
-                                  int layerMask = kDefaultRaycastLayers,
+                                  std::span<RaycastHit> results, float maxDistance = k_Infinity,
+                                  int layerMask = k_DefaultRaycastLayers,
                                   QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
 
     // Overlaps (touching counts).
     static std::vector<Collider*>
-    OverlapSphere(const Vector3& center, float radius, int layerMask = kAllLayers,
+    OverlapSphere(const Vector3& center, float radius, int layerMask = k_AllLayers,
                   QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
     static int OverlapSphereNonAlloc(const Vector3& center, float radius, std::span<Collider*> results,
-                                     int layerMask = kAllLayers,
+                                     int layerMask = k_AllLayers,
                                      QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
     static std::vector<Collider*>
     OverlapBox(const Vector3& center, const Vector3& halfExtents,
-               const Quaternion& orientation = Quaternion::identity(), int layerMask = kAllLayers,
+               const Quaternion& orientation = Quaternion::identity(), int layerMask = k_AllLayers,
                QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
     static int OverlapBoxNonAlloc(const Vector3& center, const Vector3& halfExtents,
                                   std::span<Collider*> results,
                                   const Quaternion& orientation = Quaternion::identity(),
-                                  int layerMask = kAllLayers,
+                                  int layerMask = k_AllLayers,
                                   QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
 };
 

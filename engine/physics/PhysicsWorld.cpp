@@ -11,7 +11,7 @@
 namespace engine::detail {
 namespace {
 
-constexpr float kCollisionSlop = 0.01f; // a solid contact counts while the gap is at most this
+constexpr float k_CollisionSlop = 0.01f; // a solid contact counts while the gap is at most this
 
 struct WorldHolder {
     std::unique_ptr<PhysicsWorld> world;
@@ -597,7 +597,7 @@ void PhysicsWorld::GatherContacts(std::map<PairKey, PairRecord>& out) {
             Collider* b = ColliderOf(objectB, point.m_index1);
             if (a == nullptr || b == nullptr) continue;
             const bool trigger = a->isTrigger() || b->isTrigger();
-            if (point.getDistance() > (trigger ? 0.0f : kCollisionSlop)) continue;
+            if (point.getDistance() > (trigger ? 0.0f : k_CollisionSlop)) continue;
             if (!trigger && !IsDynamic(a->m_Native->body) && !IsDynamic(b->m_Native->body)) continue;
             PairRecord& record = AddPair(out, *a, *b, trigger);
             if (trigger) continue;

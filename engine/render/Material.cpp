@@ -15,7 +15,7 @@ int Material::FindPass(const std::string& passName) const {
 int Material::renderQueue() const {
     if (m_RenderQueue >= 0) return m_RenderQueue;
     const Shader* s = shader();
-    return s == nullptr ? kGeometryQueue : s->renderQueue();
+    return s == nullptr ? k_GeometryQueue : s->renderQueue();
 }
 
 } // namespace engine

@@ -14,7 +14,7 @@ template <class T> class TypeBuilder;
 class Material : public PropertySheet {
 public:
     // Queue used when a shader says nothing: the opaque geometry queue.
-    static constexpr int kGeometryQueue = Shader::kGeometryQueue;
+    static constexpr int k_GeometryQueue = Shader::k_GeometryQueue;
 
     Material() = default;
     explicit Material(std::string shaderName) : m_ShaderName(std::move(shaderName)) {}
@@ -29,7 +29,7 @@ public:
     int passCount() const;
     // The index of the shader's pass of that name, or -1 (also for an unknown shader).
     int FindPass(const std::string& passName) const;
-    // -1 means "the shader's own queue" (kGeometryQueue for an unknown shader).
+    // -1 means "the shader's own queue" (k_GeometryQueue for an unknown shader).
     int renderQueue() const;
     void renderQueue(int q) { m_RenderQueue = q; }
     bool HasProperty(const std::string& n) const { return Has(n); }

@@ -16,10 +16,10 @@ ZR_ENUM(ShaderPropertyType, "engine::ShaderPropertyType", Color, Vector, Float, 
 // Property names map to stable integer ids for the run (the same name, the same id).
 class Shader {
 public:
-    Shader(std::string name, std::vector<std::string> passNames, int renderQueue = kGeometryQueue);
+    Shader(std::string name, std::vector<std::string> passNames, int renderQueue = k_GeometryQueue);
 
     // The opaque geometry queue, for shaders that say nothing else.
-    static constexpr int kGeometryQueue = 2000;
+    static constexpr int k_GeometryQueue = 2000;
 
     const std::string& name() const { return m_Name; }
     int renderQueue() const { return m_RenderQueue; }
@@ -41,7 +41,7 @@ public:
 private:
     std::string m_Name;
     std::vector<std::string> m_Passes;
-    int m_RenderQueue = kGeometryQueue;
+    int m_RenderQueue = k_GeometryQueue;
 };
 
 } // namespace engine

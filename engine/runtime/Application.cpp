@@ -41,7 +41,7 @@ std::string DefaultDataPath() {
     } else {
         base = std::filesystem::temp_directory_path();
     }
-    return (base / build::kProductName).string();
+    return (base / build::k_ProductName).string();
 }
 
 } // namespace
@@ -55,10 +55,10 @@ const std::string& Application::persistentDataPath() {
 }
 
 std::string Application::productName() {
-    return build::kProductName;
+    return build::k_ProductName;
 }
 std::string Application::version() {
-    return build::kVersion;
+    return build::k_Version;
 }
 
 RuntimePlatform Application::platform() noexcept {

@@ -21,7 +21,7 @@ struct PendingCall {
 };
 
 // Game time counts as reached within a microsecond, as the engine's other clocks do.
-constexpr double kTolerance = 1e-6;
+constexpr double k_Tolerance = 1e-6;
 
 std::vector<PendingCall>& Calls() {
     static std::vector<PendingCall> calls;
@@ -76,7 +76,7 @@ int DelayedCalls::pendingCount() {
 void DelayedCalls::RunDue() {
     auto& calls = Calls();
     std::erase_if(calls, [](const PendingCall& p) { return !p.owner; });
-    const double now = static_cast<double>(Time::time()) + kTolerance;
+    const double now = static_cast<double>(Time::time()) + k_Tolerance;
     std::vector<PendingCall> due;
     for (auto it = calls.begin(); it != calls.end();) {
         if (it->due <= now) {

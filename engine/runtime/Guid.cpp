@@ -28,13 +28,13 @@ Guid Guid::NewGuid() {
 }
 
 std::string Guid::ToString() const {
-    static constexpr char kHex[] = "0123456789abcdef";
+    static constexpr char k_Hex[] = "0123456789abcdef";
     std::string out;
     out.reserve(36);
     for (size_t i = 0; i < 16; ++i) {
         if (i == 4 || i == 6 || i == 8 || i == 10) out += '-';
-        out += kHex[m_Bytes[i] >> 4];
-        out += kHex[m_Bytes[i] & 0x0F];
+        out += k_Hex[m_Bytes[i] >> 4];
+        out += k_Hex[m_Bytes[i] & 0x0F];
     }
     return out;
 }

@@ -273,8 +273,8 @@ Player::~Player() {
 }
 
 const PlayerOptions& Player::ActiveOptions() {
-    static const PlayerOptions kDefaults;
-    return g_Active != nullptr ? *g_Active : kDefaults;
+    static const PlayerOptions k_Defaults;
+    return g_Active != nullptr ? *g_Active : k_Defaults;
 }
 
 // Takes the data folder for this run. A folder named on the command line must be usable; the default

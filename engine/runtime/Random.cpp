@@ -10,7 +10,7 @@ namespace engine {
 
 namespace {
 
-constexpr double kTwoPi = 6.28318530717958647692;
+constexpr double k_TwoPi = 6.28318530717958647692;
 
 Random::State SeededState(int32_t seed) {
     Random::State s;
@@ -103,14 +103,14 @@ int32_t Random::Range(int32_t min, int32_t max) {
 }
 
 Vector2 Random::insideUnitCircle() {
-    const double angle = kTwoPi * NextRoll();
+    const double angle = k_TwoPi * NextRoll();
     const double radius = std::sqrt(static_cast<double>(NextRoll()));
     return {static_cast<float>(radius * std::cos(angle)), static_cast<float>(radius * std::sin(angle))};
 }
 
 Vector3 Random::onUnitSphere() {
     const double z = 2.0 * NextRoll() - 1.0;
-    const double phi = kTwoPi * NextRoll();
+    const double phi = k_TwoPi * NextRoll();
     const double r = std::sqrt(std::max(0.0, 1.0 - z * z));
     return {static_cast<float>(r * std::cos(phi)), static_cast<float>(r * std::sin(phi)),
             static_cast<float>(z)};
@@ -124,8 +124,8 @@ Vector3 Random::insideUnitSphere() {
 Quaternion Random::rotation() {
     // Shoemake's uniform rotation from three rolls.
     const double u1 = NextRoll();
-    const double u2 = kTwoPi * NextRoll();
-    const double u3 = kTwoPi * NextRoll();
+    const double u2 = k_TwoPi * NextRoll();
+    const double u3 = k_TwoPi * NextRoll();
     const double a = std::sqrt(1.0 - u1), b = std::sqrt(u1);
     return Quaternion::Normalize({static_cast<float>(a * std::sin(u2)), static_cast<float>(a * std::cos(u2)),
                                   static_cast<float>(b * std::sin(u3)),

@@ -12,7 +12,7 @@
 namespace engine::detail {
 namespace {
 
-constexpr double kEpsilon = 1e-6;
+constexpr double k_Epsilon = 1e-6;
 
 enum class Phase { Frame, EndOfFrame, FixedStep };
 
@@ -110,9 +110,9 @@ bool Ready(const RoutineRecord& r, Phase phase, const Clocks& clocks) {
     case WaitKind::NextFrame:
         return true;
     case WaitKind::Seconds:
-        return clocks.time + kEpsilon >= r.due;
+        return clocks.time + k_Epsilon >= r.due;
     case WaitKind::Realtime:
-        return clocks.realtime + kEpsilon >= r.due;
+        return clocks.realtime + k_Epsilon >= r.due;
     case WaitKind::Until:
         return wait.until->Test();
     case WaitKind::While:

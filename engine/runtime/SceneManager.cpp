@@ -248,9 +248,9 @@ bool Scene::isLoaded() const {
     return IsValid();
 }
 const std::string& Scene::name() const {
-    static const std::string kNone;
+    static const std::string k_None;
     const SceneData* data = Data(m_Handle);
-    return data != nullptr ? data->name : kNone;
+    return data != nullptr ? data->name : k_None;
 }
 int Scene::buildIndex() const {
     const SceneData* data = Data(m_Handle);

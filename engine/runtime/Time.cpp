@@ -10,7 +10,7 @@ namespace engine {
 namespace {
 
 // Clock comparisons allow for the rounding of summed frame deltas.
-constexpr double kEpsilon = 1e-6;
+constexpr double k_Epsilon = 1e-6;
 
 struct TimeState {
     double time = 0.0;
@@ -140,7 +140,7 @@ void detail::TimeControl::BeginFrame(double unscaledDelta) {
 
 bool detail::TimeControl::BeginFixedStep() {
     TimeState& s = State();
-    if (s.fixedTime + s.fixedDeltaTime > s.time + kEpsilon) {
+    if (s.fixedTime + s.fixedDeltaTime > s.time + k_Epsilon) {
         return false;
     }
     s.fixedTime += s.fixedDeltaTime;

@@ -10,7 +10,7 @@
 namespace engine {
 namespace {
 
-constexpr int kSamplesPerCurve = 64;
+constexpr int k_SamplesPerCurve = 64;
 
 Vector3 BezierPoint(const Vector3& p0, const Vector3& p1, const Vector3& p2, const Vector3& p3, float u) {
     const float v = 1.0f - u;
@@ -118,15 +118,15 @@ void Spline::Build() const {
     // Per curve: chord lengths at evenly spaced parameters, inverted into the parameter at evenly
     // spaced fractions of the curve's length. Curves are kept apart so a change of speed at a knot
     // does not blur into its neighbours.
-    std::vector<float> lengths(kSamplesPerCurve + 1);
+    std::vector<float> lengths(k_SamplesPerCurve + 1);
     for (int c = 0; c < curves; ++c) {
         const Segment g = SegmentAt(c);
         m_Segments.push_back(g);
         lengths[0] = 0.0f;
         Vector3 previous = g.p0;
-        for (int s = 1; s <= kSamplesPerCurve; ++s) {
+        for (int s = 1; s <= k_SamplesPerCurve; ++s) {
             const Vector3 point =
-                BezierPoint(g.p0, g.p1, g.p2, g.p3, static_cast<float>(s) / kSamplesPerCurve);
+                BezierPoint(g.p0, g.p1, g.p2, g.p3, static_cast<float>(s) / k_SamplesPerCurve);
             lengths[static_cast<std::size_t>(s)] =
                 lengths[static_cast<std::size_t>(s - 1)] + Vector3::Distance(previous, point);
             previous = point;
@@ -135,8 +135,8 @@ void Spline::Build() const {
         m_Starts.push_back(m_Length);
         m_Length += curveLength;
         std::size_t j = 0;
-        for (int k = 0; k <= kSamplesPerCurve; ++k) {
-            const float target = curveLength * static_cast<float>(k) / kSamplesPerCurve;
+        for (int k = 0; k <= k_SamplesPerCurve; ++k) {
+            const float target = curveLength * static_cast<float>(k) / k_SamplesPerCurve;
             while (j + 1 < lengths.size() && lengths[j + 1] < target)
                 ++j;
             float parameter = static_cast<float>(j);
@@ -144,7 +144,7 @@ void Spline::Build() const {
                 const float span = lengths[j + 1] - lengths[j];
                 parameter += span > 0.0f ? std::clamp((target - lengths[j]) / span, 0.0f, 1.0f) : 0.0f;
             }
-            m_Lookup.push_back(std::min(parameter / kSamplesPerCurve, 1.0f));
+            m_Lookup.push_back(std::min(parameter / k_SamplesPerCurve, 1.0f));
         }
     }
     m_Starts.push_back(m_Length);
@@ -172,9 +172,9 @@ void Spline::Locate(float t, std::size_t& curve, float& local) const {
     while (c + 1 < m_Segments.size() && distance >= m_Starts[c + 1])
         ++c;
     float f = (distance - m_Starts[c]) * m_InverseSpans[c];
-    f = (f < 0.0f ? 0.0f : (f > 1.0f ? 1.0f : f)) * kSamplesPerCurve;
-    const int i = std::min(static_cast<int>(f), kSamplesPerCurve - 1);
-    const float* table = m_Lookup.data() + c * (kSamplesPerCurve + 1);
+    f = (f < 0.0f ? 0.0f : (f > 1.0f ? 1.0f : f)) * k_SamplesPerCurve;
+    const int i = std::min(static_cast<int>(f), k_SamplesPerCurve - 1);
+    const float* table = m_Lookup.data() + c * (k_SamplesPerCurve + 1);
     curve = c;
     local = table[i] + (table[i + 1] - table[i]) * (f - static_cast<float>(i));
 }

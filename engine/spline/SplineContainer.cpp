@@ -8,7 +8,7 @@ namespace engine {
 
 namespace {
 
-constexpr int kLengthSamplesPerCurve = 64;
+constexpr int k_LengthSamplesPerCurve = 64;
 
 } // namespace
 
@@ -32,7 +32,7 @@ float SplineContainer::CalculateLength() const {
         m_Spline.Count() < 2 ? 0 : (m_Spline.closed() ? m_Spline.Count() : m_Spline.Count() - 1);
     if (curves == 0) return 0.0f;
     const Matrix4x4 m = transform().localToWorldMatrix();
-    const int samples = curves * kLengthSamplesPerCurve;
+    const int samples = curves * k_LengthSamplesPerCurve;
     float length = 0.0f;
     Vector3 previous = m.MultiplyPoint3x4(m_Spline.EvaluatePosition(0.0f));
     for (int s = 1; s <= samples; ++s) {

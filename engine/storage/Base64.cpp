@@ -5,18 +5,18 @@
 namespace engine::storage {
 namespace {
 
-constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+constexpr char k_Alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
 constexpr std::array<int, 256> MakeDecodeTable() {
     std::array<int, 256> table{};
     for (auto& v : table)
         v = -1;
     for (int i = 0; i < 64; ++i)
-        table[static_cast<unsigned char>(kAlphabet[i])] = i;
+        table[static_cast<unsigned char>(k_Alphabet[i])] = i;
     return table;
 }
 
-constexpr auto kDecode = MakeDecodeTable();
+constexpr auto k_Decode = MakeDecodeTable();
 
 } // namespace
 
@@ -26,17 +26,17 @@ std::string Base64Encode(const std::vector<std::uint8_t>& bytes) {
     size_t i = 0;
     for (; i + 3 <= bytes.size(); i += 3) {
         const std::uint32_t v = (bytes[i] << 16) | (bytes[i + 1] << 8) | bytes[i + 2];
-        out += kAlphabet[(v >> 18) & 63];
-        out += kAlphabet[(v >> 12) & 63];
-        out += kAlphabet[(v >> 6) & 63];
-        out += kAlphabet[v & 63];
+        out += k_Alphabet[(v >> 18) & 63];
+        out += k_Alphabet[(v >> 12) & 63];
+        out += k_Alphabet[(v >> 6) & 63];
+        out += k_Alphabet[v & 63];
     }
     const size_t rest = bytes.size() - i;
     if (rest > 0) {
         const std::uint32_t v = (bytes[i] << 16) | (rest == 2 ? bytes[i + 1] << 8 : 0);
-        out += kAlphabet[(v >> 18) & 63];
-        out += kAlphabet[(v >> 12) & 63];
-        out += rest == 2 ? kAlphabet[(v >> 6) & 63] : '=';
+        out += k_Alphabet[(v >> 18) & 63];
+        out += k_Alphabet[(v >> 12) & 63];
+        out += rest == 2 ? k_Alphabet[(v >> 6) & 63] : '=';
         out += '=';
     }
     return out;
@@ -48,7 +48,7 @@ std::optional<std::vector<std::uint8_t>> Base64Decode(std::string_view text) {
     if (!text.empty() && text.back() == '=') padding = text[text.size() - 2] == '=' ? 2 : 1;
     const size_t fullGroups = (text.size() - padding) / 4;
     std::vector<std::uint8_t> out(text.size() / 4 * 3 - padding);
-    const auto digit = [&](size_t i) { return kDecode[static_cast<unsigned char>(text[i])]; };
+    const auto digit = [&](size_t i) { return k_Decode[static_cast<unsigned char>(text[i])]; };
     for (size_t g = 0; g < fullGroups; ++g) {
         const int a = digit(4 * g), b = digit(4 * g + 1), c = digit(4 * g + 2), d = digit(4 * g + 3);
         if ((a | b | c | d) < 0) return std::nullopt;

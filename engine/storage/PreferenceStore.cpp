@@ -62,7 +62,7 @@ std::unique_ptr<PreferenceStore> PreferenceStore::Open(const std::filesystem::pa
 }
 
 void PreferenceStore::Load() {
-    const auto file = *m_Folder / kFileName;
+    const auto file = *m_Folder / k_FileName;
     std::optional<std::string> text;
     try {
         text = AtomicFile::Read(file);
@@ -144,7 +144,7 @@ bool PreferenceStore::Save() {
         return false;
     }
     if (!m_Dirty) return true;
-    const auto file = *m_Folder / kFileName;
+    const auto file = *m_Folder / k_FileName;
     try {
         AtomicFile::Write(file, storage::DumpPreferenceStore(m_Values));
     } catch (const std::exception& e) {

@@ -18,7 +18,7 @@ class PreferenceStore {
 public:
     using Value = std::variant<std::int32_t, float, std::string>;
     using Values = std::map<std::string, Value, std::less<>>;
-    static constexpr const char* kFileName = "prefs.json";
+    static constexpr const char* k_FileName = "prefs.json";
 
     // A store that lives in memory only (Save keeps nothing).
     PreferenceStore();

@@ -8,7 +8,7 @@
 namespace engine::storage {
 namespace {
 
-constexpr int kFormat = 1;
+constexpr int k_Format = 1;
 // Key-sorted documents: a store holds thousands of keys, and the file lists them in order.
 using Doc = nlohmann::json;
 
@@ -55,7 +55,7 @@ PreferenceStore::Values ParsePreferenceStore(std::string_view text) {
     const Doc root = ParseSortedDocument(text);
     if (!root.is_object()) throw FormatError("the store is not a JSON object");
     const auto format = root.find("format");
-    if (format == root.end() || !format->is_number_integer() || format->get<std::int64_t>() != kFormat)
+    if (format == root.end() || !format->is_number_integer() || format->get<std::int64_t>() != k_Format)
         throw FormatError("the store has no \"format\": 1");
     const auto entries = root.find("entries");
     if (entries == root.end() || !entries->is_object())
@@ -77,7 +77,7 @@ std::string DumpPreferenceStore(const PreferenceStore::Values& values) {
         entries.emplace(key, DumpValue(value));
     // "format" first for a reader's eye; the entries stay sorted.
     Json root = Json::object();
-    root["format"] = kFormat;
+    root["format"] = k_Format;
     root["entries"] = Json(std::move(entries));
     return DumpDocument(root);
 }

@@ -37,7 +37,7 @@ struct KeyCache {
     std::map<CacheKey, SecureKey> keys;
 };
 
-constexpr size_t kMaxCachedKeys = 64;
+constexpr size_t k_MaxCachedKeys = 64;
 
 KeyCache& Cache() {
     static KeyCache cache;
@@ -78,7 +78,7 @@ SecureKey DerivedKey(std::string_view password, const Bytes& salt, std::int64_t 
     // Derive outside the lock: it is the slow part, and two threads deriving the same key agree.
     SecureKey key = Derive(password, salt, iterations);
     std::lock_guard lock(cache.mutex);
-    if (cache.keys.size() >= kMaxCachedKeys) cache.keys.clear();
+    if (cache.keys.size() >= k_MaxCachedKeys) cache.keys.clear();
     cache.keys.emplace(std::move(id), key);
     return key;
 }
@@ -112,7 +112,7 @@ std::string EntryAssociatedData(std::string_view key, std::string_view typeName)
 }
 
 Bytes RandomSalt() {
-    Bytes salt(kSaltBytes);
+    Bytes salt(k_SaltBytes);
     if (RAND_bytes(salt.data(), static_cast<int>(salt.size())) != 1) CryptoFailure("make a salt");
     return salt;
 }
@@ -131,13 +131,13 @@ std::uint64_t KeyDerivationCount() {
 Json EncryptEntry(std::string_view key, const std::string& typeName, std::string_view plaintext,
                   std::string_view password, std::int64_t iterations, const Bytes& salt) {
     const SecureKey aesKey = DerivedKey(password, salt, iterations);
-    Bytes nonce(kNonceBytes);
+    Bytes nonce(k_NonceBytes);
     if (RAND_bytes(nonce.data(), static_cast<int>(nonce.size())) != 1) CryptoFailure("make a nonce");
     const std::string aad = EntryAssociatedData(key, typeName);
 
     auto ctx = NewCipher();
     Bytes data(plaintext.size());
-    Bytes tag(kTagBytes);
+    Bytes tag(k_TagBytes);
     int length = 0;
     int finalLength = 0;
     const auto* in = reinterpret_cast<const unsigned char*>(plaintext.data());
@@ -170,7 +170,7 @@ std::string DecryptEntry(std::string_view key, const Json& entry, std::string_vi
     const Bytes nonce = DecodeField(entry, "nonce", context);
     const Bytes data = DecodeField(entry, "data", context);
     Bytes tag = DecodeField(entry, "tag", context);
-    if (salt.empty() || nonce.size() != kNonceBytes || tag.size() != kTagBytes)
+    if (salt.empty() || nonce.size() != k_NonceBytes || tag.size() != k_TagBytes)
         throw SaveFileError(context + ": the encrypted entry has a salt, nonce or tag of the wrong size");
     const std::int64_t iterations = entry.at("iter").get<std::int64_t>();
     const SecureKey aesKey = DerivedKey(password, salt, iterations);

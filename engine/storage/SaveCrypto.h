@@ -10,10 +10,10 @@
 
 namespace engine::storage {
 
-inline constexpr size_t kSaltBytes = 16;
-inline constexpr size_t kNonceBytes = 12;
-inline constexpr size_t kTagBytes = 16;
-inline constexpr std::int64_t kMaxIterations = 10'000'000;
+inline constexpr size_t k_SaltBytes = 16;
+inline constexpr size_t k_NonceBytes = 12;
+inline constexpr size_t k_TagBytes = 16;
+inline constexpr std::int64_t k_MaxIterations = 10'000'000;
 
 // What an encrypted entry binds to besides its ciphertext: the key it is stored under and its type
 // name, so an entry moved to another key or relabelled fails to decrypt.

@@ -107,7 +107,7 @@ std::vector<std::uint8_t> ChooseSalt(const SaveFileDocument& document, const std
 Json MakeEntry(const SaveFileDocument& document, const std::string& key, const std::string& typeName,
                const Json& value, const SaveFileSettings& settings, const std::string& context) {
     if (settings.encryption == SaveFileEncryption::None) return Json{{"type", typeName}, {"value", value}};
-    if (settings.iterations < 1 || settings.iterations > storage::kMaxIterations)
+    if (settings.iterations < 1 || settings.iterations > storage::k_MaxIterations)
         throw ArgumentError(context + ": the key derivation count is out of range");
     const std::string plaintext = value.dump(-1, ' ', false, Json::error_handler_t::replace);
     return storage::EncryptEntry(key, typeName, plaintext, settings.password, settings.iterations,

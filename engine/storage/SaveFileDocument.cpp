@@ -27,8 +27,8 @@ void CheckEncrypted(const Json& entry) {
         throw FormatError("the entry has no whole number \"iter\"");
     const bool inRange =
         iter->is_number_unsigned()
-            ? iter->get<std::uint64_t>() >= 1 && iter->get<std::uint64_t>() <= std::uint64_t(kMaxIterations)
-            : iter->get<std::int64_t>() >= 1 && iter->get<std::int64_t>() <= kMaxIterations;
+            ? iter->get<std::uint64_t>() >= 1 && iter->get<std::uint64_t>() <= std::uint64_t(k_MaxIterations)
+            : iter->get<std::int64_t>() >= 1 && iter->get<std::int64_t>() <= k_MaxIterations;
     if (!inRange) throw FormatError("the entry's \"iter\" is out of range");
     for (const char* field : {"salt", "nonce", "data", "tag"})
         RequireString(entry, field);
@@ -37,7 +37,7 @@ void CheckEncrypted(const Json& entry) {
 } // namespace
 
 SaveFileDocument::SaveFileDocument()
-    : m_Root(Json{{"format", kSaveFileFormat}, {"entries", Json::object()}}) {}
+    : m_Root(Json{{"format", k_SaveFileFormat}, {"entries", Json::object()}}) {}
 
 SaveFileDocument SaveFileDocument::Parse(std::string_view text) {
     Json root = ParseDocument(text);
@@ -45,10 +45,10 @@ SaveFileDocument SaveFileDocument::Parse(std::string_view text) {
     const auto format = root.find("format");
     if (format == root.end() || !format->is_number_integer())
         throw FormatError("the file has no \"format\" number");
-    if (format->is_number_unsigned() ? format->get<std::uint64_t>() != std::uint64_t(kSaveFileFormat)
-                                     : format->get<std::int64_t>() != kSaveFileFormat)
+    if (format->is_number_unsigned() ? format->get<std::uint64_t>() != std::uint64_t(k_SaveFileFormat)
+                                     : format->get<std::int64_t>() != k_SaveFileFormat)
         throw FormatError("the file has format " + format->dump() + "; this build reads format " +
-                          std::to_string(kSaveFileFormat));
+                          std::to_string(k_SaveFileFormat));
     const auto entries = root.find("entries");
     if (entries == root.end() || !entries->is_object())
         throw FormatError("the file has no \"entries\" object");

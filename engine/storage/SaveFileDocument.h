@@ -7,7 +7,7 @@
 
 namespace engine::storage {
 
-inline constexpr int kSaveFileFormat = 1;
+inline constexpr int k_SaveFileFormat = 1;
 
 // Is an entry plain ({"type", "value"}) or encrypted ({"type", "enc", ...})?
 enum class EntryKind { Plain, Encrypted };

@@ -64,8 +64,8 @@ void CheckDepth(std::string_view text) {
             continue;
         }
         if (c == '[' || c == '{') {
-            if (++depth > kMaxJsonDepth)
-                throw FormatError("JSON nested deeper than " + std::to_string(kMaxJsonDepth));
+            if (++depth > k_MaxJsonDepth)
+                throw FormatError("JSON nested deeper than " + std::to_string(k_MaxJsonDepth));
         } else if (c == ']' || c == '}') {
             --depth;
         }
@@ -100,13 +100,13 @@ Json DoubleToJson(double value) {
 
 float FloatFromJson(const Json& json) {
     const double value = DoubleFromJson(json);
-    constexpr double kFloatMax = std::numeric_limits<float>::max();
+    constexpr double k_FloatMax = std::numeric_limits<float>::max();
     // Numbers up to half a step above the largest float still round to it; beyond that the text was
     // not written as a float, and reading it as infinity would hide the damage.
-    constexpr double kRoundsToMax = 0x1.ffffffp127;
-    if (std::isfinite(value) && std::fabs(value) > kFloatMax) {
-        if (std::fabs(value) >= kRoundsToMax) throw FormatError("number out of range of a float");
-        return static_cast<float>(std::copysign(kFloatMax, value));
+    constexpr double k_RoundsToMax = 0x1.ffffffp127;
+    if (std::isfinite(value) && std::fabs(value) > k_FloatMax) {
+        if (std::fabs(value) >= k_RoundsToMax) throw FormatError("number out of range of a float");
+        return static_cast<float>(std::copysign(k_FloatMax, value));
     }
     return static_cast<float>(value);
 }

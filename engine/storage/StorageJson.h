@@ -16,8 +16,8 @@ float FloatFromJson(const Json& json);
 double DoubleFromJson(const Json& json);
 
 // Parses a whole document. Throws engine::FormatError (with the parser's position) on bad JSON or on
-// nesting deeper than kMaxJsonDepth, which keeps hostile files from exhausting the stack.
-inline constexpr int kMaxJsonDepth = 256;
+// nesting deeper than k_MaxJsonDepth, which keeps hostile files from exhausting the stack.
+inline constexpr int k_MaxJsonDepth = 256;
 Json ParseDocument(std::string_view text);
 // The same into a key-sorted document, whose objects stay fast with many thousands of keys.
 nlohmann::json ParseSortedDocument(std::string_view text);

@@ -6,8 +6,8 @@
 namespace engine {
 namespace {
 
-constexpr float kPi = 3.14159265358979f;
-constexpr float kHalfPi = kPi / 2.0f;
+constexpr float k_Pi = 3.14159265358979f;
+constexpr float k_HalfPi = k_Pi / 2.0f;
 
 float OutBounce(float t) {
     constexpr float n = 7.5625f;
@@ -30,14 +30,14 @@ float InElastic(float t, float p) {
     if (t >= 1.0f) return 1.0f;
     const float s = p / 4.0f;
     const float u = t - 1.0f;
-    return -std::pow(2.0f, 10.0f * u) * std::sin((u - s) * 2.0f * kPi / p);
+    return -std::pow(2.0f, 10.0f * u) * std::sin((u - s) * 2.0f * k_Pi / p);
 }
 
 float OutElastic(float t, float p) {
     if (t <= 0.0f) return 0.0f;
     if (t >= 1.0f) return 1.0f;
     const float s = p / 4.0f;
-    return std::pow(2.0f, -10.0f * t) * std::sin((t - s) * 2.0f * kPi / p) + 1.0f;
+    return std::pow(2.0f, -10.0f * t) * std::sin((t - s) * 2.0f * k_Pi / p) + 1.0f;
 }
 
 float InOutElastic(float t, float p) {
@@ -45,7 +45,7 @@ float InOutElastic(float t, float p) {
     if (t >= 1.0f) return 1.0f;
     const float s = p / 4.0f;
     const float u = 2.0f * t - 1.0f;
-    const float wave = std::sin((u - s) * 2.0f * kPi / p);
+    const float wave = std::sin((u - s) * 2.0f * k_Pi / p);
     if (u < 0.0f) return -0.5f * std::pow(2.0f, 10.0f * u) * wave;
     return 0.5f * std::pow(2.0f, -10.0f * u) * wave + 1.0f;
 }
@@ -60,7 +60,7 @@ struct Named {
     const char* name;
 };
 
-constexpr Named kNames[] = {
+constexpr Named k_Names[] = {
     {Ease::Unset, "Unset"},           {Ease::Linear, "Linear"},
     {Ease::InSine, "InSine"},         {Ease::OutSine, "OutSine"},
     {Ease::InOutSine, "InOutSine"},   {Ease::InQuad, "InQuad"},
@@ -96,11 +96,11 @@ float EvaluateEase(Ease ease, float t, float overshoot, float period) {
     case Ease::OutBack:
         return EvaluateEaseInline(ease, t, overshoot, period);
     case Ease::InSine:
-        return 1.0f - std::cos(t * kHalfPi);
+        return 1.0f - std::cos(t * k_HalfPi);
     case Ease::OutSine:
-        return std::sin(t * kHalfPi);
+        return std::sin(t * k_HalfPi);
     case Ease::InOutSine:
-        return -0.5f * (std::cos(kPi * t) - 1.0f);
+        return -0.5f * (std::cos(k_Pi * t) - 1.0f);
     case Ease::InOutQuad:
         return InOutPow(t, 2.0f);
     case Ease::OutCubic:
@@ -136,11 +136,11 @@ float EvaluateEase(Ease ease, float t, float overshoot, float period) {
         if (t < 0.5f) return 0.5f * (1.0f - std::sqrt(1.0f - 4.0f * t * t));
         return 0.5f * (std::sqrt(1.0f - (2.0f * t - 2.0f) * (2.0f * t - 2.0f)) + 1.0f);
     case Ease::InElastic:
-        return InElastic(t, period > 0.0f ? period : kDefaultElasticPeriod);
+        return InElastic(t, period > 0.0f ? period : k_DefaultElasticPeriod);
     case Ease::OutElastic:
-        return OutElastic(t, period > 0.0f ? period : kDefaultElasticPeriod);
+        return OutElastic(t, period > 0.0f ? period : k_DefaultElasticPeriod);
     case Ease::InOutElastic:
-        return InOutElastic(t, period > 0.0f ? period : kDefaultElasticPeriod * 1.5f);
+        return InOutElastic(t, period > 0.0f ? period : k_DefaultElasticPeriod * 1.5f);
     case Ease::InOutBack: {
         const float k = s * 1.525f;
         if (t < 0.5f) {
@@ -162,14 +162,14 @@ float EvaluateEase(Ease ease, float t, float overshoot, float period) {
 }
 
 const char* EaseName(Ease ease) {
-    for (const auto& n : kNames)
+    for (const auto& n : k_Names)
         if (n.ease == ease) return n.name;
     return "Unset";
 }
 
 bool TryParseEase(const char* name, Ease& out) {
     if (name == nullptr) return false;
-    for (const auto& n : kNames) {
+    for (const auto& n : k_Names) {
         if (std::strcmp(n.name, name) == 0) {
             out = n.ease;
             return true;

@@ -49,16 +49,16 @@ ZR_ENUM(Ease, "engine::Ease", Unset, Linear, InSine, OutSine, InOutSine, InQuad,
         InOutBack, InBounce, OutBounce, InOutBounce, Custom)
 
 // Overshoot of the back eases and default period of the elastic ones.
-inline constexpr float kDefaultOvershoot = 1.70158f;
-inline constexpr float kDefaultElasticPeriod = 0.3f;
+inline constexpr float k_DefaultOvershoot = 1.70158f;
+inline constexpr float k_DefaultElasticPeriod = 0.3f;
 
 // Eased position of `ease` at t. `overshoot` shapes the back eases; `period` the elastic ones
 // (0 = the default: 0.3 for in/out, 0.45 for in-out). Linear for Unset and Custom.
-float EvaluateEase(Ease ease, float t, float overshoot = kDefaultOvershoot, float period = 0.0f);
+float EvaluateEase(Ease ease, float t, float overshoot = k_DefaultOvershoot, float period = 0.0f);
 
 // The same values; the eases that are a few multiplications are computed in place (the tween
 // update's hot path), the others call EvaluateEase.
-inline float EvaluateEaseInline(Ease ease, float t, float overshoot = kDefaultOvershoot,
+inline float EvaluateEaseInline(Ease ease, float t, float overshoot = k_DefaultOvershoot,
                                 float period = 0.0f) {
     switch (ease) {
     case Ease::Unset:

@@ -78,7 +78,7 @@ public:
     int CompletedLoops() const { return m_CompletedLoops; }
     const void* target() const { return m_Extras ? m_Extras->targetKey : nullptr; }
     int intId() const { return m_Extras ? m_Extras->intId : 0; }
-    const std::string& stringId() const { return m_Extras ? m_Extras->stringId : kNoId; }
+    const std::string& stringId() const { return m_Extras ? m_Extras->stringId : k_NoId; }
     bool HasId() const { return m_HasIntId || !stringId().empty(); }
     bool MatchesId(int id) const { return m_HasIntId && m_Extras->intId == id; }
     bool MatchesId(const std::string& id) const { return !id.empty() && stringId() == id; }
@@ -156,7 +156,7 @@ private:
     int m_Loop = 0;
     int m_Loops = 1;
     int m_CompletedLoops = 0;
-    float m_Overshoot = kDefaultOvershoot;
+    float m_Overshoot = k_DefaultOvershoot;
     float m_Period = 0.0f;
     Ease m_Ease;
     LoopType m_LoopType = LoopType::Restart;
@@ -189,7 +189,7 @@ private:
         if (!m_Extras) m_Extras = std::make_unique<Extras>();
         return *m_Extras;
     }
-    static inline const std::string kNoId;
+    static inline const std::string k_NoId;
 };
 
 using TweenPtr = std::shared_ptr<Tween>;

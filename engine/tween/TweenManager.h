@@ -20,7 +20,7 @@ public:
 
     // Ease given to tweens that set none. OutQuad: fast start, gentle arrival.
     static inline Ease defaultEase = Ease::OutQuad;
-    static inline float defaultOvershoot = kDefaultOvershoot;
+    static inline float defaultOvershoot = k_DefaultOvershoot;
     static inline bool defaultAutoKill = true;
 
     TweenManager();

@@ -7,10 +7,10 @@
 namespace engine {
 namespace {
 
-constexpr float kPi = 3.14159265358979f;
+constexpr float k_Pi = 3.14159265358979f;
 
 Vector3 Punch(const Vector3& start, const Vector3& punch, float t, int vibrato, float elasticity) {
-    float s = std::sin(kPi * static_cast<float>(vibrato) * t);
+    float s = std::sin(k_Pi * static_cast<float>(vibrato) * t);
     if (s < 0.0f) s *= elasticity;
     return start + punch * ((1.0f - t) * s);
 }

@@ -14,7 +14,7 @@ void EnsureTweenSystem() {
         OnEngineReset([] {
             TweenManager::Current().Clear();
             TweenManager::defaultEase = Ease::OutQuad;
-            TweenManager::defaultOvershoot = kDefaultOvershoot;
+            TweenManager::defaultOvershoot = k_DefaultOvershoot;
             TweenManager::defaultAutoKill = true;
         });
         return true;

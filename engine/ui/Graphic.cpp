@@ -120,7 +120,7 @@ float TextBase::preferredWidth() const {
     int lines;
     size_t widest;
     Measure(VisibleText(), lines, widest);
-    return static_cast<float>(widest) * m_FontSize * kAdvance;
+    return static_cast<float>(widest) * m_FontSize * k_Advance;
 }
 
 float TextBase::preferredHeight() const {
@@ -128,7 +128,7 @@ float TextBase::preferredHeight() const {
     int lines;
     size_t widest;
     Measure(VisibleText(), lines, widest);
-    return static_cast<float>(lines) * m_FontSize * kLineHeight;
+    return static_cast<float>(lines) * m_FontSize * k_LineHeight;
 }
 
 Event<Object*>& RichText::textChanged() {

@@ -158,8 +158,8 @@ public:
     // Text with markup tags removed (plain text returns itself).
     virtual std::string VisibleText() const { return m_Text; }
 
-    static constexpr float kAdvance = 0.5f;
-    static constexpr float kLineHeight = 1.2f;
+    static constexpr float k_Advance = 0.5f;
+    static constexpr float k_LineHeight = 1.2f;
 
 protected:
     virtual void OnTextChanged() {}

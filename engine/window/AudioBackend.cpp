@@ -100,7 +100,7 @@ float AudioBackend::GroupGain(const AudioMixerGroup* group) {
         float value = 0.0f;
         if (group->audioMixer->GetFloat(parameter, value)) decibels += value;
     }
-    return AudioMixer::DecibelsToLinear(std::max(decibels, AudioMixer::kMinDecibels));
+    return AudioMixer::DecibelsToLinear(std::max(decibels, AudioMixer::k_MinDecibels));
 }
 
 int AudioBackend::channelsPlaying() const {

@@ -191,7 +191,7 @@ private:
     bool m_IsEnabled = true;
     float m_MaxRadius = 5.0f;
     float m_MaxAngle = 360.0f;
-    int m_IncludeLayers = engine::Physics::kAllLayers;
+    int m_IncludeLayers = engine::Physics::k_AllLayers;
     engine::Ref<engine::Transform> m_RootTransform;
     bool m_IsDrawGizmos = true;
     engine::Color m_DetectWithinAreaColor{1.0f, 0.0f, 0.0f, 1.0f};

@@ -10,7 +10,7 @@
 namespace Corvane::RPG {
 
 GlobalStatConfigSO* GlobalStatConfigSO::Instance() {
-    return engine::GlobalConfig<GlobalStatConfigSO>(kResourcePath);
+    return engine::GlobalConfig<GlobalStatConfigSO>(k_ResourcePath);
 }
 
 std::vector<StatDefinition> GlobalStatConfigSO::DefaultStatDefinitions() {

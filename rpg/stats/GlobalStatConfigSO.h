@@ -19,7 +19,7 @@ namespace Corvane::RPG {
 // checks of the tooling.
 class GlobalStatConfigSO : public engine::DataAsset {
 public:
-    static constexpr std::string_view kResourcePath = "Corvane/GlobalStatConfig";
+    static constexpr std::string_view k_ResourcePath = "Corvane/GlobalStatConfig";
 
     // The asset, or nullptr when the content has none.
     static GlobalStatConfigSO* Instance();

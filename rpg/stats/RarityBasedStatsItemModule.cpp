@@ -49,7 +49,7 @@ int32_t RarityBasedStatsItemModule::MaxStatLevel() const {
     const Data* data = FindData(rarity);
     if (data == nullptr) {
         LogMissing(rarity);
-        return kUncappedStatLevel;
+        return k_UncappedStatLevel;
     }
     return data->LevelMax;
 }

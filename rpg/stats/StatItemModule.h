@@ -20,13 +20,13 @@ namespace Corvane::RPG {
 // for them, so a table made after an upgrade gets the new level's values.
 class StatItemModule : public ItemModule, public IStatContributor {
 public:
-    static constexpr int32_t kUncappedStatLevel = std::numeric_limits<int32_t>::max();
+    static constexpr int32_t k_UncappedStatLevel = std::numeric_limits<int32_t>::max();
 
     Generator<BaseValueStat> GetBaseValueStats() const override = 0;
     // Stat modules give base values only.
     Generator<std::shared_ptr<StatModifier>> GetStatModifiers() const override { return {}; }
     // The highest level the item's stats are configured for.
-    virtual int32_t MaxStatLevel() const { return kUncappedStatLevel; }
+    virtual int32_t MaxStatLevel() const { return k_UncappedStatLevel; }
     virtual const InitialStat* GetInitialStat(StatType statType) const = 0;
     // The stat's configured value at that level, or defaultValue when it is not configured.
     virtual float GetInitialStatValueByLevel(StatType statType, int32_t level, float defaultValue) const;

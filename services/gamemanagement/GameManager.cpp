@@ -23,7 +23,7 @@ int32_t TargetFPS() {
         return config->targetFPS();
     }
     engine::Log::Error("There is no game configuration (resources/" +
-                       std::string(GlobalGameConfigSO::kResourcePath) + "); the frame rate is " +
+                       std::string(GlobalGameConfigSO::k_ResourcePath) + "); the frame rate is " +
                        std::to_string(k_DefaultTargetFPS));
     return k_DefaultTargetFPS;
 }

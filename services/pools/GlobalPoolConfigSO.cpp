@@ -6,7 +6,7 @@
 namespace Corvane::PoolManagement {
 
 GlobalPoolConfigSO* GlobalPoolConfigSO::Instance() {
-    return engine::GlobalConfig<GlobalPoolConfigSO>(kResourcePath);
+    return engine::GlobalConfig<GlobalPoolConfigSO>(k_ResourcePath);
 }
 
 void GlobalPoolConfigSO::Reflect(engine::TypeBuilder<GlobalPoolConfigSO>& t) {

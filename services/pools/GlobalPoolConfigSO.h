@@ -15,7 +15,7 @@ namespace Corvane::PoolManagement {
 // registry registers the first time it is used.
 class GlobalPoolConfigSO : public engine::DataAsset {
 public:
-    static constexpr std::string_view kResourcePath = "Corvane/GlobalPoolConfig";
+    static constexpr std::string_view k_ResourcePath = "Corvane/GlobalPoolConfig";
 
     // The asset, or nullptr when the content has none.
     static GlobalPoolConfigSO* Instance();

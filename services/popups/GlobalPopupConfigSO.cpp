@@ -16,7 +16,7 @@
 namespace Corvane::PopupManagement {
 
 GlobalPopupConfigSO* GlobalPopupConfigSO::Instance() {
-    return engine::GlobalConfig<GlobalPopupConfigSO>(kResourcePath);
+    return engine::GlobalConfig<GlobalPopupConfigSO>(k_ResourcePath);
 }
 
 std::string GlobalPopupConfigSO::mainMenuSceneName() const {

@@ -24,7 +24,7 @@ class PopupSO;
 // from.
 class GlobalPopupConfigSO : public engine::DataAsset {
 public:
-    static constexpr std::string_view kResourcePath = "Corvane/GlobalPopupConfig";
+    static constexpr std::string_view k_ResourcePath = "Corvane/GlobalPopupConfig";
     static constexpr std::string_view k_LastAppPauseTimeTicksKey = "LastAppPauseTimeTicks";
 
     // The asset, or nullptr when the content has none.

@@ -159,10 +159,10 @@ inline void FreshContentEngine() {
 // The pieces of one input, split at lines of "=====": a data asset, a template, another data asset
 // and another template, so files can refer to each other ({"$asset": "c/C"}).
 inline std::vector<ContentFile> SplitIntoFiles(std::string_view text) {
-    static const char* const kNames[] = {"a/A.asset.json", "b/B.template.json", "c/C.asset.json",
-                                         "d/D.template.json"};
+    static const char* const k_Names[] = {"a/A.asset.json", "b/B.template.json", "c/C.asset.json",
+                                          "d/D.template.json"};
     std::vector<ContentFile> files;
-    for (const char* name : kNames) {
+    for (const char* name : k_Names) {
         const auto cut = text.find("\n=====\n");
         files.push_back({name, std::string(text.substr(0, cut))});
         if (cut == std::string_view::npos) break;

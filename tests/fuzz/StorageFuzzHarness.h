@@ -66,7 +66,7 @@ inline void TryEveryBuiltInType(const Json& value) {
 }
 
 // Entries with a cheap key derivation are decrypted too, so the Base64 and cipher paths see garbage.
-inline constexpr std::int64_t kMaxFuzzIterations = 64;
+inline constexpr std::int64_t k_MaxFuzzIterations = 64;
 
 inline void RunSaveFileReader(std::string_view text) {
     storage::SaveFileDocument document;
@@ -81,7 +81,7 @@ inline void RunSaveFileReader(std::string_view text) {
     for (const auto& [key, entry] : document.entries().items()) {
         if (storage::SaveFileDocument::KindOf(entry) == storage::EntryKind::Plain) {
             TryEveryBuiltInType(entry.at("value"));
-        } else if (entry.at("iter").get<std::int64_t>() <= kMaxFuzzIterations) {
+        } else if (entry.at("iter").get<std::int64_t>() <= k_MaxFuzzIterations) {
             try {
                 const auto plaintext = storage::DecryptEntry(key, entry, "ZrDevSaveKey0000", "fuzz");
                 TryEveryBuiltInType(storage::ParseDocument(plaintext));

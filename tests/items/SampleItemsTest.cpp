@@ -30,17 +30,17 @@
 
 namespace {
 
-const std::filesystem::path kAssets = std::filesystem::path(ZR_TEST_DATA_DIR) / ".." / ".." / "assets";
+const std::filesystem::path k_Assets = std::filesystem::path(ZR_TEST_DATA_DIR) / ".." / ".." / "assets";
 
 // Every content file of the shipped items folder, as the asset database reads them at boot.
 std::vector<engine::ContentFile> ShippedItemFiles() {
     std::vector<engine::ContentFile> files;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(kAssets / "items")) {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(k_Assets / "items")) {
         if (!entry.is_regular_file()) continue;
         std::ifstream in(entry.path(), std::ios::binary);
         std::stringstream text;
         text << in.rdbuf();
-        files.push_back({std::filesystem::relative(entry.path(), kAssets).generic_string(), text.str()});
+        files.push_back({std::filesystem::relative(entry.path(), k_Assets).generic_string(), text.str()});
     }
     return files;
 }
@@ -50,7 +50,7 @@ protected:
     void SetUp() override {
         RegisterItemsTypes();
         engine::Localization::Reset();
-        engine::Localization::sourceFolder(kAssets / "localization");
+        engine::Localization::sourceFolder(k_Assets / "localization");
         const auto report = engine::AssetDatabase::LoadFiles(ShippedItemFiles());
         ASSERT_TRUE(report.ok()) << report.errors.front();
         ASSERT_GT(report.loaded, 0);

@@ -18,17 +18,17 @@
 
 namespace {
 
-const std::filesystem::path kAssets = std::filesystem::path(ZR_TEST_DATA_DIR) / ".." / ".." / "assets";
+const std::filesystem::path k_Assets = std::filesystem::path(ZR_TEST_DATA_DIR) / ".." / ".." / "assets";
 
 std::vector<engine::ContentFile> ShippedCurrencyFiles() {
     std::vector<engine::ContentFile> files;
     for (const auto& entry :
-         std::filesystem::recursive_directory_iterator(kAssets / "items" / "currencies")) {
+         std::filesystem::recursive_directory_iterator(k_Assets / "items" / "currencies")) {
         if (!entry.is_regular_file()) continue;
         std::ifstream in(entry.path(), std::ios::binary);
         std::stringstream text;
         text << in.rdbuf();
-        files.push_back({std::filesystem::relative(entry.path(), kAssets).generic_string(), text.str()});
+        files.push_back({std::filesystem::relative(entry.path(), k_Assets).generic_string(), text.str()});
     }
     return files;
 }

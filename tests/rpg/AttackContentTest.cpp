@@ -70,7 +70,7 @@ TEST_F(AttackContent, DefaultsFollowTheTuningTables) {
     EXPECT_TRUE(detector.isEnabled());
     EXPECT_EQ(detector.maxRadius(), 5.0f);
     EXPECT_EQ(detector.maxAngle(), 360.0f);
-    EXPECT_EQ(detector.includeLayers(), engine::Physics::kAllLayers);
+    EXPECT_EQ(detector.includeLayers(), engine::Physics::k_AllLayers);
     EXPECT_EQ(detector.detectWithinAreaColor(), engine::Color(1, 0, 0, 1));
     EXPECT_EQ(detector.notDetectWithinAreaColor(), engine::Color(0, 1, 0, 1));
 

@@ -63,7 +63,7 @@ struct TargetingCase {
 };
 
 TEST(AttackTargetingTable, PicksTheClosestLiveEnemiesInsideTheCone) {
-    const int all = engine::Physics::kAllLayers;
+    const int all = engine::Physics::k_AllLayers;
     const std::vector<TargetingCase> cases = {
         {"range: the sphere reaches the nearest point of a collider",
          {{StatType::AttackRange, 5}, {StatType::MaxAttackTargets, 3}},

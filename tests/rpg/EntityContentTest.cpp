@@ -10,10 +10,10 @@ using namespace EntityTestKit;
 
 namespace {
 
-const std::filesystem::path kAssets = std::filesystem::path(ZR_TEST_DATA_DIR) / ".." / ".." / "assets";
+const std::filesystem::path k_Assets = std::filesystem::path(ZR_TEST_DATA_DIR) / ".." / ".." / "assets";
 
 std::string Read(const std::string& file) {
-    std::ifstream in(kAssets / file, std::ios::binary);
+    std::ifstream in(k_Assets / file, std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
     return text.str();

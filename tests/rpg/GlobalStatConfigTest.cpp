@@ -20,11 +20,11 @@ using namespace Corvane::RPG;
 
 namespace {
 
-const std::filesystem::path kAssets = std::filesystem::path(ZR_TEST_DATA_DIR) / ".." / ".." / "assets";
-const std::string kConfigFile = "resources/Corvane/GlobalStatConfig.asset.json";
+const std::filesystem::path k_Assets = std::filesystem::path(ZR_TEST_DATA_DIR) / ".." / ".." / "assets";
+const std::string k_ConfigFile = "resources/Corvane/GlobalStatConfig.asset.json";
 
 std::string ShippedConfig() {
-    std::ifstream in(kAssets / kConfigFile, std::ios::binary);
+    std::ifstream in(k_Assets / k_ConfigFile, std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
@@ -37,7 +37,7 @@ protected:
 
     // The shipped table, loaded as the game loads it at boot.
     const GlobalStatConfigSO& LoadShipped() {
-        const auto report = engine::AssetDatabase::LoadFiles({{kConfigFile, ShippedConfig()}});
+        const auto report = engine::AssetDatabase::LoadFiles({{k_ConfigFile, ShippedConfig()}});
         EXPECT_TRUE(report.ok()) << (report.ok() ? "" : report.errors.front());
         const GlobalStatConfigSO* config = GlobalStatConfigSO::Instance();
         EXPECT_NE(config, nullptr);
@@ -55,7 +55,7 @@ StatDefinition Row(const char* id) {
 
 TEST_F(StatTable, ShippedTableHasOneRowPerStatInEnumOrder) {
     const GlobalStatConfigSO& config = LoadShipped();
-    const auto& values = engine::EnumTraits<StatType>::kValues;
+    const auto& values = engine::EnumTraits<StatType>::k_Values;
     ASSERT_EQ(config.statDefinitions().size(), values.size());
     ASSERT_EQ(values.size(), 29u);
     for (std::size_t i = 0; i < values.size(); ++i) {
@@ -201,11 +201,11 @@ TEST(StatIds, AreTheEnumValueNames) {
 
 TEST(StatTableBoot, TheGameFindsTheShippedTableAtItsFixedPathAfterBoot) {
     engine::testing::World world;
-    engine::InstallContent(kAssets);
+    engine::InstallContent(k_Assets);
     RegisterGameTypes();
     world.Boot();
     for (const std::string& error : world.log().Texts(engine::LogLevel::Error))
-        EXPECT_EQ(error.find(kConfigFile), std::string::npos) << error;
+        EXPECT_EQ(error.find(k_ConfigFile), std::string::npos) << error;
     const GlobalStatConfigSO* config = GlobalStatConfigSO::Instance();
     ASSERT_NE(config, nullptr);
     EXPECT_EQ(config->assetPath(), "resources/Corvane/GlobalStatConfig");

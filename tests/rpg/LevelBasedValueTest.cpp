@@ -22,9 +22,9 @@ using Corvane::RPG::LevelBasedValueTable;
 
 namespace {
 
-constexpr int32_t kMaxLevel = std::numeric_limits<int32_t>::max();
-constexpr int32_t kMinLevel = std::numeric_limits<int32_t>::min();
-constexpr float kInfinity = std::numeric_limits<float>::infinity();
+constexpr int32_t k_MaxLevel = std::numeric_limits<int32_t>::max();
+constexpr int32_t k_MinLevel = std::numeric_limits<int32_t>::min();
+constexpr float k_Infinity = std::numeric_limits<float>::infinity();
 
 struct FormulaCase {
     const char* name;
@@ -36,19 +36,19 @@ struct FormulaCase {
 };
 
 // Defaults unless named: b 10, m 1, p 2, g 0.1.
-const std::vector<FormulaCase> kFormulaCases = {
+const std::vector<FormulaCase> k_FormulaCases = {
     {"LinearLevel1", FormulaType::Linear, 10, 1, 1, 11.0f},
     {"LinearLevel2", FormulaType::Linear, 10, 1, 2, 12.0f},
     {"LinearLevel10", FormulaType::Linear, 10, 1, 10, 20.0f},
-    {"LinearLevelMax", FormulaType::Linear, 10, 1, kMaxLevel, 2147483648.0f},
+    {"LinearLevelMax", FormulaType::Linear, 10, 1, k_MaxLevel, 2147483648.0f},
     {"LinearLevel0GivesBase", FormulaType::Linear, 10, 1, 0, 10.0f},
-    {"LinearNegativeGivesBase", FormulaType::Linear, 10, 1, kMinLevel, 10.0f},
+    {"LinearNegativeGivesBase", FormulaType::Linear, 10, 1, k_MinLevel, 10.0f},
     {"ExponentialLevel0", FormulaType::Exponential, 10, 2, 0, 10.0f},
     {"ExponentialLevel1", FormulaType::Exponential, 10, 2, 1, 20.0f},
     {"ExponentialLevel2", FormulaType::Exponential, 10, 2, 2, 40.0f},
     {"ExponentialLevel3", FormulaType::Exponential, 10, 2, 3, 80.0f},
     {"ExponentialLevel100", FormulaType::Exponential, 10, 2, 100, 0x1.4p+103f},
-    {"ExponentialOverflowsFloat", FormulaType::Exponential, 10, 2, 1000, kInfinity},
+    {"ExponentialOverflowsFloat", FormulaType::Exponential, 10, 2, 1000, k_Infinity},
     {"LogarithmicLevel1IsBase", FormulaType::Logarithmic, 10, 3.5f, 1, 10.0f},
     {"LogarithmicLevel2", FormulaType::Logarithmic, 10, 1, 2, 0x1.562e44p+3f},
     {"LogarithmicLevel1000000", FormulaType::Logarithmic, 10, 1, 1000000, 0x1.7d0c54p+4f},
@@ -59,7 +59,7 @@ const std::vector<FormulaCase> kFormulaCases = {
     {"CompoundLevel2", FormulaType::Compound, 10, 1, 2, 0x1.833334p+3f},
     // 1 + g is a float: 1.1f, not 1.1, so level 100 gives 137806.42 rather than 137806.12.
     {"CompoundLevel100", FormulaType::Compound, 10, 1, 100, 0x1.0d2736p+17f},
-    {"CompoundOverflowsFloat", FormulaType::Compound, 10, 1, 1000, kInfinity},
+    {"CompoundOverflowsFloat", FormulaType::Compound, 10, 1, 1000, k_Infinity},
     {"QuadraticLevel1", FormulaType::Quadratic, 10, 3, 1, 13.0f},
     {"QuadraticLevel2", FormulaType::Quadratic, 10, 3, 2, 22.0f},
     {"QuadraticLevel1000", FormulaType::Quadratic, 10, 1, 1000, 1000010.0f},
@@ -88,7 +88,7 @@ TEST_P(Formula, GivesTheSinglePrecisionValue) {
         << value << " expected " << c.expected;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Formula, ::testing::ValuesIn(kFormulaCases),
+INSTANTIATE_TEST_SUITE_P(Cases, Formula, ::testing::ValuesIn(k_FormulaCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Formula, StartsWithItsDefaults) {
@@ -112,9 +112,9 @@ TEST(Formula, PowerAndGrowthTakePart) {
 
 TEST(Table, ReadsTheLevelsEntryClampedToTheEnds) {
     const LevelBasedValueTable table({5.0f, 7.0f, 9.0f});
-    const std::vector<std::pair<int32_t, float>> cases = {{kMinLevel, 5.0f}, {-1, 5.0f},  {0, 5.0f},
-                                                          {1, 5.0f},         {2, 7.0f},   {3, 9.0f},
-                                                          {4, 9.0f},         {100, 9.0f}, {kMaxLevel, 9.0f}};
+    const std::vector<std::pair<int32_t, float>> cases = {
+        {k_MinLevel, 5.0f}, {-1, 5.0f}, {0, 5.0f},   {1, 5.0f},         {2, 7.0f},
+        {3, 9.0f},          {4, 9.0f},  {100, 9.0f}, {k_MaxLevel, 9.0f}};
     for (const auto& [level, expected] : cases) {
         SCOPED_TRACE(level);
         EXPECT_EQ(table.GetValueByLevel(level), expected);
@@ -123,14 +123,14 @@ TEST(Table, ReadsTheLevelsEntryClampedToTheEnds) {
 
 TEST(Table, EmptyReadsMinusOne) {
     const LevelBasedValueTable table;
-    for (int32_t level : {0, 1, 2, kMaxLevel})
+    for (int32_t level : {0, 1, 2, k_MaxLevel})
         EXPECT_EQ(table.GetValueByLevel(level), -1.0f);
 }
 
 TEST(Curve, ReadsTheCurveAtTheLevelWithItsWrapModes) {
     LevelBasedValueCurve curve(engine::AnimationCurve::Linear(1.0f, 10.0f, 11.0f, 110.0f));
     const std::vector<std::pair<int32_t, float>> clamped = {
-        {0, 10.0f}, {1, 10.0f}, {2, 20.0f}, {11, 110.0f}, {kMaxLevel, 110.0f}};
+        {0, 10.0f}, {1, 10.0f}, {2, 20.0f}, {11, 110.0f}, {k_MaxLevel, 110.0f}};
     for (const auto& [level, expected] : clamped) {
         SCOPED_TRACE(level);
         EXPECT_FLOAT_EQ(curve.GetValueByLevel(level), expected);

@@ -21,9 +21,9 @@ using Corvane::RPG::StatType;
 namespace {
 
 using Changed = RuntimeStat::Changed;
-constexpr StatModifierType kFlat = StatModifierType::Flat;
-constexpr StatModifierType kPercent = StatModifierType::PercentageAdditive;
-constexpr StatModifierType kFactor = StatModifierType::Multiplicative;
+constexpr StatModifierType k_Flat = StatModifierType::Flat;
+constexpr StatModifierType k_Percent = StatModifierType::PercentageAdditive;
+constexpr StatModifierType k_Factor = StatModifierType::Multiplicative;
 
 struct Mod {
     StatModifierType type;
@@ -52,56 +52,61 @@ std::vector<Op> AddAll(int count) {
 
 // The modifiers 1.3, 0.35 and 0.3 as percentages give different float sums forwards and backwards,
 // and an evaluation in double, or with the factors taken into (1 + P) first, gives yet other values.
-const std::vector<Mod> kOrdered = {{kPercent, 1.3f}, {kPercent, 0.35f}, {kFlat, 1.3f},    {kPercent, 0.3f},
-                                   {kFactor, 0.6f},  {kFactor, 1.2f},   {kPercent, 0.5f}, {kFactor, 0.0f}};
+const std::vector<Mod> k_Ordered = {{k_Percent, 1.3f}, {k_Percent, 0.35f}, {k_Flat, 1.3f},
+                                    {k_Percent, 0.3f}, {k_Factor, 0.6f},   {k_Factor, 1.2f},
+                                    {k_Percent, 0.5f}, {k_Factor, 0.0f}};
 
-const std::vector<FormulaCase> kFormulaCases = {
+const std::vector<FormulaCase> k_FormulaCases = {
     {"NoModifiersGiveTheBase", 7.25f, {}, {}, 7.25f},
     {"FlatPercentagesAndFactor",
      10.0f,
-     {{kFlat, 5.0f}, {kPercent, 0.5f}, {kPercent, -0.2f}, {kFactor, 2.0f}},
+     {{k_Flat, 5.0f}, {k_Percent, 0.5f}, {k_Percent, -0.2f}, {k_Factor, 2.0f}},
      AddAll(4),
      39.0f},
     {"SameModifiersFactorFirst",
      10.0f,
-     {{kFactor, 2.0f}, {kPercent, -0.2f}, {kFlat, 5.0f}, {kPercent, 0.5f}},
+     {{k_Factor, 2.0f}, {k_Percent, -0.2f}, {k_Flat, 5.0f}, {k_Percent, 0.5f}},
      AddAll(4),
      39.0f},
-    {"PercentagesAddBeforeScaling", 100.0f, {{kPercent, 0.1f}, {kPercent, 0.1f}}, AddAll(2), 0x1.e00002p+6f},
+    {"PercentagesAddBeforeScaling",
+     100.0f,
+     {{k_Percent, 0.1f}, {k_Percent, 0.1f}},
+     AddAll(2),
+     0x1.e00002p+6f},
     {"FactorsCompound",
      100.0f,
-     {{kFactor, 1.1f}, {kFactor, 1.1f}, {kFactor, 1.1f}},
+     {{k_Factor, 1.1f}, {k_Factor, 1.1f}, {k_Factor, 1.1f}},
      AddAll(3),
      0x1.0a3334p+7f},
-    {"FlatAloneOnZeroBase", 0.0f, {{kFlat, 3.0f}}, AddAll(1), 3.0f},
-    {"PercentageAloneOnZeroBase", 0.0f, {{kPercent, 0.5f}}, AddAll(1), 0.0f},
-    {"ZeroFactorWins", 10.0f, {{kFlat, 5.0f}, {kFactor, 0.0f}, {kPercent, 0.5f}}, AddAll(3), 0.0f},
+    {"FlatAloneOnZeroBase", 0.0f, {{k_Flat, 3.0f}}, AddAll(1), 3.0f},
+    {"PercentageAloneOnZeroBase", 0.0f, {{k_Percent, 0.5f}}, AddAll(1), 0.0f},
+    {"ZeroFactorWins", 10.0f, {{k_Flat, 5.0f}, {k_Factor, 0.0f}, {k_Percent, 0.5f}}, AddAll(3), 0.0f},
     {"RemovingTheZeroFactorRestores",
      10.0f,
-     {{kFlat, 5.0f}, {kFactor, 0.0f}, {kPercent, 0.5f}},
+     {{k_Flat, 5.0f}, {k_Factor, 0.0f}, {k_Percent, 0.5f}},
      {{true, 0}, {true, 1}, {true, 2}, {false, 1}},
      22.5f},
     // Single precision: 1e8 + 1 is 1e8 again, so the 1 is lost only when it comes before the -1e8.
-    {"FlatsSumInFloatInListOrder", 0.0f, {{kFlat, 1e8f}, {kFlat, 1.0f}, {kFlat, -1e8f}}, AddAll(3), 0.0f},
+    {"FlatsSumInFloatInListOrder", 0.0f, {{k_Flat, 1e8f}, {k_Flat, 1.0f}, {k_Flat, -1e8f}}, AddAll(3), 0.0f},
     {"FlatsInAnotherOrder",
      0.0f,
-     {{kFlat, 1e8f}, {kFlat, 1.0f}, {kFlat, -1e8f}},
+     {{k_Flat, 1e8f}, {k_Flat, 1.0f}, {k_Flat, -1e8f}},
      {{true, 0}, {true, 2}, {true, 1}},
      1.0f},
     {"PercentagesForwards",
      6.0f,
-     kOrdered,
+     k_Ordered,
      {{true, 0}, {true, 1}, {true, 2}, {true, 3}, {true, 4}, {true, 5}},
      0x1.f02a9ep+3f},
     {"PercentagesBackwards",
      6.0f,
-     kOrdered,
+     k_Ordered,
      {{true, 3}, {true, 1}, {true, 0}, {true, 2}, {true, 4}, {true, 5}},
      0x1.f02a9ap+3f},
     // Removals keep the order of the rest.
     {"RemovalsKeepTheOrderOfTheRest",
      6.0f,
-     kOrdered,
+     k_Ordered,
      {{true, 6},
       {true, 0},
       {true, 7},
@@ -115,7 +120,7 @@ const std::vector<FormulaCase> kFormulaCases = {
      0x1.f02a9ep+3f},
     {"RemovalsThenBackwards",
      6.0f,
-     kOrdered,
+     k_Ordered,
      {{true, 0},
       {true, 6},
       {true, 3},
@@ -154,20 +159,20 @@ TEST_P(StatFormula, ValueIsExactInSinglePrecision) {
         << value << " expected " << c.expected;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, StatFormula, ::testing::ValuesIn(kFormulaCases),
+INSTANTIATE_TEST_SUITE_P(Cases, StatFormula, ::testing::ValuesIn(k_FormulaCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RuntimeStat, ModifierOfAnUnknownKindIsIgnored) {
     const auto stat = RuntimeStat::Create(StatType::Defense, 4.0f);
     stat->AddModifier(StatModifier::Create(StatType::Defense, static_cast<StatModifierType>(7), 100.0f));
-    stat->AddModifier(StatModifier::Create(StatType::Defense, kFlat, 1.0f));
+    stat->AddModifier(StatModifier::Create(StatType::Defense, k_Flat, 1.0f));
     EXPECT_EQ(stat->value(), 5.0f);
 }
 
 TEST(RuntimeStat, CreateTakesTheGivenModifiersWithoutNotifying) {
     const std::vector<std::shared_ptr<StatModifier>> given = {
-        StatModifier::Create(StatType::MaxHealth, kFlat, 5.0f),
-        StatModifier::Create(StatType::MaxHealth, kFactor, 2.0f)};
+        StatModifier::Create(StatType::MaxHealth, k_Flat, 5.0f),
+        StatModifier::Create(StatType::MaxHealth, k_Factor, 2.0f)};
     const auto stat = RuntimeStat::Create(StatType::MaxHealth, 10.0f, given);
     EXPECT_EQ(stat->statType(), StatType::MaxHealth);
     EXPECT_EQ(stat->baseValue(), 10.0f);
@@ -192,7 +197,7 @@ TEST(RuntimeStatNotification, AddThenRemoveNotifiesTwiceWithOldAndNewValue) {
     const auto stat = RuntimeStat::Create(StatType::AttackDamage, 10.0f);
     Recorder recorder;
     recorder.Attach(*stat);
-    const auto modifier = StatModifier::Create(StatType::AttackDamage, kFlat, 5.0f);
+    const auto modifier = StatModifier::Create(StatType::AttackDamage, k_Flat, 5.0f);
     stat->AddModifier(modifier);
     stat->RemoveModifier(modifier);
     const std::vector<std::pair<float, float>> expected = {{10.0f, 15.0f}, {15.0f, 10.0f}};
@@ -219,11 +224,11 @@ TEST(RuntimeStatNotification, EveryChangingOperationNotifiesOnceEvenWithoutChang
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const auto stat = RuntimeStat::Create(StatType::AttackDamage, 10.0f);
-        stat->AddModifier(StatModifier::Create(StatType::AttackDamage, kFlat, 1.0f));
-        stat->AddModifier(StatModifier::Create(StatType::AttackDamage, kFlat, 1.0f));
+        stat->AddModifier(StatModifier::Create(StatType::AttackDamage, k_Flat, 1.0f));
+        stat->AddModifier(StatModifier::Create(StatType::AttackDamage, k_Flat, 1.0f));
         Recorder recorder;
         recorder.Attach(*stat);
-        c.operation(*stat, StatModifier::Create(StatType::AttackDamage, kFlat, 100.0f));
+        c.operation(*stat, StatModifier::Create(StatType::AttackDamage, k_Flat, 100.0f));
         ASSERT_EQ(recorder.calls.size(), 1u);
         EXPECT_EQ(recorder.calls[0], c.expected);
     }
@@ -231,8 +236,8 @@ TEST(RuntimeStatNotification, EveryChangingOperationNotifiesOnceEvenWithoutChang
 
 TEST(RuntimeStat, RemoveModifierTakesTheFirstOccurrenceOfThatVeryInstance) {
     const auto stat = RuntimeStat::Create(StatType::AttackDamage, 0.0f);
-    const auto twice = StatModifier::Create(StatType::AttackDamage, kFlat, 2.0f);
-    const auto equal = StatModifier::Create(StatType::AttackDamage, kFlat, 2.0f);
+    const auto twice = StatModifier::Create(StatType::AttackDamage, k_Flat, 2.0f);
+    const auto equal = StatModifier::Create(StatType::AttackDamage, k_Flat, 2.0f);
     stat->AddModifier(twice);
     stat->AddModifier(equal);
     stat->AddModifier(twice);
@@ -261,11 +266,11 @@ TEST(RuntimeStat, RemovalBySourceTakesEveryModifierOfThatSourceOnly) {
     int otherSource = 0;
     const auto stat = RuntimeStat::Create(StatType::FireRate, 1.0f);
     const auto a =
-        StatModifier::Create(StatType::FireRate, kFlat, 1.0f, static_cast<const EffectBase*>(&effect));
-    const auto other = StatModifier::Create(StatType::FireRate, kFlat, 10.0f, &otherSource);
+        StatModifier::Create(StatType::FireRate, k_Flat, 1.0f, static_cast<const EffectBase*>(&effect));
+    const auto other = StatModifier::Create(StatType::FireRate, k_Flat, 10.0f, &otherSource);
     const auto b =
-        StatModifier::Create(StatType::FireRate, kFlat, 2.0f, static_cast<const Listener*>(&effect));
-    const auto none = StatModifier::Create(StatType::FireRate, kFlat, 100.0f);
+        StatModifier::Create(StatType::FireRate, k_Flat, 2.0f, static_cast<const Listener*>(&effect));
+    const auto none = StatModifier::Create(StatType::FireRate, k_Flat, 100.0f);
     for (const auto& m : {a, other, b, none})
         stat->AddModifier(m);
     const int free = StatModifier::pool().countInactive();
@@ -302,7 +307,7 @@ TEST(RuntimeStatRelease, ReleasesOnlyPooledModifiersAndOnlyOnRequest) {
     const auto held = std::make_shared<StatModifier>(assetHeld);
     for (bool releaseModifiers : {false, true}) {
         SCOPED_TRACE(releaseModifiers);
-        const auto pooled = StatModifier::Create(StatType::MaxHealth, kFlat, 1.0f);
+        const auto pooled = StatModifier::Create(StatType::MaxHealth, k_Flat, 1.0f);
         const auto stat = RuntimeStat::Create(StatType::MaxHealth, 0.0f);
         stat->AddModifier(pooled);
         stat->AddModifier(held);
@@ -318,7 +323,7 @@ TEST(RuntimeStatRelease, ReleasesOnlyPooledModifiersAndOnlyOnRequest) {
 }
 
 TEST(StatPools, GivingBackTwiceIsRefusedAndCountsStay) {
-    const auto modifier = StatModifier::Create(StatType::MaxHealth, kFlat, 1.0f);
+    const auto modifier = StatModifier::Create(StatType::MaxHealth, k_Flat, 1.0f);
     StatModifier::Release(modifier);
     const int free = StatModifier::pool().countInactive();
     EXPECT_THROW(StatModifier::Release(modifier), engine::InvalidOperationError);
@@ -338,9 +343,9 @@ TEST(StatPools, GivingBackTwiceIsRefusedAndCountsStay) {
 }
 
 TEST(StatPools, ARefusedModifierDoesNotKeepTheStatOrTheOthersOut) {
-    const auto first = StatModifier::Create(StatType::MaxHealth, kFlat, 1.0f);
-    const auto released = StatModifier::Create(StatType::MaxHealth, kFlat, 2.0f);
-    const auto last = StatModifier::Create(StatType::MaxHealth, kFlat, 3.0f);
+    const auto first = StatModifier::Create(StatType::MaxHealth, k_Flat, 1.0f);
+    const auto released = StatModifier::Create(StatType::MaxHealth, k_Flat, 2.0f);
+    const auto last = StatModifier::Create(StatType::MaxHealth, k_Flat, 3.0f);
     StatModifier::Release(released); // its owner gave it back already
     const auto stat = RuntimeStat::Create(StatType::MaxHealth, 0.0f, std::vector{first, released, last});
     const int freeStats = RuntimeStat::pool().countInactive();
@@ -353,7 +358,7 @@ TEST(StatPools, ARefusedModifierDoesNotKeepTheStatOrTheOthersOut) {
 
 TEST(StatPools, ModifierPoolHandsOutTheLastReturnedAndMarksItsOwn) {
     const int owner = 0;
-    const auto a = StatModifier::Create(StatType::DodgeChance, kPercent, 0.1f, &owner);
+    const auto a = StatModifier::Create(StatType::DodgeChance, k_Percent, 0.1f, &owner);
     EXPECT_TRUE(a->isFromPool());
     EXPECT_EQ(a->source(), &owner);
     const int made = StatModifier::pool().countAll();

@@ -213,7 +213,7 @@ TEST_F(StatModules, RarityModuleWithoutTheItemsRarityFallsBackAndSaysSo) {
 
 namespace {
 
-const char* kHeroAsset = R"({"type": "ItemSO", "fields": {"m_guid": "hero-1", "m_ItemModules": [
+const char* k_HeroAsset = R"({"type": "ItemSO", "fields": {"m_guid": "hero-1", "m_ItemModules": [
     {"$type": "Corvane::RPG::ListStatItemModule", "m_InitialStats": [
         {"m_StatType": "MaxHealth", "m_ValueProvider": {"$type": "Corvane::RPG::LevelBasedValueFormula",
             "m_BaseValue": 100, "m_Multiplier": 10}, "m_OverrideValues": {"m_Keys": [2], "m_Values": [555]}},
@@ -229,7 +229,7 @@ std::string RarityAsset(const char* guid, const char* map) {
 
 TEST_F(StatModules, ModulesLoadFromContent) {
     const auto report = engine::AssetDatabase::LoadFiles(
-        {{"items/Hero.asset.json", kHeroAsset},
+        {{"items/Hero.asset.json", k_HeroAsset},
          {"items/Minion.asset.json",
           RarityAsset(
               "minion-1",

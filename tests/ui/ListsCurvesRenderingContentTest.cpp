@@ -22,7 +22,7 @@
 namespace {
 
 // A curve drawn as a line and lofted, a depth renderer, a property setter and two lists, as content.
-const char* kPieces = R"({"object": {
+const char* k_Pieces = R"({"object": {
     "name": "Pieces",
     "children": [
       {"name": "Curve", "components": [
@@ -63,7 +63,7 @@ TEST(ListsCurvesRenderingContent, PiecesAuthoredAsATemplateLoadAndRun) {
     engine::SceneObject& cameraObject = engine::SceneObject::Create("Main Camera");
     cameraObject.tag("MainCamera");
     auto* camera = cameraObject.AddComponent<engine::Camera>();
-    const auto report = engine::AssetDatabase::LoadFiles({{"resources/Pieces.template.json", kPieces}});
+    const auto report = engine::AssetDatabase::LoadFiles({{"resources/Pieces.template.json", k_Pieces}});
     ASSERT_TRUE(report.ok()) << report.errors.front();
     auto* pieces = engine::Resources::Load<engine::ObjectTemplate>("Pieces");
     ASSERT_NE(pieces, nullptr);

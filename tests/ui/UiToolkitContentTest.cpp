@@ -26,7 +26,7 @@ namespace {
 
 // A popup authored as a template: a group fanning out to a fade and a slide, a tweened scale panel
 // configured by an asset, a counting label and a value animation sequence.
-const char* kPopup = R"({"object": {
+const char* k_Popup = R"({"object": {
     "name": "Popup",
     "components": [{"type": "Corvane::ComposeCanvasElementVisibilityController", "fields": {
         "visibilityControllers": [{"$ref": "fadeObject"}, {"$ref": "slideObject"}]}}],
@@ -65,7 +65,7 @@ TEST(UiToolkitContent, ScreensAuthoredAsTemplatesLoadAndRun) {
         {"ui/Quick.asset.json", R"({"type": "AnimationConfigSO", "fields": {"m_AnimationConfig": {
             "m_Duration": 0.3, "m_Ease": "Linear", "m_RandomDurationRange": {"m_MinValue": 0.1, "m_MaxValue": 0.2}}}})"},
         {"vars/Level.asset.json", R"({"type": "IntVariable", "fields": {"m_InitialValue": 4}})"},
-        {"resources/Popup.template.json", kPopup},
+        {"resources/Popup.template.json", k_Popup},
     });
     ASSERT_TRUE(report.ok()) << report.errors.front();
     auto* popupTemplate = engine::Resources::Load<engine::ObjectTemplate>("Popup");

@@ -26,14 +26,14 @@ protected:
 
 TEST(LocalizationTerm, HasAllTermsInOrderWithTheirExactNames) {
     using Traits = engine::EnumTraits<LocalizationTerm>;
-    ASSERT_EQ(Traits::kCount, 164u);
-    for (std::size_t i = 0; i < Traits::kCount; ++i)
-        EXPECT_EQ(static_cast<std::size_t>(Traits::kValues[i]), i);
-    EXPECT_EQ(Traits::kNames[0], "Unpack_TapTap");
+    ASSERT_EQ(Traits::k_Count, 164u);
+    for (std::size_t i = 0; i < Traits::k_Count; ++i)
+        EXPECT_EQ(static_cast<std::size_t>(Traits::k_Values[i]), i);
+    EXPECT_EQ(Traits::k_Names[0], "Unpack_TapTap");
     EXPECT_EQ(static_cast<int>(LocalizationTerm::MessageManager_Okay), 17);
     EXPECT_EQ(static_cast<int>(LocalizationTerm::MessageManager_NoThanks), 18);
     EXPECT_EQ(Traits::Name(LocalizationTerm::PvpArenaCard_Guarantee), "PvpArenaCard_Guarantee");
-    EXPECT_EQ(Traits::kNames[163], "ProTip_Tip3");
+    EXPECT_EQ(Traits::k_Names[163], "ProTip_Tip3");
 }
 
 TEST(LocalizationTerm, RegistersForLookupByName) {

@@ -22,7 +22,7 @@ struct Row {
     const char* floatText;
 };
 
-const Row kRows[] = {
+const Row k_Rows[] = {
     {-5, "0", "0"},
     {0, "0", "0"},
     {999, "999", "999"},
@@ -46,7 +46,7 @@ const Row kRows[] = {
 } // namespace
 
 TEST_F(RoundedTextTest, EveryRowOfTheTableInBothForms) {
-    for (const auto& row : kRows) {
+    for (const auto& row : k_Rows) {
         if (row.intText != nullptr) {
             EXPECT_EQ(ExtensionMethods::ToRoundedText(static_cast<int32_t>(row.input)), row.intText)
                 << row.input;

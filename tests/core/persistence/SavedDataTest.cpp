@@ -188,13 +188,13 @@ TEST_F(SavedDataTest, DeleteWithoutAFileOnlyForgetsTheRecord) {
 }
 
 TEST_F(SavedDataTest, EncryptedAssetsUseTheBuildPassword) {
-    EXPECT_EQ(SavedDataSO<>::k_EncryptionPassword, engine::build::kSaveFilePassword);
+    EXPECT_EQ(SavedDataSO<>::k_EncryptionPassword, engine::build::k_SaveFilePassword);
     auto& asset = Make("s/Secret", "secret.json", "main", "AES");
     asset.data()->unlocked = {"hidden-island"};
     asset.Save();
     const std::string text = ReadText(world.dataPath() / "secret.json");
     EXPECT_EQ(text.find("hidden-island"), std::string::npos);
-    EXPECT_EQ(text.find(engine::build::kSaveFilePassword), std::string::npos);
+    EXPECT_EQ(text.find(engine::build::k_SaveFilePassword), std::string::npos);
     asset.Load();
     EXPECT_EQ(asset.data()->unlocked, (std::vector<std::string>{"hidden-island"}));
     // A plain entry read by an asset that expects encryption is refused, and nothing is loaded.

@@ -157,11 +157,11 @@ protected:
     engine::testing::World world;
 };
 
-constexpr const char* kHealthRange =
+constexpr const char* k_HealthRange =
     R"({"type": "RangeFloatVariable", "fields": {"m_RangeValue": {"m_MinValue": 10, "m_MaxValue": 110}}})";
 
 TEST_F(RangeAssetTest, RangeVariableForwardsToItsRuntimeRange) {
-    Load({{"r/Health.asset.json", kHealthRange}});
+    Load({{"r/Health.asset.json", k_HealthRange}});
     auto& range = Get<RangeFloatVariable>("r/Health");
     EXPECT_EQ(range.minValue(), 10);
     EXPECT_EQ(range.maxValue(), 110);
@@ -173,7 +173,7 @@ TEST_F(RangeAssetTest, RangeVariableForwardsToItsRuntimeRange) {
 }
 
 TEST_F(RangeAssetTest, ProgressAssetMakesOneProgressAtTheMinimum) {
-    Load({{"r/Health.asset.json", kHealthRange},
+    Load({{"r/Health.asset.json", k_HealthRange},
           {"r/HealthProgress.asset.json",
            R"({"type": "RangeFloatProgressSO", "fields": {"m_RangeVariable": {"$asset": "r/Health"}}})"}});
     auto& asset = Get<RangeFloatProgressSO>("r/HealthProgress");
@@ -184,7 +184,7 @@ TEST_F(RangeAssetTest, ProgressAssetMakesOneProgressAtTheMinimum) {
 }
 
 TEST_F(RangeAssetTest, ProgressesOverOneVariableShareItsRange) {
-    Load({{"r/Health.asset.json", kHealthRange}});
+    Load({{"r/Health.asset.json", k_HealthRange}});
     auto& range = Get<RangeFloatVariable>("r/Health");
     const auto a = range.CreateRangeProgress(60);
     const auto b = range.CreateRangeProgress(35);
@@ -198,7 +198,7 @@ TEST_F(RangeAssetTest, ProgressesOverOneVariableShareItsRange) {
 }
 
 TEST_F(RangeAssetTest, ProgressOverADestroyedRangeVariableIsACheckedError) {
-    Load({{"r/Health.asset.json", kHealthRange}});
+    Load({{"r/Health.asset.json", k_HealthRange}});
     auto& range = Get<RangeFloatVariable>("r/Health");
     const auto progress = range.CreateRangeProgress(20);
     engine::DestroyImmediate(range);
@@ -245,7 +245,7 @@ protected:
     void SetUp() override {
         RangeAssetTest::SetUp();
         Prefs::SetFloat("hp", 40);
-        Load({{"r/Health.asset.json", kHealthRange},
+        Load({{"r/Health.asset.json", k_HealthRange},
               {"r/Hp.asset.json", R"({"type": "PPrefFloatVariable", "fields": {"m_Key": "hp"}})"},
               {"r/HpProgress.asset.json", R"({"type": "RangePPrefFloatProgressSO", "fields": {
                   "m_RangeVariable": {"$asset": "r/Health"}, "m_PersistentValue": {"$asset": "r/Hp"}}})"}});

@@ -24,7 +24,7 @@ using Tessarine::Events::GameEventHandler;
 
 namespace {
 
-const char* kLogConfig =
+const char* k_LogConfig =
     R"({"type": "Corvane::Logging::GlobalLogConfigSO", "fields": {"m_SaveLogToFile": true}})";
 
 class FileLoggerTest : public ::testing::Test {
@@ -41,7 +41,7 @@ protected:
 
     void BootWith(bool devMode, bool saveToFile = true) {
         content.Write("resources/Corvane/GlobalGameConfig.asset.json", CoreTest::GameConfig(devMode));
-        if (saveToFile) content.Write("resources/Corvane/GlobalLogConfig.asset.json", kLogConfig);
+        if (saveToFile) content.Write("resources/Corvane/GlobalLogConfig.asset.json", k_LogConfig);
         content.Boot(world);
     }
     std::filesystem::path LogFolder() const {
@@ -66,7 +66,7 @@ protected:
     CoreTest::ContentFolder content{world};
 };
 
-const std::string kStamp = "12/30/2026 14:05:09";
+const std::string k_Stamp = "12/30/2026 14:05:09";
 
 } // namespace
 
@@ -92,10 +92,10 @@ TEST_F(FileLoggerTest, WritesNamedFileFlushedOnPauseAndResume) {
     engine::Log::Info("first");
     engine::Log::Info(""); // empty messages are not written
     Pause(true);
-    EXPECT_EQ(Read(ExpectedPath()), kStamp + " - Log: first\n");
+    EXPECT_EQ(Read(ExpectedPath()), k_Stamp + " - Log: first\n");
     engine::Log::Warning("second");
     Pause(false); // a resume flushes too
-    EXPECT_EQ(Read(ExpectedPath()), kStamp + " - Log: first\n" + kStamp + " - Warning: second\n");
+    EXPECT_EQ(Read(ExpectedPath()), k_Stamp + " - Log: first\n" + k_Stamp + " - Warning: second\n");
 }
 
 TEST_F(FileLoggerTest, StackTracesFollowTheConfiguredSeverities) {
@@ -105,8 +105,8 @@ TEST_F(FileLoggerTest, StackTracesFollowTheConfiguredSeverities) {
     engine::Log::Write(engine::LogLevel::Error, "e", "x"); // a one-character trace is never written
     engine::Log::Write(engine::LogLevel::Exception, "x", "at Baz()!");
     Quit();
-    EXPECT_EQ(Read(ExpectedPath()), kStamp + " - Warning: w\nStackTrace:\nat Foo()\n" + kStamp +
-                                        " - Log: i\n" + kStamp + " - Error: e\n" + kStamp +
+    EXPECT_EQ(Read(ExpectedPath()), k_Stamp + " - Warning: w\nStackTrace:\nat Foo()\n" + k_Stamp +
+                                        " - Log: i\n" + k_Stamp + " - Error: e\n" + k_Stamp +
                                         " - Exception: x\nStackTrace:\nat Baz()\n");
     EXPECT_TRUE(FileLogger::IsAbleToSaveStackTrace("ab", engine::LogLevel::Error));
     EXPECT_FALSE(FileLogger::IsAbleToSaveStackTrace("a", engine::LogLevel::Error));
@@ -121,7 +121,7 @@ TEST_F(FileLoggerTest, AnExistingFileIsAppendedToNotOverwritten) {
     engine::Log::Info("new");
     Quit();
     EXPECT_EQ(Read(ExpectedPath()),
-              "earlier run, a long line that must stay whole\n" + kStamp + " - Log: new\n");
+              "earlier run, a long line that must stay whole\n" + k_Stamp + " - Log: new\n");
 }
 
 TEST_F(FileLoggerTest, AfterQuitLateMessagesAndPausesDoNothing) {
@@ -130,7 +130,7 @@ TEST_F(FileLoggerTest, AfterQuitLateMessagesAndPausesDoNothing) {
     Quit();
     EXPECT_FALSE(FileLogger::isOpen());
     const std::string closed = Read(ExpectedPath());
-    EXPECT_EQ(closed, kStamp + " - Log: before\n");
+    EXPECT_EQ(closed, k_Stamp + " - Log: before\n");
     engine::Log::Info("late");
     Pause(true);
     Quit();
@@ -140,20 +140,20 @@ TEST_F(FileLoggerTest, AfterQuitLateMessagesAndPausesDoNothing) {
 
 TEST_F(FileLoggerTest, ThreadsLoggingWhileQuitClosesTheFileWriteOnlyWholeLines) {
     BootWith(true);
-    constexpr int kThreads = 6;
-    constexpr int kMessages = 400;
+    constexpr int k_Threads = 6;
+    constexpr int k_Messages = 400;
     std::atomic<int> written{0};
     std::vector<std::thread> threads;
-    for (int t = 0; t < kThreads; ++t) {
+    for (int t = 0; t < k_Threads; ++t) {
         threads.emplace_back([t, &written] {
-            for (int m = 0; m < kMessages; ++m) {
+            for (int m = 0; m < k_Messages; ++m) {
                 engine::Log::Info("thread " + std::to_string(t) + " message " + std::to_string(m) +
                                   " with some padding to cross the buffer size now and then");
                 ++written;
             }
         });
     }
-    while (written.load() < kThreads * kMessages / 3)
+    while (written.load() < k_Threads * k_Messages / 3)
         std::this_thread::yield();
     Quit();
     for (auto& thread : threads)
@@ -174,8 +174,8 @@ TEST_F(FileLoggerTest, ThreadsLoggingWhileQuitClosesTheFileWriteOnlyWholeLines) 
         EXPECT_TRUE(seen.insert(current).second) << "line written twice: " << current;
         ++count;
     }
-    EXPECT_GE(count, kThreads * kMessages / 3);
-    EXPECT_LE(count, kThreads * kMessages);
+    EXPECT_GE(count, k_Threads * k_Messages / 3);
+    EXPECT_LE(count, k_Threads * k_Messages);
 }
 
 // The stream holds what fits in the configured buffer until a flush, and writes through what does not.
@@ -223,5 +223,5 @@ TEST_F(FileLoggerTest, AssertEntriesAreNamedAndKeepTheirTraceWhenConfigured) {
     engine::Log::Write(engine::LogLevel::Error, "e", "at Fail()\n");
     Quit();
     EXPECT_EQ(Read(ExpectedPath()),
-              kStamp + " - Assert: a\nStackTrace:\nat Check()\n" + kStamp + " - Error: e\n");
+              k_Stamp + " - Assert: a\nStackTrace:\nat Check()\n" + k_Stamp + " - Error: e\n");
 }

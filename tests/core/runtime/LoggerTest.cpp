@@ -32,17 +32,17 @@ protected:
     CoreTest::ContentFolder content{world};
 };
 
-const char* kLine =
+const char* k_Line =
     "<color=#73acff>[CORVANE_DEBUG]</color> <color=#ff85be>[{0}]</color>:: {1} - [Time: {2} - Frame: {3}]";
 
 } // namespace
 
 TEST_F(LoggerTest, TaggedLineCarriesTagMessageGameTimeAndFrame) {
     EXPECT_EQ(CVDebug::FormatLogMessage("hello", "Default"),
-              engine::Format(kLine, "Default", "hello", "0", "0"));
+              engine::Format(k_Line, "Default", "hello", "0", "0"));
     world.Step(3, 0.25);
     EXPECT_EQ(CVDebug::FormatLogMessage(42, "PoolManager"),
-              engine::Format(kLine, "PoolManager", "42", "0.75", "3"));
+              engine::Format(k_Line, "PoolManager", "42", "0.75", "3"));
 }
 
 TEST_F(LoggerTest, DefaultTagsPrintAndOthersAreDroppedSilently) {

@@ -21,7 +21,7 @@ namespace {
 
 // A root with two children; the root's counter refers to the second child's counter ($ref), to
 // the first child object, to an asset outside the template, and wires its click to the child.
-const char* kEnemyTemplate = R"({"object": {
+const char* k_EnemyTemplate = R"({"object": {
     "name": "Enemy", "tag": "Player", "layer": 3,
     "transform": {"position": [1, 2, 3], "scale": [2, 2, 2]},
     "components": [{"type": "Counter", "id": "rootCounter", "fields": {
@@ -46,7 +46,7 @@ protected:
         RegisterContentTestTypes();
         const auto report = AssetDatabase::LoadFiles({
             {"Gold.asset.json", R"({"type": "CurrencySO", "fields": {"m_Key": "gold"}})"},
-            {"resources/Enemy.template.json", kEnemyTemplate},
+            {"resources/Enemy.template.json", k_EnemyTemplate},
         });
         ASSERT_TRUE(report.ok()) << report.errors.front();
         m_Template = engine::Resources::Load<ObjectTemplate>("Enemy");

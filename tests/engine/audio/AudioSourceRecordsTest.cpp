@@ -72,7 +72,7 @@ TEST_F(AudioSourceRecords, AMixerFromContentExposesItsParametersClamped) {
     ASSERT_TRUE(mixer->GetFloat("Music", v));
     EXPECT_FLOAT_EQ(v, -6.0f);
     ASSERT_TRUE(mixer->GetFloat("Loud", v));
-    EXPECT_FLOAT_EQ(v, AudioMixer::kMaxDecibels);
+    EXPECT_FLOAT_EQ(v, AudioMixer::k_MaxDecibels);
     EXPECT_FALSE(mixer->GetFloat("Other", v));
     EXPECT_TRUE(mixer->SetFloat("Music", -20.0f));
     EXPECT_TRUE(mixer->ClearFloat("Music"));

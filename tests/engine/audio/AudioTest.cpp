@@ -26,7 +26,7 @@ TEST(AudioMixer, OnlyExposedParametersAreReachable) {
     EXPECT_FALSE(mixer.GetFloat("FX_Volume", v));
     EXPECT_TRUE(mixer.SetFloat("BGM_Volume", -200.0f));
     mixer.GetFloat("BGM_Volume", v);
-    EXPECT_FLOAT_EQ(v, AudioMixer::kMinDecibels);
+    EXPECT_FLOAT_EQ(v, AudioMixer::k_MinDecibels);
     EXPECT_TRUE(mixer.ClearFloat("BGM_Volume"));
     mixer.GetFloat("BGM_Volume", v);
     EXPECT_FLOAT_EQ(v, 0.0f);

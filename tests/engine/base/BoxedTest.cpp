@@ -43,7 +43,7 @@ struct Payload {
 } // namespace
 
 template <class T> struct engine::BoxTraits<FakeRef<T>> {
-    static constexpr bool kReferenceLike = true;
+    static constexpr bool k_ReferenceLike = true;
     static bool IsNone(const FakeRef<T>& ref) { return !ref; }
     using View = Thing*;
     static Thing* ToView(const FakeRef<T>& ref) { return ref.pointer; }

@@ -50,19 +50,19 @@ using Samples::Numbered;
 // Compile-time traits.
 static_assert(DeclaredEnum<Corvane::RPG::StatType>);
 static_assert(!DeclaredEnum<Samples::Unnamed>);
-static_assert(EnumTraits<Numbered>::kQualifiedName == "Samples::Numbered");
-static_assert(EnumTraits<Numbered>::kCount == 5);
-static_assert(EnumTraits<Numbered>::kNames[3] == "Alias");
-static_assert(EnumTraits<Numbered>::kValues[3] == Numbered::Five);
+static_assert(EnumTraits<Numbered>::k_QualifiedName == "Samples::Numbered");
+static_assert(EnumTraits<Numbered>::k_Count == 5);
+static_assert(EnumTraits<Numbered>::k_Names[3] == "Alias");
+static_assert(EnumTraits<Numbered>::k_Values[3] == Numbered::Five);
 static_assert(*EnumTraits<Numbered>::Name(Numbered::Alias) == "Five");
 static_assert(*EnumTraits<Numbered>::FromName("Six") == Numbered::Six);
 static_assert(!EnumTraits<Numbered>::FromName("six").has_value());
 static_assert(!EnumTraits<Numbered>::Name(static_cast<Numbered>(7)).has_value());
-static_assert(EnumTraits<GlobalEnum>::kValues[1] == GlobalSecond);
-static_assert(EnumTraits<Samples::Holder::Mode>::kNames[1] == "On");
-static_assert(EnumTraits<Samples::Empty>::kCount == 0);
-static_assert(EnumTraits<Samples::Trailing>::kCount == 2);
-static_assert(EnumTraits<Samples::Trailing>::kNames[1] == "Y");
+static_assert(EnumTraits<GlobalEnum>::k_Values[1] == GlobalSecond);
+static_assert(EnumTraits<Samples::Holder::Mode>::k_Names[1] == "On");
+static_assert(EnumTraits<Samples::Empty>::k_Count == 0);
+static_assert(EnumTraits<Samples::Trailing>::k_Count == 2);
+static_assert(EnumTraits<Samples::Trailing>::k_Names[1] == "Y");
 
 TEST(Enum, ValueText) {
     struct Case {

@@ -12,8 +12,8 @@ using namespace engine;
 
 namespace {
 
-constexpr float kFloatInf = std::numeric_limits<float>::infinity();
-constexpr double kDoubleInf = std::numeric_limits<double>::infinity();
+constexpr float k_FloatInf = std::numeric_limits<float>::infinity();
+constexpr double k_DoubleInf = std::numeric_limits<double>::infinity();
 
 Culture Comma() {
     Culture c;
@@ -46,8 +46,8 @@ TEST(RoundTrip, FloatShortestText) {
         {-0.0f, "-0"},
         {123456.789f, "123456.79"},
         {std::nanf(""), "NaN"},
-        {kFloatInf, "Infinity"},
-        {-kFloatInf, "-Infinity"},
+        {k_FloatInf, "Infinity"},
+        {-k_FloatInf, "-Infinity"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(RoundTrip(c.value), c.text) << c.text;
@@ -70,7 +70,7 @@ TEST(RoundTrip, DoubleShortestText) {
         {-0.0, "-0"},
         {-60.0, "-60"},
         {std::nan(""), "NaN"},
-        {-kDoubleInf, "-Infinity"},
+        {-k_DoubleInf, "-Infinity"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(RoundTrip(c.value), c.text) << c.text;
@@ -111,7 +111,7 @@ TEST(FormatGeneral, SevenDigitFloatDefault) {
         {-0.0f, "0"},
         {1234566.5f, "1234567"}, // halves away from zero, not to even
         {std::numeric_limits<float>::max(), "3.402823E+38"},
-        {kFloatInf, "Infinity"},
+        {k_FloatInf, "Infinity"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(FormatGeneral(c.value, 7), c.text) << c.text;
@@ -185,11 +185,11 @@ TEST(Parse, InvariantFloats) {
 TEST(Parse, NonFiniteAndOutOfRangeFloats) {
     EXPECT_TRUE(std::isnan(ParseFloat("NaN")));
     EXPECT_TRUE(std::isnan(ParseDouble(" nan ")));
-    EXPECT_EQ(ParseFloat("Infinity"), kFloatInf);
-    EXPECT_EQ(ParseFloat("-Infinity"), -kFloatInf);
-    EXPECT_EQ(ParseDouble("-infinity"), -kDoubleInf);
-    EXPECT_EQ(ParseFloat("1e40"), kFloatInf);
-    EXPECT_EQ(ParseDouble("-1e400"), -kDoubleInf);
+    EXPECT_EQ(ParseFloat("Infinity"), k_FloatInf);
+    EXPECT_EQ(ParseFloat("-Infinity"), -k_FloatInf);
+    EXPECT_EQ(ParseDouble("-infinity"), -k_DoubleInf);
+    EXPECT_EQ(ParseFloat("1e40"), k_FloatInf);
+    EXPECT_EQ(ParseDouble("-1e400"), -k_DoubleInf);
     EXPECT_EQ(ParseFloat("1e-50"), 0.0f);
 }
 

@@ -8,8 +8,8 @@
 using engine::Mathf;
 
 namespace {
-constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
-constexpr float kFloatMin = std::numeric_limits<float>::denorm_min();
+constexpr float k_NaN = std::numeric_limits<float>::quiet_NaN();
+constexpr float k_FloatMin = std::numeric_limits<float>::denorm_min();
 } // namespace
 
 TEST(Mathf, ApproximatelyUsesRelativeAndAbsoluteTolerance) {
@@ -23,11 +23,11 @@ TEST(Mathf, ApproximatelyUsesRelativeAndAbsoluteTolerance) {
         {1.0f, 1.000002f, false},       // above
         {1000000.0f, 1000000.5f, true}, // relative: 1e-6 x 1e6 = 1
         {1000000.0f, 1000002.0f, false},
-        {0.0f, 7.0f * kFloatMin, true}, // absolute floor: 8 x smallest positive float
-        {0.0f, 8.0f * kFloatMin, false},
+        {0.0f, 7.0f * k_FloatMin, true}, // absolute floor: 8 x smallest positive float
+        {0.0f, 8.0f * k_FloatMin, false},
         {0.0f, 1e-30f, false},
         {-0.0f, 0.0f, true},
-        {kNaN, kNaN, false},
+        {k_NaN, k_NaN, false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Mathf::Approximately(c.a, c.b), c.expected) << c.a << " vs " << c.b;
@@ -49,12 +49,12 @@ TEST(Mathf, RoundToIntGoesHalfToEven) {
 }
 
 TEST(Mathf, IntConversionsOfNaNAndHugeGiveIntMin) {
-    const float values[] = {kNaN, Mathf::Infinity, Mathf::NegativeInfinity, 3e9f, -3e9f, 2147483648.0f};
+    const float values[] = {k_NaN, Mathf::Infinity, Mathf::NegativeInfinity, 3e9f, -3e9f, 2147483648.0f};
     for (float v : values) {
-        EXPECT_EQ(Mathf::TruncateToInt(v), Mathf::kInvalidInt) << v;
-        EXPECT_EQ(Mathf::RoundToInt(v), Mathf::kInvalidInt) << v;
-        EXPECT_EQ(Mathf::FloorToInt(v), Mathf::kInvalidInt) << v;
-        EXPECT_EQ(Mathf::CeilToInt(v), Mathf::kInvalidInt) << v;
+        EXPECT_EQ(Mathf::TruncateToInt(v), Mathf::k_InvalidInt) << v;
+        EXPECT_EQ(Mathf::RoundToInt(v), Mathf::k_InvalidInt) << v;
+        EXPECT_EQ(Mathf::FloorToInt(v), Mathf::k_InvalidInt) << v;
+        EXPECT_EQ(Mathf::CeilToInt(v), Mathf::k_InvalidInt) << v;
     }
     EXPECT_EQ(Mathf::TruncateToInt(-2147483648.0f), std::numeric_limits<int32_t>::min());
     EXPECT_EQ(Mathf::TruncateToInt(2147483520.0f), 2147483520); // largest float below 2^31
@@ -151,10 +151,10 @@ TEST(Mathf, SmoothStepAndSmoothDamp) {
 }
 
 TEST(Mathf, ExactlyEqualTreatsNaNAsEqual) {
-    EXPECT_TRUE(Mathf::ExactlyEqual(kNaN, kNaN));
+    EXPECT_TRUE(Mathf::ExactlyEqual(k_NaN, k_NaN));
     EXPECT_TRUE(Mathf::ExactlyEqual(0.0f, -0.0f));
     EXPECT_FALSE(Mathf::ExactlyEqual(1.0f, std::nextafter(1.0f, 2.0f)));
-    EXPECT_FALSE(Mathf::ExactlyEqual(kNaN, 0.0f));
+    EXPECT_FALSE(Mathf::ExactlyEqual(k_NaN, 0.0f));
 }
 
 TEST(Mathf, PowersOfTwo) {

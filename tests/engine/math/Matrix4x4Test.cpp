@@ -28,7 +28,7 @@ struct TrsCase {
     Vector3 s;
 };
 
-const TrsCase kTrsCases[] = {
+const TrsCase k_TrsCases[] = {
     {{0, 0, 0}, {0, 0, 0}, {1, 1, 1}},          {{1, 2, 3}, {0, 90, 0}, {1, 1, 1}},
     {{-4, 0.5f, 9}, {30, 45, 60}, {2, 3, 4}},   {{0, 0, 0}, {10, 200, -35}, {-1, 1, 1}}, // mirrored
     {{5, -5, 5}, {-60, 15, 80}, {0.5f, -2, 3}},                                          // mirrored on y
@@ -52,7 +52,7 @@ TEST(Matrix4x4, TrsScalesThenRotatesThenTranslates) {
 }
 
 TEST(Matrix4x4, InverseRoundTripsIncludingNegativeScale) {
-    for (const TrsCase& c : kTrsCases) {
+    for (const TrsCase& c : k_TrsCases) {
         const Matrix4x4 m = Matrix4x4::TRS(c.t, Quaternion::Euler(c.euler), c.s);
         ExpectNearIdentity(m * m.inverse());
         ExpectNearIdentity(m.inverse() * m);
@@ -63,7 +63,7 @@ TEST(Matrix4x4, InverseRoundTripsIncludingNegativeScale) {
 }
 
 TEST(Matrix4x4, RotationAndLossyScaleRecoverTheTrs) {
-    for (const TrsCase& c : kTrsCases) {
+    for (const TrsCase& c : k_TrsCases) {
         const Quaternion r = Quaternion::Euler(c.euler);
         const Matrix4x4 m = Matrix4x4::TRS(c.t, r, c.s);
         // The exact rotation recovers the exact signed scale.

@@ -12,7 +12,7 @@ using engine::Vector3;
 using engine::Vector4;
 
 namespace {
-constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+constexpr float k_NaN = std::numeric_limits<float>::quiet_NaN();
 
 void ExpectNear(const Vector3& actual, const Vector3& expected, float tolerance = 1e-5f) {
     EXPECT_NEAR(actual.x, expected.x, tolerance);
@@ -24,8 +24,8 @@ void ExpectNear(const Vector3& actual, const Vector3& expected, float tolerance 
 TEST(Vector3, EqualityIsExactPerComponent) {
     EXPECT_EQ(Vector3(1, 2, 3), Vector3(1, 2, 3));
     EXPECT_NE(Vector3(1, 2, 3), Vector3(1, 2, std::nextafter(3.0f, 4.0f)));
-    EXPECT_EQ(Vector3(kNaN, 0, 0), Vector3(kNaN, 0, 0)); // change detection sees no change
-    EXPECT_NE(Vector3(kNaN, 0, 0), Vector3(0, 0, 0));
+    EXPECT_EQ(Vector3(k_NaN, 0, 0), Vector3(k_NaN, 0, 0)); // change detection sees no change
+    EXPECT_NE(Vector3(k_NaN, 0, 0), Vector3(0, 0, 0));
     EXPECT_TRUE(Vector3::Approximately(Vector3(1, 2, 3), Vector3(1, 2, 3.000001f)));
     EXPECT_FALSE(Vector3::Approximately(Vector3(1, 2, 3), Vector3(1, 2, 3.0001f)));
 }
@@ -142,7 +142,7 @@ TEST(Vector2, CoreOperations) {
     EXPECT_EQ(Vector2::Lerp(Vector2(0, 0), Vector2(2, 4), 0.5f), Vector2(1, 2));
     EXPECT_EQ(Vector2::MoveTowards(Vector2(0, 0), Vector2(0, 10), 4.0f), Vector2(0, 4));
     EXPECT_EQ(Vector2::Perpendicular(Vector2(1, 0)), Vector2(0, 1));
-    EXPECT_EQ(Vector2(kNaN, 1), Vector2(kNaN, 1));
+    EXPECT_EQ(Vector2(k_NaN, 1), Vector2(k_NaN, 1));
     const Vector3 widened = Vector2(1, 2);
     EXPECT_EQ(widened, Vector3(1, 2, 0));
     const Vector2 narrowed = Vector3(1, 2, 3);

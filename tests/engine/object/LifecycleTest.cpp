@@ -300,9 +300,9 @@ TEST_F(Lifecycle, OnlyBehavioursThatOverrideAFrameHookAreVisited) {
     InheritedUpdater* inherited = SceneObject::Create("I").AddComponent<InheritedUpdater>();
     world.Step();
     using engine::detail::LifecycleAccess;
-    EXPECT_EQ(LifecycleAccess::visitedCount(engine::detail::kUpdateHook), 5);
-    EXPECT_EQ(LifecycleAccess::visitedCount(engine::detail::kLateUpdateHook), 3);
-    EXPECT_EQ(LifecycleAccess::visitedCount(engine::detail::kFixedUpdateHook), 0);
+    EXPECT_EQ(LifecycleAccess::visitedCount(engine::detail::k_UpdateHook), 5);
+    EXPECT_EQ(LifecycleAccess::visitedCount(engine::detail::k_LateUpdateHook), 3);
+    EXPECT_EQ(LifecycleAccess::visitedCount(engine::detail::k_FixedUpdateHook), 0);
     EXPECT_EQ(hidden->updates, 1);
     EXPECT_EQ(inherited->updates, 1);
 }

@@ -15,20 +15,20 @@ using namespace physics_test;
 
 namespace {
 
-constexpr int kGround = 8;
-constexpr int kWall = 9;
+constexpr int k_Ground = 8;
+constexpr int k_Wall = 9;
 
 // A row of colliders along +x at distances 2, 4, 6 and 8, a trigger at 5, and one on Ignore Raycast
 // at 3; a ground slab below.
 class QueryScene : public ::testing::Test {
 protected:
     void SetUp() override {
-        Box("ground", {0, -1.1f, 0}, {100, 1, 100}, kGround);
+        Box("ground", {0, -1.1f, 0}, {100, 1, 100}, k_Ground);
         Box("box2", {2, 0, 0}, {1, 1, 1});
         Box("ignored3", {3, 0, 0}, {0.5f, 0.5f, 0.5f}, 2);
         Ball("ball4", {4, 0, 0}, 0.5f);
         Box("trigger5", {5, 0, 0}, {0.5f, 0.5f, 0.5f}, 0, true);
-        Box("wall6", {6, 0, 0}, {0.2f, 2, 2}, kWall);
+        Box("wall6", {6, 0, 0}, {0.2f, 2, 2}, k_Wall);
         Ball("ball8", {8, 0, 0}, 0.5f);
     }
 
@@ -59,23 +59,23 @@ struct RayCase {
 TEST_F(QueryScene, RaycastAllReportsHitsNearestFirstWithMasksAndTriggers) {
     const std::vector<RayCase> cases = {
         {"default layers with triggers",
-         Physics::kDefaultRaycastLayers,
+         Physics::k_DefaultRaycastLayers,
          QueryTriggerInteraction::UseGlobal,
-         Physics::kInfinity,
+         Physics::k_Infinity,
          {"box2", "ball4", "trigger5", "wall6", "ball8"}},
         {"every layer",
-         Physics::kAllLayers,
+         Physics::k_AllLayers,
          QueryTriggerInteraction::UseGlobal,
-         Physics::kInfinity,
+         Physics::k_Infinity,
          {"box2", "ignored3", "ball4", "trigger5", "wall6", "ball8"}},
         {"triggers ignored",
-         Physics::kDefaultRaycastLayers,
+         Physics::k_DefaultRaycastLayers,
          QueryTriggerInteraction::Ignore,
-         Physics::kInfinity,
+         Physics::k_Infinity,
          {"box2", "ball4", "wall6", "ball8"}},
-        {"wall layer only", 1 << kWall, QueryTriggerInteraction::UseGlobal, Physics::kInfinity, {"wall6"}},
+        {"wall layer only", 1 << k_Wall, QueryTriggerInteraction::UseGlobal, Physics::k_Infinity, {"wall6"}},
         {"short ray",
-         Physics::kDefaultRaycastLayers,
+         Physics::k_DefaultRaycastLayers,
          QueryTriggerInteraction::UseGlobal,
          4.0f,
          {"box2", "ball4"}},
@@ -95,7 +95,7 @@ TEST_F(QueryScene, RaycastGivesTheNearestHitWithPointNormalAndDistance) {
     EXPECT_NEAR(hit.point.x, 1.5f, 1e-3f);
     EXPECT_NEAR(hit.normal.x, -1.0f, 1e-3f);
 
-    ASSERT_TRUE(Physics::Raycast({4, 10, 0}, {0, -1, 0}, hit, Physics::kInfinity, 1 << kGround));
+    ASSERT_TRUE(Physics::Raycast({4, 10, 0}, {0, -1, 0}, hit, Physics::k_Infinity, 1 << k_Ground));
     EXPECT_EQ(hit.collider->name(), "ground");
     EXPECT_NEAR(hit.point.y, -0.6f, 1e-3f);
 
@@ -108,8 +108,8 @@ TEST_F(QueryScene, GlobalTriggerSwitchAppliesToUseGlobalOnly) {
     Physics::queriesHitTriggers(false);
     EXPECT_EQ(Names(Physics::RaycastAll({0, 0, 0}, {1, 0, 0})),
               (std::vector<std::string>{"box2", "ball4", "wall6", "ball8"}));
-    EXPECT_EQ(Names(Physics::RaycastAll({0, 0, 0}, {1, 0, 0}, Physics::kInfinity,
-                                        Physics::kDefaultRaycastLayers, QueryTriggerInteraction::Collide)),
+    EXPECT_EQ(Names(Physics::RaycastAll({0, 0, 0}, {1, 0, 0}, Physics::k_Infinity,
+                                        Physics::k_DefaultRaycastLayers, QueryTriggerInteraction::Collide)),
               (std::vector<std::string>{"box2", "ball4", "trigger5", "wall6", "ball8"}));
 }
 
@@ -120,7 +120,7 @@ TEST_F(QueryScene, NonAllocFormsKeepTheNearestThatFit) {
     EXPECT_EQ(hits[1].collider->name(), "ball4");
 
     std::array<Collider*, 3> found{};
-    EXPECT_EQ(Physics::OverlapSphereNonAlloc({5, 0, 0}, 3.2f, found, Physics::kAllLayers), 3);
+    EXPECT_EQ(Physics::OverlapSphereNonAlloc({5, 0, 0}, 3.2f, found, Physics::k_AllLayers), 3);
     EXPECT_EQ(found[0]->name(), "trigger5");
 }
 
@@ -138,34 +138,34 @@ TEST_F(QueryScene, OverlapSphereFindsTouchingCollidersByDistanceThenId) {
         {"around the trigger",
          {5, 0, 0},
          1.1f,
-         Physics::kAllLayers,
+         Physics::k_AllLayers,
          QueryTriggerInteraction::UseGlobal,
          {"trigger5", "ball4", "ground", "wall6"}},
         {"no triggers",
          {5, 0, 0},
          1.1f,
-         Physics::kAllLayers,
+         Physics::k_AllLayers,
          QueryTriggerInteraction::Ignore,
          {"ball4", "ground", "wall6"}},
         {"ignore raycast counts for overlaps",
          {3, 0, 0},
          0.3f,
-         Physics::kAllLayers,
+         Physics::k_AllLayers,
          QueryTriggerInteraction::UseGlobal,
          {"ignored3"}},
         {"reaching the ground",
          {20, -0.1f, 0},
          0.51f,
-         Physics::kAllLayers,
+         Physics::k_AllLayers,
          QueryTriggerInteraction::UseGlobal,
          {"ground"}},
         {"just short of the ground",
          {20, -0.1f, 0},
          0.49f,
-         Physics::kAllLayers,
+         Physics::k_AllLayers,
          QueryTriggerInteraction::UseGlobal,
          {}},
-        {"mask", {5, 0, 0}, 1.1f, 1 << kWall, QueryTriggerInteraction::UseGlobal, {"wall6"}},
+        {"mask", {5, 0, 0}, 1.1f, 1 << k_Wall, QueryTriggerInteraction::UseGlobal, {"wall6"}},
     };
     for (const OverlapCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -215,8 +215,8 @@ TEST_F(QueryScene, DisabledAndInactiveCollidersAreNotFound) {
     Collider& box = *SceneObject::Find("box2")->GetComponent<Collider>();
     box.enabled(false);
     SceneObject::Find("ball4")->SetActive(false);
-    EXPECT_EQ(Names(Physics::RaycastAll({0, 0, 0}, {1, 0, 0}, Physics::kInfinity,
-                                        Physics::kDefaultRaycastLayers, QueryTriggerInteraction::Ignore)),
+    EXPECT_EQ(Names(Physics::RaycastAll({0, 0, 0}, {1, 0, 0}, Physics::k_Infinity,
+                                        Physics::k_DefaultRaycastLayers, QueryTriggerInteraction::Ignore)),
               (std::vector<std::string>{"wall6", "ball8"}));
     box.enabled(true);
     EXPECT_EQ(Physics::RaycastAll({0, 0, 0}, {1, 0, 0})[0].collider, &box);

@@ -72,7 +72,7 @@ TEST(MaterialShader, PassesAndQueueComeFromTheShaderOfItsName) {
     const Material unknown("Not/Known");
     EXPECT_EQ(unknown.passCount(), 0);
     EXPECT_EQ(unknown.FindPass("ShadowCaster"), -1);
-    EXPECT_EQ(unknown.renderQueue(), Material::kGeometryQueue);
+    EXPECT_EQ(unknown.renderQueue(), Material::k_GeometryQueue);
 }
 
 TEST(PropertyBlockColour, ReadsBackAsWrittenAndAsItsVector) {

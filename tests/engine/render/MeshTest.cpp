@@ -71,7 +71,7 @@ TEST(Mesh, CombineRefusesUnreadableMeshes) {
 TEST(Material, CopyIsIndependentAndQueueDefaults) {
     Material m("Standard");
     m.SetFloat("_Fill", 0.5f);
-    EXPECT_EQ(m.renderQueue(), Material::kGeometryQueue);
+    EXPECT_EQ(m.renderQueue(), Material::k_GeometryQueue);
     Material copy(m);
     copy.SetFloat("_Fill", 1.0f);
     copy.renderQueue(3000);

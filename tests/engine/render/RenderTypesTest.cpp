@@ -41,7 +41,7 @@ TEST(RegisterRenderTypes, MaterialsReadAndWriteTheirNameShaderAndQueue) {
     const auto grey = JsonUtility::FromJson<Material>(R"({"name": "Locked", "shaderName": "UI/Grayscale"})");
     EXPECT_EQ(grey.name(), "Locked");
     EXPECT_EQ(grey.shaderName(), "UI/Grayscale");
-    EXPECT_EQ(grey.renderQueue(), Material::kGeometryQueue);
+    EXPECT_EQ(grey.renderQueue(), Material::k_GeometryQueue);
 
     Material queued("UI/Overlay");
     queued.renderQueue(3100);

@@ -14,21 +14,21 @@ using namespace engine;
 
 namespace {
 
-constexpr float kPi = 3.14159265358979f;
+constexpr float k_Pi = 3.14159265358979f;
 // Handle length of the four-curve Bezier circle.
-constexpr float kCircle = 0.5522847f;
+constexpr float k_Circle = 0.5522847f;
 
 // A unit circle in the xz plane, counter-clockwise seen from above starting at +x, as four Bezier
 // curves with handles along the knots' rotated forward axis.
 Spline UnitCircle() {
     std::vector<BezierKnot> knots;
     for (int i = 0; i < 4; ++i) {
-        const float angle = static_cast<float>(i) * kPi / 2.0f;
+        const float angle = static_cast<float>(i) * k_Pi / 2.0f;
         BezierKnot k;
         k.position = {std::cos(angle), 0, std::sin(angle)};
         const Vector3 along(-std::sin(angle), 0, std::cos(angle));
-        k.tangentOut = along * kCircle;
-        k.tangentIn = along * -kCircle;
+        k.tangentOut = along * k_Circle;
+        k.tangentIn = along * -k_Circle;
         knots.push_back(k);
     }
     return Spline(knots, true);
@@ -47,14 +47,14 @@ struct CirclePoint {
 
 TEST(Spline, CircleIsEvaluatedByArcLength) {
     const Spline circle = UnitCircle();
-    EXPECT_NEAR(circle.GetLength(), 2.0f * kPi, 2e-3f);
+    EXPECT_NEAR(circle.GetLength(), 2.0f * k_Pi, 2e-3f);
     const std::vector<CirclePoint> points = {
         {0.0f, 0.0f},   {0.125f, 45.0f}, {0.25f, 90.0f}, {0.375f, 135.0f}, {0.5f, 180.0f},
         {0.8f, 288.0f}, {1.0f, 360.0f},  {-1.0f, 0.0f},  {2.0f, 360.0f},
     };
     for (const CirclePoint& p : points) {
         SCOPED_TRACE(p.t);
-        const float a = p.degrees * kPi / 180.0f;
+        const float a = p.degrees * k_Pi / 180.0f;
         ExpectNear(circle.EvaluatePosition(p.t), {std::cos(a), 0, std::sin(a)}, 2e-3f);
         const Vector3 tangent = circle.EvaluateTangent(p.t).normalized();
         ExpectNear(tangent, {-std::sin(a), 0, std::cos(a)}, 3e-3f);
@@ -118,7 +118,7 @@ TEST(SplineContainer, WorldFormsFollowTheTransformAndMirroring) {
     phase.transform().position({10, 0, 0});
 
     ExpectNear(container->EvaluatePosition(0.25f), {10, 0, 6}, 2e-3f);
-    EXPECT_NEAR(container->CalculateLength(), 2.0f * kPi, 2e-3f);
+    EXPECT_NEAR(container->CalculateLength(), 2.0f * k_Pi, 2e-3f);
 
     // Mirrored through the parent: x flips for positions and tangents, the length stays.
     phase.transform().localScale({-1, 1, 1});
@@ -126,12 +126,12 @@ TEST(SplineContainer, WorldFormsFollowTheTransformAndMirroring) {
     ExpectNear(container->EvaluatePosition(0.125f), {10 - 0.70711f, 0, 5.70711f}, 2e-3f);
     ExpectNear(container->EvaluateTangent(0.0f).normalized(), {0, 0, 1}, 3e-3f);
     ExpectNear(container->EvaluateTangent(0.125f).normalized(), {0.70711f, 0, 0.70711f}, 3e-3f);
-    EXPECT_NEAR(container->CalculateLength(), 2.0f * kPi, 2e-3f);
+    EXPECT_NEAR(container->CalculateLength(), 2.0f * k_Pi, 2e-3f);
 
     // Turned and scaled uniformly: the length scales and the points turn.
     phase.transform().localScale({2, 2, 2});
     phase.transform().rotation(Quaternion::Euler(0, 90, 0));
-    EXPECT_NEAR(container->CalculateLength(), 4.0f * kPi, 4e-3f);
+    EXPECT_NEAR(container->CalculateLength(), 4.0f * k_Pi, 4e-3f);
     Vector3 position, tangent;
     container->Evaluate(0.0f, position, tangent);
     ExpectNear(position, phase.transform().TransformPoint({1, 0, 5}), 2e-3f);

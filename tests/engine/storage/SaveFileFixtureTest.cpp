@@ -16,7 +16,7 @@ namespace {
 
 // The development password the fixture was written with; a build with its own password still
 // reads the fixture through it.
-constexpr const char* kFixturePassword = "ZrDevSaveKey0000";
+constexpr const char* k_FixturePassword = "ZrDevSaveKey0000";
 
 class SaveFileFixture : public ::testing::Test {
 protected:
@@ -26,8 +26,8 @@ protected:
         SaveFile::SetDataFolder(folder.path());
     }
     TempFolder folder;
-    const SaveFileSettings plain{"format1.json", SaveFileEncryption::None, kFixturePassword};
-    const SaveFileSettings aes{"format1.json", SaveFileEncryption::AES, kFixturePassword};
+    const SaveFileSettings plain{"format1.json", SaveFileEncryption::None, k_FixturePassword};
+    const SaveFileSettings aes{"format1.json", SaveFileEncryption::AES, k_FixturePassword};
 };
 
 } // namespace

@@ -21,12 +21,12 @@ using engine::test::WriteText;
 
 namespace {
 
-constexpr const char* kPassword = "QUJDREVGR0hJSktM"; // a distinctive 16-character Base64 password
+constexpr const char* k_Password = "QUJDREVGR0hJSktM"; // a distinctive 16-character Base64 password
 
 SaveFileSettings Plain(const std::string& path) {
     return SaveFileSettings(path);
 }
-SaveFileSettings Aes(const std::string& path, const std::string& password = kPassword) {
+SaveFileSettings Aes(const std::string& path, const std::string& password = k_Password) {
     return SaveFileSettings(path, SaveFileEncryption::AES, password);
 }
 
@@ -97,7 +97,7 @@ TEST_F(SaveFileTest, PlainAndEncryptedEntriesSideBySide) {
     EXPECT_EQ(entry["type"], "string");
     EXPECT_EQ(entry["enc"], "aes-256-gcm");
     EXPECT_EQ(entry["kdf"], "pbkdf2-sha256");
-    EXPECT_EQ(entry["iter"], SaveFileSettings::kDefaultIterations);
+    EXPECT_EQ(entry["iter"], SaveFileSettings::k_DefaultIterations);
     EXPECT_EQ(storage::Base64Decode(entry["nonce"].get<std::string>())->size(), 12u);
     EXPECT_EQ(storage::Base64Decode(entry["tag"].get<std::string>())->size(), 16u);
     EXPECT_FALSE(entry.contains("value"));
@@ -106,7 +106,7 @@ TEST_F(SaveFileTest, PlainAndEncryptedEntriesSideBySide) {
 
 TEST_F(SaveFileTest, EncryptedEntryReadsWithPlainSettingsAndTheSamePassword) {
     SaveFile::Save<int>("coins", 42, Aes("a.json"));
-    SaveFileSettings plain("a.json", SaveFileEncryption::None, kPassword);
+    SaveFileSettings plain("a.json", SaveFileEncryption::None, k_Password);
     EXPECT_EQ(SaveFile::Load<int>("coins", 0, plain), 42);
 }
 
@@ -382,10 +382,10 @@ TEST_F(SaveFileTest, DefaultFileWithDefaultSettings) {
     SaveFile::Save<std::vector<std::string>>("items", {"g1", "g2"});
     EXPECT_TRUE(SaveFile::KeyExists("items"));
     EXPECT_EQ(SaveFile::Load<std::vector<std::string>>("items", {}), (std::vector<std::string>{"g1", "g2"}));
-    EXPECT_TRUE(std::filesystem::exists(folder / SaveFileSettings::kDefaultPath));
+    EXPECT_TRUE(std::filesystem::exists(folder / SaveFileSettings::k_DefaultPath));
     SaveFile::DeleteKey("items");
     EXPECT_FALSE(SaveFile::KeyExists("items"));
-    EXPECT_EQ(SaveFileSettings().password, build::kSaveFilePassword);
+    EXPECT_EQ(SaveFileSettings().password, build::k_SaveFilePassword);
     EXPECT_EQ(SaveFileSettings().encryption, SaveFileEncryption::None);
 }
 
@@ -449,11 +449,11 @@ TEST_F(SaveFileTest, ErrorsAndLogsNeverShowThePassword) {
 
     ASSERT_EQ(messages.size(), 5u);
     for (const auto& message : messages) {
-        EXPECT_EQ(message.find(kPassword), std::string::npos) << message;
-        EXPECT_EQ(message.find(build::kSaveFilePassword), std::string::npos) << message;
+        EXPECT_EQ(message.find(k_Password), std::string::npos) << message;
+        EXPECT_EQ(message.find(build::k_SaveFilePassword), std::string::npos) << message;
     }
     for (const auto& entry : log.Entries())
-        EXPECT_EQ(entry.text.find(kPassword), std::string::npos) << entry.text;
+        EXPECT_EQ(entry.text.find(k_Password), std::string::npos) << entry.text;
 }
 
 TEST(SaveFileNoFolder, OperationsNeedADataFolder) {
@@ -468,7 +468,7 @@ TEST(SaveFileNoFolder, ThePreferenceStoreFolderServesUntilOneIsSet) {
     TempFolder prefsFolder;
     Prefs::SetDataFolder(prefsFolder.path());
     SaveFile::Save<int>("k", 1);
-    EXPECT_TRUE(std::filesystem::exists(prefsFolder / SaveFileSettings::kDefaultPath));
+    EXPECT_TRUE(std::filesystem::exists(prefsFolder / SaveFileSettings::k_DefaultPath));
     TempFolder own;
     SaveFile::SetDataFolder(own.path());
     EXPECT_FALSE(SaveFile::KeyExists("k"));

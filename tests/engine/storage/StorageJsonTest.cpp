@@ -29,9 +29,9 @@ TEST(Base64, RejectsMalformedText) {
 }
 
 TEST(StorageJson, NestingLimitCountsOnlyStructure) {
-    const std::string deep = std::string(kMaxJsonDepth + 1, '[') + std::string(kMaxJsonDepth + 1, ']');
+    const std::string deep = std::string(k_MaxJsonDepth + 1, '[') + std::string(k_MaxJsonDepth + 1, ']');
     EXPECT_THROW(ParseDocument(deep), FormatError);
-    const std::string limit = std::string(kMaxJsonDepth, '[') + std::string(kMaxJsonDepth, ']');
+    const std::string limit = std::string(k_MaxJsonDepth, '[') + std::string(k_MaxJsonDepth, ']');
     EXPECT_NO_THROW(ParseDocument(limit));
     // Brackets and escaped quotes inside texts are not structure.
     const std::string text = "[\"" + std::string(1000, '[') + "\\\"" + std::string(1000, '{') + "\\\\\"]";

@@ -7,7 +7,7 @@
 namespace engine {
 namespace {
 
-constexpr float kPi = 3.14159265358979f;
+constexpr float k_Pi = 3.14159265358979f;
 
 struct EaseCase {
     Ease ease;
@@ -22,7 +22,7 @@ TEST_P(EaseValues, MatchFormula) {
     EXPECT_NEAR(EvaluateEase(c.ease, c.t), c.expected, 1e-5f) << EaseName(c.ease) << " at " << c.t;
 }
 
-const float s = kDefaultOvershoot;
+const float s = k_DefaultOvershoot;
 
 INSTANTIATE_TEST_SUITE_P(
     FixedPoints, EaseValues,
@@ -34,8 +34,8 @@ INSTANTIATE_TEST_SUITE_P(
         EaseCase{Ease::InQuart, 0.5f, 0.0625f}, EaseCase{Ease::OutQuart, 0.5f, 0.9375f},
         EaseCase{Ease::InQuint, 0.5f, 0.03125f}, EaseCase{Ease::OutQuint, 0.5f, 0.96875f},
         EaseCase{Ease::InOutQuint, 0.75f, 1.0f - 0.5f * 0.03125f},
-        EaseCase{Ease::InSine, 0.5f, 1.0f - std::cos(kPi / 4.0f)},
-        EaseCase{Ease::OutSine, 0.5f, std::sin(kPi / 4.0f)}, EaseCase{Ease::InOutSine, 0.5f, 0.5f},
+        EaseCase{Ease::InSine, 0.5f, 1.0f - std::cos(k_Pi / 4.0f)},
+        EaseCase{Ease::OutSine, 0.5f, std::sin(k_Pi / 4.0f)}, EaseCase{Ease::InOutSine, 0.5f, 0.5f},
         EaseCase{Ease::InExpo, 0.5f, std::pow(2.0f, -5.0f)}, EaseCase{Ease::InExpo, 0.0f, 0.0f},
         EaseCase{Ease::OutExpo, 0.5f, 1.0f - std::pow(2.0f, -5.0f)}, EaseCase{Ease::OutExpo, 1.0f, 1.0f},
         EaseCase{Ease::InOutExpo, 0.25f, 0.5f * std::pow(2.0f, -5.0f)}, EaseCase{Ease::InCirc, 0.6f, 0.2f},
@@ -44,9 +44,9 @@ INSTANTIATE_TEST_SUITE_P(
         EaseCase{Ease::OutBounce, 0.2f, 7.5625f * 0.04f}, EaseCase{Ease::OutBounce, 1.0f, 1.0f},
         EaseCase{Ease::InBounce, 0.8f, 1.0f - 7.5625f * 0.04f}, EaseCase{Ease::InOutBounce, 0.5f, 0.5f},
         EaseCase{Ease::OutElastic, 0.1f,
-                 std::pow(2.0f, -1.0f) * std::sin((0.1f - 0.075f) * 2.0f * kPi / 0.3f) + 1.0f},
+                 std::pow(2.0f, -1.0f) * std::sin((0.1f - 0.075f) * 2.0f * k_Pi / 0.3f) + 1.0f},
         EaseCase{Ease::InElastic, 0.9f,
-                 -std::pow(2.0f, -1.0f) * std::sin((-0.1f - 0.075f) * 2.0f * kPi / 0.3f)}));
+                 -std::pow(2.0f, -1.0f) * std::sin((-0.1f - 0.075f) * 2.0f * k_Pi / 0.3f)}));
 
 TEST(Ease, EveryNamedEaseStartsAtZeroAndEndsAtOne) {
     for (int e = static_cast<int>(Ease::Linear); e < static_cast<int>(Ease::Custom); ++e) {

@@ -15,7 +15,7 @@
 namespace engine {
 namespace {
 
-constexpr double kDt = 0.1;
+constexpr double k_Dt = 0.1;
 
 TEST(TweenInFrameLoop, FadeRunsInTheTweenPhaseWithStartAtTheFirstUpdate) {
     testing::World world;
@@ -28,11 +28,11 @@ TEST(TweenInFrameLoop, FadeRunsInTheTweenPhaseWithStartAtTheFirstUpdate) {
         .OnStart([&] { log.push_back("start"); })
         .OnComplete([&] { log.push_back("end"); });
     EXPECT_TRUE(log.empty());
-    world.Step(1, kDt);
+    world.Step(1, k_Dt);
     EXPECT_EQ(log, std::vector<std::string>{"start"});
     EXPECT_NEAR(group->alpha(), 0.2f, 1e-5f);
     EXPECT_TRUE(Tweens::IsTweening(group));
-    world.Step(4, kDt);
+    world.Step(4, k_Dt);
     EXPECT_FLOAT_EQ(group->alpha(), 1.0f);
     EXPECT_EQ(log, (std::vector<std::string>{"start", "end"}));
 }
@@ -43,7 +43,7 @@ TEST(TweenInFrameLoop, UnscaledTweenRunsWhileTimeIsStopped) {
     Time::timeScale(0.0f);
     DOLocalMoveX(o.transform(), 10.0f, 1.0f)->SetEase(Ease::Linear).SetUpdate(true);
     DOScale(o.transform(), 3.0f, 1.0f)->SetEase(Ease::Linear);
-    world.Step(5, kDt);
+    world.Step(5, k_Dt);
     EXPECT_NEAR(o.transform().localPosition().x, 5.0f, 1e-4f);
     EXPECT_FLOAT_EQ(o.transform().localScale().x, 1.0f);
 }
@@ -54,9 +54,9 @@ TEST(TweenInFrameLoop, DestroyedTargetStopsTheTweenWithoutCallbacks) {
     bool completed = false;
     auto t = DOLocalMove(o.transform(), {5, 0, 0}, 1.0f);
     t->OnComplete([&] { completed = true; });
-    world.Step(2, kDt);
+    world.Step(2, k_Dt);
     Destroy(o);
-    world.Step(20, kDt);
+    world.Step(20, k_Dt);
     EXPECT_FALSE(t->IsActive());
     EXPECT_FALSE(completed);
 }
@@ -66,7 +66,7 @@ TEST(TweenInFrameLoop, KillByComponentWithAndWithoutComplete) {
     SceneObject& o = SceneObject::Create("Box");
     auto* rt = o.AddComponent<RectTransform>();
     DOAnchorPos(*rt, {100, 0}, 1.0f)->SetEase(Ease::Linear);
-    world.Step(3, kDt);
+    world.Step(3, k_Dt);
     EXPECT_EQ(DOKill(*rt), 1);
     EXPECT_NEAR(rt->anchoredPosition().x, 30.0f, 1e-3f);
     DOAnchorPos(*rt, {100, 0}, 1.0f);
@@ -82,7 +82,7 @@ TEST(TweenInFrameLoop, PunchScaleReturnsToItsStart) {
     world.Step(5, 0.05); // t = 0.25: sin(pi/2) = 1, times 0.75
     EXPECT_NEAR(o.transform().localScale().x, 2.0f + 0.5f * 0.75f, 1e-4f);
     EXPECT_FLOAT_EQ(o.transform().localScale().z, 2.0f);
-    world.Step(10, kDt);
+    world.Step(10, k_Dt);
     EXPECT_FLOAT_EQ(o.transform().localScale().x, 2.0f);
 }
 
@@ -90,10 +90,10 @@ TEST(TweenInFrameLoop, JumpHopsAndLands) {
     testing::World world;
     SceneObject& o = SceneObject::Create("Coin");
     DOJump(o.transform(), {10, 0, 0}, 2.0f, 1, 1.0f)->SetEase(Ease::Linear);
-    world.Step(5, kDt);
+    world.Step(5, k_Dt);
     EXPECT_NEAR(o.transform().position().y, 2.0f, 1e-4f); // the top of the hop halfway
     EXPECT_NEAR(o.transform().position().x, 5.0f, 1e-4f);
-    world.Step(6, kDt);
+    world.Step(6, k_Dt);
     EXPECT_EQ(o.transform().position(), (Vector3{10, 0, 0}));
 }
 
@@ -102,7 +102,7 @@ TEST(TweenInFrameLoop, RotationTakesTheShortWay) {
     SceneObject& o = SceneObject::Create("Arrow");
     o.transform().rotation(Quaternion::Euler(0, 350, 0));
     DORotate(o.transform(), {0, 10, 0}, 1.0f)->SetEase(Ease::Linear);
-    world.Step(5, kDt);
+    world.Step(5, k_Dt);
     EXPECT_NEAR(Quaternion::Angle(o.transform().rotation(), Quaternion::Euler(0, 0, 0)), 0.0f, 0.05f);
 }
 
@@ -117,11 +117,11 @@ TEST(TweenInFrameLoop, SequenceOfShortcutsJoinsAndAppends) {
     auto s = Tweens::Sequence();
     s->Append(x).Join(y).Append(up);
     EXPECT_TRUE(Tweens::IsTweening(&o.transform()));
-    world.Step(4, kDt);
+    world.Step(4, k_Dt);
     EXPECT_FLOAT_EQ(o.transform().localScale().x, 2.0f);
     EXPECT_FLOAT_EQ(o.transform().localScale().y, 3.0f);
     EXPECT_FLOAT_EQ(o.transform().localPosition().y, 0.0f);
-    world.Step(3, kDt);
+    world.Step(3, k_Dt);
     EXPECT_NEAR(o.transform().localPosition().y, 2.5f, 1e-4f);
     EXPECT_EQ(DOKill(o.transform(), true), 1); // the sequence holds the transform's tweens
     EXPECT_FLOAT_EQ(o.transform().localPosition().y, 5.0f);

@@ -9,7 +9,7 @@
 namespace engine {
 namespace {
 
-constexpr float kFrame = 0.1f;
+constexpr float k_Frame = 0.1f;
 
 class TweenTiming : public ::testing::Test {
 protected:
@@ -29,7 +29,7 @@ protected:
             .OnComplete([this] { events.push_back("complete"); })
             .OnKill([this] { events.push_back("kill"); });
     }
-    void Step(int frames = 1, float dt = kFrame, float unscaled = kFrame) {
+    void Step(int frames = 1, float dt = k_Frame, float unscaled = k_Frame) {
         for (int i = 0; i < frames; ++i)
             Tweens::Update(dt, unscaled);
     }
@@ -158,7 +158,7 @@ TEST_F(TweenTiming, UnscaledTweenRunsAtTimeScaleZero) {
     a->SetEase(Ease::Linear);
     auto b = Linear(1.0f, 1.0f);
     b->SetUpdate(true);
-    Step(5, 0.0f, kFrame);
+    Step(5, 0.0f, k_Frame);
     EXPECT_FLOAT_EQ(scaled, 0.0f);
     EXPECT_NEAR(value, 0.5f, 1e-5f);
 }

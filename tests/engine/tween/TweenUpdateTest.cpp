@@ -92,15 +92,15 @@ TEST_F(TweenUpdate, FramesAllocateNothing) {
         auto box = std::make_unique<std::vector<int>>(8, 1);
         ASSERT_GE(probe.value(), 1) << "the counter does not see allocations";
     }
-    constexpr int kTweens = 300;
-    std::vector<float> values(kTweens, 0.0f);
+    constexpr int k_Tweens = 300;
+    std::vector<float> values(k_Tweens, 0.0f);
     const Ease eases[] = {Ease::OutQuad, Ease::InOutSine, Ease::OutBack, Ease::OutBounce, Ease::Linear};
     const LoopType loopTypes[] = {LoopType::Restart, LoopType::Yoyo, LoopType::Incremental};
     auto alive = std::make_shared<bool>(true);
     int target = 0;
     int callbacks = 0;
     int finite = 0;
-    for (int i = 0; i < kTweens; ++i) {
+    for (int i = 0; i < k_Tweens; ++i) {
         float* v = &values[static_cast<std::size_t>(i)];
         auto t = Tweens::To([v] { return *v; }, [v](float x) { *v = x; }, 5.0f + static_cast<float>(i),
                             0.2f + 0.003f * static_cast<float>(i));
@@ -124,7 +124,7 @@ TEST_F(TweenUpdate, FramesAllocateNothing) {
     EXPECT_EQ(allocations, 0);
     EXPECT_GT(callbacks, 0);
     // The two-loop tweens finished and were dropped meanwhile; the sequence still runs.
-    EXPECT_EQ(Tweens::TotalActiveTweens(), kTweens - finite + 1);
+    EXPECT_EQ(Tweens::TotalActiveTweens(), k_Tweens - finite + 1);
 }
 
 } // namespace

@@ -7,8 +7,8 @@
 namespace engine {
 namespace {
 
-const Vector2 kParent{300, 100};
-const Vector2 kPivot{0.5f, 0.5f};
+const Vector2 k_Parent{300, 100};
+const Vector2 k_Pivot{0.5f, 0.5f};
 
 struct Fixture {
     std::vector<RectPlacement> rects;
@@ -20,12 +20,12 @@ struct Fixture {
         }
     }
     // Left edge x and top inset of child i, and its size, in the parent.
-    Vector2 Size(size_t i) const { return rects[i].Size(kParent); }
+    Vector2 Size(size_t i) const { return rects[i].Size(k_Parent); }
     float Left(size_t i) const {
-        return rects[i].PivotPosition(kParent, kPivot).x - Size(i).x * 0.5f + kParent.x / 2;
+        return rects[i].PivotPosition(k_Parent, k_Pivot).x - Size(i).x * 0.5f + k_Parent.x / 2;
     }
     float Top(size_t i) const {
-        return kParent.y / 2 - (rects[i].PivotPosition(kParent, kPivot).y + Size(i).y * 0.5f);
+        return k_Parent.y / 2 - (rects[i].PivotPosition(k_Parent, k_Pivot).y + Size(i).y * 0.5f);
     }
 };
 
@@ -39,8 +39,8 @@ LayoutChild Child(Vector2 min, Vector2 pref, Vector2 flex, Vector2 current = {0,
 }
 
 void RunHorizontal(const LinearLayoutSettings& s, Fixture& f) {
-    LinearLayout::Arrange(s, f.children, 0, false, kParent);
-    LinearLayout::Arrange(s, f.children, 1, false, kParent);
+    LinearLayout::Arrange(s, f.children, 0, false, k_Parent);
+    LinearLayout::Arrange(s, f.children, 1, false, k_Parent);
 }
 
 TEST(LinearLayout, ForceExpandSharesTheSurplusEqually) {
@@ -110,8 +110,8 @@ TEST(LinearLayout, VerticalStacksFromTheTopAndReverses) {
     s.childForceExpandHeight = false;
     s.reverseArrangement = true;
     Fixture f({Child({0, 0}, {10, 30}, {0, 0}), Child({0, 0}, {10, 20}, {0, 0})});
-    LinearLayout::Arrange(s, f.children, 0, true, kParent);
-    LinearLayout::Arrange(s, f.children, 1, true, kParent);
+    LinearLayout::Arrange(s, f.children, 0, true, k_Parent);
+    LinearLayout::Arrange(s, f.children, 1, true, k_Parent);
     EXPECT_FLOAT_EQ(f.Top(1), 0);
     EXPECT_FLOAT_EQ(f.Top(0), 20);
     EXPECT_FLOAT_EQ(f.Size(0).x, 300);
@@ -126,14 +126,14 @@ TEST(GridLayout, FixedColumnsFillRowsFromTheUpperLeft) {
     s.constraintCount = 3;
     std::vector<LayoutChild> c(5);
     Fixture f(c);
-    GridLayout::Arrange(s, f.children, kParent);
+    GridLayout::Arrange(s, f.children, k_Parent);
     EXPECT_FLOAT_EQ(f.Left(0), 4);
     EXPECT_FLOAT_EQ(f.Left(2), 4 + 120);
     EXPECT_FLOAT_EQ(f.Left(3), 4);
     EXPECT_FLOAT_EQ(f.Top(3), 6 + 45);
     EXPECT_EQ(f.Size(4), (Vector2{50, 40}));
-    const auto w = GridLayout::Totals(s, 5, 0, kParent);
-    const auto h = GridLayout::Totals(s, 5, 1, kParent);
+    const auto w = GridLayout::Totals(s, 5, 0, k_Parent);
+    const auto h = GridLayout::Totals(s, 5, 1, k_Parent);
     EXPECT_FLOAT_EQ(w.preferred, 4 + 3 * 60 - 10);
     EXPECT_FLOAT_EQ(h.preferred, 6 + 2 * 45 - 5);
 }
@@ -145,7 +145,7 @@ TEST(GridLayout, LowerRightCornerAndCentredBlock) {
     s.childAlignment = TextAnchor::MiddleCenter;
     std::vector<LayoutChild> c(2);
     Fixture f(c);
-    GridLayout::Arrange(s, f.children, kParent); // flexible: 3 columns, 2 rows; 2 cells in one row
+    GridLayout::Arrange(s, f.children, k_Parent); // flexible: 3 columns, 2 rows; 2 cells in one row
     EXPECT_FLOAT_EQ(f.Left(0), 150);
     EXPECT_FLOAT_EQ(f.Left(1), 50);
     EXPECT_FLOAT_EQ(f.Top(0), 25);

@@ -18,7 +18,7 @@ namespace {
 
 // A popup template: a canvas with a sized panel holding a sprite button and a grid, and an
 // animator with a controller asset.
-const char* kPopup = R"({"object": {
+const char* k_Popup = R"({"object": {
     "name": "Popup",
     "components": [{"type": "engine::RectTransform"},
                    {"type": "engine::Canvas", "fields": {"m_SortingOrder": 7, "m_OverrideSorting": true}}],
@@ -47,7 +47,7 @@ TEST(UiContent, TemplatesBuildUiComponentsWithTheirFieldsAndAssets) {
             "parameters": [{"name": "Open", "type": "Trigger"}],
             "states": [{"name": "Hidden"}, {"name": "Shown"}],
             "transitions": [{"to": "Shown", "conditions": [{"mode": "If", "parameter": "Open"}]}]}})"},
-        {"resources/Popup.template.json", kPopup},
+        {"resources/Popup.template.json", k_Popup},
     });
     ASSERT_TRUE(report.ok()) << report.errors.front();
     auto* popupTemplate = Resources::Load<ObjectTemplate>("Popup");

@@ -22,18 +22,18 @@
 
 namespace {
 
-const std::filesystem::path kAssets = std::filesystem::path(ZR_TEST_DATA_DIR) / ".." / ".." / "assets";
+const std::filesystem::path k_Assets = std::filesystem::path(ZR_TEST_DATA_DIR) / ".." / ".." / "assets";
 
 std::vector<engine::ContentFile> ShippedFiles(std::initializer_list<const char*> folders) {
     std::vector<engine::ContentFile> files;
     for (const char* folder : folders) {
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(kAssets / folder)) {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(k_Assets / folder)) {
             const std::string name = entry.path().filename().string();
             if (!entry.is_regular_file() || name.find(".json") == std::string::npos) continue;
             std::ifstream in(entry.path(), std::ios::binary);
             std::stringstream text;
             text << in.rdbuf();
-            files.push_back({std::filesystem::relative(entry.path(), kAssets).generic_string(), text.str()});
+            files.push_back({std::filesystem::relative(entry.path(), k_Assets).generic_string(), text.str()});
         }
     }
     return files;
@@ -84,7 +84,7 @@ TEST_F(ShippedSoundContent, EveryLibraryKeyHasAClipWithItsSoundFileOfTheSameLeng
         for (const auto& [key, clip] : library->Library) {
             ASSERT_TRUE(clip) << key;
             EXPECT_GT(clip->length, 0.0f) << key;
-            const auto wav = kAssets / (clip->assetPath() + ".wav");
+            const auto wav = k_Assets / (clip->assetPath() + ".wav");
             EXPECT_NEAR(WavSeconds(wav), clip->length, 1e-4f) << wav;
         }
     }

@@ -23,7 +23,7 @@ namespace {
 
 // A menu authored as content: a docker whose buttons name their bus keys, a carousel and a settings
 // screen whose tab dictionary is saved as two lists; the other components only need to load.
-const char* kMenu = R"({"object": {
+const char* k_Menu = R"({"object": {
     "name": "Menu",
     "children": [
       {"name": "Docker", "components": [{"type": "DockerController", "fields": {
@@ -63,7 +63,7 @@ TEST(NavigationContent, MenusAuthoredAsTemplatesLoadAndRun) {
     engine::testing::World world;
     engine::InstallContent("/nonexistent");
     RegisterGameTypes();
-    const auto report = engine::AssetDatabase::LoadFiles({{"resources/Menu.template.json", kMenu}});
+    const auto report = engine::AssetDatabase::LoadFiles({{"resources/Menu.template.json", k_Menu}});
     ASSERT_TRUE(report.ok()) << report.errors.front();
     std::vector<std::string> raised;
     for (auto code :

@@ -15,7 +15,7 @@ namespace {
 
 using Corvane::RectTransformTween;
 
-constexpr double kFrame = 1.0 / 16.0; // with 0.25 s slides, a quarter of the way per frame, exactly
+constexpr double k_Frame = 1.0 / 16.0; // with 0.25 s slides, a quarter of the way per frame, exactly
 
 struct SlideCase {
     const char* name;
@@ -76,7 +76,7 @@ TEST(RectTransformTween, EventOrderAndPlacePerActionScript) {
         uitest::EventLog log;
         log.Attach(*panel.slide);
         engine::Time::timeScale(c.timeScale);
-        uitest::RunScript(world, c.script, uitest::ContractActions(*panel.slide), kFrame);
+        uitest::RunScript(world, c.script, uitest::ContractActions(*panel.slide), k_Frame);
         EXPECT_EQ(log.str(), c.events);
         EXPECT_FLOAT_EQ(panel.slide->normalizedTime(), c.normalizedTime);
         EXPECT_FLOAT_EQ(panel.rect->anchoredPosition().y, -100.0f * c.normalizedTime);
@@ -113,7 +113,7 @@ TEST(RectTransformTween, AListenerStartingANewSlideFromTheStartEventLeavesOneSli
         }
     });
     panel.slide->Show();
-    world.Step(6, kFrame);
+    world.Step(6, k_Frame);
     EXPECT_EQ(log.str(), "startShow@0 startHide@0 endHide@1");
     EXPECT_FLOAT_EQ(panel.slide->normalizedTime(), 1.0f);
 }
@@ -125,7 +125,7 @@ TEST(RectTransformTween, ASlideOnAnInactivePanelDoesNotRun) {
     log.Attach(*panel.slide);
     panel.slide->sceneObject().SetActive(false);
     panel.slide->Show();
-    world.Step(5, kFrame);
+    world.Step(5, k_Frame);
     EXPECT_EQ(log.str(), "");
     EXPECT_FLOAT_EQ(panel.slide->normalizedTime(), 1.0f);
     EXPECT_EQ(world.log().Texts(engine::LogLevel::Error).size(), 1u); // the refused routine is reported

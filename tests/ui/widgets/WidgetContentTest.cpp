@@ -29,7 +29,7 @@
 namespace {
 
 // A screen authored as a template with one of each widget, wired in content.
-const char* kScreen = R"({"object": {
+const char* k_Screen = R"({"object": {
     "name": "Screen",
     "components": [
       {"type": "engine::RectTransform"},
@@ -99,7 +99,7 @@ TEST(WidgetContent, AScreenOfWidgetsLoadsAndRuns) {
     engine::InstallContent("/nonexistent");
     RegisterGameTypes();
     RegisterUiToolkitTypes();
-    const auto report = engine::AssetDatabase::LoadFiles({{"resources/Screen.template.json", kScreen}});
+    const auto report = engine::AssetDatabase::LoadFiles({{"resources/Screen.template.json", k_Screen}});
     ASSERT_TRUE(report.ok()) << report.errors.front();
     auto* screenTemplate = engine::Resources::Load<engine::ObjectTemplate>("Screen");
     ASSERT_NE(screenTemplate, nullptr);
