@@ -20,6 +20,7 @@
 #include "levels/chapters/Requirement_PPrefIndex.h"
 #include "levels/chapters/ThemedComponents.h"
 #include "levels/chapters/ZR_ChapterStorage.h"
+#include "levels/gameplay/PhysicalCharacterTypes.h"
 #include "rpg/RpgTypes.h"
 #include "services/ServicesTypes.h"
 
@@ -81,4 +82,5 @@ void RegisterLevelsTypes() {
     RegisterLevelLoopTypes();
     RegisterChapterTypes();
     RegisterAnalyticsTypes();
+    RegisterPhysicalCharacterTypes();
 }
