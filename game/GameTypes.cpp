@@ -1,5 +1,6 @@
 #include "game/GameTypes.h"
 
+#include "arena/ArenaTypes.h"
 #include "core/CoreTypes.h"
 #include "engine/anim/AnimTypes.h"
 #include "engine/audio/AudioTypes.h"
@@ -11,7 +12,9 @@
 #include "engine/spline/SplineTypes.h"
 #include "engine/tween/TweenTypes.h"
 #include "engine/ui/UiTypes.h"
+#include "gacha/GachaTypes.h"
 #include "items/ItemsTypes.h"
+#include "levels/LevelsTypes.h"
 #include "rpg/RpgTypes.h"
 #include "services/ServicesTypes.h"
 #include "ui/UiToolkitTypes.h"
@@ -33,6 +36,9 @@ void RegisterGameTypes() {
     RegisterServicesTypes();
     RegisterItemsTypes();
     RegisterRpgTypes();
+    RegisterLevelsTypes();
+    RegisterArenaTypes();
+    RegisterGachaTypes();
     // The managers are spawned before the first scene.
     AddServicesStartupHooks();
 }

@@ -15,6 +15,7 @@
 #include "engine/runtime/Time.h"
 #include "engine/storage/DataFolderLock.h"
 #include "engine/storage/Prefs.h"
+#include "engine/storage/SaveFile.h"
 
 #include <cerrno>
 #include <charconv>
@@ -156,6 +157,7 @@ bool CanWriteFile(const std::filesystem::path& path, std::string& why) {
 std::string SignalName(int signal) {
     if (signal == SIGINT) return "SIGINT";
     if (signal == SIGTERM) return "SIGTERM";
+    if (signal == SIGHUP) return "SIGHUP";
     return "signal " + std::to_string(signal);
 }
 
@@ -462,7 +464,14 @@ void Player::Shutdown() {
         return;
     }
     m_ShutDown = true;
+    QuitSignals::QuitSequenceStarted();
     detail::ApplicationControl::RunQuitSequence();
+    m_Unsaved.clear();
+    const auto& store = Prefs::Store();
+    if (store.folder() && store.hasUnsavedChanges())
+        m_Unsaved.push_back("the preferences in " + store.folder()->string());
+    for (const auto& file : SaveFile::UnsavedFiles())
+        m_Unsaved.push_back("the save file " + file.string());
     // Only after the store and the saves are written may another game take the folder.
     m_Lock.reset();
 }
@@ -506,6 +515,13 @@ int Player::Run() {
     const int signal = QuitSignals::received();
     Shutdown();
     ReportEnd(signal);
+    if (!m_Unsaved.empty()) {
+        std::string what;
+        for (const auto& item : m_Unsaved)
+            what += (what.empty() ? "" : ", ") + item;
+        Log::Error("Not saved at quit: " + what + " (the errors above say why)");
+        return k_ExitCodeNotSaved;
+    }
     if (signal != 0) return QuitSignals::ExitCodeFor(signal);
     return m_Backend != nullptr ? m_Backend->exitCode() : 0;
 }

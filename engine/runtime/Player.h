@@ -75,9 +75,11 @@ public:
     ~Player();
 
     // Boot, frames, quit; returns the process exit code: 0, 1 when the data folder cannot be used
-    // (named with --data-dir and unusable, or in use by another game), 128 + the signal after a quit
-    // signal, else the backend's exit code.
+    // (named with --data-dir and unusable, or in use by another game), k_ExitCodeNotSaved when the
+    // quit could not write the preferences or a save file (the last log line names them, whatever
+    // ended the run), 128 + the signal after a quit signal, else the backend's exit code.
     int Run();
+    static constexpr int k_ExitCodeNotSaved = 3;
     // The backend Run drives (not owned; none for a headless run).
     void SetBackend(PlayerBackend* backend) noexcept { m_Backend = backend; }
 
@@ -111,6 +113,7 @@ private:
     bool m_Booted = false;
     bool m_BootFailed = false;
     bool m_ShutDown = false;
+    std::vector<std::string> m_Unsaved; // what the quit could not write, for the last line
 };
 
 namespace detail {

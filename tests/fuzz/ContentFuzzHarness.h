@@ -3,6 +3,7 @@
 // scene files, the serialiser's JSON records and the localisation CSV reader. Shared by the libFuzzer
 // targets and by the test that replays the kept inputs, so a fixed crash stays fixed.
 #include "engine/assets/AssetDatabase.h"
+#include "engine/assets/ContentLayer.h"
 #include "engine/assets/DataAsset.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/JsonUtility.h"
@@ -98,6 +99,13 @@ struct FuzzRecord {
 
 class FuzzAssetSO : public DataAsset {
 public:
+    // How many exist: a reset between inputs must free every one, or memory grows with each input.
+    inline static int s_Alive = 0;
+    FuzzAssetSO() { ++s_Alive; }
+    ~FuzzAssetSO() override { --s_Alive; }
+    FuzzAssetSO(const FuzzAssetSO&) = delete;
+    FuzzAssetSO& operator=(const FuzzAssetSO&) = delete;
+
     FuzzRecord m_Record;
     Quaternion m_Turn;
     Ref<FuzzAssetSO> m_Next;
@@ -142,7 +150,10 @@ public:
     }
 };
 
+// The content layer is installed as the game installs it, so a reset frees what a load made (unloaded
+// data assets included) and libFuzzer's per-input leak check stays on.
 inline void FreshContentEngine() {
+    InstallContent();
     detail::ResetEngine();
     AssetDatabase::Reset();
     Log::SetConsoleLevel(LogLevel::Exception);
