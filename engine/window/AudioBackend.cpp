@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <alsa/asoundlib.h>
 
 #include <algorithm>
 #include <cmath>
@@ -14,6 +15,19 @@ namespace engine {
 namespace {
 
 constexpr int k_Channels = 32;
+
+// ALSA prints each failed probe of a missing sound card to stderr itself; the backend says once, as
+// a warning, that there is no sound.
+void QuietAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+// Keeps ALSA quiet while SDL probes the audio devices; its own handler is back after.
+class QuietAlsaProbe {
+public:
+    QuietAlsaProbe() { snd_lib_error_set_handler(&QuietAlsaError); }
+    ~QuietAlsaProbe() { snd_lib_error_set_handler(nullptr); }
+    QuietAlsaProbe(const QuietAlsaProbe&) = delete;
+    QuietAlsaProbe& operator=(const QuietAlsaProbe&) = delete;
+};
 
 int MixVolume(float gain) {
     return static_cast<int>(std::lround(std::clamp(gain, 0.0f, 1.0f) * MIX_MAX_VOLUME));
@@ -39,6 +53,7 @@ void AudioBackend::ChunkDeleter::operator()(Mix_Chunk* chunk) const {
 }
 
 AudioBackend::AudioBackend(std::filesystem::path contentFolder) : m_Root(std::move(contentFolder)) {
+    const QuietAlsaProbe quiet;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log::Warning(std::string("No sound this run: the audio system does not start (") + SDL_GetError() +
                      ")");
