@@ -67,8 +67,8 @@ protected:
         engine::InstallContent("/nonexistent");
         RegisterGameTypes(); // resources/ holds every module's configuration; the manager container refers to
                              // items/
-        const auto report =
-            engine::AssetDatabase::LoadFiles(ShippedFiles({"audio", "haptics", "items", "resources"}));
+        const auto report = engine::AssetDatabase::LoadFiles(
+            ShippedFiles({"audio", "haptics", "items", "projectiles", "resources"}));
         ASSERT_TRUE(report.ok()) << report.errors.front();
     }
     engine::testing::World world;
