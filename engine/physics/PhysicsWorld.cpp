@@ -323,8 +323,9 @@ void PhysicsWorld::CollectRiders(Transform& at, const Rigidbody& body, std::vect
         }
     }
     for (int i = 0; i < object.componentCount(); ++i) {
-        if (auto* c = ComponentCast<Collider>(&object.GetComponentAt(i)); c != nullptr && c->m_Native->listed)
-            out.push_back(c);
+        // A collider that has not woken yet has no native part and is not listed.
+        auto* c = ComponentCast<Collider>(&object.GetComponentAt(i));
+        if (c != nullptr && c->m_Native != nullptr && c->m_Native->listed) out.push_back(c);
     }
     for (Transform* child : at.children())
         CollectRiders(*child, body, out);

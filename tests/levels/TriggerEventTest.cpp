@@ -1,6 +1,7 @@
 #include "levels/TriggerEvent.h"
 #include "engine/object/Destroy.h"
 #include "engine/object/SceneObject.h"
+#include "engine/object/Tags.h"
 #include "engine/object/Transform.h"
 #include "engine/physics/PrimitiveColliders.h"
 #include "engine/physics/Rigidbody.h"
@@ -39,6 +40,7 @@ TEST_P(TriggerEventFilters, SeeOnlyWhatPassesBothLists) {
     trigger->TagFilter(c.include);
     trigger->TagFilterExclude(c.exclude);
     SceneObject& visitor = SceneObject::Create("Visitor");
+    engine::Tags::Add(c.tag); // as the build settings would define it
     visitor.tag(c.tag);
     auto* collider = visitor.AddComponent<engine::SphereCollider>();
     int entered = 0, stayed = 0, exited = 0;

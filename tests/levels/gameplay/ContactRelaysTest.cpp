@@ -1,4 +1,5 @@
 #include "engine/object/SceneObject.h"
+#include "engine/object/Tags.h"
 #include "engine/object/Transform.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/PrimitiveColliders.h"
@@ -33,6 +34,7 @@ Contact MakeContact(const std::string& otherTag, const std::string& otherName = 
     Contact contact;
     contact.self = SceneObject::Create("Self").AddComponent<engine::SphereCollider>();
     SceneObject& other = SceneObject::Create(otherName);
+    engine::Tags::Add(otherTag); // as the build settings would define it
     other.tag(otherTag);
     contact.other = other.AddComponent<engine::SphereCollider>();
     return contact;
@@ -187,6 +189,7 @@ TEST(GameObjectExt, SetsTheObjectOrItsWholeSubtree) {
     const std::vector<SceneObject*> all = {&root, &a, &a1, &b};
 
     GameObjectExt::SetLayer(root, 5, false);
+    engine::Tags::Add("Enemy");
     GameObjectExt::SetTag(root, "Enemy", false);
     EXPECT_EQ(root.layer(), 5);
     EXPECT_EQ(root.tag(), "Enemy");
