@@ -23,12 +23,13 @@ void BootContent() {
     if (!std::filesystem::is_directory(Root(), error)) {
         Log::Warning("Content: no assets folder at " + Root().string() + "; booting without content");
     }
+    // The build settings first: templates use the layers and tags they name.
+    SceneFiles::Install(Root());
     const ContentLoadReport report = AssetDatabase::LoadAll(Root());
     if (!report.ok()) {
         Log::Error("Content: " + std::to_string(report.errors.size()) + " file(s) under " + Root().string() +
                    " failed to load");
     }
-    SceneFiles::Install(Root());
 }
 
 void ResetContent() {

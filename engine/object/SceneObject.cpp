@@ -7,6 +7,7 @@
 #include "engine/object/HierarchyHooks.h"
 #include "engine/object/Lifecycle.h"
 #include "engine/object/ObjectStore.h"
+#include "engine/object/Tags.h"
 #include "engine/runtime/SceneRegistry.h"
 
 #include <string>
@@ -39,7 +40,14 @@ SceneObject& SceneObject::Create(std::string name, Transform* parent) {
 }
 
 void SceneObject::tag(std::string value) {
-    m_Tag = value.empty() ? std::string("Untagged") : std::move(value);
+    if (value.empty()) {
+        value = "Untagged";
+    }
+    if (!Tags::IsDefined(value)) {
+        Log::Error("Tag \"" + value + "\" is not defined; \"" + name() + "\" keeps \"" + m_Tag + "\"");
+        return;
+    }
+    m_Tag = std::move(value);
 }
 
 void SceneObject::layer(int value) {

@@ -3,6 +3,7 @@
 #include "engine/object/Layers.h"
 #include "engine/object/Lifecycle.h"
 #include "engine/object/ObjectStore.h"
+#include "engine/object/Tags.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Random.h"
 #include "engine/runtime/RoutineScheduler.h"
@@ -23,6 +24,7 @@ void ResetEngine() {
     ApplicationControl::Reset();
     ResetStartupHooks();
     Layers::Reset();
+    Tags::Reset();
     Prefs::ResetForTesting();
     SaveFile::ResetForTesting(); // back to following the preference store's folder
     Random::ClearScript();

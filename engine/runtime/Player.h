@@ -49,8 +49,10 @@ struct PlayerOptions {
 
 // Parses the command line. On bad input returns nothing and sets `error` to a readable message.
 std::optional<PlayerOptions> ParsePlayerOptions(const std::vector<std::string>& args, std::string& error);
-// Checks what the options name on disk (the input script, the content folder). Returns false and sets
-// `error` when one cannot be used.
+// Checks what the options name on disk before anything runs: the input script (there, readable, every
+// line well formed: the error names the file, the line and what it lacks), the content folder (a
+// folder, holding content) and the screenshot file (writable, nothing written yet). Returns false and
+// sets `error` when one cannot be used.
 bool CheckPlayerFiles(const PlayerOptions& options, std::string& error);
 // The option list --help prints, one line per option.
 std::string PlayerUsage();

@@ -1,10 +1,12 @@
 #include "levels/StateGameController.h"
 #include "levels/LevelAsset.h"
 #include "levels/LevelController.h"
+#include "levels/LevelEventCode.h"
 #include "levels/LevelStorage.h"
 #include "levels/LevelsTypes.h"
 #include "levels/StateGameControllerEventCode.h"
 
+#include "core/events/EventCode.h"
 #include "core/events/GameEventHandler.h"
 #include "core/persistence/PPrefIntVariable.h"
 #include "engine/assets/AssetDatabase.h"
@@ -329,3 +331,15 @@ TEST(LevelStorages, GetLevelMapsALevelNumberToAnAsset) {
 }
 
 } // namespace
+
+// Content names the level bus keys by their names (a notifier raises them from a scene).
+TEST(LevelEventCodes, AreEventCodesContentCanName) {
+    engine::testing::World world;
+    RegisterLevelsTypes();
+    const Tessarine::Events::EventCode win("OnWinLevel", "Tessarine::Events::LevelEventCode");
+    EXPECT_EQ(win.eventCode(), engine::EnumKey(Tessarine::Events::LevelEventCode::OnWinLevel));
+    const Tessarine::Events::EventCode lose("1", "Tessarine::Events::LevelEventCode");
+    EXPECT_EQ(lose.eventCode(), engine::EnumKey(Tessarine::Events::LevelEventCode::OnLoseLevel));
+    const Tessarine::Events::EventCode state("OnGameStateChanged", "StateGameControllerEventCode");
+    EXPECT_EQ(state.eventCode(), engine::EnumKey(StateGameControllerEventCode::OnGameStateChanged));
+}

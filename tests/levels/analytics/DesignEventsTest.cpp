@@ -70,6 +70,7 @@ protected:
     // A fresh engine (an empty preference store) with the sinks.
     void Restart(bool devMode) {
         world.reset();
+        engine::AssetDatabase::UnloadAll(); // the content of the engine before
         world.emplace();
         RegisterLevelsTypes();
         LoadContent(devMode);

@@ -4,6 +4,7 @@
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavMeshSurface.h"
 #include "engine/object/SceneObject.h"
+#include "engine/object/Tags.h"
 #include "engine/object/Transform.h"
 #include "engine/physics/PrimitiveColliders.h"
 #include "engine/physics/Rigidbody.h"
@@ -154,6 +155,7 @@ TEST_P(EnterTriggerTags, FireUnderTheTagRule) {
     world.Step();
 
     SceneObject& visitor = SceneObject::Create("visitor");
+    engine::Tags::Add(c.objectTag);
     visitor.tag(c.objectTag);
     visitor.transform().position({0, 0, 0});
     visitor.AddComponent<engine::SphereCollider>();
@@ -246,6 +248,8 @@ protected:
         controller = chaser.AddComponent<Corvane::ForceBasedCharacterController>();
         chasing = chaser.AddComponent<Chasing>();
         chasing->visionTrigger(trigger);
+        // The game's build settings name the tag; here the test does.
+        engine::Tags::Add("Enemy");
         chasing->enemyTag("Enemy");
         chasing->navMeshAgent(agent);
         chasing->characterController(controller);
