@@ -69,7 +69,8 @@ Doc ParseNullingOverflows(std::string_view text) {
                 std::string_view(e.what()).find("number overflow") == std::string::npos)
                 throw;
             const auto fault = FindJsonFault(text);
-            if (!fault || fault->end <= fault->begin) throw;
+            // The message may quote the text itself, so the fault found need not be a number at all.
+            if (!fault || fault->end <= fault->begin || fault->end > text.size()) throw;
             patched =
                 std::string(text.substr(0, fault->begin)) + "null" + std::string(text.substr(fault->end));
             text = patched;

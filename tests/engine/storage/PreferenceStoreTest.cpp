@@ -249,6 +249,7 @@ TEST(PreferenceStore, UnreadableFilesAreSetAsideWithAnErrorLog) {
         "{\"format\": 2, \"entries\": {}}",
         "{\"format\": 1}",
         "{\"format\": 1e400, \"entries\": {}}",
+        "{\"fnumber overflowenumber overflowent", // quotes the overflow message's own words
     };
     for (const char* text : cases) {
         SCOPED_TRACE(text);
