@@ -25,6 +25,17 @@ LevelAsset* LevelStorage::LoopedBackFrom(int32_t loopBackStartLevel, int32_t ind
     return At(start + (static_cast<int64_t>(index) - start) % (count - start));
 }
 
+LevelAsset* LevelStorage::LoopBackStorageLevel(int32_t loopBackStartLevel, int32_t index,
+                                               EndOfLevelBehaviour behaviour) const {
+    switch (behaviour) {
+    case EndOfLevelBehaviour::Stay:
+        return Clamped(index);
+    case EndOfLevelBehaviour::LoopBack:
+        return LoopedBackFrom(loopBackStartLevel, index);
+    }
+    return At(index);
+}
+
 LevelAsset* LevelStorage::GetLevel(int32_t index, EndOfLevelBehaviour behaviour) const {
     const auto count = static_cast<int32_t>(m_LevelAssets.size());
     switch (behaviour) {
@@ -53,13 +64,7 @@ void LevelStorage::Reflect(engine::TypeBuilder<LevelStorage>& t) {
 using Corvane::LevelAsset;
 
 LevelAsset* LoopBackLevelStorage::GetLevel(int32_t index, EndOfLevelBehaviour behaviour) const {
-    switch (behaviour) {
-    case EndOfLevelBehaviour::Stay:
-        return Clamped(index);
-    case EndOfLevelBehaviour::LoopBack:
-        return LoopedBackFrom(loopBackStartLevel, index);
-    }
-    return At(index);
+    return LoopBackStorageLevel(loopBackStartLevel, index, behaviour);
 }
 
 void LoopBackLevelStorage::Reflect(engine::TypeBuilder<LoopBackLevelStorage>& t) {
@@ -70,13 +75,7 @@ void LoopBackLevelStorage::Reflect(engine::TypeBuilder<LoopBackLevelStorage>& t)
 }
 
 LevelAsset* ZR_LevelStorage::GetLevel(int32_t index, EndOfLevelBehaviour behaviour) const {
-    switch (behaviour) {
-    case EndOfLevelBehaviour::Stay:
-        return Clamped(index);
-    case EndOfLevelBehaviour::LoopBack:
-        return LoopedBackFrom(loopBackStartLevel, index);
-    }
-    return At(index);
+    return LoopBackStorageLevel(loopBackStartLevel, index, behaviour);
 }
 
 void ZR_LevelStorage::Reflect(engine::TypeBuilder<ZR_LevelStorage>& t) {

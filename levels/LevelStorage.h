@@ -38,6 +38,9 @@ protected:
     // LoopBack of the loop-back storages: a number below the count stays; later ones cycle through the
     // levels from `loopBackStartLevel` (clamped to the list) on.
     LevelAsset* LoopedBackFrom(int32_t loopBackStartLevel, int32_t index) const;
+    // GetLevel of the loop-back storages: Stay clamps, LoopBack loops back from `loopBackStartLevel`.
+    LevelAsset* LoopBackStorageLevel(int32_t loopBackStartLevel, int32_t index,
+                                     EndOfLevelBehaviour behaviour) const;
 
 private:
     std::vector<engine::Ref<LevelAsset>> m_LevelAssets;
