@@ -1,4 +1,5 @@
 // Content loading and instantiation against building the same objects by hand in code.
+#include "bench/Instructions.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/DataAsset.h"
 #include "engine/assets/Instantiate.h"
@@ -152,19 +153,19 @@ engine::SceneObject& BuildByHand() {
     return root;
 }
 
+// Every iteration makes one tree and pays for ending it too (destroys and frees run in batches of
+// 1,000 inside the timed loop), so a slow destroy shows in the figure.
 template <class Make> void RunInstantiations(benchmark::State& state, Make&& make) {
     std::vector<engine::SceneObject*> made;
     made.reserve(1000);
     for (auto _ : state) {
         made.push_back(&make());
         if (made.size() == 1000) {
-            state.PauseTiming();
             for (auto* root : made) {
                 engine::DestroyImmediate(*root);
             }
             engine::detail::ObjectStore::FlushGraveyard();
             made.clear();
-            state.ResumeTiming();
         }
     }
 }
@@ -263,5 +264,27 @@ void BM_BuildScene5000ByHand(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_BuildScene5000ByHand)->Unit(benchmark::kMillisecond);
+
+// Destroying one object with N children (hooks, unlinking and freeing), per child: flat when the
+// children are let go of in one pass.
+void BM_DestroyChildren(benchmark::State& state) {
+    const int children = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        engine::detail::ResetEngine();
+        engine::SceneObject& parent = engine::SceneObject::Create("Parent");
+        for (int i = 0; i < children; ++i)
+            engine::SceneObject::Create("Child", &parent.transform());
+        state.ResumeTiming();
+        bench::CountedRegion counted;
+        engine::DestroyImmediate(parent);
+        engine::detail::ObjectStore::FlushGraveyard();
+    }
+    state.counters["s_per_child"] =
+        benchmark::Counter(static_cast<double>(children),
+                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    engine::detail::ResetEngine();
+}
+BENCHMARK(BM_DestroyChildren)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 } // namespace

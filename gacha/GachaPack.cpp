@@ -1,6 +1,8 @@
 #include "gacha/GachaPack.h"
 
 #include "engine/assets/TypeBuilder.h"
+#include "gacha/AbstractPack.h"
+#include "gacha/GachaCardTemplates.h"
 #include "items/IResourceLocationProvider.h"
 #include "items/NameItemModule.h"
 
@@ -31,6 +33,10 @@ void GachaPack::SetGuaranteedCardsCount(RarityType rarity, int32_t count) {
     if (found != m_GuaranteedCardsCountList.end()) found->count = count;
 }
 
+std::optional<GachaPack::CardList> GachaPack::GenerateCards() {
+    return CardList();
+}
+
 std::string GachaPack::GetDisplayName() const {
     const auto name = GetModule<NameItemModule>();
     return name ? name->displayName() : std::string("empty");
@@ -38,6 +44,8 @@ std::string GachaPack::GetDisplayName() const {
 
 void GachaPack::Reflect(engine::TypeBuilder<GachaPack>& t) {
     t.Base<ItemSO>();
+    t.Field("cardTemplates", &GachaPack::cardTemplates).Private();
+    t.Field("packPrefab", &GachaPack::packPrefab).Private();
     t.Field("totalCardsCount", &GachaPack::totalCardsCount).Private();
     t.Field("unlockedDuration", &GachaPack::unlockedDuration).Private();
     t.Field("guaranteedCardsCountList", &GachaPack::m_GuaranteedCardsCountList).Private();

@@ -1,6 +1,8 @@
 #pragma once
 
-// Registers the pack-opening module's content types: the gacha item, packs, their collection and its
-// random strategy, the guaranteed counts and roll records, and the bus keys `UnpackEventCode`.
-// Registers the item types first. Idempotent; called by the game at boot and by tests.
+// Registers the gacha module's content types: the card kinds with their mappings, the card templates
+// and generator, the rolling pack with its weighted entries and drop tables, the manual pack, the pack
+// list, the pack model and the scripted pack choice. Registers the items and arena types first (the
+// pack types the items build on are still registered there). Idempotent; called by the game at boot
+// and by tests.
 void RegisterGachaTypes();

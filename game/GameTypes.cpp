@@ -1,5 +1,6 @@
 #include "game/GameTypes.h"
 
+#include "arena/ArenaTypes.h"
 #include "core/CoreTypes.h"
 #include "engine/anim/AnimTypes.h"
 #include "engine/audio/AudioTypes.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/UiTypes.h"
 #include "gacha/GachaTypes.h"
 #include "items/ItemsTypes.h"
+#include "levels/LevelsTypes.h"
 #include "live/LiveTypes.h"
 #include "rpg/RpgTypes.h"
 #include "services/ServicesTypes.h"
@@ -37,6 +39,9 @@ void RegisterGameTypes() {
     RegisterRpgTypes();
     RegisterGachaTypes();
     RegisterLiveTypes();
+    RegisterLevelsTypes();
+    RegisterArenaTypes();
+    RegisterGachaTypes();
     // The managers are spawned before the first scene.
     AddServicesStartupHooks();
 }

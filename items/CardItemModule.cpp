@@ -1,5 +1,6 @@
 #include "items/CardItemModule.h"
 
+#include "core/serialization/EditorAttributes.h"
 #include "engine/assets/TypeBuilder.h"
 #include "engine/storage/Prefs.h"
 #include "items/ItemSO.h"
@@ -28,4 +29,5 @@ void CardItemModule::NotifyNumOfCardsChangedEvent() {
 
 void CardItemModule::Reflect(engine::TypeBuilder<CardItemModule>& t) {
     t.Base<ItemModule>();
+    t.Attribute(CustomInspectorName("CardModule"));
 }

@@ -1,8 +1,8 @@
 #include "items/CurrencySO.h"
 
 #include "core/events/GameEventHandler.h"
-#include "core/runtime/CVDebug.h"
 #include "engine/assets/TypeBuilder.h"
+#include "engine/log/Log.h"
 #include "items/EconomyEventCode.h"
 
 #include <cmath>
@@ -37,7 +37,8 @@ bool CurrencySO::SpendWithoutLogEvent(float amount) {
 
 bool CurrencySO::Spend(float amount, ResourceLocation location, const std::string& itemId, bool logEvent) {
     const float balance = value();
-    if (RefusesNonFinite(amount, balance - amount, "spend")) {
+    if (RefusesNonFinite(amount, balance - amount, "spend") ||
+        RefusesInexact(balance, -amount, "spend", amount)) {
         return false;
     }
     if (balance < amount) {
@@ -56,7 +57,8 @@ void CurrencySO::AcquireWithoutLogEvent(float amount) {
 
 void CurrencySO::Acquire(float amount, ResourceLocation location, const std::string& itemId, bool logEvent) {
     const float balance = value();
-    if (RefusesNonFinite(amount, balance + amount, "acquire")) {
+    if (RefusesNonFinite(amount, balance + amount, "acquire") ||
+        RefusesInexact(balance, amount, "acquire", amount)) {
         return;
     }
     value(balance + amount);
@@ -75,8 +77,27 @@ bool CurrencySO::RefusesNonFinite(float amount, float newBalance, const char* op
     if (std::isfinite(amount) && std::isfinite(newBalance)) {
         return false;
     }
-    CVDebug::LogError(std::string("Refused to ") + operation + " " + std::to_string(amount) + " " + name() +
-                      ": the amount or the resulting balance is not finite");
+    // An error the game promises: logged in every build, not only where the debug logger is compiled in.
+    engine::Log::Error(std::string("Refused to ") + operation + " " + std::to_string(amount) + " " + name() +
+                       ": the amount or the resulting balance is not finite");
+    return true;
+}
+
+// The store keeps single-precision floats: past 2^24 a change can round away (a free purchase, a lost
+// reward) or round up (a spend of 1 taking 2). The exact rounding error of balance + change is found
+// without wider arithmetic (Knuth's two-sum); half a unit or more refuses the change.
+bool CurrencySO::RefusesInexact(float balance, float change, const char* operation, float amount) const {
+    const float sum = balance + change;
+    const float changePart = sum - balance;
+    const float balancePart = sum - changePart;
+    const float error = (balance - balancePart) + (change - changePart);
+    if (std::fabs(error) < 0.5f) {
+        return false;
+    }
+    engine::Log::Error(std::string("Refused to ") + operation + " " + std::to_string(amount) + " " + name() +
+                       ": the balance of " + std::to_string(balance) +
+                       " is past what the store keeps exactly, and the result would be off by " +
+                       std::to_string(std::fabs(error)));
     return true;
 }
 

@@ -10,8 +10,10 @@
 
 // One spendable currency. The balance is the preference-backed float under m_Key (the initial value when
 // the key is absent). The store keeps single-precision floats, so balances are exact whole numbers only
-// up to 2^24 (16,777,216). hiddenValue is the part already credited but still flying as icons; it is
-// runtime only and 0 after every load.
+// up to 2^24 (16,777,216); beyond, a spend or acquire whose stored result would be off from the exact
+// one by half a unit or more is refused with an error log (a spend returns false), so no purchase is
+// free and no reward is lost. Refusals are logged in every build. hiddenValue is the part already credited
+// but still flying as icons; it is runtime only and 0 after every load.
 class CurrencySO : public PPrefFloatVariable {
 public:
     engine::Event<> OnHiddenValueChange;
@@ -47,4 +49,5 @@ protected:
 
 private:
     bool RefusesNonFinite(float amount, float newBalance, const char* operation) const;
+    bool RefusesInexact(float balance, float change, const char* operation, float amount) const;
 };

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/serialization/EditorAttributes.h"
 #include "engine/assets/TypeBuilder.h"
 #include "engine/base/Event.h"
 #include "items/GachaUpgradeRequirementData.h"
@@ -80,6 +81,7 @@ public:
 
     static void Reflect(engine::TypeBuilder<GachaUpgradableItemModule>& t) {
         t.template Base<UpgradableItemModule>();
+        t.Attribute(CustomInspectorName("GachaUpgradableModule"));
         t.Field("m_UpgradeRequirementData", &GachaUpgradableItemModule::m_UpgradeRequirementData).Protected();
     }
 

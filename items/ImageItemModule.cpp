@@ -1,5 +1,6 @@
 #include "items/ImageItemModule.h"
 
+#include "core/serialization/EditorAttributes.h"
 #include "engine/assets/TypeBuilder.h"
 #include "engine/object/Destroy.h"
 #include "engine/object/SceneObject.h"
@@ -18,4 +19,5 @@ engine::Image& ImageItemModule::CreateButtonImage(engine::Image& buttonImage) {
 
 void ImageItemModule::Reflect(engine::TypeBuilder<ImageItemModule>& t) {
     t.Base<ItemModule>();
+    t.Attribute(CustomInspectorName("ImageItemModule"));
 }

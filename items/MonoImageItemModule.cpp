@@ -1,5 +1,6 @@
 #include "items/MonoImageItemModule.h"
 
+#include "core/serialization/EditorAttributes.h"
 #include "engine/assets/TypeBuilder.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Sprite.h"
@@ -13,6 +14,7 @@ engine::Image& MonoImageItemModule::CreateThumbnailImage(engine::Image& itemImag
 
 void MonoImageItemModule::Reflect(engine::TypeBuilder<MonoImageItemModule>& t) {
     t.Base<ImageItemModule>();
+    t.Attribute(CustomInspectorName("MonoImageItemModule"));
     t.Field("m_ThumbnailTintColor", &MonoImageItemModule::m_ThumbnailTintColor).Protected();
     t.Field("m_ThumbnailImage", &MonoImageItemModule::m_ThumbnailImage).Protected();
 }

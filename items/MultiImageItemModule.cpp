@@ -1,5 +1,6 @@
 #include "items/MultiImageItemModule.h"
 
+#include "core/serialization/EditorAttributes.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/TypeBuilder.h"
 #include "engine/object/Transform.h"
@@ -48,5 +49,6 @@ void MultiImageItemModule::SpriteBlock::Reflect(engine::TypeBuilder<SpriteBlock>
 
 void MultiImageItemModule::Reflect(engine::TypeBuilder<MultiImageItemModule>& t) {
     t.Base<ImageItemModule>();
+    t.Attribute(CustomInspectorName("MultiImageItemModule"));
     t.Field("m_ThumbnailImageBlocks", &MultiImageItemModule::m_ThumbnailImageBlocks).Protected();
 }

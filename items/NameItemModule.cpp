@@ -1,5 +1,6 @@
 #include "items/NameItemModule.h"
 
+#include "core/serialization/EditorAttributes.h"
 #include "engine/assets/TypeBuilder.h"
 #include "engine/base/NumberText.h"
 #include "items/ItemSO.h"
@@ -34,5 +35,6 @@ std::string NameItemModule::AnalyticsNameOf(std::string_view assetName) {
 
 void NameItemModule::Reflect(engine::TypeBuilder<NameItemModule>& t) {
     t.Base<ItemModule>();
+    t.Attribute(CustomInspectorName("NameModule"));
     t.Field("m_DisplayName", &NameItemModule::m_DisplayName).Protected();
 }

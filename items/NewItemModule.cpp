@@ -1,5 +1,6 @@
 #include "items/NewItemModule.h"
 
+#include "core/serialization/EditorAttributes.h"
 #include "engine/assets/TypeBuilder.h"
 #include "engine/storage/Prefs.h"
 #include "items/ItemSO.h"
@@ -21,5 +22,6 @@ void NewItemModule::isNew(bool value) {
 
 void NewItemModule::Reflect(engine::TypeBuilder<NewItemModule>& t) {
     t.Base<ItemModule>();
+    t.Attribute(CustomInspectorName("NewModule"));
     t.Field("m_DefaultIsNew", &NewItemModule::m_DefaultIsNew).Protected();
 }

@@ -1,5 +1,6 @@
 #include "items/RarityBasedUpgradableItemModule.h"
 
+#include "core/serialization/EditorAttributes.h"
 #include "rpg/stats/RarityBasedStatsItemModule.h"
 
 int32_t RarityBasedUpgradableItemModule::maxUpgradeLevel() const {
@@ -13,4 +14,5 @@ int32_t RarityBasedUpgradableItemModule::maxUpgradeLevel() const {
 
 void RarityBasedUpgradableItemModule::Reflect(engine::TypeBuilder<RarityBasedUpgradableItemModule>& t) {
     t.Base<GachaUpgradableItemModule<GachaUpgradeRequirementData>>();
+    t.Attribute(CustomInspectorName("Rarity Based Upgradable Module"));
 }

@@ -1,5 +1,6 @@
 #include "items/RarityItemModule.h"
 
+#include "core/serialization/EditorAttributes.h"
 #include "engine/assets/TypeBuilder.h"
 
 void RarityItemModule::rarityType(RarityType value) {
@@ -9,5 +10,6 @@ void RarityItemModule::rarityType(RarityType value) {
 
 void RarityItemModule::Reflect(engine::TypeBuilder<RarityItemModule>& t) {
     t.Base<ItemModule>();
+    t.Attribute(CustomInspectorName("RarityModule"));
     t.Field("m_RarityType", &RarityItemModule::m_RarityType).Protected();
 }

@@ -1,5 +1,6 @@
 #include "items/UnlockableItemModule.h"
 
+#include "core/serialization/EditorAttributes.h"
 #include "engine/assets/TypeBuilder.h"
 #include "engine/storage/Prefs.h"
 #include "items/ItemSO.h"
@@ -69,6 +70,7 @@ bool UnlockableItemModule::StoreUnlock(bool isNotify) {
 
 void UnlockableItemModule::Reflect(engine::TypeBuilder<UnlockableItemModule>& t) {
     t.Base<ItemModule>();
+    t.Attribute(CustomInspectorName("UnlockableModule"));
     t.Field("m_DefaultIsUnlocked", &UnlockableItemModule::m_DefaultIsUnlocked).Protected();
     t.Field("m_UnlockRequirementTree", &UnlockableItemModule::m_UnlockRequirementTree).Protected();
 }

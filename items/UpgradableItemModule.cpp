@@ -1,5 +1,6 @@
 #include "items/UpgradableItemModule.h"
 
+#include "core/serialization/EditorAttributes.h"
 #include "engine/assets/TypeBuilder.h"
 #include "items/requirements/RequirementPayment.h"
 
@@ -63,4 +64,5 @@ int32_t UpgradableItemModule::NextUpgradeLevel() const {
 
 void UpgradableItemModule::Reflect(engine::TypeBuilder<UpgradableItemModule>& t) {
     t.Base<ItemModule>();
+    t.Attribute(CustomInspectorName("UpgradableModule"));
 }

@@ -7,12 +7,6 @@
 #include "engine/haptics/Haptics.h"
 #include "engine/runtime/FrameSystems.h"
 #include "engine/runtime/Startup.h"
-#include "levels/CustomScrollRect.h"
-#include "levels/ForceBasedCharacterController.h"
-#include "levels/PolyPath.h"
-#include "levels/StateGameController.h"
-#include "levels/StateGameControllerEventCode.h"
-#include "levels/TriggerEvent.h"
 #include "services/GlobalGameConfigSO.h"
 #include "services/audio/AudioType.h"
 #include "services/audio/BGM.h"
@@ -122,16 +116,13 @@ void RegisterPoolTypes() {
     core::RegisterEventCodeEnum<PoolManagementEventCode>();
 }
 
-// The route the state-machine behaviours walk lives with the levels; they are its only users so far.
+// The route the behaviours walk, their trigger volume and their mover are level components
+// (RegisterLevelsTypes).
 void RegisterStateMachineTypes() {
-    engine::Register<Corvane::PolyPath::Point>();
-    engine::Register<Corvane::PolyPath>();
     engine::Register<Corvane::EditableStateMachine::StateSO>();
     engine::Register<Corvane::EditableStateMachine::TransitionSO>();
     engine::Register<Corvane::EditableStateMachine::EditableStateMachineController>();
     using namespace Corvane::StateMachineBehaviour;
-    engine::Register<TriggerEvent>();
-    engine::Register<Corvane::ForceBasedCharacterController>();
     engine::Register<StateEvent>();
     engine::Register<EnterTrigger>();
     engine::Register<ExitTrigger>();
@@ -143,13 +134,6 @@ void RegisterStateMachineTypes() {
     engine::Register<State::EventTriggerTransition>();
     engine::Register<State>();
     engine::Register<StateMachineController>();
-}
-
-// What the UI toolkit needs of the level loop so far: its states, their bus key and the drag relay.
-void RegisterLevelLoopTypes() {
-    engine::Register<Corvane::StateGameController::State>();
-    core::RegisterEventCodeEnum<StateGameControllerEventCode>();
-    engine::Register<CustomScrollRect>();
 }
 
 void RegisterCameraSwitcherTypes() {
@@ -179,7 +163,6 @@ void RegisterServicesTypes() {
     RegisterHapticsTypes();
     RegisterStateMachineTypes();
     RegisterCameraSwitcherTypes();
-    RegisterLevelLoopTypes();
 }
 
 void AddServicesStartupHooks() {

@@ -4,8 +4,6 @@
 #include "core/serialization/EditorAttributes.h"
 #include "engine/anim/Animator.h"
 #include "engine/assets/TypeBuilder.h"
-#include "levels/CustomScrollRect.h"
-#include "levels/PolyPath.h"
 #include "ui/GridLayoutGroup3D.h"
 #include "ui/LazyTransform.h"
 #include "ui/RectTransformData.h"
@@ -242,17 +240,16 @@ void RegisterSettingsMenuTypes() {
 }
 
 // Recycling and endless lists, curves and lofted meshes, rendering helpers.
+// (The drag relay CustomScrollRect is a level component: RegisterLevelsTypes.)
 void RegisterListTypes() {
-    engine::Register<CustomScrollRect>();
     engine::Register<Corvane::RecycleListView>();
     engine::Register<InfiniteScrollItem>();
     engine::Register<InfiniteScroll>();
     engine::Register<UnendingScroll>();
 }
 
+// (The route PolyPath is a level component: RegisterLevelsTypes.)
 void RegisterCurveTypes() {
-    engine::Register<Corvane::PolyPath::Point>();
-    engine::Register<Corvane::PolyPath>();
     engine::Register<Corvane::Bezier::Point>();
     engine::Register<Corvane::Bezier>();
     engine::Register<Corvane::BezierLineRenderer>();

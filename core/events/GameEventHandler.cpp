@@ -28,16 +28,16 @@ void RemoveGuarded(Table& table, const engine::EnumKey& eventID, const Listener&
     }
 }
 
-// Copies share the listener list without allocating, so the dispatch is safe even when a listener
-// clears the tables.
+// The dispatch holds its own share of the entry's listener lists (WiredEvent::Invoke snapshots them),
+// so it runs to its end even when a listener clears the tables and the entry goes. No copy of the entry
+// on top: a copy and its snapshot in one scope have GCC's optimiser suspect a use after free.
 template <class Table, class... Args>
 void DispatchEntry(const Table& table, const engine::EnumKey& eventID, Args&... args) {
     const auto found = table.find(eventID);
     if (found == table.end()) {
         return;
     }
-    const auto list = found->second;
-    list.Invoke(args...);
+    found->second.Invoke(args...);
 }
 
 } // namespace

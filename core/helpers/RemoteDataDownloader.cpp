@@ -3,7 +3,6 @@
 #include "engine/log/Log.h"
 #include "engine/net/WebRequest.h"
 #include "engine/net/WebRequestAsyncOperation.h"
-#include "engine/storage/AtomicFile.h"
 
 #include <exception>
 #include <filesystem>
@@ -93,31 +92,32 @@ bool IsSucceeded(const engine::WebRequest& request) {
     return succeeded;
 }
 
-// Replaces the file whole (a temporary file renamed over it), so a crash never leaves half a file.
-// A path without a folder part is written where it names, with no folder to make.
-bool SaveText(const std::string& localFilePath, const std::string& text) {
-    try {
-        engine::AtomicFile::Write(std::filesystem::path(localFilePath), text);
+// The engine wrote the file on its transfer thread (whole or not at all); here only its outcome.
+bool WasSaved(const engine::WebRequest& request, const std::string& localFilePath) {
+    if (request.saveError().empty()) {
         return true;
-    } catch (const std::exception& e) {
-        engine::Log::Error("Failed to save the downloaded data to \"" + localFilePath + "\": " + e.what());
-        return false;
     }
+    engine::Log::Error("Failed to save the downloaded data to \"" + localFilePath +
+                       "\": " + request.saveError());
+    return false;
 }
 
-} // namespace
-
-RemoteDataDownloader::Operation RemoteDataDownloader::DownloadInternal(const std::string& remoteUrl,
-                                                                       Callback callback) {
+RemoteDataDownloader::Operation SendGet(const std::string& remoteUrl, const std::string& localFilePath,
+                                        RemoteDataDownloader::Callback callback) {
     auto request = engine::WebRequest::Get(remoteUrl);
-    Operation operation = request->SendWebRequest();
-    operation->AddCompleted([callback = std::move(callback)](engine::AsyncOperation& completed) {
+    request->saveResponseTo(localFilePath);
+    RemoteDataDownloader::Operation operation = request->SendWebRequest();
+    operation->AddCompleted([localFilePath,
+                             callback = std::move(callback)](engine::AsyncOperation& completed) {
         auto done = std::static_pointer_cast<engine::WebRequestAsyncOperation>(completed.shared_from_this());
         bool succeeded = false;
         try {
             succeeded = IsSucceeded(done->webRequest());
         } catch (const std::exception& e) {
             engine::Log::Exception(e);
+        }
+        if (succeeded && !localFilePath.empty()) {
+            succeeded = WasSaved(done->webRequest(), localFilePath);
         }
         if (callback) {
             callback(done, succeeded);
@@ -126,18 +126,17 @@ RemoteDataDownloader::Operation RemoteDataDownloader::DownloadInternal(const std
     return operation;
 }
 
+} // namespace
+
+RemoteDataDownloader::Operation RemoteDataDownloader::DownloadInternal(const std::string& remoteUrl,
+                                                                       Callback callback) {
+    return SendGet(remoteUrl, {}, std::move(callback));
+}
+
 RemoteDataDownloader::Operation
 RemoteDataDownloader::DownloadAndSaveInternal(const std::string& remoteUrl, const std::string& localFilePath,
                                               Callback callback) {
-    return DownloadInternal(remoteUrl, [localFilePath, callback = std::move(callback)](
-                                           const Operation& operation, bool succeeded) {
-        if (succeeded && !localFilePath.empty()) {
-            succeeded = SaveText(localFilePath, operation->webRequest().text());
-        }
-        if (callback) {
-            callback(operation, succeeded);
-        }
-    });
+    return SendGet(remoteUrl, localFilePath, std::move(callback));
 }
 
 RemoteDataDownloader::Operation RemoteDataDownloader::Download(const std::string& remoteUrl,

@@ -9,6 +9,7 @@
 #include "engine/object/Ref.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -396,13 +397,17 @@ void Walk(const detail::ContentDisk& disk, const std::filesystem::path& root,
             continue;
         }
         ContentFile content{std::move(relative), {}};
-        if (const std::error_code error = disk.Read(file, content.text)) {
+        content.readError = disk.Read(file, AssetDatabase::maxFileBytes(), content.text);
+        if (!content.readError.empty()) {
             content.text.clear();
-            content.readError = "cannot read the file: " + error.message();
         }
         files.push_back(std::move(content));
     }
     for (const auto& sub : folders) {
+        // A folder named like a content file is surely a mistake: say so, and still look inside.
+        if (std::string relative = relativeOf(sub); IsContentFile(relative)) {
+            files.push_back({std::move(relative), {}, "is a folder, not a content file"});
+        }
         Walk(disk, root, sub, files);
     }
 }
@@ -418,32 +423,58 @@ std::error_code ContentDisk::List(const std::filesystem::path& folder,
     std::filesystem::directory_iterator it(folder, error);
     for (const std::filesystem::directory_iterator end; !error && it != end; it.increment(error)) {
         std::error_code kind;
-        // Folder links are not followed, so a link cannot make the walk go round.
+        // Folder links are not followed, so a link cannot make the walk go round. Everything else is
+        // a file to the walk; reading it tells a regular file from the rest.
         if (it->is_directory(kind) && !it->is_symlink(kind)) {
             folders.push_back(it->path());
-        } else if (it->is_regular_file(kind)) {
+        } else {
             files.push_back(it->path());
         }
     }
     return error;
 }
 
-std::error_code ContentDisk::Read(const std::filesystem::path& file, std::string& text) const {
-    // Plain POSIX reads: a stream would take a failing read for the end of the file.
-    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+std::string ContentDisk::Read(const std::filesystem::path& file, std::size_t maxBytes,
+                              std::string& text) const {
+    // Plain POSIX reads: a stream would take a failing read for the end of the file. O_NONBLOCK: a FIFO
+    // must not hold the boot waiting for a writer.
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
-        return {errno, std::generic_category()};
+        const int error = errno;
+        std::error_code ignored;
+        if (error == ENOENT && std::filesystem::is_symlink(file, ignored)) {
+            return "is a symbolic link to nothing";
+        }
+        return "cannot read the file: " + std::string(std::strerror(error));
     }
-    std::error_code error;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return S_ISDIR(info.st_mode) ? "is a folder, not a content file" : "is not a regular file";
+    }
+    const auto tooLarge = [&](std::uintmax_t size) {
+        return "is " + std::to_string(size) + " bytes, over the limit of " + std::to_string(maxBytes) +
+               " bytes for a content file";
+    };
+    if (static_cast<std::uintmax_t>(info.st_size) > maxBytes) {
+        ::close(fd);
+        return tooLarge(static_cast<std::uintmax_t>(info.st_size));
+    }
+    std::string error;
     char buffer[65536];
     for (;;) {
         const ssize_t got = ::read(fd, buffer, sizeof buffer);
         if (got > 0) {
+            // A file that grows while it is read still stops at the limit.
+            if (text.size() + static_cast<std::size_t>(got) > maxBytes) {
+                error = tooLarge(text.size() + static_cast<std::size_t>(got));
+                break;
+            }
             text.append(buffer, static_cast<std::size_t>(got));
         } else if (got == 0) {
             break;
         } else if (errno != EINTR) {
-            error = {errno, std::generic_category()};
+            error = "cannot read the file: " + std::string(std::strerror(errno));
             break;
         }
     }
@@ -466,6 +497,18 @@ ContentLoadReport LoadAllFrom(const std::filesystem::path& root, const ContentDi
 ContentLoadReport AssetDatabase::LoadAll(const std::filesystem::path& root) {
     Db().root = root;
     return detail::LoadAllFrom(root, detail::ContentDisk());
+}
+
+namespace {
+std::size_t s_MaxFileBytes = AssetDatabase::k_DefaultMaxFileBytes;
+} // namespace
+
+std::size_t AssetDatabase::maxFileBytes() noexcept {
+    return s_MaxFileBytes;
+}
+
+void AssetDatabase::maxFileBytes(std::size_t bytes) noexcept {
+    s_MaxFileBytes = bytes;
 }
 
 const std::filesystem::path& AssetDatabase::root() {
@@ -526,6 +569,7 @@ void AssetDatabase::Reset() {
         detail::ObjectAccess::EndLife(*made);
     }
     db = State();
+    s_MaxFileBytes = k_DefaultMaxFileBytes;
 }
 
 } // namespace engine

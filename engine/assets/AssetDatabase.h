@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/assets/TypeBuilder.h"
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -38,8 +39,16 @@ struct ContentLoadReport {
 // naming it; the rest loads. Main thread only.
 class AssetDatabase {
 public:
-    // Loads the files under `root` (the assets/ folder); a missing folder loads nothing.
+    // Loads the files under `root` (the assets/ folder); a missing folder loads nothing. Anything
+    // named like a content file that is not a regular file (a folder, a FIFO, a device, a link to
+    // nothing) fails with an error naming it, never waited on; so does a file larger than
+    // maxFileBytes, checked before it is read.
     static ContentLoadReport LoadAll(const std::filesystem::path& root);
+    // The size limit of one content file read from disk: far above any file the game ships, it only
+    // keeps a stray huge file from being read whole into memory.
+    static constexpr std::size_t k_DefaultMaxFileBytes = std::size_t{64} * 1024 * 1024;
+    static std::size_t maxFileBytes() noexcept;
+    static void maxFileBytes(std::size_t bytes) noexcept;
     // Loads files given in memory (tests, tools), with the same rules.
     static ContentLoadReport LoadFiles(std::vector<ContentFile> files);
     // The folder LoadAll read (empty when content came from memory).
@@ -72,8 +81,11 @@ public:
     virtual std::error_code List(const std::filesystem::path& folder,
                                  std::vector<std::filesystem::path>& folders,
                                  std::vector<std::filesystem::path>& files) const;
-    // The whole text of a file, or the error that stopped the read.
-    virtual std::error_code Read(const std::filesystem::path& file, std::string& text) const;
+    // The whole text of a file, or why it was not read ("cannot read the file: Permission denied",
+    // "is not a regular file", "is 70000000 bytes, over the limit of ..."); empty when it was. At
+    // most `maxBytes` are read.
+    virtual std::string Read(const std::filesystem::path& file, std::size_t maxBytes,
+                             std::string& text) const;
 };
 ContentLoadReport LoadAllFrom(const std::filesystem::path& root, const ContentDisk& disk);
 

@@ -1,6 +1,7 @@
 #include "engine/assets/ContentJson.h"
 
 #include "engine/base/Error.h"
+#include "engine/base/JsonFault.h"
 
 #include <algorithm>
 #include <cstring>
@@ -66,7 +67,14 @@ std::string ReasonOf(const Json::parse_error& e) {
     const std::string what = e.what();
     const auto column = what.find("column ");
     const auto colon = column == std::string::npos ? std::string::npos : what.find(": ", column);
-    return colon == std::string::npos ? what : what.substr(colon + 2);
+    return ShortenJsonExcerpts(colon == std::string::npos ? what : what.substr(colon + 2));
+}
+
+// The parser's reason without its "[json.exception...] " prefix.
+std::string ReasonOf(const Json::exception& e) {
+    const std::string what = e.what();
+    const auto close = what.find("] ");
+    return ShortenJsonExcerpts(close == std::string::npos ? what : what.substr(close + 2));
 }
 
 } // namespace
@@ -83,7 +91,11 @@ Json ParseContentJson(std::string_view file, std::string_view text) {
         // The parser counts from 1 the byte it stopped at.
         Fail(file, text, e.byte == 0 ? 0 : e.byte - 1, "malformed JSON: " + ReasonOf(e));
     } catch (const Json::exception& e) {
-        throw ContentError(FilePrefix(file) + "$: malformed JSON: " + e.what());
+        // A number beyond a double: the parser gives no position, a second reading finds it.
+        if (const auto fault = FindJsonFault(text)) {
+            Fail(file, text, fault->begin, "malformed JSON: " + ReasonOf(e));
+        }
+        throw ContentError(FilePrefix(file) + "$: malformed JSON: " + ReasonOf(e));
     }
 }
 

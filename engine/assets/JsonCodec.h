@@ -44,7 +44,9 @@ namespace detail {
 const char* JsonTypeName(const Json& json);
 [[noreturn]] void FailType(const Json& json, const char* expected, JsonPathTracker& ctx);
 Json FloatToJson(double value, bool single);
-double FloatFromJson(const Json& json, ReadContext& ctx);
+// A number for a float (`single`) or double field. Content (ReadOptions::allowNonFinite false) refuses
+// the texts "NaN", "Infinity" and "-Infinity" and numbers beyond the field type's range.
+double FloatFromJson(const Json& json, ReadContext& ctx, bool single);
 std::int64_t EnumFromJson(const Json& json, const EnumType& type, ReadContext& ctx);
 Json EnumToJson(std::int64_t value, const EnumType& type);
 } // namespace detail
@@ -109,7 +111,7 @@ requires std::is_floating_point_v<T>
 struct JsonCodec<T> {
     static constexpr bool k_PlainCopy = true;
     static void Read(const Json& j, T& v, ReadContext& ctx) {
-        v = static_cast<T>(detail::FloatFromJson(j, ctx));
+        v = static_cast<T>(detail::FloatFromJson(j, ctx, std::is_same_v<T, float>));
     }
     static Json Write(T v, WriteContext&) { return detail::FloatToJson(v, std::is_same_v<T, float>); }
     static void Copy(T s, T& t, CopyContext&) { t = s; }

@@ -25,13 +25,14 @@ template <class T> std::string ToJson(const T& value, int indent = -1) {
 // Reads `text` over `value`: fields the text names are replaced, others keep their values.
 // Throws ContentError on malformed text (with its line and column) or a wrong field type (with the
 // JSON path).
-template <class T> void FromJsonOverwrite(std::string_view text, T& value, ReadOptions options = {}) {
+template <class T>
+void FromJsonOverwrite(std::string_view text, T& value, ReadOptions options = {.allowNonFinite = true}) {
     ReadContext ctx({}, options);
     const Json json = ParseContentJson({}, text);
     FromJsonValue(json, value, ctx);
 }
 
-template <class T> T FromJson(std::string_view text, ReadOptions options = {}) {
+template <class T> T FromJson(std::string_view text, ReadOptions options = {.allowNonFinite = true}) {
     T value{};
     FromJsonOverwrite(text, value, options);
     return value;

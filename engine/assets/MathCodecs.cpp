@@ -16,7 +16,7 @@ std::size_t ReadFloatArray(const Json& j, float* out, std::size_t n, std::size_t
     }
     for (std::size_t i = 0; i < j.size(); ++i) {
         auto scope = ctx.Push(i);
-        out[i] = static_cast<float>(FloatFromJson(j[i], ctx));
+        out[i] = static_cast<float>(FloatFromJson(j[i], ctx, true));
     }
     return j.size();
 }

@@ -3,7 +3,9 @@
 #include "engine/assets/AssetDatabase.h"
 
 #include "engine/object/Behaviour.h"
+#include "engine/object/Layers.h"
 #include "engine/object/SceneObject.h"
+#include "engine/object/Tags.h"
 #include "engine/object/Transform.h"
 
 namespace engine {
@@ -67,7 +69,21 @@ public:
             ReadKey(j, "name", node.name, m_Ctx);
             ReadKey(j, "active", node.active, m_Ctx);
             ReadKey(j, "tag", node.tag, m_Ctx);
-            ReadKey(j, "layer", node.layer, m_Ctx);
+            if (!node.tag.empty() && !Tags::IsDefined(node.tag)) {
+                auto scope = m_Ctx.Push("tag");
+                m_Ctx.Fail("unknown tag '" + node.tag + "' (tags are named in settings/BuildSettings.json)");
+            }
+            // A layer is its index or its name.
+            if (const auto it = j.find("layer"); it != j.end() && it->is_string()) {
+                auto scope = m_Ctx.Push("layer");
+                node.layer = Layers::NameToLayer(it->get<std::string>());
+                if (node.layer < 0) {
+                    m_Ctx.Fail("unknown layer '" + it->get<std::string>() +
+                               "' (layers are named in settings/BuildSettings.json)");
+                }
+            } else {
+                ReadKey(j, "layer", node.layer, m_Ctx);
+            }
             if (node.layer < 0 || node.layer > 31) {
                 auto scope = m_Ctx.Push("layer");
                 m_Ctx.Fail("a layer is 0 to 31");

@@ -16,7 +16,7 @@ template <class T> Json SaveFileWrite(const T& value) {
     return JsonCodec<T>::Write(value, ctx);
 }
 template <class T> T SaveFileRead(const Json& json) {
-    ReadContext ctx({}, ReadOptions{.ignoreUnknownFields = true});
+    ReadContext ctx({}, ReadOptions{.ignoreUnknownFields = true, .allowNonFinite = true});
     T value{};
     JsonCodec<T>::Read(json, value, ctx);
     return value;

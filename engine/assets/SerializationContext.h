@@ -82,6 +82,9 @@ struct ReadOptions {
     // Content rejects fields it does not know; save files skip them so older versions read newer
     // files and the other way round.
     bool ignoreUnknownFields = false;
+    // Content refuses numbers that are not finite in their field's type (a price of 1e308 in a float,
+    // "NaN"); JSON records and save files, which write NaN and the infinities as texts, read them back.
+    bool allowNonFinite = false;
 };
 
 class ReadContext : public JsonPathTracker {

@@ -55,12 +55,22 @@ Json FloatToJson(double value, bool single) {
     return std::strtod(std::string(buffer, result.ptr).c_str(), nullptr);
 }
 
-double FloatFromJson(const Json& json, ReadContext& ctx) {
+double FloatFromJson(const Json& json, ReadContext& ctx, bool single) {
+    const bool strict = !ctx.options().allowNonFinite;
     if (json.is_number()) {
-        return json.get<double>();
+        const double value = json.get<double>();
+        // Past the largest float by more than half a step, a float field would read infinity.
+        if (strict && single && !std::isfinite(static_cast<float>(value))) {
+            ctx.Fail(json.dump() + " is beyond the range of a float");
+        }
+        return value;
     }
     if (json.is_string()) {
         const auto& text = json.get_ref<const std::string&>();
+        const bool nonFinite = text == "NaN" || text == "Infinity" || text == "-Infinity";
+        if (nonFinite && strict) {
+            ctx.Fail("expected a finite number, found the string \"" + text + "\"");
+        }
         if (text == "NaN") {
             return std::nan("");
         }

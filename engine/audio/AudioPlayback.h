@@ -32,7 +32,10 @@ public:
 
     Ref<AudioClip> clip;
     float volume = 1.0f;
+    // Speed and pitch together (a designer's pitch slider); 1 as recorded.
     float pitch = 1.0f;
+    // Stereo balance of the 2D part, -1 (left) .. 1 (right).
+    float panStereo = 0.0f;
     bool loop = false;
     bool mute = false;
     bool playOnAwake = true;
@@ -45,6 +48,8 @@ public:
     AudioMixerGroup* outputAudioMixerGroup = nullptr;
 
     bool isPlaying() const { return m_Playing && !m_Paused; }
+    // Started and paused: UnPause continues at time(); Play starts again from the beginning.
+    bool isPaused() const { return m_Playing && m_Paused; }
     float time() const { return m_Time; }
     void time(float t) { m_Time = t < 0.0f ? 0.0f : t; }
     int playCount() const { return m_PlayCount; }

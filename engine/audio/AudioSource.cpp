@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/audio/AudioMix.h"
 #include "engine/object/Transform.h"
 #include "engine/runtime/FrameSystems.h"
 #include "engine/runtime/Time.h"
@@ -47,6 +48,17 @@ void AudioSource::PlayOneShot(Ref<AudioClip> shot, float volumeScale) {
 void AudioSource::OnEnable() {
     if (!m_Started && playOnAwake && clip) AudioPlayback::Play();
     m_Started = true;
+}
+
+float AudioSource::HeardPan() const {
+    const float blend = std::clamp(spatialBlend, 0.0f, 1.0f);
+    float spatial = 0.0f;
+    if (const AudioListener* l = AudioListener::active(); l != nullptr && blend > 0.0f) {
+        const Vector3 offset = transform().position() - l->transform().position();
+        const Vector3 local = Quaternion::Inverse(l->transform().rotation()) * offset;
+        spatial = AudioMix::SpatialPan(local.x, offset.magnitude());
+    }
+    return std::clamp((1.0f - blend) * panStereo + blend * spatial, -1.0f, 1.0f);
 }
 
 float AudioSource::HeardVolume() const {

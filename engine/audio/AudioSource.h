@@ -23,6 +23,9 @@ public:
     // The gain heard at the active listener (or at the source when there is none); 0 while the
     // source is disabled or its object inactive.
     float HeardVolume() const;
+    // The stereo balance heard at the active listener, -1..1: panStereo for the 2D part, blended by
+    // spatialBlend with where the source sits left or right of the listener.
+    float HeardPan() const;
     static const std::vector<AudioSource*>& all() { return s_All; }
 
 protected:

@@ -26,6 +26,7 @@ void AudioSource::Reflect(TypeBuilder<AudioSource>& t) {
     t.Field("m_Clip", &AudioSource::clip);
     t.Field("m_Volume", &AudioSource::volume);
     t.Field("m_Pitch", &AudioSource::pitch);
+    t.Field("m_PanStereo", &AudioSource::panStereo);
     t.Field("m_Loop", &AudioSource::loop);
     t.Field("m_Mute", &AudioSource::mute);
     t.Field("m_PlayOnAwake", &AudioSource::playOnAwake);

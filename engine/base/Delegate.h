@@ -143,6 +143,9 @@ public:
         return m_Thunk(*this, std::forward<Args>(args)...);
     }
     R Invoke(Args... args) const { return (*this)(std::forward<Args>(args)...); }
+    // The call without the null check, for lists that never hold a null delegate (events): one
+    // compare and branch less per handler of a raise.
+    R InvokeNotNull(Args... args) const { return m_Thunk(*this, std::forward<Args>(args)...); }
 
     bool IsNull() const noexcept { return m_Thunk == nullptr; }
     explicit operator bool() const noexcept { return m_Thunk != nullptr; }

@@ -72,7 +72,7 @@ public:
         for (const Handler& handler : snapshot) {
             // A destroyed engine object's memory may be gone: calling into it would be undefined.
             if (handler.IsReceiverAlive()) {
-                handler(args...);
+                handler.InvokeNotNull(args...); // Add never stores a null handler
             }
         }
     }

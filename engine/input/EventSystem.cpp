@@ -1,5 +1,7 @@
 #include "engine/input/EventSystem.h"
 
+#include <limits>
+
 #include <algorithm>
 
 #include "engine/input/Input.h"
@@ -75,6 +77,12 @@ void EventSystem::RaycastAll(const PointerEventData& e, std::vector<RaycastResul
     for (BaseRaycaster* r : modules)
         if (r->isActiveAndEnabled()) r->Raycast(e, results);
     std::stable_sort(results.begin(), results.end(), [](const RaycastResult& a, const RaycastResult& b) {
+        // Hits in the world (a world-space canvas seen through its camera, marked by the lowest sorting
+        // order) come after every screen hit, nearest first.
+        constexpr int k_World = std::numeric_limits<int>::min();
+        const bool aWorld = a.sortingOrder == k_World, bWorld = b.sortingOrder == k_World;
+        if (aWorld != bWorld) return !aWorld;
+        if (aWorld && a.distance != b.distance) return a.distance < b.distance;
         if (a.sortingOrder != b.sortingOrder) return a.sortingOrder > b.sortingOrder;
         if (a.depth != b.depth) return a.depth > b.depth;
         return a.distance < b.distance;

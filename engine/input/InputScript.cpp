@@ -11,13 +11,14 @@
 namespace engine {
 namespace {
 
-[[noreturn]] void Fail(int line, const std::string& why) {
-    throw FormatError("Input script line " + std::to_string(line) + ": " + why);
+// What a malformed line lacks; Parse adds the script's name and the line number.
+[[noreturn]] void Fail(const std::string& why) {
+    throw FormatError(why);
 }
 
 } // namespace
 
-InputScript InputScript::Parse(const std::string& text) {
+InputScript InputScript::Parse(const std::string& text, const std::string& name) {
     InputScript script;
     std::istringstream in(text);
     std::string line;
@@ -27,7 +28,11 @@ InputScript InputScript::Parse(const std::string& text) {
         const auto hash = line.find('#');
         if (hash != std::string::npos) line.erase(hash);
         if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
-        script.ParseLine(line, number);
+        try {
+            script.ParseLine(line);
+        } catch (const FormatError& e) {
+            throw FormatError(name + " line " + std::to_string(number) + ": " + e.what());
+        }
     }
     std::stable_sort(script.m_Events.begin(), script.m_Events.end(),
                      [](const Event& a, const Event& b) { return a.frame < b.frame; });
@@ -39,27 +44,27 @@ InputScript InputScript::Load(const std::string& path) {
     if (!file) throw FormatError("Cannot read input script " + path);
     std::stringstream buffer;
     buffer << file.rdbuf();
-    return Parse(buffer.str());
+    return Parse(buffer.str(), "Input script \"" + path + "\"");
 }
 
-void InputScript::ParseLine(const std::string& line, int n) {
+void InputScript::ParseLine(const std::string& line) {
     std::istringstream in(line);
     int frame = 0;
     std::string verb;
-    if (!(in >> frame >> verb) || frame < 0) Fail(n, "expected '<frame> <event>'");
+    if (!(in >> frame >> verb) || frame < 0) Fail("expected '<frame> <event>'");
     const auto point = [&](Vector2& p) {
-        if (!(in >> p.x >> p.y)) Fail(n, "expected X Y");
+        if (!(in >> p.x >> p.y)) Fail("expected X Y");
     };
     const auto done = [&] {
         std::string extra;
-        if (in >> extra) Fail(n, "unexpected '" + extra + "'");
+        if (in >> extra) Fail("unexpected '" + extra + "'");
     };
     Vector2 p;
     if (verb == "move" || verb == "down" || verb == "up") {
         point(p);
         int button = 0;
-        if (verb != "move" && !(in >> button) && !in.eof()) Fail(n, "bad button");
-        if (button < 0 || button > 2) Fail(n, "button must be 0, 1 or 2");
+        if (verb != "move" && !(in >> button) && !in.eof()) Fail("bad button");
+        if (button < 0 || button > 2) Fail("button must be 0, 1 or 2");
         in.clear();
         done();
         Add({frame, Kind::Move, p});
@@ -76,7 +81,7 @@ void InputScript::ParseLine(const std::string& line, int n) {
         int frames = 0;
         point(p);
         point(to);
-        if (!(in >> frames) || frames < 1) Fail(n, "drag needs a frame count of at least 1");
+        if (!(in >> frames) || frames < 1) Fail("drag needs a frame count of at least 1");
         done();
         Add({frame, Kind::Move, p});
         Add({frame, Kind::Down, p, 0});
@@ -86,19 +91,19 @@ void InputScript::ParseLine(const std::string& line, int n) {
     } else if (verb == "touch") {
         int id = 0;
         std::string phase;
-        if (!(in >> id >> phase)) Fail(n, "expected touch ID PHASE X Y");
+        if (!(in >> id >> phase)) Fail("expected touch ID PHASE X Y");
         point(p);
         done();
         static const char* k_Phases[] = {"began", "moved", "ended", "canceled"};
         const auto it = std::find(std::begin(k_Phases), std::end(k_Phases), phase);
-        if (it == std::end(k_Phases)) Fail(n, "unknown touch phase '" + phase + "'");
+        if (it == std::end(k_Phases)) Fail("unknown touch phase '" + phase + "'");
         Add({frame, Kind::Touch, p, id, static_cast<int>(it - std::begin(k_Phases))});
     } else if (verb == "key" || verb == "keypress") {
         std::string name, state;
         KeyCode key;
-        if (!(in >> name) || !TryParseKeyCode(name, key)) Fail(n, "unknown key '" + name + "'");
+        if (!(in >> name) || !TryParseKeyCode(name, key)) Fail("unknown key '" + name + "'");
         if (verb == "key") {
-            if (!(in >> state) || (state != "down" && state != "up")) Fail(n, "key state must be down or up");
+            if (!(in >> state) || (state != "down" && state != "up")) Fail("key state must be down or up");
             done();
             Add({frame, Kind::Key, {}, static_cast<int>(key), state == "down" ? 1 : 0});
         } else {
@@ -110,17 +115,17 @@ void InputScript::ParseLine(const std::string& line, int n) {
         std::string typed;
         std::getline(in, typed);
         if (!typed.empty() && typed.front() == ' ') typed.erase(0, 1);
-        if (typed.empty()) Fail(n, "type needs a text");
+        if (typed.empty()) Fail("type needs a text");
         Event e{frame, Kind::Text, {}};
         e.text = typed;
         Add(e);
     } else if (verb == "screen") {
         int w = 0, h = 0;
-        if (!(in >> w >> h) || w <= 0 || h <= 0) Fail(n, "screen needs a positive width and height");
+        if (!(in >> w >> h) || w <= 0 || h <= 0) Fail("screen needs a positive width and height");
         done();
         Add({frame, Kind::Screen, {}, w, h});
     } else {
-        Fail(n, "unknown event '" + verb + "'");
+        Fail("unknown event '" + verb + "'");
     }
 }
 

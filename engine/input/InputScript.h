@@ -22,10 +22,11 @@ namespace engine {
 //   <f> keypress NAME            down at f, up at f+1
 //   <f> screen W H               screen size in pixels
 //   <f> type TEXT                the rest of the line typed as text
-// A malformed line fails the load with a FormatError naming its line number.
+// A malformed line fails the load with a FormatError "<name> line N: <what was expected>", where the
+// name is "Input script" for a text and `Input script "<path>"` for a file.
 class InputScript {
 public:
-    static InputScript Parse(const std::string& text);
+    static InputScript Parse(const std::string& text, const std::string& name = "Input script");
     static InputScript Load(const std::string& path);
 
     // Feeds the events of `frame` to Input (call before Input::BeginFrame of that frame).
@@ -45,7 +46,7 @@ private:
     };
 
     void Add(Event e) { m_Events.push_back(e); }
-    void ParseLine(const std::string& line, int lineNumber);
+    void ParseLine(const std::string& line);
 
     std::vector<Event> m_Events;
 };

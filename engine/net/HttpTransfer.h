@@ -20,6 +20,7 @@ struct HttpTransferOptions {
     long timeoutMs = 0;
     long redirectLimit = 0;
     std::size_t maxResponseBytes = 0;
+    std::string saveTo; // when set, a successful answer's body is written there before the finish
 };
 
 // One transfer, shared by the main thread and the worker. The worker writes the outcome, then sets
@@ -37,6 +38,7 @@ struct HttpTransfer {
     std::int64_t responseCode = 0;
     std::string error;
     std::string body;
+    std::string saveError; // why the body could not be written to options.saveTo
 };
 
 // Order numbers of finishes across threads, so a frame delivers completions in the order they happened.

@@ -1,11 +1,14 @@
 #include "engine/net/TransferWorker.h"
 
 #include "engine/net/WebAddress.h"
+#include "engine/storage/AtomicFile.h"
 
 #include <curl/curl.h>
 
 #include <algorithm>
 #include <condition_variable>
+#include <exception>
+#include <filesystem>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -81,6 +84,7 @@ private:
     std::string m_Body;
     std::string m_StatusLine;
     bool m_TooLarge = false;
+    bool m_HeadersDone = false; // the blank line after the last answer's headers came
 };
 
 size_t Easy::OnBody(char* data, size_t size, size_t count, void* self) {
@@ -101,6 +105,9 @@ size_t Easy::OnHeader(char* data, size_t size, size_t count, void* self) {
     if (line.starts_with("HTTP/")) { // every status line, so the last one is the final answer's
         const auto end = line.find_last_not_of("\r\n");
         easy.m_StatusLine.assign(line.substr(0, end == std::string_view::npos ? 0 : end + 1));
+        easy.m_HeadersDone = false;
+    } else if (line == "\r\n" || line == "\n") {
+        easy.m_HeadersDone = true;
     }
     return bytes;
 }
@@ -165,12 +172,28 @@ void Easy::Fail(WebRequestResult result, std::string error) {
     m_Transfer->error = std::move(error);
 }
 
+// Off the main thread: a large answer's write and sync would stall a frame. The finish follows, so the
+// completion sees the file whole.
+void SaveBody(HttpTransfer& t) {
+    if (t.options.saveTo.empty()) {
+        return;
+    }
+    try {
+        AtomicFile::Write(std::filesystem::path(t.options.saveTo), t.body);
+    } catch (const std::exception& e) {
+        t.saveError = e.what();
+    }
+}
+
 void Easy::Finish(CURLcode code) {
     HttpTransfer& t = *m_Transfer;
     long status = 0;
     curl_easy_getinfo(m_Handle, CURLINFO_RESPONSE_CODE, &status);
     t.responseCode = status;
-    if (m_TooLarge || code == CURLE_FILESIZE_EXCEEDED) {
+    if (code == CURLE_OUT_OF_MEMORY && !m_HeadersDone) {
+        // libcurl refuses a header past its own limit as "Out of memory".
+        Fail(WebRequestResult::ConnectionError, "The response header is too large");
+    } else if (m_TooLarge || code == CURLE_FILESIZE_EXCEEDED) {
         Fail(WebRequestResult::DataProcessingError, "The response body is larger than the limit of " +
                                                         std::to_string(t.options.maxResponseBytes) +
                                                         " bytes");
@@ -184,6 +207,7 @@ void Easy::Finish(CURLcode code) {
     } else {
         t.body = std::move(m_Body);
         t.result = WebRequestResult::Success;
+        SaveBody(t);
     }
     t.progress.store(1.0f, std::memory_order_relaxed);
     t.finishOrder = NextFinishOrder();

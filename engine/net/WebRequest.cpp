@@ -85,6 +85,11 @@ void WebRequest::maxResponseBytes(std::size_t bytes) {
     m_MaxResponseBytes = bytes;
 }
 
+void WebRequest::saveResponseTo(std::string path) {
+    RequireUnsent("Changing the file the answer is saved to");
+    m_SaveTo = std::move(path);
+}
+
 std::shared_ptr<WebRequestAsyncOperation> WebRequest::SendWebRequest() {
     if (m_Sent || m_Disposed) {
         throw InvalidOperationError("A web request can be sent only once, and not after Dispose");
@@ -104,7 +109,8 @@ std::shared_ptr<WebRequestAsyncOperation> WebRequest::SendWebRequest() {
                                                 ToMilliseconds(m_ConnectTimeout),
                                                 ToMilliseconds(m_Timeout),
                                                 m_RedirectLimit,
-                                                m_MaxResponseBytes};
+                                                m_MaxResponseBytes,
+                                                m_SaveTo};
             m_Transfer = std::make_shared<detail::HttpTransfer>(std::move(options));
             detail::TransferWorker::Submit(m_Transfer);
         }

@@ -54,6 +54,11 @@ public:
     void redirectLimit(int limit);
     std::size_t maxResponseBytes() const noexcept { return m_MaxResponseBytes; }
     void maxResponseBytes(std::size_t bytes);
+    // A file the body of a successful answer is written to (AtomicFile: whole or not at all, missing
+    // folders made), on the transfer thread, so a large answer never stalls a frame; the completion
+    // comes once the file is whole. The text stays readable too. Empty: nothing is written.
+    const std::string& saveResponseTo() const noexcept { return m_SaveTo; }
+    void saveResponseTo(std::string path);
 
     // Starts the transfer and returns its operation; once per request (InvalidOperationError after,
     // or after Dispose). A malformed address or another scheme fails the request at its completion
@@ -68,6 +73,9 @@ public:
     const std::string& error() const noexcept { return m_Error; }
     // 0 to 1; 1 once done.
     float downloadProgress() const noexcept;
+    // Why the answer could not be written to saveResponseTo; empty when it was (or none was asked).
+    // The request's result stays what the transfer gave.
+    const std::string& saveError() const noexcept { return m_SaveError; }
     // The body received (also for protocol errors). InvalidOperationError after Dispose.
     const std::string& text() const;
 
@@ -92,6 +100,7 @@ private:
     double m_Timeout = k_DefaultTimeout;
     int m_RedirectLimit = k_DefaultRedirectLimit;
     std::size_t m_MaxResponseBytes = k_DefaultMaxResponseBytes;
+    std::string m_SaveTo;
 
     std::weak_ptr<WebRequestAsyncOperation> m_Operation;
     std::shared_ptr<detail::HttpTransfer> m_Transfer; // while the transfer runs
@@ -105,6 +114,7 @@ private:
     WebRequestResult m_Result = WebRequestResult::InProgress;
     std::int64_t m_ResponseCode = 0;
     std::string m_Error;
+    std::string m_SaveError;
     std::string m_Text;
 };
 

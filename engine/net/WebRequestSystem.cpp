@@ -107,6 +107,7 @@ void WebRequestSystem::Update() {
             r.m_Result = t.result;
             r.m_ResponseCode = t.responseCode;
             r.m_Error = std::move(t.error);
+            r.m_SaveError = std::move(t.saveError);
             if (!r.m_Disposed) {
                 r.m_Text = std::move(t.body);
             }

@@ -41,6 +41,10 @@ const std::string& Layers::LayerToName(int layer) {
     return layer >= 0 && layer < k_Count ? State()[static_cast<size_t>(layer)] : k_None;
 }
 
+bool Layers::IsBuiltIn(int layer) {
+    return layer == 0 || layer == 1 || layer == 2 || layer == 4 || layer == 5;
+}
+
 void Layers::SetLayerName(int layer, std::string name) {
     if (layer < 0 || layer >= k_Count) {
         Log::Error("Layer index " + std::to_string(layer) + " is outside 0..31");

@@ -14,6 +14,8 @@ public:
     static int NameToLayer(std::string_view name);
     // The empty text for an unnamed or out-of-range layer.
     static const std::string& LayerToName(int layer);
+    // The layers named by the engine itself (0, 1, 2, 4, 5); content cannot rename them.
+    static bool IsBuiltIn(int layer);
     // Names a layer (an error log for an index outside 0..31).
     static void SetLayerName(int layer, std::string name);
     // The bit mask of the named layers (unknown names are skipped).

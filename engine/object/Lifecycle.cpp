@@ -3,6 +3,7 @@
 #include "engine/base/Error.h"
 #include "engine/base/TypeName.h"
 #include "engine/log/Log.h"
+#include "engine/object/HierarchyHooks.h"
 #include "engine/object/ObjectStore.h"
 #include "engine/object/Ref.h"
 #include "engine/object/RoutineScheduler.h"
@@ -52,7 +53,7 @@ template <class F> void ForEachBehaviour(SceneObject& object, F&& fn) {
     }
     for (Component* component : snapshot) {
         if (component->IsAlive()) {
-            if (auto* behaviour = dynamic_cast<Behaviour*>(component)) {
+            if (auto* behaviour = ComponentCast<Behaviour>(component)) {
                 fn(*behaviour);
             }
         }
@@ -213,7 +214,7 @@ void LifecycleAccess::ComponentAttached(Component& component) {
     if (object.m_InBatch || !object.activeInHierarchy()) {
         return;
     }
-    if (auto* behaviour = dynamic_cast<Behaviour*>(&component)) {
+    if (auto* behaviour = ComponentCast<Behaviour>(&component)) {
         WakeAndEnable(*behaviour);
     }
 }
@@ -222,6 +223,7 @@ void LifecycleAccess::EnabledChanged(Behaviour& b) {
     if (!b.m_Awoken || b.m_Ending || b.sceneObject().m_InBatch) {
         return;
     }
+    HierarchyChanged(b.transform());
     if (b.enabled()) {
         if (CanLive(b)) {
             Enable(b);
@@ -251,6 +253,7 @@ void LifecycleAccess::EndObject(SceneObject& root) {
     }
     std::vector<SceneObject*> tree;
     CollectTree(root, tree, false);
+    if (Transform* parent = root.transform().parent()) HierarchyChanged(*parent);
     for (SceneObject* object : tree) {
         object->m_Dying = true;
     }
@@ -268,14 +271,16 @@ void LifecycleAccess::EndObject(SceneObject& root) {
             }
         });
     }
-    // Free children first; an object moved out of the tree by a hook still ends with it.
+    // Free children first; an object moved out of the tree by a hook still ends with it. Each object
+    // only lets go of its parent here; the parents' child lists are compacted once afterwards, so
+    // ending a parent of many children stays linear.
+    std::vector<Transform*> leftParents;
     for (auto at = tree.rbegin(); at != tree.rend(); ++at) {
         SceneObject& object = **at;
         Transform& transform = object.transform();
         if (Transform* parent = transform.m_Parent) {
-            auto& siblings = parent->m_Children;
-            siblings.erase(std::remove(siblings.begin(), siblings.end(), &transform), siblings.end());
             transform.m_Parent = nullptr;
+            if (leftParents.empty() || leftParents.back() != parent) leftParents.push_back(parent);
         } else {
             SceneRegistry::RemoveRoot(object);
         }
@@ -285,6 +290,11 @@ void LifecycleAccess::EndObject(SceneObject& root) {
         }
         ObjectAccess::EndLife(object);
         ObjectStore::Retire(object);
+    }
+    // A list compacted once holds none of the ended children, so a repeated parent costs nothing more.
+    for (Transform* parent : leftParents) {
+        std::erase_if(parent->m_Children,
+                      [parent](const Transform* child) { return child->m_Parent != parent; });
     }
 }
 
@@ -311,6 +321,8 @@ void LifecycleAccess::EndComponent(Component& component) {
         if (at->get() == &component) {
             std::unique_ptr<Component> owned = std::move(*at);
             components.erase(at);
+            ++owner.m_ComponentsVersion;
+            HierarchyChanged(owner.transform());
             ObjectAccess::EndLife(*owned);
             ObjectStore::Retire(std::move(owned));
             break;
@@ -467,7 +479,7 @@ void LifecycleAccess::CollectLiveBehaviours(std::vector<Behaviour*>& out) {
             CollectTree(*root, tree, true);
             for (SceneObject* object : tree) {
                 for (int i = 0; i < object->componentCount(); ++i) {
-                    if (auto* b = dynamic_cast<Behaviour*>(&object->GetComponentAt(i));
+                    if (auto* b = ComponentCast<Behaviour>(&object->GetComponentAt(i));
                         b != nullptr && b->m_Live) {
                         out.push_back(b);
                     }

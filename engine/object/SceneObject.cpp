@@ -4,8 +4,10 @@
 #include "engine/base/TypeName.h"
 #include "engine/log/Log.h"
 #include "engine/object/CreationBatch.h"
+#include "engine/object/HierarchyHooks.h"
 #include "engine/object/Lifecycle.h"
 #include "engine/object/ObjectStore.h"
+#include "engine/object/Tags.h"
 #include "engine/runtime/SceneRegistry.h"
 
 #include <string>
@@ -38,7 +40,14 @@ SceneObject& SceneObject::Create(std::string name, Transform* parent) {
 }
 
 void SceneObject::tag(std::string value) {
-    m_Tag = value.empty() ? std::string("Untagged") : std::move(value);
+    if (value.empty()) {
+        value = "Untagged";
+    }
+    if (!Tags::IsDefined(value)) {
+        Log::Error("Tag \"" + value + "\" is not defined; \"" + name() + "\" keeps \"" + m_Tag + "\"");
+        return;
+    }
+    m_Tag = std::move(value);
 }
 
 void SceneObject::layer(int value) {
@@ -66,6 +75,7 @@ void SceneObject::SetActive(bool value) {
     const bool before = activeInHierarchy();
     m_ActiveSelf = value;
     const bool after = activeInHierarchy();
+    if (IsAlive()) detail::HierarchyChanged(*m_Transform);
     if (before == after || m_InBatch || m_Dying || !IsAlive()) {
         return;
     }
@@ -94,7 +104,7 @@ Component* SceneObject::AddComponent(std::unique_ptr<Component> component) {
     if (!CanAddComponent(typeid(added))) {
         return nullptr;
     }
-    if (dynamic_cast<Transform*>(component.get()) != nullptr) {
+    if (detail::ComponentCast<Transform>(component.get()) != nullptr) {
         std::unique_ptr<Transform> transform(static_cast<Transform*>(component.release()));
         return ReplaceTransform(std::move(transform));
     }
@@ -105,6 +115,8 @@ Component* SceneObject::Attach(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->m_Owner = this;
     m_Components.push_back(std::move(component));
+    ++m_ComponentsVersion;
+    detail::HierarchyChanged(*m_Transform);
     detail::LifecycleAccess::ComponentAttached(*raw);
     return raw;
 }
@@ -122,6 +134,8 @@ Component* SceneObject::ReplaceTransform(std::unique_ptr<Transform> replacement)
     std::unique_ptr<Component> previous = std::move(m_Components.front());
     m_Components.front() = std::move(replacement);
     m_Transform = raw;
+    ++m_ComponentsVersion;
+    detail::HierarchyChanged(*raw);
     detail::ObjectAccess::EndLife(*previous);
     detail::ObjectStore::Retire(std::move(previous));
     return raw;

@@ -4,6 +4,8 @@
 #include "engine/object/Transform.h"
 #include "engine/runtime/Scene.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -18,6 +20,41 @@ struct ObjectStore;
 struct LifecycleAccess;
 struct SceneRegistry;
 class CreationBatch;
+
+// A component as a T, or null. Whether a component is a T, and where its T part sits, depends only on
+// its dynamic type, so each T remembers the answers for the last few dynamic types it met: a lookup
+// compares type pointers, and only a type not seen lately pays for a dynamic_cast (whose failures
+// compare type names). Per thread, so lookups from worker threads stay safe.
+template <class T> T* ComponentCast(Component* component) {
+    if constexpr (std::is_same_v<T, Component>) {
+        return component;
+    } else {
+        struct Known {
+            const std::type_info* type;
+            std::ptrdiff_t offset; // from the component to its T part
+            bool isT;
+        };
+        constexpr int k_Slots = 8;
+        static thread_local Known s_Known[k_Slots];
+        static thread_local int s_Next;
+        const std::type_info* type = &typeid(*component);
+        for (const Known& known : s_Known) {
+            if (known.type == type) {
+                if (!known.isT) return nullptr;
+                return reinterpret_cast<T*>(reinterpret_cast<char*>(component) + known.offset);
+            }
+        }
+        T* cast = dynamic_cast<T*>(component);
+        Known& slot = s_Known[s_Next];
+        s_Next = (s_Next + 1) % k_Slots;
+        slot.type = type;
+        slot.isT = cast != nullptr;
+        slot.offset =
+            cast != nullptr ? reinterpret_cast<char*>(cast) - reinterpret_cast<char*>(component) : 0;
+        return cast;
+    }
+}
+
 } // namespace detail
 
 // An object in a scene: a name, a tag, a layer, an active flag, a Transform (always its first
@@ -70,6 +107,9 @@ public:
 
     int componentCount() const noexcept { return static_cast<int>(m_Components.size()); }
     Component& GetComponentAt(int index) const;
+    // Changes whenever a component is added to or removed from the object, so what was read from its
+    // components can be kept until then.
+    std::uint32_t componentsVersion() const noexcept { return m_ComponentsVersion; }
 
     // The first active object with this name; a path "a/b/c" walks down from an active root named "a".
     static SceneObject* Find(std::string_view nameOrPath);
@@ -106,6 +146,7 @@ private:
     bool m_InBatch = false; // built by a creation batch whose hooks have not run yet
     int m_Scene = 0;
     int m_StoreIndex = -1;
+    std::uint32_t m_ComponentsVersion = 0;
     Transform* m_Transform = nullptr;
     std::vector<std::unique_ptr<Component>> m_Components;
 };
@@ -129,7 +170,7 @@ template <class T, class... Args> T* SceneObject::AddComponent(Args&&... args) {
 template <class T> T* SceneObject::GetComponent() const {
     for (const auto& component : m_Components) {
         if (component->IsAlive()) {
-            if (T* found = dynamic_cast<T*>(component.get())) {
+            if (T* found = detail::ComponentCast<T>(component.get())) {
                 return found;
             }
         }
@@ -145,7 +186,7 @@ template <class T> bool SceneObject::TryGetComponent(T*& out) const {
 template <class T> void SceneObject::GetComponents(std::vector<T*>& out) const {
     for (const auto& component : m_Components) {
         if (component->IsAlive()) {
-            if (T* found = dynamic_cast<T*>(component.get())) {
+            if (T* found = detail::ComponentCast<T>(component.get())) {
                 out.push_back(found);
             }
         }

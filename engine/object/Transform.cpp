@@ -2,6 +2,7 @@
 
 #include "engine/base/Error.h"
 #include "engine/log/Log.h"
+#include "engine/object/HierarchyHooks.h"
 #include "engine/object/Lifecycle.h"
 #include "engine/runtime/SceneRegistry.h"
 
@@ -59,6 +60,8 @@ void Transform::rotation(const Quaternion& value) {
 }
 
 Vector3 Transform::lossyScale() const {
+    // A root's is its own scale exactly; read back through a turned matrix it would carry rounding.
+    if (m_Parent == nullptr) return m_LocalScale;
     return ScaleAlong(localToWorldMatrix(), rotation());
 }
 
@@ -110,6 +113,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     const Matrix4x4 world = localToWorldMatrix();
     const Quaternion worldRotation = rotation();
     const bool wasActive = self.activeInHierarchy();
+    if (m_Parent != nullptr) detail::HierarchyChanged(*m_Parent);
 
     if (m_Parent != nullptr) {
         auto& siblings = m_Parent->m_Children;
@@ -133,6 +137,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         m_LocalScale = ScaleAlong(local, m_LocalRotation);
     }
     OnParentChanged();
+    detail::HierarchyChanged(*this);
 
     const bool isActive = self.activeInHierarchy();
     if (wasActive != isActive && !self.m_InBatch && !self.isBeingDestroyed()) {
@@ -180,6 +185,7 @@ template <class T> void MoveWithin(std::vector<T*>& list, T* item, int index) {
 void Transform::SetSiblingIndex(int index) {
     if (m_Parent != nullptr) {
         MoveWithin(m_Parent->m_Children, this, index);
+        detail::HierarchyChanged(*m_Parent);
     } else if (auto* roots = detail::SceneRegistry::Roots(sceneObject().m_Scene)) {
         MoveWithin(*roots, &sceneObject(), index);
     }

@@ -1,6 +1,7 @@
 #include "engine/physics/ContactDispatch.h"
 
 #include "engine/object/Lifecycle.h"
+#include "engine/object/SceneObject.h"
 #include "engine/physics/Collision.h"
 
 #include <optional>
@@ -18,7 +19,7 @@ const char* HookName(ContactPhase phase, bool trigger) {
 } // namespace
 
 bool ContactAccess::Joined(const Collider& c) {
-    return c.IsAlive() && (c.m_Native->inWorld || c.m_Native->body != nullptr);
+    return c.IsAlive() && (c.m_Native->inWorld || c.m_Native->pending || c.m_Native->body != nullptr);
 }
 
 void ContactAccess::Send(ContactPhase phase, bool trigger, const PairRecord& pair) {
@@ -31,29 +32,54 @@ void ContactAccess::Send(ContactPhase phase, bool trigger, const PairRecord& pai
     SendTo(phase, trigger, pair, false);
 }
 
+const std::vector<Behaviour*>& ContactAccess::Listeners(Collider& self) {
+    ContactListeners& cache = self.m_Native->listeners;
+    const SceneObject* own = &self.sceneObject();
+    const SceneObject* bodyObject = nullptr;
+    if (Rigidbody* body = self.m_Native->body; body != nullptr && &body->sceneObject() != own)
+        bodyObject = &body->sceneObject();
+    const std::uint32_t ownVersion = own->componentsVersion();
+    const std::uint32_t bodyVersion = bodyObject ? bodyObject->componentsVersion() : 0;
+    // Instance ids, never reused, so an object made where an ended one was is not taken for it.
+    const int ownId = own->GetInstanceID();
+    const int bodyObjectId = bodyObject ? bodyObject->GetInstanceID() : 0;
+    if (cache.ownId == ownId && cache.bodyObjectId == bodyObjectId && cache.ownVersion == ownVersion &&
+        cache.bodyVersion == bodyVersion) {
+        return cache.behaviours;
+    }
+    cache.ownId = ownId;
+    cache.bodyObjectId = bodyObjectId;
+    cache.ownVersion = ownVersion;
+    cache.bodyVersion = bodyVersion;
+    cache.behaviours.clear();
+    // Only behaviours whose class has a contact hook are told; most components have none.
+    for (const SceneObject* object : {own, bodyObject}) {
+        if (object == nullptr) continue;
+        for (int i = 0; i < object->componentCount(); ++i) {
+            if (auto* b = ComponentCast<Behaviour>(&object->GetComponentAt(i));
+                b != nullptr && b->m_ContactHooks)
+                cache.behaviours.push_back(b);
+        }
+    }
+    return cache.behaviours;
+}
+
 void ContactAccess::SendTo(ContactPhase phase, bool trigger, const PairRecord& pair, bool firstSide) {
     Collider* self = (firstSide ? pair.a : pair.b).get();
     Collider* other = (firstSide ? pair.b : pair.a).get();
     if (self == nullptr || other == nullptr) return;
-    SceneObject* receivers[2] = {&self->sceneObject(), nullptr};
-    if (Rigidbody* body = self->m_Native->body; body != nullptr && &body->sceneObject() != receivers[0]) {
-        receivers[1] = &body->sceneObject();
-    }
-    // Only behaviours whose class has a contact hook are told; most components have none.
+    const std::vector<Behaviour*>& cached = Listeners(*self);
+    if (cached.empty()) return;
+    // Hooks may add or remove components (which refreshes the cache): they run over a copy.
     std::vector<Ref<Behaviour>> listeners;
-    for (SceneObject* object : receivers) {
-        if (object == nullptr || !object->activeInHierarchy()) continue;
-        for (int i = 0; i < object->componentCount(); ++i) {
-            if (auto* b = dynamic_cast<Behaviour*>(&object->GetComponentAt(i));
-                b != nullptr && b->m_ContactHooks) {
-                listeners.emplace_back(b);
-            }
-        }
+    listeners.reserve(cached.size());
+    for (Behaviour* b : cached) {
+        if (b->IsAlive() && b->sceneObject().activeInHierarchy()) listeners.emplace_back(b);
     }
     if (listeners.empty()) return;
     std::optional<Collision> collision;
     if (!trigger) {
-        std::vector<ContactPoint> contacts = pair.contacts;
+        std::vector<ContactPoint> contacts(pair.contacts, pair.contacts + pair.contactCount);
         if (!firstSide) {
             for (ContactPoint& c : contacts)
                 c.normal = -c.normal;

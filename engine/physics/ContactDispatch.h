@@ -2,6 +2,8 @@
 // Engine-internal: delivery of contact events to behaviours.
 #include "engine/physics/PhysicsWorld.h"
 
+#include <vector>
+
 namespace engine::detail {
 
 enum class ContactPhase { Enter, Stay, Exit };
@@ -13,6 +15,8 @@ struct ContactAccess {
 
 private:
     static bool Joined(const Collider& c);
+    // The behaviours with contact hooks on the collider's object and its body's, cached per collider.
+    static const std::vector<Behaviour*>& Listeners(Collider& self);
     static void SendTo(ContactPhase phase, bool trigger, const PairRecord& pair, bool firstSide);
     static void Call(Behaviour& b, ContactPhase phase, bool trigger, Collider& other,
                      const Collision* collision);

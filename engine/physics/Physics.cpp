@@ -146,6 +146,7 @@ std::vector<const btCollisionObject*>& CandidateScratch() {
 template <class Test>
 void Overlap(PhysicsWorld& w, const Bounds& box, const Vector3& center, int mask,
              QueryTriggerInteraction triggers, Test&& test, std::vector<Found>& found) {
+    w.FlushPending();
     std::vector<const btCollisionObject*>& candidates = CandidateScratch();
     AabbCollector collector;
     collector.out = &candidates;
@@ -171,6 +172,7 @@ int CopyFound(const std::vector<Found>& found, std::span<Collider*> results) {
 void Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, int mask,
              QueryTriggerInteraction triggers, std::vector<RaycastHit>& hits) {
     PhysicsWorld& w = PhysicsWorld::Get();
+    w.FlushPending();
     const Vector3 dir = direction.normalized();
     if (dir == Vector3::zero() || !(maxDistance > 0.0f)) return;
     const float length = ReachOf(w, origin, maxDistance);
@@ -189,6 +191,7 @@ void Raycast(const Vector3& origin, const Vector3& direction, float maxDistance,
 void SphereCast(const Vector3& origin, float radius, const Vector3& direction, float maxDistance, int mask,
                 QueryTriggerInteraction triggers, std::vector<RaycastHit>& hits) {
     PhysicsWorld& w = PhysicsWorld::Get();
+    w.FlushPending();
     const Vector3 dir = direction.normalized();
     if (dir == Vector3::zero() || !(maxDistance > 0.0f) || !(radius > 0.0f)) return;
     // Colliders the sphere starts in are hit at once.

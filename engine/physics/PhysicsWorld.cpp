@@ -38,6 +38,19 @@ int LayerBit(int layer) {
     return static_cast<int>(1u << (static_cast<unsigned>(layer) & 31u));
 }
 
+// A turned transform reports its scale with rounding in the last bits; only a change beyond that is a
+// new size (comparing exactly rebuilt the shape of every tumbling body every step).
+bool Near(float a, float b) {
+    return std::fabs(a - b) <= 1e-4f * std::max({1.0f, std::fabs(a), std::fabs(b)});
+}
+bool Near(const Vector3& a, const Vector3& b) {
+    return Near(a.x, b.x) && Near(a.y, b.y) && Near(a.z, b.z);
+}
+bool Near(const Quaternion& a, const Quaternion& b) {
+    const float dot = a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
+    return std::fabs(dot) >= 1.0f - 1e-6f;
+}
+
 } // namespace
 
 bool FilteringDispatcher::needsCollision(const btCollisionObject* a, const btCollisionObject* b) {
@@ -117,15 +130,19 @@ void PhysicsWorld::LayerAndExclude(const btCollisionObject* object, int& layer, 
     }
 }
 
+void PhysicsWorld::StoreFilter(btCollisionObject& object) {
+    int layer = 0, exclude = 0;
+    LayerAndExclude(&object, layer, exclude);
+    object.setUserIndex2(layer);
+    object.setUserIndex3(exclude);
+}
+
 bool PhysicsWorld::MayTouch(const btCollisionObject* a, const btCollisionObject* b) const {
     Rigidbody* bodyA = BodyOf(a);
     Rigidbody* bodyB = BodyOf(b);
     if (bodyA == nullptr && bodyB == nullptr) return false;
     if (bodyA == bodyB) return false;
-    int layerA = 0, excludeA = 0, layerB = 0, excludeB = 0;
-    LayerAndExclude(a, layerA, excludeA);
-    LayerAndExclude(b, layerB, excludeB);
-    return LayersMayTouch(layerA, excludeA, layerB, excludeB);
+    return LayersMayTouch(a->getUserIndex2(), a->getUserIndex3(), b->getUserIndex2(), b->getUserIndex3());
 }
 
 bool PhysicsWorld::AcceptsForQuery(const Collider& collider, int layerMask,
@@ -147,7 +164,7 @@ Rigidbody* PhysicsWorld::NearestBody(const Collider& collider) const {
     for (Transform* t = &collider.transform(); t != nullptr; t = t->parent()) {
         SceneObject& object = t->sceneObject();
         for (int i = 0; i < object.componentCount(); ++i) {
-            if (auto* body = dynamic_cast<Rigidbody*>(&object.GetComponentAt(i))) {
+            if (auto* body = ComponentCast<Rigidbody>(&object.GetComponentAt(i))) {
                 if (body->isActiveAndEnabled() && body->m_Native->inWorld) return body;
             }
         }
@@ -155,10 +172,27 @@ Rigidbody* PhysicsWorld::NearestBody(const Collider& collider) const {
     return nullptr;
 }
 
+void PhysicsWorld::ListCollider(Collider& collider) {
+    ColliderNative& n = *collider.m_Native;
+    if (n.listed) return;
+    n.listed = true;
+    n.index = colliders.size();
+    colliders.push_back(&collider);
+}
+
+void PhysicsWorld::UnlistCollider(Collider& collider) {
+    ColliderNative& n = *collider.m_Native;
+    if (!n.listed) return;
+    Collider* last = colliders.back();
+    colliders[n.index] = last;
+    last->m_Native->index = n.index;
+    colliders.pop_back();
+    n.listed = false;
+}
+
 void PhysicsWorld::AddCollider(Collider& collider) {
     ColliderNative& n = *collider.m_Native;
-    if (std::find(colliders.begin(), colliders.end(), &collider) == colliders.end())
-        colliders.push_back(&collider);
+    ListCollider(collider);
     n.parent = collider.transform().parent();
     n.position = collider.transform().position();
     n.rotation = collider.transform().rotation();
@@ -194,18 +228,39 @@ void PhysicsWorld::PlaceCollider(Collider& collider) {
     if (collider.isTrigger()) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
     n.object->setCollisionFlags(flags);
     n.object->setFriction(0.6f);
-    const bool riding = n.body != nullptr;
-    const int group = riding ? btBroadphaseProxy::DefaultFilter : btBroadphaseProxy::StaticFilter;
-    const int mask = riding ? btBroadphaseProxy::AllFilter
-                            : (btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
-    world.addCollisionObject(n.object.get(), group, mask);
-    n.inWorld = true;
+    StoreFilter(*n.object);
+    n.pending = true;
+    pending.push_back(&collider);
+}
+
+void PhysicsWorld::FlushPending() {
+    for (Collider* c : pending) {
+        ColliderNative& n = *c->m_Native;
+        const bool riding = n.body != nullptr;
+        const int group = riding ? btBroadphaseProxy::DefaultFilter : btBroadphaseProxy::StaticFilter;
+        const int mask = riding ? btBroadphaseProxy::AllFilter
+                                : (btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
+        world.addCollisionObject(n.object.get(), group, mask);
+        n.inWorld = true;
+        n.pending = false;
+    }
+    pending.clear();
+}
+
+void PhysicsWorld::TakeOut(Collider& collider) {
+    ColliderNative& n = *collider.m_Native;
+    if (n.inWorld && n.object) world.removeCollisionObject(n.object.get());
+    n.inWorld = false;
+    if (n.pending) {
+        // The queue is short (it empties whenever a body joins or the world is used).
+        pending.erase(std::find(pending.begin(), pending.end(), &collider));
+        n.pending = false;
+    }
 }
 
 void PhysicsWorld::UnplaceCollider(Collider& collider) {
     ColliderNative& n = *collider.m_Native;
-    if (n.inWorld && n.object) world.removeCollisionObject(n.object.get());
-    n.inWorld = false;
+    TakeOut(collider);
     if (Rigidbody* body = n.body) {
         auto& solids = body->m_Native->solids;
         auto& triggers = body->m_Native->triggers;
@@ -219,13 +274,12 @@ void PhysicsWorld::UnplaceCollider(Collider& collider) {
 
 void PhysicsWorld::RemoveCollider(Collider& collider) {
     UnplaceCollider(collider);
-    colliders.erase(std::remove(colliders.begin(), colliders.end(), &collider), colliders.end());
+    UnlistCollider(collider);
 }
 
 void PhysicsWorld::ForgetCollider(Collider& collider) {
     ColliderNative& n = *collider.m_Native;
-    if (n.inWorld && n.object) world.removeCollisionObject(n.object.get());
-    n.inWorld = false;
+    TakeOut(collider);
     if (Rigidbody* body = n.body) {
         BodyNative& b = *body->m_Native;
         const auto solid = std::find(b.solids.begin(), b.solids.end(), &collider);
@@ -241,40 +295,71 @@ void PhysicsWorld::ForgetCollider(Collider& collider) {
         b.triggers.erase(std::remove(b.triggers.begin(), b.triggers.end(), &collider), b.triggers.end());
         n.body = nullptr;
     }
-    colliders.erase(std::remove(colliders.begin(), colliders.end(), &collider), colliders.end());
+    UnlistCollider(collider);
 }
 
 void PhysicsWorld::ColliderTriggerChanged(Collider& collider) {
-    if (std::find(colliders.begin(), colliders.end(), &collider) == colliders.end()) return;
+    if (!collider.m_Native->listed) return;
     UnplaceCollider(collider);
     collider.m_Native->body = NearestBody(collider);
     PlaceCollider(collider);
 }
 
 void PhysicsWorld::RefreshCollider(Collider& collider) {
-    if (std::find(colliders.begin(), colliders.end(), &collider) == colliders.end()) return;
+    if (!collider.m_Native->listed) return;
     SyncCollider(collider);
+}
+
+void PhysicsWorld::CollectRiders(Transform& at, const Rigidbody& body, std::vector<Collider*>& out) const {
+    SceneObject& object = at.sceneObject();
+    for (int i = 0; i < object.componentCount(); ++i) {
+        Component& component = object.GetComponentAt(i);
+        if (&at != &body.transform()) {
+            // Below another simulated body the colliders are that body's.
+            if (auto* other = ComponentCast<Rigidbody>(&component);
+                other != nullptr && other->isActiveAndEnabled() && other->m_Native->inWorld) {
+                return;
+            }
+        }
+    }
+    for (int i = 0; i < object.componentCount(); ++i) {
+        // A collider that has not woken yet has no native part and is not listed.
+        auto* c = ComponentCast<Collider>(&object.GetComponentAt(i));
+        if (c != nullptr && c->m_Native != nullptr && c->m_Native->listed) out.push_back(c);
+    }
+    for (Transform* child : at.children())
+        CollectRiders(*child, body, out);
 }
 
 void PhysicsWorld::AddBody(Rigidbody& body) {
     BodyNative& n = *body.m_Native;
-    if (std::find(bodies.begin(), bodies.end(), &body) == bodies.end()) bodies.push_back(&body);
+    if (!n.listed) {
+        n.listed = true;
+        n.index = bodies.size();
+        bodies.push_back(&body);
+    }
+    if (n.inWorld) world.removeRigidBody(n.body.get());
+    n.inWorld = false;
     Transform& t = body.transform();
     n.body->setWorldTransform(ToBt(t.position(), t.rotation()));
     n.body->setInterpolationWorldTransform(n.body->getWorldTransform());
     n.writtenPosition = t.position();
     n.writtenRotation = t.rotation();
     n.written = true;
-    n.inWorld = true;
-    RebuildBodyShape(body);
-    // Colliders at and below the body that had another (or no) body now ride on this one.
-    for (Collider* c : std::vector<Collider*>(colliders)) {
-        if (c->transform().IsChildOf(t) && NearestBody(*c) == &body && c->m_Native->body != &body) {
-            UnplaceCollider(*c);
-            c->m_Native->body = &body;
-            PlaceCollider(*c);
-        }
+    // Colliders at and below the body that had another (or no) body now ride on this one. Only the
+    // body's own subtree is walked, and the body joins the world once with its whole shape, so
+    // building a scene stays linear and its bodies enter Bullet in the order they were made.
+    std::vector<Collider*> riders;
+    CollectRiders(t, body, riders);
+    for (Collider* c : riders) {
+        if (c->m_Native->body == &body) continue;
+        UnplaceCollider(*c);
+        c->m_Native->body = &body;
+        PlaceCollider(*c);
     }
+    RebuildBodyShape(body);
+    AddBodyToWorld(body);
+    n.inWorld = true;
 }
 
 void PhysicsWorld::AddJoint(CharacterJoint& joint) {
@@ -300,7 +385,7 @@ void PhysicsWorld::RemoveBody(Rigidbody& body) {
     BodyNative& n = *body.m_Native;
     if (n.inWorld) world.removeRigidBody(n.body.get());
     n.inWorld = false;
-    bodies.erase(std::remove(bodies.begin(), bodies.end(), &body), bodies.end());
+    UnlistBody(body);
     std::vector<Collider*> riders = n.solids;
     riders.insert(riders.end(), n.triggers.begin(), n.triggers.end());
     n.solids.clear();
@@ -308,8 +393,7 @@ void PhysicsWorld::RemoveBody(Rigidbody& body) {
     RebuildBodyShape(body);
     for (Collider* c : riders) {
         ColliderNative& cn = *c->m_Native;
-        if (cn.inWorld && cn.object) world.removeCollisionObject(cn.object.get());
-        cn.inWorld = false;
+        TakeOut(*c);
         cn.body = NearestBody(*c);
         PlaceCollider(*c);
     }
@@ -320,7 +404,7 @@ void PhysicsWorld::ForgetBody(Rigidbody& body) {
     BodyNative& n = *body.m_Native;
     if (n.inWorld) world.removeRigidBody(n.body.get());
     n.inWorld = false;
-    bodies.erase(std::remove(bodies.begin(), bodies.end(), &body), bodies.end());
+    UnlistBody(body);
     for (Collider* c : n.solids)
         c->m_Native->body = nullptr;
     for (Collider* c : n.triggers)
@@ -346,9 +430,14 @@ void PhysicsWorld::RebuildBodyShape(Rigidbody& body) {
     } else if (!n.solids.empty()) {
         n.compound = std::make_unique<btCompoundShape>(false, static_cast<int>(n.solids.size()));
         for (Collider* c : n.solids) {
-            const ColliderShape& w = c->m_Native->world;
-            n.compound->addChildShape(bodyPose.inverse() * ToBt(w.center, w.rotation),
-                                      c->m_Native->shape.get());
+            // Placed from the transforms as they are now (a collider whose pose relative to the body
+            // did not change skips its own syncs), so every child sits right relative to the body.
+            ColliderNative& cn = *c->m_Native;
+            cn.position = c->transform().position();
+            cn.rotation = c->transform().rotation();
+            cn.world = c->ShapeAt(cn.position, cn.rotation, cn.scale);
+            n.compound->addChildShape(bodyPose.inverse() * ToBt(cn.world.center, cn.world.rotation),
+                                      cn.shape.get());
         }
         shape = n.compound.get();
     }
@@ -405,11 +494,23 @@ void PhysicsWorld::ApplyBodySettings(Rigidbody& body) {
     body.m_Native->smallestExtent = smallestExtent;
 }
 
+void PhysicsWorld::UnlistBody(Rigidbody& body) {
+    BodyNative& n = *body.m_Native;
+    if (!n.listed) return;
+    Rigidbody* last = bodies.back();
+    bodies[n.index] = last;
+    last->m_Native->index = n.index;
+    bodies.pop_back();
+    n.listed = false;
+}
+
 void PhysicsWorld::AddBodyToWorld(Rigidbody& body) {
     btRigidBody& rb = *body.m_Native->body;
     const bool hasShape = !body.m_Native->solids.empty();
     const int group = hasShape ? btBroadphaseProxy::DefaultFilter : 0;
     const int mask = hasShape ? btBroadphaseProxy::AllFilter : 0;
+    StoreFilter(rb);
+    FlushPending(); // what was placed before the body enters before it, as it was placed
     world.addRigidBody(&rb, group, mask);
     rb.setGravity(body.useGravity() ? ToBt(gravity) : btVector3(0, 0, 0));
 }
@@ -451,15 +552,14 @@ void PhysicsWorld::SyncCollider(Collider& collider) {
             relPosition = inverse * (t.position() - bodyTransform.position());
             relRotation = inverse * t.rotation();
         }
-        if (!n.shapeDirty && scale == n.scale && relPosition == n.relPosition && relRotation == n.relRotation)
-            return;
-        const bool rebuild = n.shapeDirty || !(scale == n.scale);
+        const bool rebuild = n.shapeDirty || !Near(scale, n.scale);
+        if (!rebuild && Near(relPosition, n.relPosition) && Near(relRotation, n.relRotation)) return;
         n.relPosition = relPosition;
         n.relRotation = relRotation;
         n.position = t.position();
         n.rotation = t.rotation();
-        n.scale = scale;
-        n.world = collider.ShapeAt(n.position, n.rotation, scale);
+        if (rebuild) n.scale = scale;
+        n.world = collider.ShapeAt(n.position, n.rotation, n.scale);
         if (rebuild) n.shape = MakeShape(n.world);
         n.shapeDirty = false;
         RebuildBodyShape(*n.body);
@@ -467,12 +567,12 @@ void PhysicsWorld::SyncCollider(Collider& collider) {
     }
     const Vector3 position = t.position();
     const Quaternion rotation = t.rotation();
-    if (!n.shapeDirty && position == n.position && rotation == n.rotation && scale == n.scale) return;
-    const bool rebuild = n.shapeDirty || !(scale == n.scale);
+    const bool rebuild = n.shapeDirty || !Near(scale, n.scale);
+    if (!rebuild && position == n.position && rotation == n.rotation) return;
     n.position = position;
     n.rotation = rotation;
-    n.scale = scale;
-    n.world = collider.ShapeAt(position, rotation, scale);
+    if (rebuild) n.scale = scale;
+    n.world = collider.ShapeAt(position, rotation, n.scale);
     if (rebuild) {
         n.shape = MakeShape(n.world);
         n.object->setCollisionShape(n.shape.get());
@@ -529,10 +629,17 @@ void PhysicsWorld::SyncBody(Rigidbody& body) {
 }
 
 void PhysicsWorld::SyncTransforms() {
-    for (Rigidbody* body : std::vector<Rigidbody*>(bodies))
-        SyncBody(*body);
-    for (Collider* collider : std::vector<Collider*>(colliders))
-        SyncCollider(*collider);
+    FlushPending();
+    // Syncing never lists or unlists, so the lists are walked in place (no copy per step).
+    for (std::size_t i = 0; i < bodies.size(); ++i) {
+        SyncBody(*bodies[i]);
+        StoreFilter(*bodies[i]->m_Native->body);
+    }
+    for (std::size_t i = 0; i < colliders.size(); ++i) {
+        Collider& collider = *colliders[i];
+        SyncCollider(collider);
+        if (ColliderNative& n = *collider.m_Native; n.object && n.inWorld) StoreFilter(*n.object);
+    }
 }
 
 void PhysicsWorld::WriteBack(Rigidbody& body) {
@@ -557,34 +664,59 @@ void PhysicsWorld::Step(float dt) {
         body->m_Native->velocityBefore = body->m_Native->body->getLinearVelocity();
     }
     world.stepSimulation(dt, 0, dt);
-    for (Rigidbody* body : std::vector<Rigidbody*>(bodies))
-        WriteBack(*body);
-    std::map<PairKey, PairRecord> now;
-    GatherContacts(now);
-    GatherSweptTriggers(now);
+    for (std::size_t i = 0; i < bodies.size(); ++i)
+        WriteBack(*bodies[i]);
+    found.clear();
+    GatherContacts();
+    GatherSweptTriggers();
+    BuildTable(fresh);
     stepping = false;
-    Deliver(now);
+    Deliver();
 }
 
-PairRecord& PhysicsWorld::AddPair(std::map<PairKey, PairRecord>& out, Collider& a, Collider& b,
-                                  bool trigger) {
-    Collider* first = &a;
-    Collider* second = &b;
-    if (second->GetInstanceID() < first->GetInstanceID()) std::swap(first, second);
-    PairKey key{first->GetInstanceID(), second->GetInstanceID(), trigger};
-    auto [at, added] = out.try_emplace(key);
-    if (added) {
-        at->second.a = Ref<Collider>(first);
-        at->second.b = Ref<Collider>(second);
-        const Rigidbody* ba = first->m_Native->body;
-        const Rigidbody* bb = second->m_Native->body;
-        at->second.velocityA = ba ? FromBt(ba->m_Native->velocityBefore) : Vector3::zero();
-        at->second.velocityB = bb ? FromBt(bb->m_Native->velocityBefore) : Vector3::zero();
+void PhysicsWorld::Found(Collider& a, Collider& b, bool trigger, const ContactPoint* point) {
+    FoundContact entry;
+    entry.a = &a;
+    entry.b = &b;
+    if (b.GetInstanceID() < a.GetInstanceID()) std::swap(entry.a, entry.b);
+    entry.key = PairKey{entry.a->GetInstanceID(), entry.b->GetInstanceID(), trigger};
+    entry.order = static_cast<int>(found.size());
+    if (point != nullptr) {
+        entry.hasPoint = true;
+        entry.point = *point;
+        if (entry.a != &a) entry.point.normal = -entry.point.normal; // as seen by the lower id
     }
-    return at->second;
+    found.push_back(entry);
 }
 
-void PhysicsWorld::GatherContacts(std::map<PairKey, PairRecord>& out) {
+void PhysicsWorld::BuildTable(PairTable& out) {
+    out.Clear();
+    std::sort(found.begin(), found.end(), [](const FoundContact& x, const FoundContact& y) {
+        if (x.key != y.key) return x.key < y.key;
+        return x.order < y.order;
+    });
+    for (std::size_t i = 0; i < found.size();) {
+        const FoundContact& head = found[i];
+        PairRecord& record = out.pairs.emplace_back();
+        record.key = head.key;
+        record.a = Ref<Collider>(head.a);
+        record.b = Ref<Collider>(head.b);
+        const Rigidbody* ba = head.a->m_Native->body;
+        const Rigidbody* bb = head.b->m_Native->body;
+        record.velocityA = ba ? FromBt(ba->m_Native->velocityBefore) : Vector3::zero();
+        record.velocityB = bb ? FromBt(bb->m_Native->velocityBefore) : Vector3::zero();
+        record.firstContact = out.contacts.size();
+        for (; i < found.size() && found[i].key == head.key; ++i) {
+            if (found[i].hasPoint) out.contacts.push_back(found[i].point);
+        }
+        record.contactCount = static_cast<int>(out.contacts.size() - record.firstContact);
+    }
+    // Pointers only once the contact list has stopped growing.
+    for (PairRecord& record : out.pairs)
+        record.contacts = out.contacts.data() + record.firstContact;
+}
+
+void PhysicsWorld::GatherContacts() {
     const int count = dispatcher.getNumManifolds();
     for (int m = 0; m < count; ++m) {
         const btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(m);
@@ -599,15 +731,15 @@ void PhysicsWorld::GatherContacts(std::map<PairKey, PairRecord>& out) {
             const bool trigger = a->isTrigger() || b->isTrigger();
             if (point.getDistance() > (trigger ? 0.0f : k_CollisionSlop)) continue;
             if (!trigger && !IsDynamic(a->m_Native->body) && !IsDynamic(b->m_Native->body)) continue;
-            PairRecord& record = AddPair(out, *a, *b, trigger);
-            if (trigger) continue;
-            const bool aFirst = record.a.get() == a;
-            const btVector3 normalOnB = point.m_normalWorldOnB; // points from B towards A
+            if (trigger) {
+                Found(*a, *b, true, nullptr);
+                continue;
+            }
             ContactPoint contact;
             contact.point = FromBt((point.getPositionWorldOnA() + point.getPositionWorldOnB()) * 0.5f);
-            contact.normal = FromBt(aFirst ? normalOnB : -normalOnB);
+            contact.normal = FromBt(point.m_normalWorldOnB); // from B towards A: as seen by A
             contact.separation = point.getDistance();
-            record.contacts.push_back(contact);
+            Found(*a, *b, false, &contact);
         }
     }
 }
@@ -632,7 +764,7 @@ struct SweepCollector : btCollisionWorld::ConvexResultCallback {
 
 } // namespace
 
-void PhysicsWorld::GatherSweptTriggers(std::map<PairKey, PairRecord>& out) {
+void PhysicsWorld::GatherSweptTriggers() {
     for (Rigidbody* body : bodies) {
         BodyNative& n = *body->m_Native;
         if (body->isKinematic() || !n.inWorld) continue;
@@ -656,7 +788,7 @@ void PhysicsWorld::GatherSweptTriggers(std::map<PairKey, PairRecord>& out) {
                 if (!c.isTrigger() && !other->isTrigger()) continue;
                 const btCollisionObject* mine = c.isTrigger() ? c.m_Native->object.get() : n.body.get();
                 if (!MayTouch(mine, object)) continue;
-                AddPair(out, c, *other, true);
+                Found(c, *other, true, nullptr);
             }
         };
         for (Collider* c : n.solids) {
@@ -671,24 +803,29 @@ void PhysicsWorld::GatherSweptTriggers(std::map<PairKey, PairRecord>& out) {
     }
 }
 
-void PhysicsWorld::Deliver(std::map<PairKey, PairRecord>& now) {
-    std::map<PairKey, PairRecord> before = std::move(pairs);
-    auto old = before.begin();
-    auto fresh = now.begin();
-    while (old != before.end() || fresh != now.end()) {
-        if (fresh == now.end() || (old != before.end() && old->first < fresh->first)) {
-            ContactAccess::Send(ContactPhase::Exit, old->first.trigger, old->second);
+void PhysicsWorld::Deliver() {
+    // The tables are moved out while hooks run (moves keep their storage), so a hook that steps again
+    // works on tables of its own; they are reused from the next step on.
+    PairTable before = std::move(pairs);
+    PairTable now = std::move(fresh);
+    auto old = before.pairs.begin();
+    auto next = now.pairs.begin();
+    while (old != before.pairs.end() || next != now.pairs.end()) {
+        if (next == now.pairs.end() || (old != before.pairs.end() && old->key < next->key)) {
+            ContactAccess::Send(ContactPhase::Exit, old->key.trigger, *old);
             ++old;
-        } else if (old == before.end() || fresh->first < old->first) {
-            ContactAccess::Send(ContactPhase::Enter, fresh->first.trigger, fresh->second);
-            ++fresh;
+        } else if (old == before.pairs.end() || next->key < old->key) {
+            ContactAccess::Send(ContactPhase::Enter, next->key.trigger, *next);
+            ++next;
         } else {
-            ContactAccess::Send(ContactPhase::Stay, fresh->first.trigger, fresh->second);
+            ContactAccess::Send(ContactPhase::Stay, next->key.trigger, *next);
             ++old;
-            ++fresh;
+            ++next;
         }
     }
     pairs = std::move(now);
+    before.Clear();
+    fresh = std::move(before);
 }
 
 } // namespace engine::detail

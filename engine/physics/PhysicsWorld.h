@@ -9,20 +9,37 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <vector>
+
+namespace engine {
+class Behaviour;
+} // namespace engine
 
 namespace engine::detail {
 
 enum class OwnerKind : int { None = 0, Collider = 1, Body = 2 };
 
+// The behaviours with contact hooks on a collider's object and its body's object, kept until a
+// component is added to or removed from either.
+struct ContactListeners {
+    int ownId = 0; // instance ids of the two objects; 0: none yet
+    int bodyObjectId = 0;
+    std::uint32_t ownVersion = 0;
+    std::uint32_t bodyVersion = 0;
+    std::vector<Behaviour*> behaviours;
+};
+
 struct ColliderNative {
     std::unique_ptr<btCollisionShape> shape;
     std::unique_ptr<btCollisionObject> object; // static colliders and triggers have their own
     Rigidbody* body = nullptr;                 // the attached body, when there is one
+    std::size_t index = 0;                     // in PhysicsWorld::colliders, while listed
+    bool listed = false;
     bool inWorld = false;
+    bool pending = false; // its own object waits in PhysicsWorld::pending to enter the Bullet world
     bool shapeDirty = true;
     Transform* parent = nullptr; // the parent when it was attached
     Vector3 position;            // object pose it was last placed at
@@ -31,6 +48,7 @@ struct ColliderNative {
     Vector3 relPosition;    // solids on another object than their body: pose
     Quaternion relRotation; // relative to the body's object
     ColliderShape world;
+    ContactListeners listeners;
 };
 
 struct BodyNative {
@@ -39,6 +57,8 @@ struct BodyNative {
     std::unique_ptr<btEmptyShape> empty;
     std::vector<Collider*> solids;   // the body's shape, child index order
     std::vector<Collider*> triggers; // triggers riding on it
+    std::size_t index = 0;           // in PhysicsWorld::bodies, while listed
+    bool listed = false;
     bool inWorld = false;
     bool shapeDirty = false; // a collider went away without hooks: rebuilt at the next sync
     bool written = false;    // pose below is what the last step wrote to the transform
@@ -58,11 +78,35 @@ struct PairKey {
 };
 
 struct PairRecord {
+    PairKey key;
     Ref<Collider> a;
     Ref<Collider> b;
     Vector3 velocityA;
     Vector3 velocityB;
-    std::vector<ContactPoint> contacts; // as seen by a
+    const ContactPoint* contacts = nullptr; // as seen by a, in the table's contact list
+    std::size_t firstContact = 0;
+    int contactCount = 0;
+};
+
+// The touching pairs of one step, sorted by key, and their contact points. Kept and cleared rather
+// than rebuilt, so a warm step allocates nothing.
+struct PairTable {
+    std::vector<PairRecord> pairs;
+    std::vector<ContactPoint> contacts;
+    void Clear() {
+        pairs.clear();
+        contacts.clear();
+    }
+};
+
+// One contact point (or, for triggers and sweeps, just the touch) found in a step, before sorting.
+struct FoundContact {
+    PairKey key;
+    int order = 0; // when it was found, so points of a pair keep Bullet's order
+    Collider* a = nullptr;
+    Collider* b = nullptr;
+    bool hasPoint = false;
+    ContactPoint point; // as seen by a
 };
 
 class FilteringDispatcher : public btCollisionDispatcher {
@@ -93,6 +137,7 @@ struct PhysicsWorld {
 
     void SyncTransforms();
     void Step(float dt);
+    void FlushPending();
 
     // Joints: in the simulation while both their bodies are.
     void AddJoint(CharacterJoint& joint);
@@ -118,11 +163,18 @@ struct PhysicsWorld {
     std::vector<Collider*> colliders;
     std::vector<Rigidbody*> bodies;
     std::vector<CharacterJoint*> joints;
+    // Static colliders and triggers placed since the world was last used, in the order they were
+    // placed. They enter the Bullet world before the next body does, and before a step or a query: a
+    // collider a body takes over at once (a collider added just before its body) never enters it as a
+    // static object, which would cost a scan of every touching pair to take out again.
+    std::vector<Collider*> pending;
     Vector3 gravity{0.0f, -9.81f, 0.0f};
     bool queriesHitTriggers = true;
     SimulationMode mode = SimulationMode::FixedUpdate;
     std::array<std::uint32_t, 32> ignored{}; // bit j of row i: layers i and j do not collide
-    std::map<PairKey, PairRecord> pairs;     // touching after the last step
+    PairTable pairs;                         // touching after the last step
+    PairTable fresh;                         // filled by the step running now
+    std::vector<FoundContact> found;
     bool stepping = false;
 
     // Where the collider is in the world now (for solids: where their body is).
@@ -132,6 +184,9 @@ struct PhysicsWorld {
         return collider.m_Native->shape.get();
     }
     static void LayerAndExclude(const btCollisionObject* object, int& layer, int& exclude);
+    // The filter of a broadphase entry, read once per step (layer in user index 2, the layers it
+    // excludes in user index 3) so the per-pair test reads two numbers.
+    static void StoreFilter(btCollisionObject& object);
 
 private:
     void PlaceCollider(Collider& collider);
@@ -144,10 +199,16 @@ private:
     void SyncBody(Rigidbody& body);
     void WriteBack(Rigidbody& body);
     void DetachJointsOf(const Rigidbody& body);
-    void GatherContacts(std::map<PairKey, PairRecord>& out);
-    void GatherSweptTriggers(std::map<PairKey, PairRecord>& out);
-    PairRecord& AddPair(std::map<PairKey, PairRecord>& out, Collider& a, Collider& b, bool trigger);
-    void Deliver(std::map<PairKey, PairRecord>& now);
+    void ListCollider(Collider& collider);
+    void UnlistCollider(Collider& collider);
+    void UnlistBody(Rigidbody& body);
+    void TakeOut(Collider& collider); // its own object out of the Bullet world, or out of the queue
+    void CollectRiders(Transform& at, const Rigidbody& body, std::vector<Collider*>& out) const;
+    void GatherContacts();
+    void GatherSweptTriggers();
+    void Found(Collider& a, Collider& b, bool trigger, const ContactPoint* point);
+    void BuildTable(PairTable& out);
+    void Deliver();
 };
 
 // Conversions between the engine's math and Bullet's.

@@ -18,12 +18,13 @@ void BootContent() {
     if (!std::filesystem::is_directory(ContentRoot(), error)) {
         Log::Warning("Content: no assets folder at " + ContentRoot().string() + "; booting without content");
     }
+    // The build settings first: templates use the layers and tags they name.
+    SceneFiles::Install(ContentRoot());
     const ContentLoadReport report = AssetDatabase::LoadAll(ContentRoot());
     if (!report.ok()) {
         Log::Error("Content: " + std::to_string(report.errors.size()) + " file(s) under " +
                    ContentRoot().string() + " failed to load");
     }
-    SceneFiles::Install(ContentRoot());
 }
 
 void ResetContent() {

@@ -4,6 +4,7 @@
 #include "engine/object/Lifecycle.h"
 #include "engine/object/ObjectStore.h"
 #include "engine/object/RoutineScheduler.h"
+#include "engine/object/Tags.h"
 #include "engine/player/Application.h"
 #include "engine/runtime/FrameSystems.h"
 #include "engine/runtime/Random.h"
@@ -24,6 +25,7 @@ void ResetEngine() {
     ApplicationControl::Reset();
     ResetStartupHooks();
     Layers::Reset();
+    Tags::Reset();
     Prefs::ResetForTesting();
     SaveFile::ResetForTesting(); // back to following the preference store's folder
     Random::ClearScript();

@@ -1,10 +1,13 @@
 #include "engine/player/Player.h"
 
 #include "engine/assets/AssetDatabase.h"
+#include "engine/base/Error.h"
+#include "engine/input/InputScript.h"
 #include "engine/input/InputSystem.h"
 #include "engine/object/ObjectStore.h"
 #include "engine/player/Application.h"
 #include "engine/player/FrameLoop.h"
+#include "engine/player/SceneFiles.h"
 #include "engine/player/SceneManager.h"
 #include "engine/runtime/FramePacer.h"
 #include "engine/runtime/QuitSignals.h"
@@ -13,13 +16,19 @@
 #include "engine/runtime/Time.h"
 #include "engine/storage/DataFolderLock.h"
 #include "engine/storage/Prefs.h"
+#include "engine/storage/SaveFile.h"
 
+#include <cerrno>
 #include <charconv>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <limits>
+#include <sstream>
+#include <string_view>
 #include <system_error>
 #include <unistd.h>
 
@@ -96,9 +105,60 @@ bool CheckRunLength(const PlayerOptions& options, std::string& error) {
     return false;
 }
 
+bool ReadWholeFile(const std::string& path, std::string& text) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream buffer;
+    buffer << in.rdbuf();
+    text = buffer.str();
+    return !in.bad();
+}
+
+// Whether the folder holds a file the content loader reads; stops at the first one.
+bool HasContent(const std::filesystem::path& folder) {
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(folder / SceneFiles::k_BuildSettingsPath, ec)) return true;
+    constexpr std::string_view k_ContentSuffixes[] = {".scene.json", ".asset.json", ".template.json"};
+    auto it = std::filesystem::recursive_directory_iterator(
+        folder, std::filesystem::directory_options::skip_permission_denied, ec);
+    for (; !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+        if (!it->is_regular_file(ec)) continue;
+        const std::string name = it->path().filename().string();
+        for (const std::string_view suffix : k_ContentSuffixes) {
+            if (name.ends_with(suffix)) return true;
+        }
+    }
+    return false;
+}
+
+// Whether `path` can be written without writing it: an existing file the user may write, or a new
+// name in a folder the user may write. Sets `why` when not.
+bool CanWriteFile(const std::filesystem::path& path, std::string& why) {
+    std::error_code ec;
+    const auto status = std::filesystem::status(path, ec);
+    if (std::filesystem::is_directory(status)) {
+        why = "it is a folder";
+        return false;
+    }
+    if (std::filesystem::exists(status)) {
+        if (::access(path.c_str(), W_OK) == 0) return true;
+        why = std::strerror(errno);
+        return false;
+    }
+    const std::filesystem::path folder = path.parent_path().empty() ? "." : path.parent_path();
+    if (!std::filesystem::is_directory(folder, ec)) {
+        why = "there is no folder " + Quoted(folder.string());
+        return false;
+    }
+    if (::access(folder.c_str(), W_OK | X_OK) == 0) return true;
+    why = "the folder " + Quoted(folder.string()) + ": " + std::strerror(errno);
+    return false;
+}
+
 std::string SignalName(int signal) {
     if (signal == SIGINT) return "SIGINT";
     if (signal == SIGTERM) return "SIGTERM";
+    if (signal == SIGHUP) return "SIGHUP";
     return "signal " + std::to_string(signal);
 }
 
@@ -220,13 +280,39 @@ bool CheckPlayerFiles(const PlayerOptions& options, std::string& error) {
             error = "--input: " + Quoted(*options.inputFile) + " is not a file";
             return false;
         }
-        if (::access(options.inputFile->c_str(), R_OK) != 0) {
+        // A script that would fail at its first frame is a bad command line, told before anything runs.
+        std::string text;
+        if (!ReadWholeFile(*options.inputFile, text)) {
             error = "--input: cannot read " + Quoted(*options.inputFile);
             return false;
         }
+        try {
+            InputScript::Parse(text, "--input " + Quoted(*options.inputFile));
+        } catch (const FormatError& e) {
+            error = e.what();
+            return false;
+        }
     }
-    if (options.assetsDir && !std::filesystem::is_directory(*options.assetsDir, ec)) {
-        error = "--assets: there is no folder " + Quoted(*options.assetsDir);
+    if (options.assetsDir) {
+        const auto status = std::filesystem::status(*options.assetsDir, ec);
+        if (!std::filesystem::exists(status)) {
+            error = "--assets: there is no folder " + Quoted(*options.assetsDir);
+            return false;
+        }
+        if (!std::filesystem::is_directory(status)) {
+            error = "--assets: " + Quoted(*options.assetsDir) + " is not a folder";
+            return false;
+        }
+        if (!HasContent(*options.assetsDir)) {
+            error = "--assets: " + Quoted(*options.assetsDir) +
+                    " holds no content (no .scene.json, .asset.json or .template.json file, no "
+                    "settings/BuildSettings.json)";
+            return false;
+        }
+    }
+    // Found before the frames run, not after the last one.
+    if (options.screenshot && !CanWriteFile(*options.screenshot, error)) {
+        error = "--screenshot: " + Quoted(*options.screenshot) + " cannot be written: " + error;
         return false;
     }
     return true;
@@ -381,7 +467,14 @@ void Player::Shutdown() {
         return;
     }
     m_ShutDown = true;
+    QuitSignals::QuitSequenceStarted();
     detail::ApplicationControl::RunQuitSequence();
+    m_Unsaved.clear();
+    const auto& store = Prefs::Store();
+    if (store.folder() && store.hasUnsavedChanges())
+        m_Unsaved.push_back("the preferences in " + store.folder()->string());
+    for (const auto& file : SaveFile::UnsavedFiles())
+        m_Unsaved.push_back("the save file " + file.string());
     // Only after the store and the saves are written may another game take the folder.
     m_Lock.reset();
 }
@@ -425,6 +518,13 @@ int Player::Run() {
     const int signal = QuitSignals::received();
     Shutdown();
     ReportEnd(signal);
+    if (!m_Unsaved.empty()) {
+        std::string what;
+        for (const auto& item : m_Unsaved)
+            what += (what.empty() ? "" : ", ") + item;
+        Log::Error("Not saved at quit: " + what + " (the errors above say why)");
+        return k_ExitCodeNotSaved;
+    }
     if (signal != 0) return QuitSignals::ExitCodeFor(signal);
     return m_Backend != nullptr ? m_Backend->exitCode() : 0;
 }

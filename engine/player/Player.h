@@ -49,8 +49,10 @@ struct PlayerOptions {
 
 // Parses the command line. On bad input returns nothing and sets `error` to a readable message.
 std::optional<PlayerOptions> ParsePlayerOptions(const std::vector<std::string>& args, std::string& error);
-// Checks what the options name on disk (the input script, the content folder). Returns false and sets
-// `error` when one cannot be used.
+// Checks what the options name on disk before anything runs: the input script (there, readable, every
+// line well formed: the error names the file, the line and what it lacks), the content folder (a
+// folder, holding content) and the screenshot file (writable, nothing written yet). Returns false and
+// sets `error` when one cannot be used.
 bool CheckPlayerFiles(const PlayerOptions& options, std::string& error);
 // The option list --help prints, one line per option.
 std::string PlayerUsage();
@@ -73,9 +75,11 @@ public:
     ~Player();
 
     // Boot, frames, quit; returns the process exit code: 0, 1 when the data folder cannot be used
-    // (named with --data-dir and unusable, or in use by another game), 128 + the signal after a quit
-    // signal, else the backend's exit code.
+    // (named with --data-dir and unusable, or in use by another game), k_ExitCodeNotSaved when the
+    // quit could not write the preferences or a save file (the last log line names them, whatever
+    // ended the run), 128 + the signal after a quit signal, else the backend's exit code.
     int Run();
+    static constexpr int k_ExitCodeNotSaved = 3;
     // The backend Run drives (not owned; none for a headless run).
     void SetBackend(PlayerBackend* backend) noexcept { m_Backend = backend; }
 
@@ -109,6 +113,7 @@ private:
     bool m_Booted = false;
     bool m_BootFailed = false;
     bool m_ShutDown = false;
+    std::vector<std::string> m_Unsaved; // what the quit could not write, for the last line
 };
 
 namespace detail {

@@ -34,6 +34,7 @@ void Mesh::TrimAttributes() {
     DropIfMismatched(m_Normals, n);
     DropIfMismatched(m_Tangents, n);
     DropIfMismatched(m_Uv, n);
+    DropIfMismatched(m_BoneWeights, n);
     for (auto& c : m_Uvs)
         DropIfMismatched(c, n);
 }
@@ -82,6 +83,8 @@ void Mesh::Clear() {
     for (auto& c : m_Uvs)
         c.clear();
     m_Triangles.clear();
+    m_BoneWeights.clear();
+    m_Bindposes.clear();
     m_BoundsCenter = {};
     m_BoundsSize = {};
 }

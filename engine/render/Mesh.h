@@ -12,6 +12,13 @@
 namespace engine {
 
 class Mesh;
+class Material;
+
+// The bones that move one vertex of a skinned mesh and how much each counts (weights add up to 1).
+struct BoneWeight {
+    int boneIndex0 = 0, boneIndex1 = 0, boneIndex2 = 0, boneIndex3 = 0;
+    float weight0 = 0, weight1 = 0, weight2 = 0, weight3 = 0;
+};
 
 // One mesh placed by a matrix, for CombineMeshes.
 struct CombineInstance {
@@ -49,6 +56,19 @@ public:
     // Throws ArgumentError when the count is not a multiple of 3 or an index is out of range.
     void triangles(std::vector<int32_t> t);
     int vertexCount() const { return static_cast<int>(m_Vertices.size()); }
+    // Skinning: per-vertex bone weights (empty or one per vertex) and, per bone, the matrix from the
+    // mesh's space to the bone's space in the bind pose.
+    const std::vector<BoneWeight>& boneWeights() const { return m_BoneWeights; }
+    void boneWeights(std::vector<BoneWeight> w) { m_BoneWeights = std::move(w); }
+    const std::vector<Matrix4x4>& bindposes() const { return m_Bindposes; }
+    void bindposes(std::vector<Matrix4x4> b) { m_Bindposes = std::move(b); }
+    // The material a model file gave the mesh (base colour, base colour texture), or nullptr; a renderer
+    // without a material of its own draws with it.
+    const std::shared_ptr<const Material>& defaultMaterial() const { return m_DefaultMaterial; }
+    void defaultMaterial(std::shared_ptr<const Material> m) { m_DefaultMaterial = std::move(m); }
+    // Where content found the mesh ("Cube", "models/Hero.glb#Body"); empty for meshes made in code.
+    const std::string& contentKey() const { return m_ContentKey; }
+    void contentKey(std::string key) { m_ContentKey = std::move(key); }
 
     void Clear();
     // Smooth per-vertex normals: each vertex gets the normalised sum of its faces' area-weighted normals.
@@ -75,6 +95,10 @@ private:
     std::vector<Vector2> m_Uv;
     std::vector<Vector3> m_Uvs[8];
     std::vector<int32_t> m_Triangles;
+    std::vector<BoneWeight> m_BoneWeights;
+    std::vector<Matrix4x4> m_Bindposes;
+    std::shared_ptr<const Material> m_DefaultMaterial;
+    std::string m_ContentKey;
     Vector3 m_BoundsCenter;
     Vector3 m_BoundsSize;
 };

@@ -6,6 +6,7 @@
 #include "engine/render/CameraEvent.h"
 #include "engine/render/DepthTextureMode.h"
 #include "engine/render/Material.h"
+#include "engine/render/MeshCodec.h"
 #include "engine/render/MinMaxCurve.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderTextureFormat.h"
@@ -79,6 +80,7 @@ void Renderer::Reflect(TypeBuilder<Renderer>& t) {
 
 void MeshFilter::Reflect(TypeBuilder<MeshFilter>& t) {
     t.Base<Component>();
+    t.Field("m_Mesh", &MeshFilter::sharedMesh);
 }
 
 void MeshRenderer::Reflect(TypeBuilder<MeshRenderer>& t) {
@@ -87,6 +89,7 @@ void MeshRenderer::Reflect(TypeBuilder<MeshRenderer>& t) {
 
 void SkinnedMeshRenderer::Reflect(TypeBuilder<SkinnedMeshRenderer>& t) {
     t.Base<Renderer>();
+    t.Field("m_Mesh", &SkinnedMeshRenderer::sharedMesh);
     t.Field("m_Bones", &SkinnedMeshRenderer::bones);
     t.Field("m_RootBone", &SkinnedMeshRenderer::rootBone);
     t.Field("m_UpdateWhenOffscreen", &SkinnedMeshRenderer::updateWhenOffscreen);

@@ -1,10 +1,13 @@
 #include "engine/storage/AtomicFile.h"
 
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
 #include <mutex>
 #include <random>
+#include <signal.h>
+#include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 
@@ -51,7 +54,7 @@ void WriteAll(int fd, std::string_view data, const std::filesystem::path& path) 
 
 void WriteSyncedTemp(const std::filesystem::path& temp, std::string_view contents) {
     // O_EXCL: the name is this write's own; never reuse a file someone else made.
-    Fd fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
+    Fd fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
     if (fd.get() < 0) ThrowErrno("cannot create", temp);
     WriteAll(fd.get(), contents, temp);
     if (::fsync(fd.get()) != 0) ThrowErrno("cannot sync", temp);
@@ -106,10 +109,17 @@ void AtomicFile::Write(const std::filesystem::path& path, std::string_view conte
 }
 
 std::optional<std::string> AtomicFile::Read(const std::filesystem::path& path) {
-    Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    // O_NONBLOCK: opening a FIFO would otherwise wait for a writer, for ever.
+    Fd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     if (fd.get() < 0) {
         if (errno == ENOENT) return std::nullopt;
         ThrowErrno("cannot open", path);
+    }
+    struct stat info {};
+    if (::fstat(fd.get(), &info) != 0) ThrowErrno("cannot inspect", path);
+    if (!S_ISREG(info.st_mode)) {
+        throw std::system_error(std::make_error_code(std::errc::invalid_argument),
+                                "cannot read '" + path.string() + "': it is not a regular file");
     }
     std::string text;
     char buffer[64 * 1024];
@@ -123,6 +133,51 @@ std::optional<std::string> AtomicFile::Read(const std::filesystem::path& path) {
         text.append(buffer, static_cast<size_t>(n));
     }
     return text;
+}
+
+namespace {
+
+// The writer's pid when `name` is "<file>.<pid>.<16 hex digits>.tmp", else 0.
+long TemporaryWriter(const std::string& name) {
+    constexpr std::string_view k_Suffix = ".tmp";
+    constexpr size_t k_RandomDigits = 16;
+    if (name.size() < k_Suffix.size() + k_RandomDigits + 4 || !name.ends_with(k_Suffix)) return 0;
+    const size_t randomEnd = name.size() - k_Suffix.size();
+    const size_t randomDot = randomEnd - k_RandomDigits - 1;
+    if (name[randomDot] != '.') return 0;
+    for (size_t i = randomDot + 1; i < randomEnd; ++i)
+        if (!std::isxdigit(static_cast<unsigned char>(name[i]))) return 0;
+    const size_t pidDot = name.rfind('.', randomDot - 1);
+    if (pidDot == std::string::npos || pidDot == 0 || pidDot + 1 == randomDot) return 0;
+    long pid = 0;
+    for (size_t i = pidDot + 1; i < randomDot; ++i) {
+        if (!std::isdigit(static_cast<unsigned char>(name[i])) || pid > 1'000'000'000) return 0;
+        pid = pid * 10 + (name[i] - '0');
+    }
+    return pid;
+}
+
+bool IsRunning(long pid) {
+    // EPERM: it runs, as another user.
+    return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
+}
+
+} // namespace
+
+std::vector<std::filesystem::path> AtomicFile::RemoveStaleTemporaries(const std::filesystem::path& folder) {
+    std::vector<std::filesystem::path> removed;
+    std::error_code error;
+    // Links are not followed: only files that really live in the folder go.
+    std::filesystem::recursive_directory_iterator it(folder, error);
+    for (const std::filesystem::recursive_directory_iterator end; !error && it != end; it.increment(error)) {
+        std::error_code kind;
+        if (!it->is_regular_file(kind) || it->is_symlink(kind)) continue;
+        const long pid = TemporaryWriter(it->path().filename().string());
+        if (pid <= 0 || (pid != static_cast<long>(::getpid()) && IsRunning(pid))) continue;
+        std::error_code ignored;
+        if (std::filesystem::remove(it->path(), ignored)) removed.push_back(it->path());
+    }
+    return removed;
 }
 
 void AtomicFile::SetBeforeRenameHookForTesting(BeforeRenameHook hook) {

@@ -1,10 +1,14 @@
 #include "engine/storage/DataFolderLock.h"
 
+#include "engine/log/Log.h"
+#include "engine/storage/AtomicFile.h"
+
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <string>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 
@@ -60,32 +64,51 @@ Result DataFolderLock::Acquire(const std::filesystem::path& folder) {
     if (!std::filesystem::is_directory(status)) return Refuse(Problem::Unusable, "is not a folder");
     if (::access(folder.c_str(), W_OK | X_OK) != 0)
         return Refuse(Problem::Unusable, "cannot be searched or written (" + ErrnoText(errno) + ")");
+    const int folderFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folderFd < 0) return Refuse(Problem::Unusable, "cannot be opened (" + ErrnoText(errno) + ")");
     const auto file = folder / k_FileName;
-    const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (fd < 0)
-        return Refuse(Problem::Unusable,
-                      "cannot hold its lock file " + std::string(k_FileName) + " (" + ErrnoText(errno) + ")");
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    // O_NOFOLLOW: a link would make the pid note overwrite whatever file it points to.
+    const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+    const int openError = errno;
+    struct stat info {};
+    if (fd < 0 || ::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        if (fd >= 0) ::close(fd);
+        ::close(folderFd);
+        const std::string why = fd >= 0 || openError == ELOOP || openError == EISDIR || openError == ENXIO
+                                    ? "is not a regular file"
+                                    : "cannot be opened (" + ErrnoText(openError) + ")";
+        return Refuse(Problem::Unusable, "cannot hold its lock file " + std::string(k_FileName) + ": " +
+                                             file.string() + " " + why);
+    }
+    // The folder first: the file's lock alone would be lost to whoever deletes the file.
+    const bool locked = ::flock(folderFd, LOCK_EX | LOCK_NB) == 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+    if (!locked) {
         const int saved = errno;
         const std::string holder = HolderOf(fd);
         ::close(fd);
+        ::close(folderFd);
         if (saved == EWOULDBLOCK)
             return Refuse(Problem::InUse, "is in use by another running game" +
                                               (holder.empty() ? std::string() : " (pid " + holder + ")"));
         return Refuse(Problem::Unusable, "cannot be locked (" + ErrnoText(saved) + ")");
     }
     WritePid(fd);
+    const auto removed = AtomicFile::RemoveStaleTemporaries(folder);
+    if (!removed.empty())
+        Log::Info("Data folder: removed " + std::to_string(removed.size()) +
+                  " temporary file(s) of writes that did not finish");
     Result result;
-    result.lock = std::make_unique<DataFolderLock>(Key{}, folder, fd);
+    result.lock = std::make_unique<DataFolderLock>(Key{}, folder, folderFd, fd);
     return result;
 }
 
-DataFolderLock::DataFolderLock(Key, std::filesystem::path folder, int fd)
-    : m_Folder(std::move(folder)), m_Fd(fd) {}
+DataFolderLock::DataFolderLock(Key, std::filesystem::path folder, int folderFd, int fileFd)
+    : m_Folder(std::move(folder)), m_FolderFd(folderFd), m_FileFd(fileFd) {}
 
 DataFolderLock::~DataFolderLock() {
-    // Closing the descriptor drops the lock; the file stays so no one races on its creation.
-    ::close(m_Fd);
+    // Closing the descriptors drops the locks; the file stays so no one races on its creation.
+    ::close(m_FileFd);
+    ::close(m_FolderFd);
 }
 
 } // namespace engine

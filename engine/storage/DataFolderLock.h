@@ -5,9 +5,12 @@
 
 namespace engine {
 
-// The running game's hold on its data folder: an exclusive lock (flock) on "zr.lock" there, held
-// until the object ends (or the process does: the system drops the lock of a killed game). A second
-// game on the same folder cannot take it, so two games never write one folder's files at once.
+// The running game's hold on its data folder: an exclusive lock (flock) on the folder itself and on
+// "zr.lock" there, held until the object ends (or the process does: the system drops the lock of a
+// killed game). A second game on the same folder cannot take it, so two games never write one
+// folder's files at once. The folder lock cannot be swapped under the running game: deleting or
+// replacing "zr.lock" does not let a second game in. "zr.lock" is locked too so an older game, which
+// locks only that file, is kept out as well; it holds the holder's pid, for the refusal's message.
 class DataFolderLock {
 public:
     static constexpr const char* k_FileName = "zr.lock";
@@ -23,7 +26,9 @@ public:
     };
 
     // Makes the folder when it is missing, checks that it is a folder this process may search and
-    // write, then takes the lock.
+    // write, then takes the lock. A "zr.lock" that is not a regular file (a symbolic link, a FIFO, a
+    // folder) is refused, never followed. Under the lock, the temporary files of writes that a
+    // kill cut short are removed (AtomicFile::RemoveStaleTemporaries), with an info log.
     static Result Acquire(const std::filesystem::path& folder);
 
     DataFolderLock(const DataFolderLock&) = delete;
@@ -37,11 +42,12 @@ public:
         friend class DataFolderLock;
         Key() = default;
     };
-    DataFolderLock(Key, std::filesystem::path folder, int fd);
+    DataFolderLock(Key, std::filesystem::path folder, int folderFd, int fileFd);
 
 private:
     std::filesystem::path m_Folder;
-    int m_Fd;
+    int m_FolderFd;
+    int m_FileFd;
 };
 
 } // namespace engine

@@ -71,11 +71,26 @@ void PreferenceStore::Load() {
         return;
     }
     if (!text) return;
+    std::vector<std::string> dropped;
     try {
-        m_Values = storage::ParsePreferenceStore(*text);
+        m_Values = storage::ParsePreferenceStore(*text, &dropped);
     } catch (const FormatError& e) {
         SetAside(file, e.what());
+        return;
     }
+    if (dropped.empty()) return;
+    for (const auto& why : dropped)
+        Log::Warning("Preference store '" + file.string() + "': dropped " + why +
+                     "; it starts from its default");
+    // The file as it was stays beside the store for a later look; the next save writes the rest.
+    const auto aside = CorruptName(file);
+    std::error_code error;
+    std::filesystem::copy_file(file, aside, error);
+    Log::Warning("Preference store '" + file.string() + "': " + std::to_string(dropped.size()) + " bad entr" +
+                 (dropped.size() == 1 ? "y" : "ies") + " dropped, the other keys kept" +
+                 (error ? " (the file could not be copied aside: " + error.message() + ")"
+                        : "; the file as it was is kept as '" + aside.filename().string() + "'"));
+    m_Dirty = true;
 }
 
 std::int32_t PreferenceStore::GetInt(std::string_view key, std::int32_t defaultValue) const {
@@ -84,8 +99,19 @@ std::int32_t PreferenceStore::GetInt(std::string_view key, std::int32_t defaultV
 }
 
 float PreferenceStore::GetFloat(std::string_view key, float defaultValue) const {
-    std::lock_guard lock(m_Mutex);
-    return GetOr(m_Values, key, defaultValue);
+    std::string held;
+    {
+        std::lock_guard lock(m_Mutex);
+        const auto it = m_Values.find(key);
+        if (it == m_Values.end()) return defaultValue;
+        if (const float* value = std::get_if<float>(&it->second)) return *value;
+        // A hand-edited "int" or "string" where a float belongs: say so once per key.
+        if (!m_WarnedMismatch.insert(std::string(key)).second) return defaultValue;
+        held = std::holds_alternative<std::int32_t>(it->second) ? "an int" : "a string";
+    }
+    Log::Warning("Preference '" + std::string(key) + "' holds " + held +
+                 ", not a float; it reads as its default");
+    return defaultValue;
 }
 
 std::string PreferenceStore::GetString(std::string_view key, std::string_view defaultValue) const {

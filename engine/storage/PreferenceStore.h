@@ -5,6 +5,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -23,14 +24,17 @@ public:
     // A store that lives in memory only (Save keeps nothing).
     PreferenceStore();
     // Loads "prefs.json" from `folder`. A file that cannot be read is renamed to
-    // "prefs.json.corrupt-<UTC time>" with an error log, and the store starts empty.
+    // "prefs.json.corrupt-<UTC time>" with an error log, and the store starts empty. A file whose
+    // document reads but holds bad entries (see ParsePreferenceStore) loses only those keys, each with
+    // a warning naming it; the file as it was is copied to that name and the next Save writes the rest.
     explicit PreferenceStore(std::filesystem::path folder);
     static std::unique_ptr<PreferenceStore> Open(const std::filesystem::path& folder);
 
     PreferenceStore(const PreferenceStore&) = delete;
     PreferenceStore& operator=(const PreferenceStore&) = delete;
 
-    // A get of a missing key, or of a key that holds another type, returns the default.
+    // A get of a missing key, or of a key that holds another type, returns the default; GetFloat of a
+    // key that holds an int or a string warns once per key (a hand edit that would go unnoticed).
     std::int32_t GetInt(std::string_view key, std::int32_t defaultValue = 0) const;
     float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
     std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
@@ -64,6 +68,7 @@ private:
     Values m_Values;
     bool m_Dirty = false;
     bool m_WarnedInMemory = false;
+    mutable std::set<std::string, std::less<>> m_WarnedMismatch;
 };
 
 } // namespace engine

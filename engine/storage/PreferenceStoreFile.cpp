@@ -1,8 +1,10 @@
 #include "engine/storage/PreferenceStoreFile.h"
 
 #include "engine/base/Error.h"
+#include "engine/base/JsonFault.h"
 #include "engine/storage/StorageJson.h"
 
+#include <cmath>
 #include <utility>
 
 namespace engine::storage {
@@ -27,7 +29,12 @@ PreferenceStore::Value ParseValue(const Doc& entry) {
         if (!fits) throw FormatError("an int entry is out of range");
         return static_cast<std::int32_t>(value->get<std::int64_t>());
     }
-    if (name == "float") return FloatFromJson(Json(*value));
+    if (name == "float") {
+        const float read = FloatFromJson(Json(*value));
+        // A NaN or an infinity under a balance would stick there for good: no stored float is either.
+        if (!std::isfinite(read)) throw FormatError("a float entry is not a finite number");
+        return read;
+    }
     if (name == "string") {
         if (!value->is_string()) throw FormatError("a string entry holds no text");
         return value->get<std::string>();
@@ -49,10 +56,32 @@ Doc DumpValue(const PreferenceStore::Value& value) {
         value);
 }
 
+// Parses the document; numbers beyond a double, which the JSON reader cannot hold, read as null so
+// only their entries fail. A bounded number of them: a file of nothing else is not worth the passes.
+Doc ParseNullingOverflows(std::string_view text) {
+    constexpr int k_MaxOverflows = 16;
+    std::string patched;
+    for (int pass = 0;; ++pass) {
+        try {
+            return ParseSortedDocument(text);
+        } catch (const FormatError& e) {
+            if (pass == k_MaxOverflows ||
+                std::string_view(e.what()).find("number overflow") == std::string::npos)
+                throw;
+            const auto fault = FindJsonFault(text);
+            // The message may quote the text itself, so the fault found need not be a number at all.
+            if (!fault || fault->end <= fault->begin || fault->end > text.size()) throw;
+            patched =
+                std::string(text.substr(0, fault->begin)) + "null" + std::string(text.substr(fault->end));
+            text = patched;
+        }
+    }
+}
+
 } // namespace
 
-PreferenceStore::Values ParsePreferenceStore(std::string_view text) {
-    const Doc root = ParseSortedDocument(text);
+PreferenceStore::Values ParsePreferenceStore(std::string_view text, std::vector<std::string>* dropped) {
+    const Doc root = ParseNullingOverflows(text);
     if (!root.is_object()) throw FormatError("the store is not a JSON object");
     const auto format = root.find("format");
     if (format == root.end() || !format->is_number_integer() || format->get<std::int64_t>() != k_Format)
@@ -65,7 +94,9 @@ PreferenceStore::Values ParsePreferenceStore(std::string_view text) {
         try {
             values.insert_or_assign(key, ParseValue(entry));
         } catch (const FormatError& e) {
-            throw FormatError("key '" + key + "': " + e.what());
+            const std::string why = "key '" + key + "': " + e.what();
+            if (!dropped) throw FormatError(why);
+            dropped->push_back(why);
         }
     }
     return values;

@@ -8,6 +8,7 @@
 #include "engine/storage/StorageJson.h"
 
 #include <mutex>
+#include <set>
 
 namespace engine {
 namespace {
@@ -18,6 +19,8 @@ using storage::SaveFileDocument;
 // One lock for every file: each write is a read-modify-write of a whole file.
 std::mutex s_Mutex;
 std::optional<std::filesystem::path> s_DataFolder;
+// Full paths of the files whose last write failed: what a quit reports as not saved.
+std::set<std::filesystem::path> s_Unsaved;
 
 // Save files live beside the preference store unless told otherwise, so setting the application's
 // data folder once serves both.
@@ -75,8 +78,10 @@ void WriteDocument(const std::filesystem::path& full, const SaveFileDocument& do
     try {
         AtomicFile::Write(full, document.Dump());
     } catch (const std::exception& e) {
+        s_Unsaved.insert(full);
         throw SaveFileError(context + ": the file cannot be written: " + e.what());
     }
+    s_Unsaved.erase(full);
 }
 
 std::optional<std::vector<std::uint8_t>> SaltOf(const Json& entry, std::int64_t iterations) {
@@ -147,6 +152,12 @@ std::filesystem::path SaveFile::dataFolder() {
 void SaveFile::ResetForTesting() {
     std::lock_guard lock(s_Mutex);
     s_DataFolder.reset();
+    s_Unsaved.clear();
+}
+
+std::vector<std::filesystem::path> SaveFile::UnsavedFiles() {
+    std::lock_guard lock(s_Mutex);
+    return {s_Unsaved.begin(), s_Unsaved.end()};
 }
 
 std::filesystem::path SaveFile::FullPath(const SaveFileSettings& settings) {
@@ -217,6 +228,7 @@ void SaveFile::DeleteFile(const SaveFileSettings& settings) {
     std::filesystem::remove(full, error);
     if (error)
         throw SaveFileError(FileContext(settings) + ": the file cannot be deleted: " + error.message());
+    s_Unsaved.erase(full);
 }
 
 void SaveFile::ThrowWrongType(const SaveFileSettings& settings, const std::string& key,

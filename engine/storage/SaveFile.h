@@ -34,6 +34,9 @@ public:
     static std::filesystem::path dataFolder();
     // Forgets the data folder (tests).
     static void ResetForTesting();
+    // The files (full paths, in order) whose last write failed and was not followed by one that
+    // succeeded or by their deletion: what a quit reports as not saved.
+    static std::vector<std::filesystem::path> UnsavedFiles();
     // The full path the settings name, after the path rules are checked.
     static std::filesystem::path FullPath(const SaveFileSettings& settings);
 

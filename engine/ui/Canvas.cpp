@@ -69,6 +69,13 @@ void Canvas::ForceUpdateCanvases() {
             LayoutRebuilder::ForceRebuildLayoutImmediate(*c->rectTransform());
 }
 
+void Canvas::UpdateCanvases() {
+    // Fitting changes no canvas list, so it is walked in place.
+    for (std::size_t i = 0; i < s_All.size(); ++i)
+        if (s_All[i]->isRootCanvas()) s_All[i]->FitToScreen();
+    LayoutRebuilder::RebuildMarked();
+}
+
 float CanvasScaler::ComputeScaleFactor(float w, float h) const {
     if (uiScaleMode == ScaleMode::ConstantPixelSize) return scaleFactor;
     if (referenceResolution.x <= 0.0f || referenceResolution.y <= 0.0f) return 1.0f;

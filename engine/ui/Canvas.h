@@ -60,6 +60,9 @@ public:
 
     // Sizes root canvases to the screen and rebuilds every layout under active canvases.
     static void ForceUpdateCanvases();
+    // The frame's update: sizes root canvases to the screen and rebuilds the layouts marked since the
+    // last one (see LayoutRebuilder).
+    static void UpdateCanvases();
     // Active and enabled canvases, in no particular order.
     static const std::vector<Canvas*>& all() { return s_All; }
     // Puts a root screen-space canvas over the screen.

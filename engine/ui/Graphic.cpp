@@ -5,6 +5,7 @@
 #include "engine/tween/TweenMath.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/UiSystems.h"
 
 namespace engine {
@@ -15,6 +16,11 @@ Graphic::~Graphic() {
 
 void Graphic::Awake() {
     EnsureUiSystems();
+}
+
+void Graphic::SetLayoutDirty() {
+    if (!isAttached()) return;
+    if (auto* rect = rectTransform()) LayoutRebuilder::MarkLayoutForRebuild(*rect);
 }
 
 void Graphic::color(const Color& c) {
@@ -90,7 +96,7 @@ void Image::SetNativeSize() {
 void TextBase::text(std::string t) {
     if (t == m_Text) return;
     m_Text = std::move(t);
-    SetVerticesDirty();
+    SetAllDirty();
     OnTextChanged();
 }
 

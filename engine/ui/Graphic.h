@@ -52,8 +52,13 @@ public:
     virtual bool Raycast(const Vector2& screenPoint) const;
     // The same test for a point already in this graphic's local space.
     virtual bool RaycastLocal(const Vector3& local) const;
-    void SetAllDirty() { ++m_DirtyCount; }
+    // A change of what it draws; SetAllDirty also of its size, so its layout is marked for rebuild.
+    void SetAllDirty() {
+        ++m_DirtyCount;
+        SetLayoutDirty();
+    }
     void SetVerticesDirty() { ++m_DirtyCount; }
+    void SetLayoutDirty();
     int dirtyCount() const { return m_DirtyCount; }
 
 protected:
@@ -145,7 +150,7 @@ public:
     float fontSize() const { return m_FontSize; }
     void fontSize(float s) {
         m_FontSize = s;
-        SetVerticesDirty();
+        SetAllDirty();
     }
     TextAlignment alignment() const { return m_Alignment; }
     void alignment(TextAlignment a) { m_Alignment = a; }

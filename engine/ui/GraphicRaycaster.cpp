@@ -1,8 +1,13 @@
 #include "engine/ui/GraphicRaycaster.h"
 
+#include <limits>
+
+#include "engine/math/Plane.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransformUtility.h"
 
 namespace engine {
 
@@ -22,6 +27,11 @@ namespace {
 // switches of the canvas groups above. One step per node, no matrix inverses.
 struct Probe {
     Vector2 screen;
+    // Where the pointer's ray met the canvas plane, and which way it looked.
+    Vector3 world;
+    Vector3 look = Vector3::forward();
+    float distance = 0.0f;
+    bool inWorld = false;
     Vector3 local;
     Vector2 parentSize;
     Quaternion rotation;
@@ -67,7 +77,8 @@ struct Walker {
                 if (g->isActiveAndEnabled())
                     probe.blocks = (g->ignoreParentGroups() || probe.blocks) && g->blocksRaycasts();
             } else if (Mask* m = node->AsMask()) {
-                if (m->isActiveAndEnabled() && rt != nullptr && !inside) maskedOut = true;
+                const bool hole = m->inverted && dynamic_cast<RectMask2D*>(m) == nullptr;
+                if (m->isActiveAndEnabled() && rt != nullptr && inside == hole) maskedOut = true;
             } else if (Graphic* gr = node->AsGraphic()) {
                 if (graphicCount < 4)
                     graphics[graphicCount++] = gr;
@@ -84,8 +95,7 @@ struct Walker {
             if (p.x < mn.x + pad.x || p.y < mn.y + pad.y || p.x > mn.x + size.x - pad.z ||
                 p.y > mn.y + size.y - pad.w)
                 return;
-            if (ignoreReversed &&
-                Vector3::Dot(probe.rotation * Vector3::forward(), Vector3::forward()) <= 0.0f)
+            if (ignoreReversed && Vector3::Dot(probe.rotation * Vector3::forward(), probe.look) <= 0.0f)
                 return;
             RaycastResult r;
             r.gameObject = &o;
@@ -93,6 +103,9 @@ struct Walker {
             r.sortingOrder = sortingOrder;
             r.depth = d;
             r.screenPosition = probe.screen;
+            r.distance = probe.distance;
+            // The event system sorts hits of this order after every screen hit, nearest first.
+            if (probe.inWorld) r.sortingOrder = std::numeric_limits<int>::min();
             results.push_back(r);
         };
         for (int i = 0; i < graphicCount; ++i)
@@ -116,13 +129,34 @@ struct Walker {
 
 } // namespace
 
+Camera* GraphicRaycaster::eventCamera() const {
+    Canvas* c = canvas();
+    return c != nullptr ? RectTransformUtility::EventCamera(*c) : nullptr;
+}
+
 void GraphicRaycaster::Raycast(const PointerEventData& e, std::vector<RaycastResult>& results) {
     Canvas* c = canvas();
     if (!c || !c->isActiveAndEnabled()) return;
     // Canvas groups above the canvas still count; start from its own world frame.
     Probe probe;
     probe.screen = e.position;
-    probe.local = transform().InverseTransformPoint({e.position.x, e.position.y, 0.0f});
+    probe.world = {e.position.x, e.position.y, 0.0f};
+    if (c->rootCanvas().renderMode() == RenderMode::WorldSpace) {
+        // A world canvas is hit where the pointer's ray through its camera meets its plane.
+        const Camera* camera = eventCamera();
+        if (camera == nullptr || !camera->isActiveAndEnabled()) return;
+        const Vector3 viewport = camera->ScreenToViewportPoint({e.position.x, e.position.y, 0.0f});
+        if (viewport.x < 0.0f || viewport.y < 0.0f || viewport.x > 1.0f || viewport.y > 1.0f) return;
+        const Ray ray = camera->ScreenPointToRay({e.position.x, e.position.y, 0.0f});
+        const Plane plane(transform().rotation() * Vector3::back(), transform().position());
+        float enter = 0.0f;
+        if (!plane.Raycast(ray, enter) || enter > camera->farClipPlane()) return;
+        probe.world = ray.GetPoint(enter);
+        probe.look = ray.direction();
+        probe.distance = enter;
+        probe.inWorld = true;
+    }
+    probe.local = transform().InverseTransformPoint(probe.world);
     probe.rotation = transform().rotation();
     probe.blocks =
         transform().parent() == nullptr || CanvasGroup::EffectiveBlocksRaycasts(*transform().parent());

@@ -13,23 +13,35 @@ class LayoutElement : public Behaviour, public ILayoutElement {
 public:
     static void Reflect(TypeBuilder<LayoutElement>& t);
     bool ignoreLayout() const { return m_IgnoreLayout; }
-    void ignoreLayout(bool v) { m_IgnoreLayout = v; }
+    void ignoreLayout(bool v) {
+        m_IgnoreLayout = v;
+        MarkLayout();
+    }
     float minWidth() const override { return m_MinWidth; }
-    void minWidth(float v) { m_MinWidth = v; }
+    void minWidth(float v) { Set(m_MinWidth, v); }
     float minHeight() const override { return m_MinHeight; }
-    void minHeight(float v) { m_MinHeight = v; }
+    void minHeight(float v) { Set(m_MinHeight, v); }
     float preferredWidth() const override { return m_PreferredWidth; }
-    void preferredWidth(float v) { m_PreferredWidth = v; }
+    void preferredWidth(float v) { Set(m_PreferredWidth, v); }
     float preferredHeight() const override { return m_PreferredHeight; }
-    void preferredHeight(float v) { m_PreferredHeight = v; }
+    void preferredHeight(float v) { Set(m_PreferredHeight, v); }
     float flexibleWidth() const override { return m_FlexibleWidth; }
-    void flexibleWidth(float v) { m_FlexibleWidth = v; }
+    void flexibleWidth(float v) { Set(m_FlexibleWidth, v); }
     float flexibleHeight() const override { return m_FlexibleHeight; }
-    void flexibleHeight(float v) { m_FlexibleHeight = v; }
+    void flexibleHeight(float v) { Set(m_FlexibleHeight, v); }
     int layoutPriority() const override { return m_LayoutPriority; }
-    void layoutPriority(int p) { m_LayoutPriority = p; }
+    void layoutPriority(int p) {
+        m_LayoutPriority = p;
+        MarkLayout();
+    }
 
 private:
+    void Set(float& field, float value) {
+        field = value;
+        MarkLayout();
+    }
+    void MarkLayout();
+
     bool m_IgnoreLayout = false;
     float m_MinWidth = -1.0f, m_MinHeight = -1.0f;
     float m_PreferredWidth = -1.0f, m_PreferredHeight = -1.0f;

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/object/Ref.h"
 #include "engine/object/SceneObject.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
 
@@ -215,6 +217,99 @@ void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& root) {
         PostOrder(root, axis);
         PreOrder(root, axis);
     }
+}
+
+namespace {
+
+struct MarkedLayouts {
+    std::vector<Ref<RectTransform>> roots; // may repeat; sorted out when rebuilt
+    std::vector<RectTransform*> due;       // scratch of the rebuild, kept for its storage
+    bool rebuilding = false;               // layout's own writes mark nothing
+    int rebuilt = 0;
+};
+
+MarkedLayouts& Marked() {
+    static MarkedLayouts marked;
+    return marked;
+}
+
+bool HasActiveGroup(const Transform& t) {
+    const SceneObject& object = t.sceneObject();
+    for (int i = 0; i < object.componentCount(); ++i) {
+        if (auto* g = detail::ComponentCast<LayoutGroup>(&object.GetComponentAt(i));
+            g != nullptr && g->isActiveAndEnabled()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool UnderActiveCanvas(const RectTransform& rect) {
+    for (const Transform* t = &rect; t != nullptr; t = t->parent()) {
+        if (auto* c = t->GetComponent<Canvas>(); c != nullptr && c->isActiveAndEnabled()) return true;
+    }
+    return false;
+}
+
+} // namespace
+
+void LayoutRebuilder::MarkLayoutForRebuild(RectTransform& rect) {
+    MarkedLayouts& marked = Marked();
+    if (marked.rebuilding || !rect.IsAlive()) return;
+    // A change inside a layout group changes the group's input, and so on up while the parent groups.
+    RectTransform* root = &rect;
+    for (Transform* p = rect.parent(); p != nullptr; p = p->parent()) {
+        auto* parentRect = detail::ComponentCast<RectTransform>(p);
+        if (parentRect == nullptr || !HasActiveGroup(*parentRect)) break;
+        root = parentRect;
+    }
+    if (!marked.roots.empty() && marked.roots.back().get() == root) return;
+    marked.roots.emplace_back(root);
+}
+
+int LayoutRebuilder::RebuildMarked() {
+    MarkedLayouts& marked = Marked();
+    if (marked.roots.empty() || marked.rebuilding) return 0;
+    std::vector<RectTransform*>& due = marked.due;
+    due.clear();
+    for (const Ref<RectTransform>& root : marked.roots) {
+        if (RectTransform* rect = root.get()) due.push_back(rect);
+    }
+    marked.roots.clear();
+    std::sort(due.begin(), due.end());
+    due.erase(std::unique(due.begin(), due.end()), due.end());
+    auto isDue = [&due](const Transform* t) {
+        auto* rect = detail::ComponentCast<RectTransform>(const_cast<Transform*>(t));
+        return rect != nullptr && std::binary_search(due.begin(), due.end(), rect);
+    };
+    int count = 0;
+    marked.rebuilding = true;
+    try {
+        for (RectTransform* root : due) {
+            bool covered = false; // an ancestor's rebuild lays this one out too
+            for (const Transform* p = root->parent(); p != nullptr && !covered; p = p->parent())
+                covered = isDue(p);
+            if (covered || !root->sceneObject().activeInHierarchy() || !UnderActiveCanvas(*root)) continue;
+            ForceRebuildLayoutImmediate(*root);
+            ++count;
+        }
+    } catch (...) {
+        marked.rebuilding = false;
+        throw;
+    }
+    marked.rebuilding = false;
+    marked.rebuilt += count;
+    return count;
+}
+
+int LayoutRebuilder::rebuiltCount() {
+    return Marked().rebuilt;
+}
+
+void LayoutElement::MarkLayout() {
+    if (!isAttached()) return;
+    if (auto* rect = detail::ComponentCast<RectTransform>(&transform()))
+        LayoutRebuilder::MarkLayoutForRebuild(*rect);
 }
 
 } // namespace engine

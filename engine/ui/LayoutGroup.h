@@ -113,9 +113,17 @@ public:
     void SetLayoutVertical();
 };
 
-// Runs layout on a subtree at once (otherwise it runs every frame after LateUpdate).
+// Runs layout on a subtree at once. Otherwise layout runs in the render phase, only for what was marked
+// since: a change of a rectangle's size, of a text or an image, of children or their order, of an
+// active flag or of the components on an object marks the layout it belongs to (the topmost of the
+// rectangle and its ancestors that have a layout group) for rebuild.
 struct LayoutRebuilder {
     static void ForceRebuildLayoutImmediate(RectTransform& root);
+    static void MarkLayoutForRebuild(RectTransform& rect);
+    // Rebuilds the marked layouts under active canvases; returns how many were rebuilt.
+    static int RebuildMarked();
+    // Layouts RebuildMarked has rebuilt since the process started.
+    static int rebuiltCount();
 };
 
 } // namespace engine

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/math/Mathf.h"
+#include "engine/ui/LayoutGroup.h"
 
 namespace engine {
 
@@ -65,12 +66,15 @@ void Restore(const Captured& captured) {
 
 void RectTransform::Apply(const RectPlacement& next) {
     // Descendants keep their anchored positions through a change of this rectangle.
+    const bool resized = !(next.anchorMin == m_AnchorMin) || !(next.anchorMax == m_AnchorMax) ||
+                         !(next.pivot == m_Pivot) || !(next.sizeDelta == m_SizeDelta);
     Captured below;
     Capture(*this, below);
     m_AnchorMin = next.anchorMin;
     m_AnchorMax = next.anchorMax;
     m_Pivot = next.pivot;
     m_SizeDelta = next.sizeDelta;
+    if (resized && isAttached()) LayoutRebuilder::MarkLayoutForRebuild(*this);
     const Vector3 lp = localPosition();
     const Vector2 pos = next.PivotPosition(parentSize(), parentPivot());
     if (pos.x != lp.x || pos.y != lp.y) localPosition({pos.x, pos.y, lp.z});
@@ -182,6 +186,7 @@ void RectTransform::DriveRootSize(const Vector2& size) {
     m_HasRootSize = true;
     m_RootSize = size;
     Restore(below);
+    if (isAttached()) LayoutRebuilder::MarkLayoutForRebuild(*this);
 }
 
 void RectTransform::OnParentChanged() {}

@@ -263,6 +263,7 @@ void ScrollRect::Reflect(TypeBuilder<ScrollRect>& t) {
 void Mask::Reflect(TypeBuilder<Mask>& t) {
     t.Base<Behaviour>();
     t.Field("m_ShowMaskGraphic", &Mask::showMaskGraphic);
+    t.Field("m_Inverted", &Mask::inverted);
 }
 
 void RectMask2D::Reflect(TypeBuilder<RectMask2D>& t) {

@@ -44,8 +44,9 @@ void FrameRenderer::Resize(int width, int height) {
 void FrameRenderer::Render() {
     Resize(Screen::width(), Screen::height());
     glBindFramebuffer(GL_FRAMEBUFFER, m_Framebuffer.get());
-    m_World->Draw(m_Width, m_Height);
+    // The UI first collects every canvas: the world pass draws the world-space ones.
     m_Ui->Build();
+    m_World->Draw(m_Width, m_Height, m_Ui.get());
     m_Ui->Draw(m_Width, m_Height);
 }
 

@@ -1,6 +1,7 @@
 #include "engine/window/TextureCache.h"
 
 #include "engine/log/Log.h"
+#include "engine/render/TextureImages.h"
 #include "engine/ui/Sprite.h"
 
 #include <SDL.h>
@@ -90,6 +91,15 @@ const GlImage& TextureCache::ForSprite(const Sprite* sprite) {
 
 const GlImage& TextureCache::ForTextureName(const std::string& name) {
     if (name.empty()) return *m_White;
+    // Pixels that came inside a model file, uploaded once per image.
+    if (auto image = TextureImages::Find(name)) {
+        auto& slot = m_Images[name];
+        if (slot.first != image) {
+            slot.first = image;
+            slot.second = Upload(image->rgba.data(), image->width, image->height, true);
+        }
+        return *slot.second;
+    }
     return FromFile(m_Root / (name + ".png"));
 }
 

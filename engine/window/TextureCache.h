@@ -11,6 +11,7 @@
 namespace engine {
 
 class Sprite;
+struct TextureImage;
 
 // An uploaded image and its size in pixels.
 struct GlImage {
@@ -22,8 +23,9 @@ struct GlImage {
 
 // Images the renderers draw, loaded once from PNG files under the content folder. A sprite asset
 // "ui/Icon" draws "ui/Icon.png"; a material texture names its file the same way (without the
-// extension). A file that is missing or unreadable draws a magenta checkerboard and is reported
-// once. A sprite made at run time (no file) and no sprite at all draw plain white.
+// extension), or an image that came inside a model file (TextureImages). A file that is missing or unreadable
+// draws a magenta checkerboard and is reported once. A sprite made at run time (no file) and no sprite at all
+// draw plain white.
 class TextureCache {
 public:
     explicit TextureCache(std::filesystem::path contentFolder);
@@ -46,6 +48,7 @@ private:
     std::unique_ptr<GlImage> m_White;
     std::unique_ptr<GlImage> m_Placeholder;
     std::map<std::string, std::unique_ptr<GlImage>> m_Files;
+    std::map<std::string, std::pair<std::shared_ptr<const TextureImage>, std::unique_ptr<GlImage>>> m_Images;
 };
 
 } // namespace engine

@@ -16,25 +16,31 @@ namespace engine {
 namespace {
 
 const char* const k_Vertex = R"(#version 330 core
-layout(location = 0) in vec2 a_Position;
+layout(location = 0) in vec3 a_Position;
 layout(location = 1) in vec2 a_Uv;
 layout(location = 2) in vec4 a_Color;
 uniform mat4 u_Projection;
 out vec2 v_Uv;
 out vec4 v_Color;
 void main() {
-    gl_Position = u_Projection * vec4(a_Position, 0.0, 1.0);
+    gl_Position = u_Projection * vec4(a_Position, 1.0);
     v_Uv = vec2(a_Uv.x, 1.0 - a_Uv.y);
     v_Color = a_Color;
 }
 )";
 
+// A mask's shape is where its sprite is not transparent: the rest of its quads is cut away.
 const char* const k_Fragment = R"(#version 330 core
 in vec2 v_Uv;
 in vec4 v_Color;
 uniform sampler2D u_Texture;
+uniform float u_AlphaCut;
 out vec4 o_Color;
-void main() { o_Color = texture(u_Texture, v_Uv) * v_Color; }
+void main() {
+    vec4 t = texture(u_Texture, v_Uv);
+    if (t.a < u_AlphaCut) discard;
+    o_Color = t * v_Color;
+}
 )";
 
 // Images without a sprite draw plain white: no texture read per pixel for them.
@@ -82,6 +88,11 @@ bool DrawsSeparately(const Canvas& canvas) {
            (canvas.isRootCanvas() || canvas.overrideSorting());
 }
 
+bool IsWorldRoot(const Canvas& canvas) {
+    return canvas.isActiveAndEnabled() && canvas.renderMode() == RenderMode::WorldSpace &&
+           canvas.isRootCanvas();
+}
+
 // Canvas units per sprite pixel, so a sprite's border keeps its size on a canvas of any density.
 float BorderScale(const Image& image, const Sprite& sprite) {
     const Canvas* canvas = image.canvas();
@@ -112,7 +123,7 @@ UiRenderer::UiRenderer(TextureCache& textures, TextRenderer& texts)
     glBindBuffer(GL_ARRAY_BUFFER, m_Buffer.get());
     const auto stride = static_cast<GLsizei>(sizeof(Vertex));
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride,
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
                           reinterpret_cast<const void*>(offsetof(Vertex, x)));
     glEnableVertexAttribArray(1);
     glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
@@ -138,10 +149,37 @@ void UiRenderer::Build() {
         return a->GetInstanceID() < b->GetInstanceID();
     });
     // The UI system has fitted the roots to the screen after LateUpdate.
+    m_InWorld = false;
+    m_TextScale = 1.0f;
     for (Canvas* canvas : canvases) {
         const Transform& t = canvas->transform();
         Visit(t, {}, true, t.localToWorldMatrix(), CanvasGroup::EffectiveAlpha(t));
     }
+    m_ScreenBatches = m_Batches.size();
+    m_WorldCanvases.clear();
+    m_InWorld = true;
+    for (Canvas* canvas : Canvas::all()) {
+        if (!IsWorldRoot(*canvas)) continue;
+        const Transform& t = canvas->transform();
+        const Matrix4x4 world = t.localToWorldMatrix();
+        // Texts get as many pixels as the canvas has units, whatever its size in the world.
+        const float unit = world.MultiplyVector({1.0f, 0.0f, 0.0f}).magnitude();
+        m_TextScale = unit > 0.0f ? 1.0f / unit : 1.0f;
+        const size_t first = m_Batches.size();
+        // A batch never spans two canvases: each is sorted on its own.
+        m_Batches.push_back({});
+        Visit(t, {}, true, world, CanvasGroup::EffectiveAlpha(t));
+        Vector3 centre = t.position();
+        if (const auto* rect = canvas->rectTransform()) {
+            Vector3 corners[4];
+            rect->GetWorldCorners(corners);
+            centre = (corners[0] + corners[2]) * 0.5f;
+        }
+        m_WorldCanvases.push_back(
+            {canvas, centre, canvas->sceneObject().layer(), first + 1, m_Batches.size()});
+    }
+    m_InWorld = false;
+    m_Uploaded = false;
 }
 
 // The walk carries each object's world matrix and canvas-group alpha down from its parent, so no
@@ -169,30 +207,58 @@ void UiRenderer::Visit(const Transform& transform, ScreenClip clip, bool root, c
         }
     }
     if (!root) alpha = ignoresParents ? groups : alpha * groups;
-    for (int i = 0; i < object.componentCount(); ++i) {
+    const Graphic* graphics[4];
+    int graphicCount = 0;
+    for (int i = 0; i < object.componentCount() && graphicCount < 4; ++i) {
         const auto* graphic = dynamic_cast<const Graphic*>(&object.GetComponentAt(i));
-        if (graphic == nullptr || !graphic->isActiveAndEnabled()) continue;
-        // A stencil mask may hide its own shape; a rectangle mask has none to hide.
-        if (mask != nullptr && !mask->showMaskGraphic && dynamic_cast<const RectMask2D*>(mask) == nullptr)
-            continue;
-        Emit(*graphic, clip, world, alpha);
+        if (graphic != nullptr && graphic->isActiveAndEnabled()) graphics[graphicCount++] = graphic;
     }
-    if (mask != nullptr) {
+    const auto visitChildren = [&](const ScreenClip& childClip) {
+        for (const Transform* child : transform.children()) {
+            const Matrix4x4 childWorld =
+                world * Matrix4x4::TRS(child->localPosition(), child->localRotation(), child->localScale());
+            Visit(*child, childClip, false, childWorld, alpha);
+        }
+    };
+    const bool shaped =
+        mask != nullptr && dynamic_cast<const RectMask2D*>(mask) == nullptr && graphicCount > 0;
+    if (shaped) {
+        // The shape goes into the stencil (and on screen when shown), the children are drawn inside it
+        // (outside it when inverted), then the shape is taken out again for what follows.
+        const int level = m_Level;
+        m_Op = StencilOp::Write;
+        m_Colour = mask->showMaskGraphic;
+        for (int i = 0; i < graphicCount; ++i)
+            Emit(*graphics[i], clip, world, alpha);
+        m_Op = StencilOp::Draw;
+        m_Colour = true;
+        m_Level = mask->inverted ? level : level + 1;
+        visitChildren(clip);
+        m_Level = level;
+        m_Op = StencilOp::Erase;
+        m_Colour = false;
+        for (int i = 0; i < graphicCount; ++i)
+            Emit(*graphics[i], clip, world, alpha);
+        m_Op = StencilOp::Draw;
+        m_Colour = true;
+        return;
+    }
+    for (int i = 0; i < graphicCount; ++i)
+        Emit(*graphics[i], clip, world, alpha);
+    // A scissor is a screen rectangle: world canvases are not clipped by it.
+    if (mask != nullptr && !m_InWorld) {
         if (const auto* rect = dynamic_cast<const RectTransform*>(&transform))
             clip = Intersect(clip, ClipOf(*rect));
     }
-    for (const Transform* child : transform.children()) {
-        const Matrix4x4 childWorld =
-            world * Matrix4x4::TRS(child->localPosition(), child->localRotation(), child->localScale());
-        Visit(*child, clip, false, childWorld, alpha);
-    }
+    visitChildren(clip);
 }
 
 void UiRenderer::Emit(const Graphic& graphic, const ScreenClip& clip, const Matrix4x4& world, float alpha) {
     if (clip.enabled && (clip.width == 0 || clip.height == 0)) return;
     Color color = graphic.drawnColor();
     color.a *= alpha;
-    if (color.a <= 0.0f) return;
+    // A mask's shape counts even where its colour is invisible.
+    if (color.a <= 0.0f && m_Op == StencilOp::Draw) return;
     if (const auto* image = dynamic_cast<const Image*>(&graphic)) {
         EmitImage(*image, color, clip, world);
     } else if (const auto* text = dynamic_cast<const TextBase*>(&graphic)) {
@@ -246,8 +312,8 @@ void UiRenderer::EmitImage(const Image& image, const Color& color, const ScreenC
 
 void UiRenderer::EmitText(const TextBase& text, const Color& color, const ScreenClip& clip,
                           const Matrix4x4& world) {
-    // Screen pixels per rectangle unit along x.
-    const float scale = world.MultiplyVector({1.0f, 0.0f, 0.0f}).magnitude();
+    // Screen pixels per rectangle unit along x (canvas units on a world canvas).
+    const float scale = world.MultiplyVector({1.0f, 0.0f, 0.0f}).magnitude() * m_TextScale;
     const TextRenderer::Placed placed = m_Texts.Render(text, scale);
     if (placed.image == nullptr) return;
     m_Scratch.clear();
@@ -270,57 +336,87 @@ void UiRenderer::EmitParticles(const UiParticleSystem& particles, const Color& c
         Color c = q.color;
         c.a *= color.a / std::max(particles.drawnColor().a, 1e-6f);
         Append(m_Textures.white().texture.get(), clip, Matrix4x4::identity(), m_Scratch, c);
+        if (m_InWorld) break; // screen-space quads have no place on a world canvas
     }
 }
 
 void UiRenderer::Append(GLuint texture, const ScreenClip& clip, const Matrix4x4& toScreen,
                         const std::vector<UiCorner>& corners, const Color& color) {
     if (corners.empty()) return;
-    if (m_Batches.empty() || m_Batches.back().texture != texture || !SameClip(m_Batches.back().clip, clip)) {
-        m_Batches.push_back({texture, clip, static_cast<GLint>(m_Vertices.size()), 0});
+    if (m_Batches.empty() || m_Batches.back().texture != texture || !SameClip(m_Batches.back().clip, clip) ||
+        m_Batches.back().op != m_Op || m_Batches.back().level != m_Level ||
+        m_Batches.back().colour != m_Colour) {
+        m_Batches.push_back(
+            {texture, clip, static_cast<GLint>(m_Vertices.size()), 0, m_Op, m_Level, m_Colour});
     }
     for (const UiCorner& corner : corners) {
         const Vector3 p = toScreen.MultiplyPoint3x4({corner.position.x, corner.position.y, 0.0f});
-        m_Vertices.push_back({p.x, p.y, corner.uv.x, corner.uv.y, color.r, color.g, color.b, color.a});
+        const float z = m_InWorld ? p.z : 0.0f;
+        m_Vertices.push_back({p.x, p.y, z, corner.uv.x, corner.uv.y, color.r, color.g, color.b, color.a});
     }
     m_Batches.back().count += static_cast<GLsizei>(corners.size());
 }
 
+int UiRenderer::drawCalls() const noexcept {
+    return static_cast<int>(
+        std::count_if(m_Batches.begin(), m_Batches.end(), [](const Batch& b) { return b.count > 0; }));
+}
+
+void UiRenderer::Upload() {
+    if (m_Uploaded) return;
+    m_Uploaded = true;
+    glBindBuffer(GL_ARRAY_BUFFER, m_Buffer.get());
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_Vertices.size() * sizeof(Vertex)),
+                 m_Vertices.data(), GL_STREAM_DRAW);
+}
+
 void UiRenderer::Draw(int screenWidth, int screenHeight) {
     m_Texts.EndFrame();
-    if (m_Vertices.empty()) return;
-    const float projection[16] = {2.0f / static_cast<float>(screenWidth),
-                                  0,
-                                  0,
-                                  0,
-                                  0,
-                                  2.0f / static_cast<float>(screenHeight),
-                                  0,
-                                  0,
-                                  0,
-                                  0,
-                                  -1,
-                                  0,
-                                  -1,
-                                  -1,
-                                  0,
-                                  1};
+    if (m_ScreenBatches == 0) return;
+    // clang-format off
+    const float projection[16] = {2.0f / static_cast<float>(screenWidth), 0, 0, 0,
+                                  0, 2.0f / static_cast<float>(screenHeight), 0, 0,
+                                  0, 0, -1, 0,
+                                  -1, -1, 0, 1};
+    // clang-format on
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    DrawBatches(0, m_ScreenBatches, projection);
+}
+
+void UiRenderer::DrawWorldCanvas(size_t index, const Matrix4x4& viewProjection) {
+    const WorldCanvas& canvas = m_WorldCanvases[index];
+    // Depth-tested against the world, blended, writing no depth: the transparent queue's state.
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    DrawBatches(canvas.firstBatch, canvas.endBatch, viewProjection.data.data());
+}
+
+void UiRenderer::DrawBatches(size_t first, size_t end, const float* projection) {
+    if (first >= end || m_Vertices.empty()) return;
     for (const GlProgram* program : {&m_Program, &m_PlainProgram}) {
         program->Use();
         glUniformMatrix4fv(program->Uniform("u_Projection"), 1, GL_FALSE, projection);
     }
+    // Every tree starts with an empty stencil; its masks leave it empty again.
+    glStencilMask(0xFF);
+    glDisable(GL_SCISSOR_TEST);
+    glClearStencil(0);
+    glClear(GL_STENCIL_BUFFER_BIT);
+    glEnable(GL_STENCIL_TEST);
     glActiveTexture(GL_TEXTURE0);
     const GLuint white = m_Textures.white().texture.get();
     const GlProgram* current = nullptr;
     glBindVertexArray(m_Array.get());
-    glBindBuffer(GL_ARRAY_BUFFER, m_Buffer.get());
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_Vertices.size() * sizeof(Vertex)),
-                 m_Vertices.data(), GL_STREAM_DRAW);
-    for (const Batch& batch : m_Batches) {
+    Upload();
+    for (size_t i = first; i < end; ++i) {
+        const Batch& batch = m_Batches[i];
+        if (batch.count == 0) continue;
         if (batch.clip.enabled) {
             glEnable(GL_SCISSOR_TEST);
             glScissor(batch.clip.x, batch.clip.y, batch.clip.width, batch.clip.height);
@@ -332,9 +428,29 @@ void UiRenderer::Draw(int screenWidth, int screenHeight) {
             program->Use();
             current = program;
         }
+        switch (batch.op) {
+        case StencilOp::Draw:
+            glStencilFunc(GL_EQUAL, batch.level, 0xFF);
+            glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+            break;
+        case StencilOp::Write:
+            glStencilFunc(GL_EQUAL, batch.level, 0xFF);
+            glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
+            break;
+        case StencilOp::Erase:
+            glStencilFunc(GL_EQUAL, batch.level + 1, 0xFF);
+            glStencilOp(GL_KEEP, GL_KEEP, GL_DECR);
+            break;
+        }
+        const GLboolean colour = batch.colour ? GL_TRUE : GL_FALSE;
+        glColorMask(colour, colour, colour, colour);
+        if (program == &m_Program)
+            glUniform1f(m_Program.Uniform("u_AlphaCut"), batch.op == StencilOp::Draw ? -1.0f : 0.01f);
         glBindTexture(GL_TEXTURE_2D, batch.texture);
         glDrawArrays(GL_TRIANGLES, batch.first, batch.count);
     }
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glDisable(GL_STENCIL_TEST);
     glDisable(GL_SCISSOR_TEST);
     glBindVertexArray(0);
 }

@@ -2,12 +2,17 @@
 
 #include "engine/object/FindObjects.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CameraEvent.h"
+#include "engine/render/CommandBuffer.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderCommand.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/ui/UiParticleSystem.h"
 #include "engine/window/TextureCache.h"
+#include "engine/window/UiRenderer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -135,12 +140,14 @@ struct WorldRenderer::GpuMesh {
 };
 
 struct WorldRenderer::Item {
-    const MeshRenderer* renderer;
+    const Renderer* renderer;
     const Material* material;
     GpuMesh* mesh;
     Matrix4x4 model;
     Color color;
     float distance;
+    // A world-space canvas of the UI renderer instead of a mesh, or -1.
+    int canvas = -1;
 };
 
 WorldRenderer::WorldRenderer(TextureCache& textures)
@@ -191,8 +198,9 @@ Matrix4x4 WorldRenderer::ViewProjection(const Camera& camera, int screenWidth, i
     return p * view;
 }
 
-void WorldRenderer::Draw(int screenWidth, int screenHeight) {
+void WorldRenderer::Draw(int screenWidth, int screenHeight, UiRenderer* ui) {
     m_DrawCalls = 0;
+    m_Ui = ui;
     glViewport(0, 0, screenWidth, screenHeight);
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
@@ -212,6 +220,10 @@ void WorldRenderer::Draw(int screenWidth, int screenHeight) {
     for (auto it = m_Meshes.begin(); it != m_Meshes.end();) {
         it = it->second->used ? std::next(it) : m_Meshes.erase(it);
     }
+    // Deformed copies of renderers that are gone go too.
+    for (auto it = m_Skinned.begin(); it != m_Skinned.end();) {
+        it = m_Meshes.count(it->second.get()) != 0 ? std::next(it) : m_Skinned.erase(it);
+    }
     glViewport(0, 0, screenWidth, screenHeight);
     glDisable(GL_SCISSOR_TEST);
 }
@@ -223,6 +235,8 @@ void WorldRenderer::DrawCamera(const Camera& camera, int screenWidth, int screen
     const int w = static_cast<int>(std::lround(r.width() * static_cast<float>(screenWidth)));
     const int h = static_cast<int>(std::lround(r.height() * static_cast<float>(screenHeight)));
     if (w <= 0 || h <= 0) return;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &m_Target.framebuffer);
+    m_Target = {m_Target.framebuffer, x, y, w, h};
     glViewport(x, y, w, h);
     glEnable(GL_SCISSOR_TEST);
     glScissor(x, y, w, h);
@@ -245,25 +259,50 @@ void WorldRenderer::DrawCamera(const Camera& camera, int screenWidth, int screen
     glDisable(GL_SCISSOR_TEST);
 
     const Matrix4x4 viewProjection = ViewProjection(camera, screenWidth, screenHeight);
+    m_ViewProjection = viewProjection;
     const Transform& eye = camera.transform();
     const Matrix4x4 view = Matrix4x4::TRS(eye.position(), eye.rotation(), Vector3::one()).inverse();
     std::vector<Item> opaque;
     std::vector<Item> transparent;
-    for (const MeshRenderer* renderer : FindObjectsOfType<MeshRenderer>()) {
-        if (!renderer->isVisible()) continue;
-        if ((camera.cullingMask() & (1 << renderer->sceneObject().layer())) == 0) continue;
-        const auto* filter = renderer->sceneObject().GetComponent<MeshFilter>();
-        if (filter == nullptr || !filter->sharedMesh || filter->sharedMesh->triangles().empty()) continue;
-        GpuMesh* mesh = Upload(*filter->sharedMesh);
-        const Material* material = renderer->sharedMaterial().get();
+    auto add = [&](const Renderer& renderer, const Mesh& source, const Matrix4x4& model) {
+        GpuMesh* mesh = Upload(source);
+        // A renderer without a material of its own draws with what the model file gave the mesh.
+        const Material* material = renderer.sharedMaterial().get();
+        if (material == nullptr) material = source.defaultMaterial().get();
         MaterialPropertyBlock block;
-        renderer->GetPropertyBlock(block);
+        renderer.GetPropertyBlock(block);
         Color color = material != nullptr ? ColorOf(*material, Color::white()) : Color::white();
         color = ColorOf(block, color);
-        const Matrix4x4 model = renderer->transform().localToWorldMatrix();
-        const float distance = (model.GetPosition() - eye.position()).magnitude();
-        Item item{renderer, material, mesh, model, color, distance};
+        const float distance = (renderer.bounds().center() - eye.position()).magnitude();
+        Item item{&renderer, material, mesh, model, color, distance};
         (IsTransparent(material) ? transparent : opaque).push_back(item);
+    };
+    auto seen = [&](const Renderer& renderer) {
+        return renderer.isVisible() && (camera.cullingMask() & (1 << renderer.sceneObject().layer())) != 0;
+    };
+    for (const MeshRenderer* renderer : FindObjectsOfType<MeshRenderer>()) {
+        if (!seen(*renderer)) continue;
+        const auto* filter = renderer->sceneObject().GetComponent<MeshFilter>();
+        if (filter == nullptr || !filter->sharedMesh || filter->sharedMesh->triangles().empty()) continue;
+        add(*renderer, *filter->sharedMesh, renderer->transform().localToWorldMatrix());
+    }
+    for (const SkinnedMeshRenderer* renderer : FindObjectsOfType<SkinnedMeshRenderer>()) {
+        if (!seen(*renderer) || !renderer->sharedMesh || renderer->sharedMesh->triangles().empty()) continue;
+        if (const Mesh* deformed = Skin(*renderer)) {
+            add(*renderer, *deformed, Matrix4x4::identity());
+        } else {
+            add(*renderer, *renderer->sharedMesh, renderer->transform().localToWorldMatrix());
+        }
+    }
+    if (m_Ui != nullptr) {
+        const auto& canvases = m_Ui->worldCanvases();
+        for (size_t i = 0; i < canvases.size(); ++i) {
+            if ((camera.cullingMask() & (1 << canvases[i].layer)) == 0) continue;
+            Item item{
+                nullptr, nullptr, nullptr, Matrix4x4::identity(), Color::white(), 0.0f, static_cast<int>(i)};
+            item.distance = (canvases[i].centre - eye.position()).magnitude();
+            transparent.push_back(item);
+        }
     }
     std::stable_sort(opaque.begin(), opaque.end(),
                      [](const Item& a, const Item& b) { return a.material < b.material; });
@@ -289,7 +328,15 @@ void WorldRenderer::DrawCamera(const Camera& camera, int screenWidth, int screen
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
+    auto events = [&](std::initializer_list<CameraEvent> list) {
+        for (CameraEvent e : list)
+            RunCommandBuffers(camera, e);
+    };
+    events(
+        {CameraEvent::BeforeDepthTexture, CameraEvent::AfterDepthTexture, CameraEvent::BeforeForwardOpaque});
     DrawItems(opaque);
+    events({CameraEvent::AfterForwardOpaque, CameraEvent::BeforeSkybox, CameraEvent::AfterSkybox,
+            CameraEvent::BeforeForwardAlpha});
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
@@ -297,7 +344,179 @@ void WorldRenderer::DrawCamera(const Camera& camera, int screenWidth, int screen
     DrawDynamic(camera);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
+    events({CameraEvent::AfterForwardAlpha, CameraEvent::BeforeImageEffects, CameraEvent::AfterImageEffects,
+            CameraEvent::AfterEverything});
     glDisable(GL_DEPTH_TEST);
+}
+
+void WorldRenderer::RunCommandBuffers(const Camera& camera, CameraEvent event) {
+    const auto buffers = camera.commandBuffers().find(event);
+    if (buffers == camera.commandBuffers().end() || buffers->second.empty()) return;
+    GLint depthTest = 0, blend = 0, depthMask = 0;
+    glGetIntegerv(GL_DEPTH_TEST, &depthTest);
+    glGetIntegerv(GL_BLEND, &blend);
+    glGetIntegerv(GL_DEPTH_WRITEMASK, &depthMask);
+    for (const auto& buffer : buffers->second) {
+        if (buffer && !buffer->isDisposed()) RunCommandBuffer(*buffer);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(m_Target.framebuffer));
+    glViewport(m_Target.x, m_Target.y, m_Target.width, m_Target.height);
+    glDisable(GL_SCISSOR_TEST);
+    depthTest != 0 ? glEnable(GL_DEPTH_TEST) : glDisable(GL_DEPTH_TEST);
+    blend != 0 ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
+    glDepthMask(depthMask != 0 ? GL_TRUE : GL_FALSE);
+    m_Program.Use();
+    glVertexAttrib4f(3, 1.0f, 1.0f, 1.0f, 1.0f);
+}
+
+void WorldRenderer::RunCommandBuffer(const CommandBuffer& buffer) {
+    namespace rc = render_command;
+    // -1 is the camera's size, -2 half of it, and so on.
+    auto pixels = [](int asked, int cameraSize) {
+        return std::max(1, asked > 0 ? asked : cameraSize / std::max(1, -asked));
+    };
+    for (const RenderCommand& command : buffer.commands()) {
+        if (const auto* get = std::get_if<rc::GetTemporaryRT>(&command)) {
+            auto target = std::make_unique<TemporaryTarget>();
+            target->width = pixels(get->width, m_Target.width);
+            target->height = pixels(get->height, m_Target.height);
+            target->colour = GlTexture(gl::NewTexture());
+            glBindTexture(GL_TEXTURE_2D, target->colour.get());
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, target->width, target->height, 0, GL_RGBA,
+                         GL_UNSIGNED_BYTE, nullptr);
+            const GLint filter = get->filter == FilterMode::Point ? GL_NEAREST : GL_LINEAR;
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+            GLuint framebuffer = 0;
+            glGenFramebuffers(1, &framebuffer);
+            target->framebuffer = GlFramebuffer(framebuffer);
+            glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+            glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target->colour.get(),
+                                   0);
+            if (get->depthBuffer > 0) {
+                GLuint depth = 0;
+                glGenRenderbuffers(1, &depth);
+                target->depth = GlRenderbuffer(depth);
+                glBindRenderbuffer(GL_RENDERBUFFER, depth);
+                glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, target->width, target->height);
+                glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
+                                          depth);
+            }
+            glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(m_Target.framebuffer));
+            m_Temporary[get->nameID] = std::move(target);
+        } else if (const auto* release = std::get_if<rc::ReleaseTemporaryRT>(&command)) {
+            m_Temporary.erase(release->nameID);
+        } else if (const auto* set = std::get_if<rc::SetRenderTarget>(&command)) {
+            const auto found = m_Temporary.find(set->target.nameID);
+            if (set->target.kind == RenderTargetIdentifier::Kind::PropertyId && found != m_Temporary.end()) {
+                glBindFramebuffer(GL_FRAMEBUFFER, found->second->framebuffer.get());
+                glViewport(0, 0, found->second->width, found->second->height);
+            } else {
+                // The camera's own target (also for a target that was never taken).
+                glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(m_Target.framebuffer));
+                glViewport(m_Target.x, m_Target.y, m_Target.width, m_Target.height);
+            }
+        } else if (const auto* clear = std::get_if<rc::ClearRenderTarget>(&command)) {
+            GLbitfield bits = 0;
+            if (clear->clearColor) {
+                const Color& c = clear->backgroundColor;
+                glClearColor(c.r, c.g, c.b, c.a);
+                bits |= GL_COLOR_BUFFER_BIT;
+            }
+            if (clear->clearDepth) {
+                glClearDepth(clear->depth);
+                glDepthMask(GL_TRUE);
+                bits |= GL_DEPTH_BUFFER_BIT;
+            }
+            GLint viewport[4];
+            glGetIntegerv(GL_VIEWPORT, viewport);
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(viewport[0], viewport[1], viewport[2], viewport[3]);
+            glClear(bits);
+            glDisable(GL_SCISSOR_TEST);
+            glClearDepth(1.0);
+        } else if (const auto* draw = std::get_if<rc::DrawRenderer>(&command)) {
+            const Renderer* renderer = draw->renderer.get();
+            if (renderer == nullptr) continue; // destroyed since it was recorded
+            const Mesh* mesh = nullptr;
+            Matrix4x4 model = renderer->transform().localToWorldMatrix();
+            if (const auto* skinned = dynamic_cast<const SkinnedMeshRenderer*>(renderer)) {
+                if (skinned->sharedMesh) {
+                    mesh = Skin(*skinned);
+                    if (mesh != nullptr)
+                        model = Matrix4x4::identity();
+                    else
+                        mesh = skinned->sharedMesh.get();
+                }
+            } else if (const auto* filter = renderer->sceneObject().GetComponent<MeshFilter>()) {
+                mesh = filter->sharedMesh.get();
+            }
+            if (mesh == nullptr || mesh->triangles().empty()) continue;
+            const Material* material =
+                draw->material ? draw->material.get() : renderer->sharedMaterial().get();
+            Item item{renderer,
+                      material,
+                      Upload(*mesh),
+                      model,
+                      material != nullptr ? ColorOf(*material, Color::white()) : Color::white(),
+                      0.0f};
+            m_Program.Use();
+            glUniformMatrix4fv(m_Program.Uniform("u_ViewProjection"), 1, GL_FALSE,
+                               m_ViewProjection.data.data());
+            glEnable(GL_DEPTH_TEST);
+            glDepthMask(GL_TRUE);
+            glDisable(GL_BLEND);
+            DrawItems({item});
+        }
+    }
+}
+
+const Mesh* WorldRenderer::Skin(const SkinnedMeshRenderer& renderer) {
+    const Mesh& source = *renderer.sharedMesh;
+    const auto& weights = source.boneWeights();
+    const auto& bindposes = source.bindposes();
+    if (weights.size() != source.vertices().size() || bindposes.empty()) return nullptr;
+    // Each bone's matrix from the mesh's bind space to where the bone is now; a missing bone stays put
+    // where the renderer's own transform puts it.
+    std::vector<Matrix4x4> skin(bindposes.size());
+    const Matrix4x4 own = renderer.transform().localToWorldMatrix();
+    for (size_t b = 0; b < bindposes.size(); ++b) {
+        const Transform* bone = b < renderer.bones.size() ? renderer.bones[b].get() : nullptr;
+        skin[b] = bone != nullptr ? bone->localToWorldMatrix() * bindposes[b] : own;
+    }
+    auto& slot = m_Skinned[&renderer];
+    if (!slot) slot = std::make_unique<Mesh>();
+    Mesh& out = *slot;
+    std::vector<Vector3> positions(source.vertices().size());
+    std::vector<Vector3> normals(source.vertices().size());
+    const bool hasNormals = source.normals().size() == source.vertices().size();
+    for (size_t i = 0; i < positions.size(); ++i) {
+        const BoneWeight& w = weights[i];
+        const std::pair<int, float> parts[4] = {{w.boneIndex0, w.weight0},
+                                                {w.boneIndex1, w.weight1},
+                                                {w.boneIndex2, w.weight2},
+                                                {w.boneIndex3, w.weight3}};
+        Vector3 p, n;
+        for (const auto& [index, weight] : parts) {
+            if (weight <= 0.0f || index < 0 || static_cast<size_t>(index) >= skin.size()) continue;
+            const Matrix4x4& m = skin[static_cast<size_t>(index)];
+            p += m.MultiplyPoint3x4(source.vertices()[i]) * weight;
+            if (hasNormals) n += m.MultiplyVector(source.normals()[i]) * weight;
+        }
+        positions[i] = p;
+        normals[i] = n.normalized();
+    }
+    if (out.vertexCount() != static_cast<int>(positions.size())) {
+        out.Clear();
+        out.vertices(std::move(positions));
+        out.uv(source.uv());
+        out.triangles(source.triangles());
+    } else {
+        out.vertices(std::move(positions));
+    }
+    if (hasNormals) out.normals(std::move(normals));
+    out.defaultMaterial(source.defaultMaterial());
+    return &out;
 }
 
 WorldRenderer::GpuMesh* WorldRenderer::Upload(const Mesh& source) {
@@ -363,6 +582,18 @@ void WorldRenderer::DrawItems(const std::vector<Item>& items) {
     const Material* current = nullptr;
     bool first = true;
     for (const Item& item : items) {
+        if (item.canvas >= 0) {
+            m_Ui->DrawWorldCanvas(static_cast<size_t>(item.canvas), m_ViewProjection);
+            ++m_DrawCalls;
+            // Back to the world's program and state.
+            m_Program.Use();
+            glVertexAttrib4f(3, 1.0f, 1.0f, 1.0f, 1.0f);
+            glEnable(GL_DEPTH_TEST);
+            glEnable(GL_BLEND);
+            glDepthMask(GL_FALSE);
+            first = true;
+            continue;
+        }
         if (first || item.material != current || item.renderer->HasPropertyBlock()) {
             SetMaterial(item.material, item.color, !IsUnlit(item.material));
             current = item.material;

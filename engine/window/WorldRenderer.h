@@ -12,19 +12,28 @@
 namespace engine {
 
 class Camera;
+class CommandBuffer;
+enum class CameraEvent;
 class Material;
 class Mesh;
 class MeshRenderer;
+class SkinnedMeshRenderer;
 class TextureCache;
+class UiRenderer;
 
 // Draws the scene through every enabled camera, lowest depth first, each in its viewport with its
 // clear settings (skybox: the sky material's colour, else the background). Mesh renderers draw with
-// their material's colour ("_Color") and main texture ("_MainTex"); shaders named "Unlit..." are
+// their material's colour ("_Color") and main texture ("_MainTex"), or the mesh's default material
+// when they have none; skinned mesh renderers draw their mesh at their bones' poses (skinned on the
+// CPU each frame); shaders named "Unlit..." are
 // unlit, the rest lit by one directional light plus the ambient light; render queues from 3000 or
 // shaders named "...Transparent..." blend, back to front. Linear and exponential fog follow
 // RenderSettings. Line and trail renderers are strips facing the camera, particle systems (those no
 // canvas draws) quads facing it, both in their colours. Opaque meshes are drawn grouped by material
-// so each material's state is set once.
+// so each material's state is set once. Command buffers attached to a camera run at their events in
+// frame order (the depth-texture events before the opaque queue, the skybox ones after it), each
+// command replayed: temporary targets (colour and depth) by property id, target switches, clears, and
+// renderers drawn again with the given material's colour (one pass: the backend has one shader).
 class WorldRenderer {
 public:
     explicit WorldRenderer(TextureCache& textures);
@@ -32,8 +41,9 @@ public:
     WorldRenderer& operator=(const WorldRenderer&) = delete;
     ~WorldRenderer();
 
-    // Clears to black when there is no camera.
-    void Draw(int screenWidth, int screenHeight);
+    // Clears to black when there is no camera. With `ui`, its world-space canvases draw in each
+    // camera's transparent queue.
+    void Draw(int screenWidth, int screenHeight, UiRenderer* ui = nullptr);
     int drawCalls() const noexcept { return m_DrawCalls; }
 
     // The scene's one directional light: where it shines to, and its colour.
@@ -51,7 +61,12 @@ private:
     };
 
     void DrawCamera(const Camera& camera, int screenWidth, int screenHeight);
+    // Runs the command buffers the camera holds for an event, then puts its own target back.
+    void RunCommandBuffers(const Camera& camera, CameraEvent event);
+    void RunCommandBuffer(const CommandBuffer& buffer);
     GpuMesh* Upload(const Mesh& mesh);
+    // The skinned renderer's mesh at its bones' poses, in world space; nullptr for a mesh without bones.
+    const Mesh* Skin(const SkinnedMeshRenderer& renderer);
     void DrawItems(const std::vector<Item>& items);
     void SetMaterial(const Material* material, const Color& color, bool lit);
     void DrawDynamic(const Camera& camera);
@@ -61,8 +76,23 @@ private:
                    const Vector3& up);
 
     TextureCache& m_Textures;
+    UiRenderer* m_Ui = nullptr;
+    Matrix4x4 m_ViewProjection;
+    // The camera being drawn: its framebuffer and viewport, for command buffers to come back to.
+    struct CameraTarget {
+        GLint framebuffer = 0;
+        int x = 0, y = 0, width = 1, height = 1;
+    } m_Target;
+    struct TemporaryTarget {
+        GlFramebuffer framebuffer;
+        GlTexture colour;
+        GlRenderbuffer depth;
+        int width = 1, height = 1;
+    };
+    std::unordered_map<int, std::unique_ptr<TemporaryTarget>> m_Temporary;
     GlProgram m_Program;
     std::unordered_map<const Mesh*, std::unique_ptr<GpuMesh>> m_Meshes;
+    std::unordered_map<const SkinnedMeshRenderer*, std::unique_ptr<Mesh>> m_Skinned;
     GlVertexArray m_DynamicArray;
     GlBuffer m_DynamicBuffer;
     std::vector<DynamicVertex> m_Dynamic;

@@ -1,5 +1,6 @@
 #include "rpg/stats/GlobalStatConfigSO.h"
 
+#include "core/serialization/EditorAttributes.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/TypeBuilder.h"
 #include "rpg/stats/StatSystemExtensions.h"
@@ -92,6 +93,7 @@ bool GlobalStatConfigSO::IsAnyDuplicateEnumValue() const {
 
 void GlobalStatConfigSO::Reflect(engine::TypeBuilder<GlobalStatConfigSO>& t) {
     t.Base<engine::DataAsset>();
+    t.Attribute(WindowMenuItemAttribute("GlobalConfig", "Stat", "Assets/Resources"));
     t.Field("m_StatTypeEnumSavePath", &GlobalStatConfigSO::m_StatTypeEnumSavePath).Private();
     t.Field("m_StatDefinitions", &GlobalStatConfigSO::m_StatDefinitions).Private();
 }

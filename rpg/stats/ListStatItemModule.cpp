@@ -1,5 +1,6 @@
 #include "rpg/stats/ListStatItemModule.h"
 
+#include "core/serialization/EditorAttributes.h"
 #include <cstddef>
 
 #include "engine/assets/TypeBuilder.h"
@@ -23,6 +24,7 @@ const InitialStat* ListStatItemModule::GetInitialStat(StatType statType) const {
 
 void ListStatItemModule::Reflect(engine::TypeBuilder<ListStatItemModule>& t) {
     t.Base<StatItemModule>();
+    t.Attribute(CustomInspectorName("Stat Module"));
     t.Field("m_InitialStats", &ListStatItemModule::m_InitialStats).Private();
 }
 

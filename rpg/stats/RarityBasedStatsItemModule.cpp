@@ -1,5 +1,6 @@
 #include "rpg/stats/RarityBasedStatsItemModule.h"
 
+#include "core/serialization/EditorAttributes.h"
 #include "engine/assets/TypeBuilder.h"
 #include "engine/base/Enum.h"
 #include "engine/base/Error.h"
@@ -68,6 +69,7 @@ void RarityBasedStatsItemModule::Data::Reflect(engine::TypeBuilder<Data>& t) {
 
 void RarityBasedStatsItemModule::Reflect(engine::TypeBuilder<RarityBasedStatsItemModule>& t) {
     t.Base<StatItemModule>();
+    t.Attribute(CustomInspectorName("Rarity Based Stats Module"));
     t.Field("m_StatByRarity", &RarityBasedStatsItemModule::m_StatByRarity).Private();
 }
 

@@ -1,5 +1,6 @@
 #include "services/haptics/HapticResponse.h"
 
+#include "core/serialization/EditorAttributes.h"
 #include "engine/assets/TypeBuilder.h"
 #include "engine/runtime/Time.h"
 #include "services/haptics/HapticManager.h"
@@ -93,12 +94,24 @@ engine::Routine HapticResponse::ContinuousHaptic() {
 void HapticResponse::Reflect(engine::TypeBuilder<HapticResponse>& t) {
     t.Base<engine::Behaviour>();
     t.Field("m_IsContinuousHaptic", &HapticResponse::m_IsContinuousHaptic).Private();
-    t.Field("m_IsUpdateIntensityAndSharpness", &HapticResponse::m_IsUpdateIntensityAndSharpness).Private();
-    t.Field("m_IntensityCurve", &HapticResponse::m_IntensityCurve).Private();
-    t.Field("m_SharpnessCurve", &HapticResponse::m_SharpnessCurve).Private();
-    t.Field("m_HapticFrequency", &HapticResponse::m_HapticFrequency).Private();
-    t.Field("m_HapticIntensity", &HapticResponse::m_HapticIntensity).Private();
-    t.Field("m_HapticSharpness", &HapticResponse::m_HapticSharpness).Private();
+    t.Field("m_IsUpdateIntensityAndSharpness", &HapticResponse::m_IsUpdateIntensityAndSharpness)
+        .Private()
+        .Attribute(DrawIfAttribute("DrawUpdateIntensityAndSharpnessProperty"));
+    t.Field("m_IntensityCurve", &HapticResponse::m_IntensityCurve)
+        .Private()
+        .Attribute(DrawIfAttribute("DrawIntensityAndSharpnessCurveProperty"));
+    t.Field("m_SharpnessCurve", &HapticResponse::m_SharpnessCurve)
+        .Private()
+        .Attribute(DrawIfAttribute("DrawIntensityAndSharpnessCurveProperty"));
+    t.Field("m_HapticFrequency", &HapticResponse::m_HapticFrequency)
+        .Private()
+        .Attribute(DrawIfAttribute("DrawFrequencyProperty"));
+    t.Field("m_HapticIntensity", &HapticResponse::m_HapticIntensity)
+        .Private()
+        .Attribute(DrawIfAttribute("DrawIntensityAndSharpnessProperty"));
+    t.Field("m_HapticSharpness", &HapticResponse::m_HapticSharpness)
+        .Private()
+        .Attribute(DrawIfAttribute("DrawIntensityAndSharpnessProperty"));
     t.Field("m_HapticTypes", &HapticResponse::m_HapticTypes).Private();
     t.Field("m_HapticUpdateMode", &HapticResponse::m_HapticUpdateMode).Private();
     t.Field("m_HapticNotifierMono", &HapticResponse::m_HapticNotifierMono).Private();

@@ -1,5 +1,6 @@
 #include "services/pools/GlobalPoolConfigSO.h"
 
+#include "core/serialization/EditorAttributes.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/TypeBuilder.h"
 
@@ -11,6 +12,7 @@ GlobalPoolConfigSO* GlobalPoolConfigSO::Instance() {
 
 void GlobalPoolConfigSO::Reflect(engine::TypeBuilder<GlobalPoolConfigSO>& t) {
     t.Base<engine::DataAsset>();
+    t.Attribute(WindowMenuItemAttribute("GlobalConfig", "Pool", "Assets/Resources"));
     t.Field("m_PredefinedObjectPools", &GlobalPoolConfigSO::m_PredefinedObjectPools).Private();
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/events/ApplicationLifecycleEventCode.h"
 #include "core/events/GameEventHandler.h"
+#include "core/serialization/EditorAttributes.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/TypeBuilder.h"
 #include "engine/base/Enum.h"
@@ -96,6 +97,7 @@ void GlobalPopupConfigSO::OnAppQuit() {
 
 void GlobalPopupConfigSO::Reflect(engine::TypeBuilder<GlobalPopupConfigSO>& t) {
     t.Base<engine::DataAsset>();
+    t.Attribute(WindowMenuItemAttribute("GlobalConfig", "Popup", "Assets/Resources"));
     t.Field("m_AutoRunOnLoadSceneCompleted", &GlobalPopupConfigSO::m_AutoRunOnLoadSceneCompleted).Private();
     t.Field("m_MainMenuSceneName", &GlobalPopupConfigSO::m_MainMenuSceneName).Private();
     t.Field("m_DefaultPromotionalPopupRateLimit", &GlobalPopupConfigSO::m_DefaultPromotionalPopupRateLimit)

@@ -14,6 +14,7 @@
 #include "engine/object/Behaviour.h"
 #include "engine/object/CreationBatch.h"
 #include "engine/object/Destroy.h"
+#include "engine/player/ContentLayer.h"
 #include "engine/player/EngineReset.h"
 #include "engine/player/SceneFiles.h"
 
@@ -98,6 +99,13 @@ struct FuzzRecord {
 
 class FuzzAssetSO : public DataAsset {
 public:
+    // How many exist: a reset between inputs must free every one, or memory grows with each input.
+    inline static int s_Alive = 0;
+    FuzzAssetSO() { ++s_Alive; }
+    ~FuzzAssetSO() override { --s_Alive; }
+    FuzzAssetSO(const FuzzAssetSO&) = delete;
+    FuzzAssetSO& operator=(const FuzzAssetSO&) = delete;
+
     FuzzRecord m_Record;
     Quaternion m_Turn;
     Ref<FuzzAssetSO> m_Next;
@@ -142,7 +150,10 @@ public:
     }
 };
 
+// The content layer is installed as the game installs it, so a reset frees what a load made (unloaded
+// data assets included) and libFuzzer's per-input leak check stays on.
 inline void FreshContentEngine() {
+    InstallContent();
     detail::ResetEngine();
     AssetDatabase::Reset();
     Log::SetConsoleLevel(LogLevel::Exception);

@@ -31,11 +31,13 @@ inline bool SameValue(const PreferenceStore::Value& a, const PreferenceStore::Va
     return a == b;
 }
 
-// Any text either reads as a store or fails with FormatError; what reads, writes and reads back the same.
+// Any text either reads as a store (its bad entries dropped) or fails with FormatError; what reads
+// holds no bad entry, and writes and reads back the same.
 inline void RunPreferenceStoreReader(std::string_view text) {
     PreferenceStore::Values values;
+    std::vector<std::string> dropped;
     try {
-        values = storage::ParsePreferenceStore(text);
+        values = storage::ParsePreferenceStore(text, &dropped);
     } catch (const FormatError&) {
         return;
     }

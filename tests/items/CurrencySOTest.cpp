@@ -112,6 +112,12 @@ TEST_F(CurrencyTest, SpendTable) {
         {"plus infinity", 50.0f, k_Inf, false, 50.0f, 0, true},
         {"minus infinity", 50.0f, -k_Inf, false, 50.0f, 0, true},
         {"a balance that would overflow", max, -max, false, max, 0, true},
+        // Past 2^24 the stored float cannot hold every whole number.
+        {"past 2^25 a spend of 1 would be free", 33554432.0f, 1.0f, false, 33554432.0f, 0, true},
+        {"at 16,777,218 a spend of 1 would take 2", 16777218.0f, 1.0f, false, 16777218.0f, 0, true},
+        {"past 2^24 a spend of 2 is exact", 16777218.0f, 2.0f, true, 16777216.0f, 1, false},
+        {"half a unit off is refused", 16777216.0f, 0.5f, false, 16777216.0f, 0, true},
+        {"less than half a unit off is kept", 16777216.0f, 0.25f, true, 16777216.0f, 0, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -157,6 +163,9 @@ TEST_F(CurrencyTest, AcquireTable) {
         {"plus infinity", 50.0f, k_Inf, 50.0f, 0, true},
         {"minus infinity", 50.0f, -k_Inf, 50.0f, 0, true},
         {"a balance that would overflow", max, max, max, 0, true},
+        {"at 2^24 an acquire of 1 would be lost", 16777216.0f, 1.0f, 16777216.0f, 0, true},
+        {"past 2^24 an acquire of 2 is exact", 16777216.0f, 2.0f, 16777218.0f, 1, false},
+        {"far past 2^24 a reward of 1 would vanish", 1e30f, 1.0f, 1e30f, 0, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -36,6 +36,7 @@ public:
     //   GET  /loop                302 to itself
     //   GET  /to-ftp              302 to an ftp:// address
     //   GET  /header?name=H       200 with the value of request header H
+    //   GET  /big-header?n=N      200 with a response header of N bytes
     //   POST /echo                200 with "<content type>|<body>"
     LoopbackServer() {
         m_Server.set_keep_alive_max_count(1);
@@ -136,6 +137,10 @@ private:
         });
         m_Server.Get("/header", [](const httplib::Request& req, httplib::Response& res) {
             res.set_content(req.get_header_value(req.get_param_value("name").c_str()), "text/plain");
+        });
+        m_Server.Get("/big-header", [](const httplib::Request& req, httplib::Response& res) {
+            res.set_header("X-Big", std::string(Count(req), 'h'));
+            res.set_content("after the header", "text/plain");
         });
         m_Server.Post("/echo", [](const httplib::Request& req, httplib::Response& res) {
             res.set_content(req.get_header_value("Content-Type") + "|" + req.body, "text/plain");

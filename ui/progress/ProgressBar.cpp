@@ -1,5 +1,6 @@
 #include "ui/progress/ProgressBar.h"
 
+#include "core/serialization/EditorAttributes.h"
 #include "engine/assets/TypeBuilder.h"
 #include "engine/object/SceneObject.h"
 #include "engine/runtime/Time.h"
@@ -21,8 +22,12 @@ void ProgressBar::Reflect(engine::TypeBuilder<ProgressBar>& t) {
     t.Base<AbstractProgressBar>();
     t.Field("m_Config", &ProgressBar::m_Config).Protected();
     t.Field("m_RangeValueType", &ProgressBar::m_RangeValueType).Protected();
-    t.Field("m_RangeIntProgressSO", &ProgressBar::m_RangeIntProgressSO).Protected();
-    t.Field("m_RangeFloatProgressSO", &ProgressBar::m_RangeFloatProgressSO).Protected();
+    t.Field("m_RangeIntProgressSO", &ProgressBar::m_RangeIntProgressSO)
+        .Protected()
+        .Attribute(DrawIfAttribute("DrawRangeIntProgressSO"));
+    t.Field("m_RangeFloatProgressSO", &ProgressBar::m_RangeFloatProgressSO)
+        .Protected()
+        .Attribute(DrawIfAttribute("DrawRangeFloatProgressSO"));
 }
 
 engine::RectTransform* ProgressBar::rectTransform() {

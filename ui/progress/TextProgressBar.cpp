@@ -1,5 +1,6 @@
 #include "ui/progress/TextProgressBar.h"
 
+#include "core/serialization/EditorAttributes.h"
 #include "engine/assets/TypeBuilder.h"
 #include "engine/base/Culture.h"
 #include "engine/base/NumberText.h"
@@ -11,8 +12,10 @@ void TextProgressBar::Reflect(engine::TypeBuilder<TextProgressBar>& t) {
     t.Base<ProgressBar>();
     t.Field("m_TextAdapter", &TextProgressBar::m_TextAdapter).Private();
     t.Field("m_Format", &TextProgressBar::m_Format).Private();
-    t.Field("m_Prefix", &TextProgressBar::m_Prefix).Private();
-    t.Field("m_Postfix", &TextProgressBar::m_Postfix).Private();
+    t.Field("m_Prefix", &TextProgressBar::m_Prefix).Private().Attribute(DrawIfAttribute("DrawFieldPrefix"));
+    t.Field("m_Postfix", &TextProgressBar::m_Postfix)
+        .Private()
+        .Attribute(DrawIfAttribute("DrawFieldPostfix"));
     t.Field("m_TextValue", &TextProgressBar::m_TextValue).Private();
 }
 

@@ -1,5 +1,6 @@
 #include "ui/responses/OutlineImageSelectionResponse.h"
 
+#include "core/serialization/EditorAttributes.h"
 #include "engine/assets/TypeBuilder.h"
 #include "engine/object/SceneObject.h"
 
@@ -22,7 +23,11 @@ void OutlineImageSelectionResponse::Apply(bool selected) {
 void OutlineImageSelectionResponse::Reflect(engine::TypeBuilder<OutlineImageSelectionResponse>& t) {
     t.Base<engine::Behaviour>();
     t.Field("m_Behaviour", &OutlineImageSelectionResponse::m_Behaviour).Private();
-    t.Field("m_SelectColor", &OutlineImageSelectionResponse::m_SelectColor).Private();
-    t.Field("m_DeselectColor", &OutlineImageSelectionResponse::m_DeselectColor).Private();
+    t.Field("m_SelectColor", &OutlineImageSelectionResponse::m_SelectColor)
+        .Private()
+        .Attribute(DrawIfAttribute("DrawColorPredicate"));
+    t.Field("m_DeselectColor", &OutlineImageSelectionResponse::m_DeselectColor)
+        .Private()
+        .Attribute(DrawIfAttribute("DrawColorPredicate"));
     t.Field("m_OutlineImage", &OutlineImageSelectionResponse::m_OutlineImage).Private();
 }

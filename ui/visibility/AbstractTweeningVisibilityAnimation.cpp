@@ -1,5 +1,6 @@
 #include "ui/visibility/AbstractTweeningVisibilityAnimation.h"
 
+#include "core/serialization/EditorAttributes.h"
 #include "engine/assets/TypeBuilder.h"
 #include "engine/log/Log.h"
 #include "engine/tween/TweenShortcuts.h"
@@ -50,9 +51,12 @@ void AbstractTweeningVisibilityAnimation::Reflect(
         .Protected();
     t.Field("m_ConfigPair", &AbstractTweeningVisibilityAnimation::m_ConfigPair).Private();
     t.Field("m_ShowAnimationConfigSO", &AbstractTweeningVisibilityAnimation::m_ShowAnimationConfigSO)
-        .Private();
+        .Private()
+        .Attribute(DrawIfAttribute("DrawSeparateConfig"));
     t.Field("m_HideAnimationConfigSO", &AbstractTweeningVisibilityAnimation::m_HideAnimationConfigSO)
-        .Private();
+        .Private()
+        .Attribute(DrawIfAttribute("DrawSeparateConfig"));
     t.Field("m_GeneralAnimationConfigSO", &AbstractTweeningVisibilityAnimation::m_GeneralAnimationConfigSO)
-        .Private();
+        .Private()
+        .Attribute(DrawIfAttribute("DrawGeneralConfig"));
 }

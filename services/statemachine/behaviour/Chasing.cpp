@@ -10,7 +10,7 @@ void Chasing::OnBehaviourEnable() {
     if (vision == nullptr) {
         return;
     }
-    for (const engine::Ref<engine::Collider>& seen : vision->enteredObjects()) {
+    for (const engine::Ref<engine::Collider>& seen : vision->GetEnteredObjects()) {
         if (seen && seen->CompareTag(m_EnemyTag)) {
             m_Target = engine::Ref<engine::Transform>(&seen->transform());
             return;

@@ -2,7 +2,30 @@
 #include "core/runtime/GlobalLogConfigSO.h"
 #include "core/serialization/Const.h"
 #include "engine/assets/TypeBuilder.h"
+#include "items/CardItemModule.h"
+#include "items/FormItemModule.h"
+#include "items/GachaUpgradableItemModule.h"
+#include "items/ImageItemModule.h"
+#include "items/MonoImageItemModule.h"
+#include "items/MultiImageItemModule.h"
+#include "items/NameItemModule.h"
+#include "items/NewItemModule.h"
+#include "items/RarityBasedUpgradableItemModule.h"
+#include "items/RarityItemModule.h"
+#include "items/TestUpgradableItemModule.h"
+#include "items/UnlockableItemModule.h"
+#include "items/UpgradableItemModule.h"
+#include "rpg/stats/GlobalStatConfigSO.h"
+#include "rpg/stats/ListStatItemModule.h"
+#include "rpg/stats/RarityBasedStatsItemModule.h"
 #include "services/GlobalGameConfigSO.h"
+#include "services/haptics/HapticResponse.h"
+#include "services/pools/GlobalPoolConfigSO.h"
+#include "services/popups/GlobalPopupConfigSO.h"
+#include "ui/progress/ProgressBar.h"
+#include "ui/progress/TextProgressBar.h"
+#include "ui/responses/OutlineImageSelectionResponse.h"
+#include "ui/visibility/AbstractTweeningVisibilityAnimation.h"
 
 #include <gtest/gtest.h>
 
@@ -91,6 +114,9 @@ TEST(EditorAttributes, GlobalConfigAssetsHaveTheirMenuItem) {
     const Case cases[] = {
         {engine::TypeOf<Corvane::Logging::GlobalLogConfigSO>(), "Logging"},
         {engine::TypeOf<Corvane::GameManagement::GlobalGameConfigSO>(), "GameConfig"},
+        {engine::TypeOf<Corvane::RPG::GlobalStatConfigSO>(), "Stat"},
+        {engine::TypeOf<Corvane::PopupManagement::GlobalPopupConfigSO>(), "Popup"},
+        {engine::TypeOf<Corvane::PoolManagement::GlobalPoolConfigSO>(), "Pool"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.info.name());
@@ -105,4 +131,78 @@ TEST(EditorAttributes, GlobalConfigAssetsHaveTheirMenuItem) {
         EXPECT_FALSE(menu->sortByName());
         EXPECT_EQ(menu->order(), 0);
     }
+}
+
+// The editor's module list names each item module; a module without its own name would be listed
+// under its base's or not at all.
+TEST(EditorAttributes, ItemModulesHaveTheirInspectorNames) {
+    struct Case {
+        const engine::TypeInfo& info;
+        const char* displayName;
+    };
+    const Case cases[] = {
+        {engine::TypeOf<CardItemModule>(), "CardModule"},
+        {engine::TypeOf<FormItemModule<void>>(), "FormModule"},
+        {engine::TypeOf<ImageItemModule>(), "ImageItemModule"},
+        {engine::TypeOf<MonoImageItemModule>(), "MonoImageItemModule"},
+        {engine::TypeOf<MultiImageItemModule>(), "MultiImageItemModule"},
+        {engine::TypeOf<NameItemModule>(), "NameModule"},
+        {engine::TypeOf<NewItemModule>(), "NewModule"},
+        {engine::TypeOf<RarityItemModule>(), "RarityModule"},
+        {engine::TypeOf<UnlockableItemModule>(), "UnlockableModule"},
+        {engine::TypeOf<GachaUpgradableItemModule<GachaUpgradeRequirementData>>(), "GachaUpgradableModule"},
+        {engine::TypeOf<RarityBasedUpgradableItemModule>(), "Rarity Based Upgradable Module"},
+        {engine::TypeOf<UpgradableItemModule>(), "UpgradableModule"},
+        {engine::TypeOf<TestUpgradableItemModule>(), "Test Upgradable Module"},
+        {engine::TypeOf<Corvane::RPG::ListStatItemModule>(), "Stat Module"},
+        {engine::TypeOf<Corvane::RPG::RarityBasedStatsItemModule>(), "Rarity Based Stats Module"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.info.name());
+        const auto* name = c.info.attributes().Get<CustomInspectorName>();
+        ASSERT_NE(name, nullptr);
+        EXPECT_EQ(name->displayName, c.displayName);
+    }
+}
+
+// Fields the editor shows only while their class's predicate holds.
+TEST(EditorAttributes, ConditionalFieldsNameTheirPredicate) {
+    struct Case {
+        const engine::TypeInfo& info;
+        const char* field;
+        const char* method;
+    };
+    const engine::TypeInfo& haptic = engine::TypeOf<HapticResponse>();
+    const engine::TypeInfo& visibility = engine::TypeOf<AbstractTweeningVisibilityAnimation>();
+    const engine::TypeInfo& outline = engine::TypeOf<OutlineImageSelectionResponse>();
+    const engine::TypeInfo& bar = engine::TypeOf<Tessarine::GUI::ProgressBar>();
+    const engine::TypeInfo& textBar = engine::TypeOf<Tessarine::GUI::TextProgressBar>();
+    const Case cases[] = {
+        {haptic, "m_IsUpdateIntensityAndSharpness", "DrawUpdateIntensityAndSharpnessProperty"},
+        {haptic, "m_IntensityCurve", "DrawIntensityAndSharpnessCurveProperty"},
+        {haptic, "m_SharpnessCurve", "DrawIntensityAndSharpnessCurveProperty"},
+        {haptic, "m_HapticFrequency", "DrawFrequencyProperty"},
+        {haptic, "m_HapticIntensity", "DrawIntensityAndSharpnessProperty"},
+        {haptic, "m_HapticSharpness", "DrawIntensityAndSharpnessProperty"},
+        {visibility, "m_ShowAnimationConfigSO", "DrawSeparateConfig"},
+        {visibility, "m_HideAnimationConfigSO", "DrawSeparateConfig"},
+        {visibility, "m_GeneralAnimationConfigSO", "DrawGeneralConfig"},
+        {outline, "m_SelectColor", "DrawColorPredicate"},
+        {outline, "m_DeselectColor", "DrawColorPredicate"},
+        {bar, "m_RangeIntProgressSO", "DrawRangeIntProgressSO"},
+        {bar, "m_RangeFloatProgressSO", "DrawRangeFloatProgressSO"},
+        {textBar, "m_Prefix", "DrawFieldPrefix"},
+        {textBar, "m_Postfix", "DrawFieldPostfix"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.info.name() + "::" + c.field);
+        const engine::FieldInfo* field = c.info.FindField(c.field);
+        ASSERT_NE(field, nullptr);
+        const auto* drawIf = field->attributes().Get<DrawIfAttribute>();
+        ASSERT_NE(drawIf, nullptr);
+        EXPECT_EQ(drawIf->comparisonMethodName(), c.method);
+    }
+    // A field the editor always draws carries none.
+    ASSERT_NE(haptic.FindField("m_HapticTypes"), nullptr);
+    EXPECT_EQ(haptic.FindField("m_HapticTypes")->attributes().Get<DrawIfAttribute>(), nullptr);
 }

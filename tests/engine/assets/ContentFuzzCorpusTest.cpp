@@ -56,3 +56,15 @@ TEST(ContentFuzzCorpus, SeedsAreValidContent) {
     EXPECT_EQ(engine::TermTable::Parse(Seed("termtable", "seed-terms.csv"), "seed-terms.csv").size(), 2u);
     engine::detail::ResetEngine();
 }
+
+// Between inputs a reset frees everything a load made, so memory does not grow from input to input
+// (libFuzzer turns its per-input leak check off when it does).
+TEST(ContentFuzzCorpus, EveryInputLeavesNoDataAssetBehind) {
+    const std::string linked = Seed("content", "seed-linked.txt");
+    for (int round = 0; round < 3; ++round) {
+        engine::fuzz::RunContentLoader(linked);
+        EXPECT_EQ(engine::fuzz::FuzzAssetSO::s_Alive, 0) << "after the content loader, round " << round;
+        engine::fuzz::RunSceneFile(Seed("scene", "seed-scene.json"));
+        EXPECT_EQ(engine::fuzz::FuzzAssetSO::s_Alive, 0) << "after the scene file, round " << round;
+    }
+}

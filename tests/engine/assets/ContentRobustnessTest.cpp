@@ -17,6 +17,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <sys/stat.h>
 
 using namespace ContentTest;
 using engine::AssetDatabase;
@@ -45,6 +46,21 @@ public:
     }
 };
 
+// A data asset with numbers of each width, as shop prices and placements are.
+class PricedSO : public engine::DataAsset {
+public:
+    float m_Price = 0;
+    double m_Precise = 0;
+    engine::Vector3 m_Spot;
+    static void Reflect(engine::TypeBuilder<PricedSO>& t) {
+        t.Name("PricedSO");
+        t.Base<engine::DataAsset>();
+        t.Field("m_Price", &PricedSO::m_Price);
+        t.Field("m_Precise", &PricedSO::m_Precise);
+        t.Field("m_Spot", &PricedSO::m_Spot);
+    }
+};
+
 class ContentRobustnessTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -52,6 +68,7 @@ protected:
         RegisterContentTestTypes();
         engine::Register<Row>();
         engine::Register<RowList>();
+        engine::Register<PricedSO>();
         Log().clear();
     }
     engine::testing::World m_World;
@@ -163,6 +180,8 @@ TEST_F(ContentRobustnessTest, SyntaxErrorsGiveTheFileLineAndColumn) {
         {"{\"type\": ",
          "x/Bad.asset.json: line 1, column 10: malformed JSON: syntax error while parsing value - "
          "unexpected end of input; expected '[', '{', or a literal"},
+        {"{\"type\": \"CurrencySO\",\n \"fields\": {\"m_Amount\": 1e400}}",
+         "x/Bad.asset.json: line 2, column 25: malformed JSON: number overflow parsing '1e400'"},
         {"  \n ", "x/Bad.asset.json: $: the file is empty"},
         {"[1, 2]", "x/Bad.asset.json: $: expected an object, found an array"},
     };
@@ -183,6 +202,88 @@ TEST_F(ContentRobustnessTest, SyntaxErrorsGiveTheFileLineAndColumn) {
               "Scene file failed to load: scenes/S.scene.json: line 2, column 12: malformed JSON: syntax "
               "error while "
               "parsing value - unexpected '}'; expected '[', '{', or a literal");
+}
+
+TEST_F(ContentRobustnessTest, AHugeBadTokenMakesAShortError) {
+    const std::string unterminated =
+        R"({"type": "CurrencySO", "fields": {"m_Key": ")" + std::string(1 << 20, 'a');
+    const std::string digits =
+        R"({"type": "CurrencySO", "fields": {"m_Amount": 1)" + std::string(1 << 20, '0') + "}}";
+    for (const std::string& text : {unterminated, digits}) {
+        const auto report = AssetDatabase::LoadFiles({{"x/Bad.asset.json", text}});
+        ASSERT_EQ(report.errors.size(), 1u);
+        const std::string& error = report.errors[0];
+        EXPECT_LT(error.size(), 300u) << error.substr(0, 300);
+        EXPECT_EQ(error.rfind("x/Bad.asset.json: line 1, column ", 0), 0u) << error.substr(0, 300);
+        EXPECT_NE(error.find(" bytes)..."), std::string::npos) << error.substr(0, 300);
+    }
+}
+
+// Content numbers must be finite in their field's type: a price of 1e308 in a float would be infinity.
+TEST_F(ContentRobustnessTest, NumbersThatAreNotFiniteInTheirFieldAreContentErrors) {
+    struct Case {
+        const char* fields;
+        const char* error; // empty: loads
+    };
+    const Case cases[] = {
+        {R"("m_Price": 1e308)", "x/P.asset.json: $.fields.m_Price: 1e+308 is beyond the range of a float"},
+        {R"("m_Price": -3.5e38)",
+         "x/P.asset.json: $.fields.m_Price: -3.5e+38 is beyond the range of a float"},
+        {R"("m_Price": "NaN")",
+         R"(x/P.asset.json: $.fields.m_Price: expected a finite number, found the string "NaN")"},
+        {R"("m_Price": "Infinity")",
+         R"(x/P.asset.json: $.fields.m_Price: expected a finite number, found the string "Infinity")"},
+        {R"("m_Precise": "-Infinity")",
+         R"(x/P.asset.json: $.fields.m_Precise: expected a finite number, found the string "-Infinity")"},
+        {R"("m_Spot": [0, 1e39, 0])",
+         "x/P.asset.json: $.fields.m_Spot[1]: 1e+39 is beyond the range of a float"},
+        {R"("m_Price": 3.4028234e38, "m_Precise": 1e308, "m_Spot": [1, 2, 3])", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fields);
+        const auto report = AssetDatabase::LoadFiles(
+            {{"x/P.asset.json", std::string(R"({"type": "PricedSO", "fields": {)") + c.fields + "}}"}});
+        if (*c.error == '\0') {
+            EXPECT_TRUE(report.ok()) << report.errors.front();
+        } else {
+            ASSERT_EQ(report.errors.size(), 1u);
+            EXPECT_EQ(report.errors[0], c.error);
+        }
+        AssetDatabase::UnloadAll();
+    }
+}
+
+// Anything on disk named like a content file that is not a regular one fails by name; the rest loads.
+TEST_F(ContentRobustnessTest, WhatIsNotARegularContentFileFailsByNameAndTheRestLoads) {
+    engine::test::TempFolder folder;
+    const auto root = folder.path();
+    std::filesystem::create_directories(root / "x");
+    engine::test::WriteText(root / "x/Gold.asset.json", Currency("gold"));
+    std::filesystem::create_symlink(root / "x/Gone.json", root / "x/Dangling.asset.json");
+    ASSERT_EQ(::mkfifo((root / "x/Fifo.asset.json").c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", root / "x/Device.asset.json");
+    std::filesystem::create_directories(root / "x/Folder.asset.json");
+    engine::test::WriteText(root / "x/Folder.asset.json/Gems.asset.json", Currency("gems"));
+    engine::test::WriteText(root / "x/Huge.asset.json", Currency("huge") + std::string(4096, ' '));
+    AssetDatabase::maxFileBytes(1024);
+
+    const auto report = AssetDatabase::LoadAll(root);
+    const std::vector<std::string> expected = {
+        "x/Dangling.asset.json: is a symbolic link to nothing",
+        "x/Device.asset.json: is not a regular file",
+        "x/Fifo.asset.json: is not a regular file",
+        "x/Folder.asset.json: is a folder, not a content file",
+        "x/Huge.asset.json: is " + std::to_string(Currency("huge").size() + 4096) +
+            " bytes, over the limit of 1024 bytes for a content file",
+    };
+    EXPECT_EQ(report.errors, expected);
+    EXPECT_EQ(report.loaded, 2);
+    EXPECT_NE(AssetDatabase::Find("x/Gold"), nullptr);
+    EXPECT_NE(AssetDatabase::Find("x/Folder.asset.json/Gems"), nullptr);
+    EXPECT_EQ(AssetDatabase::maxFileBytes(), 1024u);
+    AssetDatabase::UnloadAll();
+    AssetDatabase::Reset();
+    EXPECT_EQ(AssetDatabase::maxFileBytes(), AssetDatabase::k_DefaultMaxFileBytes);
 }
 
 TEST_F(ContentRobustnessTest, NestingPastTheLimitIsAContentErrorNamingTheFile) {

@@ -5,12 +5,15 @@
 #include "engine/base/Error.h"
 #include "engine/object/Behaviour.h"
 #include "engine/runtime/Routine.h"
+#include "engine/storage/AtomicFile.h"
 #include "engine/testing/AllocationCount.h"
 #include "engine/testing/World.h"
 #include "tests/support/LoopbackServerTestSupport.h"
+#include "tests/support/TempFolderTestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -135,6 +138,8 @@ TEST_F(WebRequests, FailuresEndWithTheirResultAndAClearError) {
         {"chunked body over the limit", Path("/chunked?n=4096"),
          [](WebRequest& r) { r.maxResponseBytes(1000); }, WebRequestResult::DataProcessingError, std::nullopt,
          "larger than the limit of 1000 bytes"},
+        {"a response header of 8 MiB", Path("/big-header?n=8388608"), Defaults,
+         WebRequestResult::ConnectionError, std::nullopt, "The response header is too large"},
         {"too many redirects", Path("/loop"), Defaults, WebRequestResult::ConnectionError, std::nullopt,
          "redirects"},
         {"redirect limit of zero", Path("/redirect"), [](WebRequest& r) { r.redirectLimit(0); },
@@ -169,6 +174,57 @@ TEST_F(WebRequests, FailuresEndWithTheirResultAndAClearError) {
         }
         EXPECT_EQ(completions, 1);
     }
+}
+
+// A saved answer is written on the transfer thread, and whole before its completion runs.
+TEST_F(WebRequests, AnAnswerToSaveIsWrittenOffTheMainThreadBeforeItsCompletion) {
+    engine::test::TempFolder folder;
+    std::filesystem::create_directories(folder / "taken");
+    const struct {
+        const char* name;
+        std::string path;
+        std::filesystem::path target;
+        bool saved;
+        const char* saveErrorPart; // empty: no save error
+    } cases[] = {
+        {"a large answer", "/bytes?n=4194304", folder / "cache/remote.json", true, ""},
+        {"a path that is a folder", "/say?text=x", folder / "taken", false, "taken"},
+        {"a protocol error is not saved", "/missing", folder / "missing.json", false, ""},
+    };
+    const auto mainThread = std::this_thread::get_id();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::optional<std::thread::id> writer;
+        engine::AtomicFile::SetBeforeRenameHookForTesting(
+            [&](const std::filesystem::path&) { writer = std::this_thread::get_id(); });
+        auto request = WebRequest::Get(server.Url(c.path));
+        request->saveResponseTo(c.target.string());
+        std::string seenInCompletion;
+        auto operation = request->SendWebRequest();
+        operation->AddCompleted([&](engine::AsyncOperation&) {
+            if (c.saved) seenInCompletion = engine::test::ReadText(c.target);
+        });
+        ASSERT_TRUE(nettest::StepUntil(world, [&] { return operation->isDone(); }));
+        engine::AtomicFile::SetBeforeRenameHookForTesting(nullptr);
+        if (c.saved) {
+            EXPECT_EQ(seenInCompletion, request->text()) << "the file is whole when the completion runs";
+            EXPECT_EQ(seenInCompletion.size(), 4194304u);
+            ASSERT_TRUE(writer.has_value());
+            EXPECT_NE(*writer, mainThread);
+        } else {
+            EXPECT_FALSE(std::filesystem::is_regular_file(c.target));
+        }
+        if (*c.saveErrorPart == '\0') {
+            EXPECT_EQ(request->saveError(), "");
+        } else {
+            EXPECT_NE(request->saveError().find(c.saveErrorPart), std::string::npos) << request->saveError();
+            EXPECT_EQ(request->result(), WebRequestResult::Success) << "the transfer itself succeeded";
+            EXPECT_EQ(request->text(), "x");
+        }
+    }
+    auto sent = WebRequest::Get(server.Url("/say?text=x"));
+    Fetch(sent);
+    EXPECT_THROW(sent->saveResponseTo("late.json"), engine::InvalidOperationError);
 }
 
 TEST_F(WebRequests, ErrorsNeverRepeatTheAddress) {

@@ -388,3 +388,49 @@ TEST_F(Lifecycle, AddingADerivedTransformReplacesTheTransformAndKeepsTheHierarch
     EXPECT_EQ(object.AddComponent<PanelTransform>(), nullptr);
     EXPECT_EQ(world.log().Texts(LogLevel::Error).size(), 1u);
 }
+
+TEST_F(Lifecycle, DestroyingANestedSubtreeKeepsHookOrderAndTheSiblingsAround) {
+    // A hook that moves an object of the dying tree out to the kept root: it still ends with the tree.
+    struct Mover : Behaviour {
+        void OnDestroy() override {
+            g_Calls.push_back(name() + ".OnDestroy");
+            if (moved) moved->transform().SetParent(target, false);
+        }
+        Ref<SceneObject> moved;
+        Transform* target = nullptr;
+    };
+    SceneObject& root = SceneObject::Create("Root");
+    SceneObject& before = SceneObject::Create("Before", &root.transform());
+    SceneObject& dying = SceneObject::Create("Dying", &root.transform());
+    SceneObject& after = SceneObject::Create("After", &root.transform());
+    std::vector<Ref<SceneObject>> tree;
+    for (int i = 0; i < 3; ++i) {
+        SceneObject& child = SceneObject::Create("C" + std::to_string(i), &dying.transform());
+        child.AddComponent<Quiet>();
+        tree.emplace_back(&child);
+        for (int j = 0; j < 2; ++j) {
+            SceneObject& leaf = SceneObject::Create(child.name() + std::to_string(j), &child.transform());
+            leaf.AddComponent<Quiet>();
+            tree.emplace_back(&leaf);
+        }
+    }
+    auto* mover = dying.AddComponent<Mover>();
+    mover->moved = Ref<SceneObject>(tree[1].get()); // C00
+    mover->target = &root.transform();
+    Take();
+    Destroy(dying);
+    world.Step();
+    EXPECT_EQ(Take(),
+              (Calls{"C0.OnDisable", "C00.OnDisable", "C01.OnDisable", "C1.OnDisable", "C10.OnDisable",
+                     "C11.OnDisable", "C2.OnDisable", "C20.OnDisable", "C21.OnDisable", "Dying.OnDestroy",
+                     "C0.OnDestroy", "C00.OnDestroy", "C01.OnDestroy", "C1.OnDestroy", "C10.OnDestroy",
+                     "C11.OnDestroy", "C2.OnDestroy", "C20.OnDestroy", "C21.OnDestroy"}));
+    for (const Ref<SceneObject>& object : tree)
+        EXPECT_FALSE(object) << "every object of the tree ended";
+    ASSERT_EQ(root.transform().childCount(), 2);
+    EXPECT_EQ(&root.transform().GetChild(0), &before.transform());
+    EXPECT_EQ(&root.transform().GetChild(1), &after.transform());
+    // The kept objects' lists hold no ended child: a new child joins after them.
+    SceneObject& added = SceneObject::Create("Added", &root.transform());
+    EXPECT_EQ(root.transform().GetChild(2).name(), added.name());
+}

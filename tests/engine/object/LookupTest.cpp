@@ -42,6 +42,50 @@ TEST_F(Lookups, GetComponentIsAnIsATestOverClassesAndInterfaces) {
     EXPECT_EQ(popup, derived);
 }
 
+// More component types than a lookup remembers, each with the interface at its own offset, looked
+// up over and over in changing order: every answer stays the cast's.
+template <int N> class Padded : public Behaviour, public IPopup {
+public:
+    char padding[8 * N + 1] = {};
+};
+template <int N> class PaddedOther : public Unrelated {
+public:
+    char padding[4 * N + 1] = {};
+};
+
+TEST_F(Lookups, RememberedAnswersMatchTheCastAcrossManyTypes) {
+    SceneObject& object = SceneObject::Create("O");
+    std::vector<Component*> all;
+    auto add = [&](Component* c) { all.push_back(c); };
+    add(object.AddComponent<Padded<1>>());
+    add(object.AddComponent<PaddedOther<1>>());
+    add(object.AddComponent<Padded<2>>());
+    add(object.AddComponent<PaddedOther<2>>());
+    add(object.AddComponent<Padded<3>>());
+    add(object.AddComponent<PaddedOther<3>>());
+    add(object.AddComponent<Padded<4>>());
+    add(object.AddComponent<PaddedOther<4>>());
+    add(object.AddComponent<Padded<5>>());
+    add(object.AddComponent<PaddedOther<5>>());
+    add(object.AddComponent<Derived>());
+    add(object.AddComponent<Base>());
+    std::vector<IPopup*> popups;
+    std::vector<Unrelated*> unrelated;
+    for (Component* c : all) {
+        if (auto* p = dynamic_cast<IPopup*>(c)) popups.push_back(p);
+        if (auto* u = dynamic_cast<Unrelated*>(c)) unrelated.push_back(u);
+    }
+    for (int round = 0; round < 3; ++round) {
+        EXPECT_EQ(object.GetComponents<IPopup>(), popups);
+        EXPECT_EQ(object.GetComponents<Unrelated>(), unrelated);
+        EXPECT_EQ(object.GetComponent<Base>(), dynamic_cast<Base*>(all[10]));
+        for (Component* c : all) {
+            EXPECT_EQ(detail::ComponentCast<IPopup>(c), dynamic_cast<IPopup*>(c));
+            EXPECT_EQ(detail::ComponentCast<Behaviour>(c), dynamic_cast<Behaviour*>(c));
+        }
+    }
+}
+
 TEST_F(Lookups, InChildrenIsSelfFirstThenDepthFirstAndSkipsInactiveUnlessAsked) {
     SceneObject& root = SceneObject::Create("Root");
     SceneObject& a = SceneObject::Create("A", &root.transform());

@@ -17,7 +17,12 @@ protected:
         : m_Path(std::filesystem::temp_directory_path() / ("zr-process-" + std::to_string(::getpid()) + "-" +
                                                            std::to_string(std::random_device{}()))) {
         std::filesystem::create_directories(m_Path / "data");
+        std::filesystem::create_directories(m_Path / "empty");
         std::ofstream(m_Path / "plain-file") << "text";
+        std::ofstream(m_Path / "no-coordinates.txt") << "0 move 1 1\n2 tap\n";
+        std::filesystem::create_directories(m_Path / "one-asset" / "items");
+        std::ofstream(m_Path / "one-asset" / "items" / "Note.asset.json")
+            << R"({"type": "Corvane::GameManagement::GlobalGameConfigSO"})";
     }
     ~GameFolder() override {
         std::error_code ignored;
@@ -46,6 +51,13 @@ TEST_F(GameFolder, CommandLineErrorsAndHelpExitWithTheirCodes) {
         {{"--input", "missing.txt"}, 2, "zr: --input: there is no file \"missing.txt\""},
         {{"--input", "data"}, 2, "zr: --input: \"data\" is not a file"},
         {{"--assets", "missing"}, 2, "zr: --assets: there is no folder \"missing\""},
+        // Every bad file a run would meet later is told before the first frame, as a bad command line.
+        {{"--input", "no-coordinates.txt"}, 2, "zr: --input \"no-coordinates.txt\" line 2: expected X Y\n"},
+        {{"--assets", "plain-file"}, 2, "zr: --assets: \"plain-file\" is not a folder\n"},
+        {{"--assets", "empty"}, 2, "zr: --assets: \"empty\" holds no content"},
+        {{"--screenshot", "no/such/shot.png", "--frames", "1"},
+         2,
+         "zr: --screenshot: \"no/such/shot.png\" cannot be written: there is no folder \"no/such\"\n"},
         {{"--frames", "99999999999"},
          2,
          "zr: --frames 99999999999 is too large: a run counts at most 2147483647 frames"},
@@ -80,7 +92,7 @@ TEST_F(GameFolder, ARunSaysWhatItLoadsAndHowLongItRan) {
     } cases[] = {
         // Started outside the project, the game still finds its own content.
         {{}, "Content: "},
-        {{"--assets", "data"}, "Content: 0 assets and templates from data\n"},
+        {{"--assets", "one-asset"}, "Content: 1 assets and templates from one-asset\n"},
     };
     for (const auto& c : cases) {
         std::vector<std::string> args{"--frames", "12", "--frame-delta", "0.25", "--data-dir", At("data")};

@@ -3,7 +3,9 @@
 #include "engine/runtime/FrameSystems.h"
 #include "engine/runtime/QuitSignals.h"
 #include "engine/runtime/Time.h"
+#include "engine/storage/AtomicFile.h"
 #include "engine/storage/Prefs.h"
+#include "engine/storage/SaveFile.h"
 #include "engine/testing/World.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 
 using namespace engine;
 
@@ -59,7 +62,7 @@ TEST(PlayerQuitSignal, RunsTheQuitSequenceAndExitsWith128PlusTheSignal) {
         int signal;
         int exitCode;
         const char* name;
-    } cases[] = {{SIGINT, 130, "SIGINT"}, {SIGTERM, 143, "SIGTERM"}};
+    } cases[] = {{SIGINT, 130, "SIGINT"}, {SIGTERM, 143, "SIGTERM"}, {SIGHUP, 129, "SIGHUP"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         engine::testing::World world;
@@ -110,6 +113,84 @@ TEST(PlayerQuitSignalDeathTest, ASecondSignalWhileQuittingExitsAtOnce) {
         ::testing::ExitedWithCode(143), "");
     EXPECT_EQ(ReadFile(prefs).find("music"), std::string::npos)
         << "the store is written last, after the hook that never returned";
+}
+
+// A service manager that sends SIGTERM twice, 5 ms apart, inside one frame: both wait for the quit
+// sequence, which saves what the game stored.
+TEST(PlayerQuitSignal, SignalsBeforeTheQuitSequenceAllWaitForIt) {
+    engine::testing::World world;
+    const auto id = FrameSystems::Add(FramePhase::Input, "two signals", [] {
+        if (Time::frameCount() != 2) return;
+        Prefs::SetInt("volume", 7);
+        std::raise(SIGTERM);
+        std::raise(SIGTERM);
+        std::raise(SIGHUP);
+    });
+    int quitting = 0;
+    Application::quitting().Add([&] { ++quitting; });
+    Player player(EndlessRunIn(world));
+    EXPECT_EQ(player.Run(), 143) << "the first signal names the quit";
+    FrameSystems::Remove(id);
+    EXPECT_EQ(quitting, 1);
+    EXPECT_NE(ReadFile(world.dataPath() / "prefs.json").find("\"volume\""), std::string::npos);
+}
+
+TEST(PlayerQuitSignal, AWritePastTheFileSizeLimitDoesNotKillTheRun) {
+    engine::testing::World world;
+    struct sigaction before {};
+    sigaction(SIGXFSZ, nullptr, &before);
+    struct sigaction during {};
+    const auto id = FrameSystems::Add(FramePhase::Input, "look at SIGXFSZ",
+                                      [&] { sigaction(SIGXFSZ, nullptr, &during); });
+    PlayerOptions options = EndlessRunIn(world);
+    options.frames = 1;
+    EXPECT_EQ(Player(options).Run(), 0);
+    FrameSystems::Remove(id);
+    EXPECT_EQ(during.sa_handler, SIG_IGN) << "a write past the limit fails with EFBIG instead";
+    struct sigaction after {};
+    sigaction(SIGXFSZ, nullptr, &after);
+    EXPECT_EQ(after.sa_handler, before.sa_handler);
+}
+
+// A quit that could not write what the game stored says so in its exit status and its last line.
+TEST(PlayerQuit, AQuitWhoseSaveFailsEndsWithItsOwnExitCodeAndNamesWhatWasNotSaved) {
+    const struct {
+        const char* name;
+        int signal; // 0: the run ends at its frame limit
+        bool saveFile;
+    } cases[] = {
+        {"preferences, normal end", 0, false},
+        {"preferences, SIGTERM", SIGTERM, false},
+        {"preferences and a save file", 0, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::testing::World world;
+        // From the first frame on the disk is full; the game stores a setting.
+        const auto id = FrameSystems::Add(FramePhase::Input, "disk full", [] {
+            if (Time::frameCount() != 1) return;
+            AtomicFile::SetBeforeRenameHookForTesting(
+                [](const std::filesystem::path&) { throw std::runtime_error("disk full"); });
+            Prefs::SetInt("volume", 7);
+        });
+        const SignalAtFrame raise(c.signal == 0 ? SIGTERM : c.signal, c.signal == 0 ? 1000 : 2);
+        if (c.saveFile) {
+            Application::quitting().Add([] { SaveFile::Save("coins", 12, SaveFileSettings("slot.json")); });
+        }
+        PlayerOptions options = EndlessRunIn(world);
+        options.frames = 3;
+        Player player(options);
+        const int code = player.Run();
+        AtomicFile::SetBeforeRenameHookForTesting(nullptr);
+        FrameSystems::Remove(id);
+        EXPECT_EQ(code, Player::k_ExitCodeNotSaved);
+        const auto entries = world.log().Entries();
+        ASSERT_FALSE(entries.empty());
+        std::string expected = "Not saved at quit: the preferences in " + world.dataPath().string();
+        if (c.saveFile) expected += ", the save file " + (world.dataPath() / "slot.json").string();
+        EXPECT_EQ(entries.back().level, LogLevel::Error);
+        EXPECT_EQ(entries.back().text, expected + " (the errors above say why)");
+    }
 }
 
 TEST(PlayerPacing, OnlyRealTimeRunsArePaced) {

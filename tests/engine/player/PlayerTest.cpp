@@ -218,30 +218,75 @@ TEST(PlayerOptions, HelpAssetsAndRunsTooLongToCount) {
 
 TEST(PlayerOptions, FilesTheOptionsNameMustBeThere) {
     engine::testing::World world;
-    const auto script = world.dataPath() / "script.txt";
+    const auto root = world.dataPath();
+    const auto script = root / "script.txt";
     std::ofstream(script) << "0 tap 10 10\n";
-    struct Case {
-        std::optional<std::string> input;
-        std::optional<std::string> assets;
-        std::string error; // empty: usable
+    // Content: a scene deep down is enough, as is the build list alone.
+    std::filesystem::create_directories(root / "content" / "scenes" / "deep");
+    std::ofstream(root / "content" / "scenes" / "deep" / "A.scene.json") << R"({"objects": []})";
+    std::filesystem::create_directories(root / "listed" / "settings");
+    std::ofstream(root / "listed" / "settings" / "BuildSettings.json") << R"({"scenes": []})";
+    std::filesystem::create_directories(root / "empty");
+    std::filesystem::create_directories(root / "other" / "notes");
+    std::ofstream(root / "other" / "notes" / "readme.json") << "{}";
+    std::filesystem::create_directories(root / "shots");
+    const auto bad = [&](const std::string& name, const std::string& text) {
+        std::ofstream(root / name) << text;
+        return (root / name).string();
     };
-    const std::string missing = (world.dataPath() / "missing.txt").string();
-    const std::string folder = world.dataPath().string();
+    struct Case {
+        std::optional<std::string> input = {};
+        std::optional<std::string> assets = {};
+        std::optional<std::string> screenshot = {};
+        std::string error = {}; // empty: usable
+    };
+    const std::string missing = (root / "missing.txt").string();
+    const std::string folder = root.string();
+    const std::string content = (root / "content").string();
+    const std::string noCoordinates = bad("no-coordinates.txt", "0 move 1 1\n# a tap\n5 tap\n");
+    const std::string unknown = bad("unknown.txt", "3 wiggle 1 1\n");
+    const std::string noFrame = bad("no-frame.txt", "\n\ntap 1 1\n");
+    const std::string shot = (root / "shots" / "shot.png").string();
     const std::vector<Case> cases = {
-        {script.string(), folder, ""},
-        {missing, std::nullopt, "--input: there is no file \"" + missing + "\""},
-        {folder, std::nullopt, "--input: \"" + folder + "\" is not a file"},
-        {std::nullopt, missing, "--assets: there is no folder \"" + missing + "\""},
-        {std::nullopt, script.string(), "--assets: there is no folder \"" + script.string() + "\""},
+        {.input = script.string(), .assets = content, .screenshot = shot},
+        {.assets = (root / "listed").string()},
+        {.input = missing, .error = "--input: there is no file \"" + missing + "\""},
+        {.input = folder, .error = "--input: \"" + folder + "\" is not a file"},
+        // A malformed script is refused before the first frame, naming the file, line and what it lacks.
+        {.input = noCoordinates, .error = "--input \"" + noCoordinates + "\" line 3: expected X Y"},
+        {.input = unknown, .error = "--input \"" + unknown + "\" line 1: unknown event 'wiggle'"},
+        {.input = noFrame, .error = "--input \"" + noFrame + "\" line 3: expected '<frame> <event>'"},
+        {.assets = missing, .error = "--assets: there is no folder \"" + missing + "\""},
+        {.assets = script.string(), .error = "--assets: \"" + script.string() + "\" is not a folder"},
+        {.assets = (root / "empty").string(),
+         .error = "--assets: \"" + (root / "empty").string() +
+                  "\" holds no content (no .scene.json, .asset.json or .template.json file, no "
+                  "settings/BuildSettings.json)"},
+        {.assets = (root / "other").string(),
+         .error = "--assets: \"" + (root / "other").string() +
+                  "\" holds no content (no .scene.json, .asset.json or .template.json file, no "
+                  "settings/BuildSettings.json)"},
+        // A screenshot that could not be written is found before the frames run.
+        {.screenshot = (root / "no" / "such" / "x.png").string(),
+         .error = "--screenshot: \"" + (root / "no" / "such" / "x.png").string() +
+                  "\" cannot be written: there is no folder \"" + (root / "no" / "such").string() + "\""},
+        {.screenshot = (root / "shots").string(),
+         .error = "--screenshot: \"" + (root / "shots").string() + "\" cannot be written: it is a folder"},
+        {.screenshot = (script / "x.png").string(),
+         .error = "--screenshot: \"" + (script / "x.png").string() +
+                  "\" cannot be written: there is no folder \"" + script.string() + "\""},
     };
     for (const Case& c : cases) {
         PlayerOptions options;
         options.inputFile = c.input;
         options.assetsDir = c.assets;
+        options.screenshot = c.screenshot;
         std::string error;
         EXPECT_EQ(CheckPlayerFiles(options, error), c.error.empty()) << c.error;
         EXPECT_EQ(error, c.error);
     }
+    // The check writes nothing.
+    EXPECT_FALSE(std::filesystem::exists(shot));
 }
 
 TEST(PlayerOptions, TheDefaultContentFolderIsFoundFromTheWorkingFolderOrTheExecutable) {

@@ -4,11 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+
 #include <algorithm>
 #include <atomic>
+#include <csignal>
 #include <regex>
 #include <set>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <unistd.h>
 #include <vector>
@@ -94,5 +100,96 @@ TEST(AtomicFile, ConcurrentWritersOfOneFileNeverFailNorMix) {
     EXPECT_TRUE(mixed.empty());
     const auto last = ReadText(file);
     EXPECT_NE(std::find(contents.begin(), contents.end(), last), contents.end());
+    EXPECT_TRUE(TempFilesIn(folder.path()).empty());
+}
+
+namespace {
+
+// A pid that ran and has ended: a child that exited at once.
+long EndedPid() {
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(0);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return child;
+}
+
+std::string TempName(const std::string& file, long pid) {
+    return file + "." + std::to_string(pid) + ".0123456789abcdef.tmp";
+}
+
+} // namespace
+
+TEST(AtomicFile, ReadRefusesWhatIsNotARegularFileWithoutWaitingOnIt) {
+    TempFolder folder;
+    ASSERT_EQ(::mkfifo((folder / "fifo.json").c_str(), 0600), 0);
+    std::filesystem::create_directories(folder / "folder.json");
+    std::filesystem::create_symlink("/dev/zero", folder / "device.json");
+    for (const char* name : {"fifo.json", "folder.json", "device.json"}) {
+        SCOPED_TRACE(name);
+        const auto path = folder / name;
+        try {
+            (void)AtomicFile::Read(path);
+            ADD_FAILURE() << "read";
+        } catch (const std::system_error& e) {
+            EXPECT_NE(std::string(e.what()).find("'" + path.string() + "': it is not a regular file"),
+                      std::string::npos)
+                << e.what();
+        }
+    }
+}
+
+TEST(AtomicFile, RemovesOnlyTheTemporaryFilesOfWritersThatNoLongerRun) {
+    TempFolder folder;
+    const long ended = EndedPid();
+    const long running = static_cast<long>(::getppid());
+    std::filesystem::create_directories(folder / "slots");
+    const struct {
+        std::string name;
+        bool removed;
+    } cases[] = {
+        {TempName("prefs.json", ended), true},
+        {"slots/" + TempName("slot1.json", ended), true},
+        {TempName("prefs.json", ::getpid()), true}, // a former run's with this pid: nothing of ours runs yet
+        {TempName("prefs.json", running), false},
+        {"prefs.json", false},
+        {"notes.tmp", false},
+        {"prefs.json." + std::to_string(ended) + ".xyz.tmp", false},
+        {"prefs.json.tmp", false},
+    };
+    for (const auto& c : cases)
+        WriteText(folder / c.name, "half");
+    std::filesystem::create_symlink(folder / TempName("prefs.json", ended),
+                                    folder / TempName("linked.json", ended));
+
+    const auto removed = AtomicFile::RemoveStaleTemporaries(folder.path());
+    for (const auto& c : cases)
+        EXPECT_EQ(std::filesystem::exists(folder / c.name), !c.removed) << c.name;
+    EXPECT_EQ(removed.size(), 3u);
+    EXPECT_TRUE(std::filesystem::is_symlink(folder / TempName("linked.json", ended))) << "links are left";
+}
+
+TEST(AtomicFile, AWritePastTheFileSizeLimitFailsLikeAnyWriteError) {
+    TempFolder folder;
+    WriteText(folder / "save.json", "old and whole");
+    struct sigaction previous {};
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    sigaction(SIGXFSZ, &ignore, &previous);
+    rlimit limit{};
+    ::getrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit before = limit;
+    limit.rlim_cur = 64 * 1024;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+    std::string error;
+    try {
+        AtomicFile::Write(folder / "save.json", std::string(1024 * 1024, 'x'));
+    } catch (const std::system_error& e) {
+        error = e.what();
+    }
+    ::setrlimit(RLIMIT_FSIZE, &before);
+    sigaction(SIGXFSZ, &previous, nullptr);
+    EXPECT_NE(error.find("File too large"), std::string::npos) << error;
+    EXPECT_EQ(ReadText(folder / "save.json"), "old and whole");
     EXPECT_TRUE(TempFilesIn(folder.path()).empty());
 }

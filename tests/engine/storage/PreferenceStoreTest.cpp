@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <bit>
 #include <cmath>
 #include <limits>
@@ -122,8 +124,6 @@ TEST(PreferenceStore, FloatsRoundTripBitExact) {
         std::numeric_limits<float>::epsilon(),
         16777217.0f,
         3.4028233e38f,
-        std::numeric_limits<float>::infinity(),
-        -std::numeric_limits<float>::infinity(),
     };
     TempFolder folder;
     auto store = PreferenceStore::Open(folder.path());
@@ -135,12 +135,24 @@ TEST(PreferenceStore, FloatsRoundTripBitExact) {
         EXPECT_EQ(Bits(reopened->GetFloat("f" + std::to_string(i), 99.0f)), Bits(table[i])) << "case " << i;
 }
 
-TEST(PreferenceStore, NaNReadsBackAsNaN) {
-    TempFolder folder;
-    auto store = PreferenceStore::Open(folder.path());
-    store->SetFloat("nan", std::numeric_limits<float>::quiet_NaN());
-    ASSERT_TRUE(store->Save());
-    EXPECT_TRUE(std::isnan(PreferenceStore::Open(folder.path())->GetFloat("nan", 0.0f)));
+// A NaN or an infinity under a balance would stick there for good: the next run drops it.
+TEST(PreferenceStore, NonFiniteFloatsDoNotSurviveARestart) {
+    const float cases[] = {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+                           -std::numeric_limits<float>::infinity()};
+    for (const float value : cases) {
+        SCOPED_TRACE(value);
+        TempFolder folder;
+        auto store = PreferenceStore::Open(folder.path());
+        store->SetFloat("coins", value);
+        store->SetFloat("volume", 0.5f);
+        ASSERT_TRUE(store->Save());
+        LogCapture log;
+        auto reopened = PreferenceStore::Open(folder.path());
+        EXPECT_FALSE(reopened->HasKey("coins"));
+        EXPECT_EQ(reopened->GetFloat("coins", 50.0f), 50.0f);
+        EXPECT_EQ(reopened->GetFloat("volume"), 0.5f);
+        EXPECT_FALSE(log.Texts(LogLevel::Warning).empty());
+    }
 }
 
 // Random bit patterns over the whole float range, through the file form and back.
@@ -236,12 +248,8 @@ TEST(PreferenceStore, UnreadableFilesAreSetAsideWithAnErrorLog) {
         "[1, 2]",
         "{\"format\": 2, \"entries\": {}}",
         "{\"format\": 1}",
-        "{\"format\": 1, \"entries\": {\"k\": {\"type\": \"int\", \"value\": 4294967296}}}",
-        "{\"format\": 1, \"entries\": {\"k\": {\"type\": \"int\", \"value\": 1.5}}}",
-        "{\"format\": 1, \"entries\": {\"k\": {\"type\": \"float\", \"value\": 1e300}}}",
-        "{\"format\": 1, \"entries\": {\"k\": {\"type\": \"string\", \"value\": 3}}}",
-        "{\"format\": 1, \"entries\": {\"k\": {\"type\": \"long\", \"value\": 3}}}",
-        "{\"format\": 1, \"entries\": {\"k\": 3}}",
+        "{\"format\": 1e400, \"entries\": {}}",
+        "{\"fnumber overflowenumber overflowent", // quotes the overflow message's own words
     };
     for (const char* text : cases) {
         SCOPED_TRACE(text);
@@ -263,6 +271,97 @@ TEST(PreferenceStore, UnreadableFilesAreSetAsideWithAnErrorLog) {
         ASSERT_TRUE(store->Save());
         EXPECT_EQ(PreferenceStore::Open(folder.path())->GetInt("k"), 1);
     }
+}
+
+// One hand-edited entry costs only its own key: the currencies and settings beside it stay.
+TEST(PreferenceStore, ABadEntryDropsOnlyItsKeyWithAWarningNamingIt) {
+    struct Case {
+        const char* name;
+        const char* entry;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"text in a float", R"({"type": "float", "value": "lots"})", "expected a number"},
+        {"a float beyond a double", R"({"type": "float", "value": 1e400})", "expected a number, found null"},
+        {"a float beyond a float", R"({"type": "float", "value": 3.5e38})", "out of range of a float"},
+        {"a float beyond a float, far", R"({"type": "float", "value": 1e300})", "out of range of a float"},
+        {"NaN", R"({"type": "float", "value": "NaN"})", "not a finite number"},
+        {"Infinity", R"({"type": "float", "value": "Infinity"})", "not a finite number"},
+        {"-Infinity", R"({"type": "float", "value": "-Infinity"})", "not a finite number"},
+        {"a boolean in a float", R"({"type": "float", "value": true})", "expected a number"},
+        {"an int out of range", R"({"type": "int", "value": 9999999999})", "out of range"},
+        {"a fraction in an int", R"({"type": "int", "value": 1.5})", "no whole number"},
+        {"a number in a string", R"({"type": "string", "value": 3})", "no text"},
+        {"an unknown type", R"({"type": "long", "value": 3})", "unknown entry type \"long\""},
+        {"an array", R"([1, 2])", "not a JSON object"},
+        {"a bare number", R"(3)", "not a JSON object"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        const std::string text =
+            std::string(R"({"format": 1, "entries": {"bad": )") + c.entry +
+            R"(, "coins": {"type": "float", "value": 1200}, "gems": {"type": "int", "value": 7},)"
+            R"( "name": {"type": "string", "value": "Ann"}}})";
+        WriteText(folder / "prefs.json", text);
+        LogCapture log;
+        auto store = PreferenceStore::Open(folder.path());
+        EXPECT_FALSE(store->HasKey("bad"));
+        EXPECT_EQ(store->GetFloat("coins"), 1200.0f);
+        EXPECT_EQ(store->GetInt("gems"), 7);
+        EXPECT_EQ(store->GetString("name"), "Ann");
+        const auto warnings = log.Texts(LogLevel::Warning);
+        ASSERT_EQ(warnings.size(), 2u);
+        EXPECT_NE(warnings[0].find("dropped key 'bad': "), std::string::npos) << warnings[0];
+        EXPECT_NE(warnings[0].find(c.why), std::string::npos) << warnings[0];
+        EXPECT_TRUE(log.Texts(LogLevel::Error).empty());
+
+        // The file as it was stays beside the new one; the next save writes the good keys.
+        const auto aside = CorruptFiles(folder);
+        ASSERT_EQ(aside.size(), 1u);
+        EXPECT_EQ(ReadText(aside[0]), text);
+        EXPECT_NE(warnings[1].find(aside[0].filename().string()), std::string::npos) << warnings[1];
+        EXPECT_TRUE(store->hasUnsavedChanges());
+        ASSERT_TRUE(store->Save());
+        const auto again = storage::ParsePreferenceStore(ReadText(folder / "prefs.json"));
+        EXPECT_EQ(again.size(), 3u);
+        EXPECT_EQ(again.count("bad"), 0u);
+    }
+}
+
+TEST(PreferenceStore, AnotherTypeUnderAFloatKeyWarnsOncePerKey) {
+    TempFolder folder;
+    WriteText(folder / "prefs.json",
+              R"({"format": 1, "entries": {"coins": {"type": "int", "value": 500},)"
+              R"( "gems": {"type": "string", "value": "12"}, "volume": {"type": "float", "value": 0.5}}})");
+    auto store = PreferenceStore::Open(folder.path());
+    LogCapture log;
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(store->GetFloat("coins", 50.0f), 50.0f);
+        EXPECT_EQ(store->GetFloat("gems", 5.0f), 5.0f);
+        EXPECT_EQ(store->GetFloat("volume"), 0.5f);
+        EXPECT_EQ(store->GetFloat("missing", 1.0f), 1.0f);
+    }
+    const auto warnings = log.Texts(LogLevel::Warning);
+    ASSERT_EQ(warnings.size(), 2u);
+    EXPECT_EQ(warnings[0], "Preference 'coins' holds an int, not a float; it reads as its default");
+    EXPECT_EQ(warnings[1], "Preference 'gems' holds a string, not a float; it reads as its default");
+}
+
+TEST(PreferenceStore, AStoreFileThatIsAFifoIsSetAsideWithoutWaitingOnIt) {
+    TempFolder folder;
+    const auto file = folder / "prefs.json";
+    ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+    LogCapture log;
+    auto store = PreferenceStore::Open(folder.path());
+    EXPECT_TRUE(store->Snapshot().empty());
+    const auto errors = log.Texts(LogLevel::Error);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("'" + file.string() + "': it is not a regular file"), std::string::npos)
+        << errors[0];
+    store->SetInt("k", 1);
+    ASSERT_TRUE(store->Save());
+    EXPECT_EQ(PreferenceStore::Open(folder.path())->GetInt("k"), 1);
 }
 
 TEST(PreferenceStore, SecondCorruptFileInOneSecondGetsItsOwnName) {

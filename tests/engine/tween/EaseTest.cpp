@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "engine/tween/Ease.h"
 
@@ -46,7 +47,16 @@ INSTANTIATE_TEST_SUITE_P(
         EaseCase{Ease::OutElastic, 0.1f,
                  std::pow(2.0f, -1.0f) * std::sin((0.1f - 0.075f) * 2.0f * k_Pi / 0.3f) + 1.0f},
         EaseCase{Ease::InElastic, 0.9f,
-                 -std::pow(2.0f, -1.0f) * std::sin((-0.1f - 0.075f) * 2.0f * k_Pi / 0.3f)}));
+                 -std::pow(2.0f, -1.0f) * std::sin((-0.1f - 0.075f) * 2.0f * k_Pi / 0.3f)}),
+    // "InOutQuad_at_0_25": the ease and the time it is read at.
+    [](const ::testing::TestParamInfo<EaseCase>& test) {
+        std::string at = std::to_string(test.param.t);
+        at.erase(at.find_last_not_of('0') + 1);
+        if (at.back() == '.') at.pop_back();
+        for (char& ch : at)
+            if (ch == '.') ch = '_';
+        return std::string(EaseName(test.param.ease)) + "_at_" + at;
+    });
 
 TEST(Ease, EveryNamedEaseStartsAtZeroAndEndsAtOne) {
     for (int e = static_cast<int>(Ease::Linear); e < static_cast<int>(Ease::Custom); ++e) {

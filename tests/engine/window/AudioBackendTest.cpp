@@ -6,14 +6,18 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <thread>
+#include <vector>
 
 #include "engine/assets/DataAsset.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/object/Destroy.h"
 #include "engine/object/SceneObject.h"
 #include "engine/testing/World.h"
 #include "engine/window/AudioBackend.h"
@@ -112,6 +116,88 @@ TEST_F(AudioPlaybackTest, OneShotsPlayAlongsideAndALoopKeepsPlaying) {
     source->Stop();
     backend->Update();
     EXPECT_EQ(backend->channelsPlaying(), 0);
+}
+
+// The recorded mix: 16-bit stereo frames the disk driver wrote (silence included).
+std::vector<std::int16_t> Recorded(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<std::int16_t> samples(bytes.size() / 2);
+    if (!samples.empty()) std::memcpy(samples.data(), bytes.data(), samples.size() * 2);
+    return samples;
+}
+
+TEST_F(AudioPlaybackTest, PitchChangesHowLongAClipPlaysAndPanPicksTheSpeaker) {
+    struct Case {
+        float pitch;
+        float pan;
+    };
+    const Case cases[] = {{1.0f, 0.0f}, {0.5f, -1.0f}, {2.0f, 1.0f}};
+    // Frames from the first sounding frame to the last in the recording: the sound's length, however
+    // busy the machine is.
+    std::vector<double> spans;
+    for (const Case& c : cases) {
+        auto* source = SceneObject::Create("Speaker").AddComponent<AudioSource>();
+        source->playOnAwake = false;
+        source->clip = Ref<AudioClip>(clip);
+        source->pitch = c.pitch;
+        source->panStereo = c.pan;
+        const auto before = Recorded(m_World.dataPath() / "out.raw").size();
+        source->Play();
+        backend->Update();
+        EXPECT_LT(WaitForSilence(), 2.9) << c.pitch;
+        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+        const auto mix = Recorded(m_World.dataPath() / "out.raw");
+        long long left = 0, right = 0;
+        std::size_t first = 0, last = 0;
+        for (std::size_t i = before - before % 2; i + 1 < mix.size(); i += 2) {
+            left += std::abs(mix[i]);
+            right += std::abs(mix[i + 1]);
+            if (mix[i] != 0 || mix[i + 1] != 0) {
+                if (first == 0) first = i;
+                last = i;
+            }
+        }
+        spans.push_back(static_cast<double>(last - first) / 2.0);
+        if (c.pan < 0) {
+            EXPECT_GT(left, 0) << c.pan;
+            EXPECT_EQ(right, 0) << c.pan;
+        } else if (c.pan > 0) {
+            EXPECT_EQ(left, 0) << c.pan;
+            EXPECT_GT(right, 0) << c.pan;
+        } else {
+            EXPECT_GT(left, 0);
+            EXPECT_NEAR(static_cast<double>(left), static_cast<double>(right),
+                        0.01 * static_cast<double>(left));
+        }
+        DestroyImmediate(source->sceneObject());
+        backend->Update();
+    }
+    ASSERT_EQ(spans.size(), 3u);
+    ASSERT_GT(spans[0], 0.0);
+    // Half the pitch plays twice as long, double the pitch half as long.
+    EXPECT_NEAR(spans[1] / spans[0], 2.0, 0.05);
+    EXPECT_NEAR(spans[2] / spans[0], 0.5, 0.05);
+}
+
+TEST_F(AudioPlaybackTest, APausedSourceHoldsItsChannelAndGoesOnWhereItPaused) {
+    auto* source = SceneObject::Create("Speaker").AddComponent<AudioSource>();
+    source->playOnAwake = false;
+    source->clip = Ref<AudioClip>(clip);
+    source->Play();
+    backend->Update();
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    source->Pause();
+    backend->Update();
+    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    // Held, not stopped: still on its channel past the clip's length.
+    EXPECT_EQ(backend->channelsPlaying(), 1);
+    source->UnPause();
+    backend->Update();
+    const double rest = WaitForSilence();
+    // About 0.2 s of the clip was left.
+    EXPECT_GE(rest, 0.1);
+    EXPECT_LE(rest, 0.35);
 }
 
 TEST_F(AudioPlaybackTest, MissingClipFileIsSilentAndReportedOnce) {

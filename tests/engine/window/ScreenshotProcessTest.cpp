@@ -66,7 +66,7 @@ protected:
         EXPECT_NEAR(background.g, 0.09 * 255, 3);
         EXPECT_NEAR(background.b, 0.14 * 255, 3);
         EXPECT_EQ(background.a, 255);
-        const SDL_Color track = PixelOf(shot, 40, 480 - 96, width, height);
+        const SDL_Color track = PixelOf(shot, 40, 480 - 104, width, height);
         EXPECT_NEAR(track.r, 0.2 * 255, 3);
         EXPECT_NEAR(track.b, 0.3 * 255, 3);
     }
@@ -91,6 +91,23 @@ TEST_F(ScreenshotRun, WritesTheFrameOfAWindowUnderXvfb) {
     ExpectLoadingScreen(shot);
 }
 
+// ALSA's own probe messages stay quiet; the game's one warning says there is no sound. (On a machine
+// with a sound card the window simply sounds, and nothing is said.)
+TEST_F(ScreenshotRun, AWindowWithoutASoundCardSaysSoOnce) {
+    XvfbServer xvfb;
+    std::string error;
+    ASSERT_TRUE(xvfb.Start(error)) << error;
+    const auto shot = m_World.dataPath() / "window.png";
+    const Outcome run = RunGame("DISPLAY=" + xvfb.display() + " SDL_AUDIODRIVER=alsa ALSA_CARD=99",
+                                "--window " + Arguments(shot));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(run.output.find("ALSA lib"), std::string::npos) << run.output;
+    const size_t warning = run.output.find("No sound this run");
+    if (warning != std::string::npos) {
+        EXPECT_EQ(run.output.find("No sound this run", warning + 1), std::string::npos) << run.output;
+    }
+}
+
 TEST_F(ScreenshotRun, AWindowWithoutADisplayFailsAndSaysWhy) {
     const Outcome run = RunGame("-u DISPLAY -u WAYLAND_DISPLAY",
                                 "--window --frames 1 --data-dir " + (m_World.dataPath() / "game").string());
@@ -98,11 +115,13 @@ TEST_F(ScreenshotRun, AWindowWithoutADisplayFailsAndSaysWhy) {
     EXPECT_NE(run.output.find("zr: no window: there is no display"), std::string::npos) << run.output;
 }
 
-TEST_F(ScreenshotRun, AnUnwritableFileFailsTheRun) {
+// Told before the first frame, as a bad command line, rather than after the last.
+TEST_F(ScreenshotRun, AnUnwritableFileFailsTheRunBeforeItStarts) {
     const Outcome run =
         RunGame("-u DISPLAY -u WAYLAND_DISPLAY", Arguments(m_World.dataPath() / "no" / "such" / "x.png"));
-    EXPECT_EQ(run.exitCode, 1);
-    EXPECT_NE(run.output.find("cannot be written"), std::string::npos) << run.output;
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.output.find("cannot be written: there is no folder"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("Ran "), std::string::npos) << run.output;
 }
 
 } // namespace

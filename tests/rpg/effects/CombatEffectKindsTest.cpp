@@ -338,6 +338,42 @@ TEST_F(CombatEffectKindsTest, ScalableModifierGrowsWithTheSelectedChapter) {
     EXPECT_EQ(StatModifier::pool().countActive(), pooled);
 }
 
+// The chapter is asked for each time an effect is made or described, so one installed source follows
+// the player from chapter to chapter.
+TEST_F(CombatEffectKindsTest, TheInstalledChapterSourceIsReadAtEveryUse) {
+    struct SourceGuard {
+        ~SourceGuard() { ScalableStatModifierEffect::selectedChapterSource(nullptr); }
+    } guard;
+    ScalableStatModifierEffect::Data data;
+    data.statModifier.statType(StatType::AttackDamage);
+    data.statModifier.value(10.0f);
+    data.exponentialFactor = 1.2f;
+    std::optional<int32_t> chapter = 0;
+    int reads = 0;
+    ScalableStatModifierEffect::selectedChapterSource([&] {
+        ++reads;
+        return chapter;
+    });
+    auto& target = Target(100.0f, {{StatType::AttackDamage, 0.0f}});
+    struct Case {
+        std::optional<int32_t> chapter;
+        float value; // 10 grown by 1.2 per chapter past the first, rounded up
+    };
+    const Case cases[] = {{0, 10.0f}, {2, 15.0f}, {4, 21.0f}, {std::nullopt, 10.0f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.chapter ? std::to_string(*c.chapter) : "no chapter");
+        chapter = c.chapter;
+        const int before = reads;
+        auto effect = data.GetEffect(CombatEffectTag::By_System, -1, nullptr);
+        manager->AddEffect(&target, effect);
+        EXPECT_FLOAT_EQ(target.GetStatValue(StatType::AttackDamage, 0.0f), c.value);
+        manager->RemoveEffect(&target, effect.get());
+        EXPECT_EQ(data.GetEffectDesc(std::string("{1}")), "+" + std::to_string(static_cast<int>(c.value)));
+        EXPECT_EQ(data.GetParamValue("scaledValue").TryGet<float>(), c.value);
+        EXPECT_EQ(reads - before, 3);
+    }
+}
+
 TEST_F(CombatEffectKindsTest, DescriptionsUseTheGivenFormatThenTheTranslationThenTheFallback) {
     DOTEffect::Data dot;
     dot.maxStack = 3;

@@ -186,7 +186,11 @@ TEST_P(PeriodTest, EachPeriodTakesStackPerUseStacks) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, PeriodTest,
                          ::testing::Values(PeriodCase{1, 1, 4}, PeriodCase{2, 1, 8}, PeriodCase{2, 2, 4},
-                                           PeriodCase{3, 2, 8}));
+                                           PeriodCase{3, 2, 8}),
+                         [](const auto& test) {
+                             return std::to_string(test.param.stacks) + "_stacks_" +
+                                    std::to_string(test.param.perUse) + "_per_use";
+                         });
 
 TEST_F(CombatEffectManagerTest, AnEffectWithoutDurationIsNeverUpdatedAndStaysUntilRemoved) {
     auto effect = Probe("E", 0.0f);

@@ -4,6 +4,7 @@
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavMeshSurface.h"
 #include "engine/object/SceneObject.h"
+#include "engine/object/Tags.h"
 #include "engine/object/Transform.h"
 #include "engine/physics/PrimitiveColliders.h"
 #include "engine/physics/Rigidbody.h"
@@ -154,13 +155,14 @@ TEST_P(EnterTriggerTags, FireUnderTheTagRule) {
     world.Step();
 
     SceneObject& visitor = SceneObject::Create("visitor");
+    engine::Tags::Add(c.objectTag);
     visitor.tag(c.objectTag);
     visitor.transform().position({0, 0, 0});
     visitor.AddComponent<engine::SphereCollider>();
     visitor.AddComponent<engine::Rigidbody>()->isKinematic(true);
     world.StepSeconds(0.1);
     EXPECT_EQ(fired, c.fires ? 1 : 0);
-    EXPECT_EQ(trigger->enteredObjects().size(), 1u);
+    EXPECT_EQ(trigger->GetEnteredObjects().size(), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Tags, EnterTriggerTags,
@@ -185,11 +187,11 @@ TEST(ExitTrigger, FiresWhenTheObjectLeavesTheVolume) {
     visitor.AddComponent<engine::Rigidbody>()->isKinematic(true);
     world.StepSeconds(0.1);
     EXPECT_EQ(fired, 0) << "entering is not leaving";
-    EXPECT_EQ(trigger->enteredObjects().size(), 1u);
+    EXPECT_EQ(trigger->GetEnteredObjects().size(), 1u);
     visitor.transform().position({20, 0, 0});
     world.StepSeconds(0.1);
     EXPECT_EQ(fired, 1);
-    EXPECT_TRUE(trigger->enteredObjects().empty());
+    EXPECT_TRUE(trigger->GetEnteredObjects().empty());
 }
 
 TEST(Patrol, WalksTheRoutePointAfterPoint) {
@@ -218,7 +220,7 @@ TEST(Patrol, WalksTheRoutePointAfterPoint) {
         EXPECT_TRUE(patrol->reachTarget()) << step;
         EXPECT_EQ(patrol->TargetPosition(), next) << step;
         const Vector3 expected = (next - at).normalized() * 0.2f;
-        EXPECT_NEAR(Vector3::Distance(controller->moveDirection(), expected), 0.0f, 1e-5f) << step;
+        EXPECT_NEAR(Vector3::Distance(controller->targetXZVelocity(), expected), 0.0f, 1e-5f) << step;
         walker.transform().position(Vector3::Lerp(at, next, 0.5f));
         patrol->UpdateBehaviour();
         EXPECT_FALSE(patrol->reachTarget()) << step;
@@ -246,6 +248,8 @@ protected:
         controller = chaser.AddComponent<Corvane::ForceBasedCharacterController>();
         chasing = chaser.AddComponent<Chasing>();
         chasing->visionTrigger(trigger);
+        // The game's build settings name the tag; here the test does.
+        engine::Tags::Add("Enemy");
         chasing->enemyTag("Enemy");
         chasing->navMeshAgent(agent);
         chasing->characterController(controller);
@@ -285,8 +289,8 @@ TEST_F(ChaseField, ChasesTheEnemyRoundTheWall) {
     ASSERT_NE(chasing->target(), nullptr);
     EXPECT_EQ(chasing->target()->sceneObject().tag(), "Enemy");
     chasing->UpdateBehaviour();
-    EXPECT_LT(controller->moveDirection().x, -0.1f) << "towards the wall's open end";
-    EXPECT_NEAR(controller->moveDirection().magnitude(), 2.0f, 0.05f);
+    EXPECT_LT(controller->targetXZVelocity().x, -0.1f) << "towards the wall's open end";
+    EXPECT_NEAR(controller->targetXZVelocity().magnitude(), 2.0f, 0.05f);
     EXPECT_NEAR(animator->GetFloat("MovingBlendKey"), 2.0f, 0.05f);
 }
 
@@ -299,7 +303,7 @@ TEST_F(ChaseField, AnEnemyWithoutAPathOnTheMeshMakesItStandStill) {
     controller->SetMoveDirection({1, 0, 0});
     animator->SetFloat("MovingBlendKey", 5.0f);
     chasing->UpdateBehaviour();
-    EXPECT_EQ(controller->moveDirection(), Vector3::zero());
+    EXPECT_EQ(controller->targetXZVelocity(), Vector3::zero());
     EXPECT_EQ(animator->GetFloat("MovingBlendKey"), 0.0f);
 }
 
@@ -310,21 +314,30 @@ TEST_F(ChaseField, WithoutATargetStandsStill) {
     EXPECT_EQ(chasing->target(), nullptr);
     controller->SetMoveDirection({1, 0, 0});
     chasing->UpdateBehaviour();
-    EXPECT_EQ(controller->moveDirection(), Vector3::zero());
+    EXPECT_EQ(controller->targetXZVelocity(), Vector3::zero());
 }
 
 TEST(ForceBasedCharacterController, DropsTheVerticalPartAndMovesTheBody) {
     engine::testing::World world;
-    SceneObject& body = SceneObject::Create("body");
-    body.AddComponent<engine::SphereCollider>();
+    SceneObject& floor = SceneObject::Create("floor");
+    floor.transform().position({0, -0.5f, 0});
+    floor.AddComponent<engine::BoxCollider>()->size({40, 1, 40});
+    SceneObject& walker = SceneObject::Create("walker");
+    walker.SetActive(false);
+    SceneObject& body = SceneObject::Create("body", &walker.transform());
+    auto* ball = body.AddComponent<engine::SphereCollider>();
+    ball->center({0, 0.5f, 0});
     auto* rigidbody = body.AddComponent<engine::Rigidbody>();
-    rigidbody->useGravity(false);
-    auto* controller = body.AddComponent<Corvane::ForceBasedCharacterController>();
+    auto* controller = walker.AddComponent<Corvane::ForceBasedCharacterController>();
+    controller->rb(rigidbody);
+    walker.SetActive(true);
     controller->SetMoveDirection({1, 5, 0});
-    EXPECT_EQ(controller->moveDirection(), (Vector3{1, 0, 0}));
+    EXPECT_EQ(controller->targetXZVelocity(), (Vector3{1, 0, 0}));
     world.StepSeconds(1.0);
-    EXPECT_NEAR(body.transform().position().x, 1.0f, 0.1f);
-    EXPECT_NEAR(body.transform().position().y, 0.0f, 1e-3f);
+    // The direction is scaled by the controller's speed of 10 on the ground.
+    EXPECT_NEAR(body.transform().position().x, 10.0f, 0.6f);
+    EXPECT_NEAR(body.transform().position().y, 0.0f, 0.05f);
+    EXPECT_NEAR(walker.transform().position().x, body.transform().position().x, 1e-4f) << "followed";
 }
 
 } // namespace

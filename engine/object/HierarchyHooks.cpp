@@ -1,0 +1,18 @@
+#include "engine/object/HierarchyHooks.h"
+
+namespace engine::detail {
+namespace {
+
+constinit HierarchyListener g_Listener = nullptr;
+
+} // namespace
+
+void SetHierarchyListener(HierarchyListener listener) noexcept {
+    g_Listener = listener;
+}
+
+void HierarchyChanged(Transform& changed) {
+    if (g_Listener != nullptr) g_Listener(changed);
+}
+
+} // namespace engine::detail

@@ -1,0 +1,17 @@
+#pragma once
+
+namespace engine {
+class Transform;
+}
+
+namespace engine::detail {
+
+// Told when the arrangement around a transform changes: it got another parent (told for the old
+// parent too), its children were reordered (told for the parent), its object was activated or
+// deactivated, or a component of its object was added, removed, enabled or disabled. One listener, set
+// by the layer that keeps derived state (the UI marks the affected layouts); none by default. Main thread.
+using HierarchyListener = void (*)(Transform& changed);
+void SetHierarchyListener(HierarchyListener listener) noexcept;
+void HierarchyChanged(Transform& changed);
+
+} // namespace engine::detail

@@ -1,0 +1,122 @@
+#include "levels/LevelsTypes.h"
+
+#include "core/CoreTypes.h"
+#include "core/serialization/EditorAttributes.h"
+#include "engine/assets/TypeBuilder.h"
+#include "engine/sdk/GameAnalyticsSdk.h"
+#include "levels/CustomScrollRect.h"
+#include "levels/ForceBasedCharacterController.h"
+#include "levels/GameController.h"
+#include "levels/LevelAsset.h"
+#include "levels/LevelController.h"
+#include "levels/LevelEventCode.h"
+#include "levels/LevelStorage.h"
+#include "levels/ManualUpgradableLevelModule.h"
+#include "levels/PolyPath.h"
+#include "levels/StateGameController.h"
+#include "levels/StateGameControllerEventCode.h"
+#include "levels/TriggerEvent.h"
+#include "levels/ZR_LevelAsset.h"
+#include "levels/ZR_LevelController.h"
+#include "levels/analytics/AnalyticsManager.h"
+#include "levels/analytics/ZRAnalyticsService.h"
+#include "levels/chapters/Requirement_PPrefIndex.h"
+#include "levels/chapters/ThemedComponents.h"
+#include "levels/chapters/ZR_ChapterStorage.h"
+#include "levels/feedback/TextManager.h"
+#include "levels/feedback/UIManager.h"
+#include "levels/feedback/VFXPool.h"
+#include "levels/feedback/ZR_EntityEffectSystem.h"
+#include "levels/gameplay/PhysicalCharacterTypes.h"
+#include "levels/phases/RPGPhase.h"
+#include "levels/phases/SurferPhase.h"
+#include "rpg/RpgTypes.h"
+#include "services/ServicesTypes.h"
+
+namespace {
+
+// The framework level loop: level assets, controllers, storages and the state game controller.
+void RegisterLevelLoopTypes() {
+    using namespace Corvane;
+    engine::Register<LevelController>();
+    engine::Register<LevelAsset>();
+    engine::Register<PrefabBasedLevelAsset>();
+    engine::Register<RunnerPool>();
+    engine::Register<EnemyData>();
+    engine::Register<RPGSubPhaseData>();
+    engine::Register<RPGPhaseData>();
+    engine::Register<ZR_LevelAsset>();
+    engine::Register<LevelStorage::EndOfLevelBehaviour>();
+    engine::Register<LevelStorage>();
+    engine::Register<LoopBackLevelStorage>();
+    engine::Register<ZR_LevelStorage>();
+    engine::Register<StateGameController::State>();
+    engine::Register<StateGameController>();
+    engine::Register<CustomStateGameController>();
+    core::RegisterEventCodeEnum<StateGameControllerEventCode>();
+    core::RegisterEventCodeEnum<Tessarine::Events::LevelEventCode>();
+}
+
+// The game's level loop: the game controller, the level controller and its phases.
+void RegisterGameLoopTypes() {
+    engine::Register<ManualUpgradableLevelModule>();
+    engine::Register<LevelPhaseBase>();
+    engine::Register<RPGPhase>();
+    engine::Register<SurferPhase>();
+    engine::Register<BaseLevelController>();
+    engine::Register<ZR_LevelController>();
+    engine::Register<GameController::GameState>();
+    engine::Register<GameController>();
+}
+
+// Feedback and screen holders of the Gameplay scene.
+void RegisterGameplayFeedbackTypes() {
+    engine::Register<TextManager>();
+    engine::Register<VFXAutoReturn>();
+    engine::Register<VFXPool>();
+    engine::Register<ZR_EntityEffectSystem>();
+    engine::Register<UIManager>();
+}
+
+void RegisterChapterTypes() {
+    engine::Register<ZR_ChapterSO>();
+    engine::Register<ZR_ChapterStorage>();
+    engine::Register<Requirement_PPrefIndex>();
+    engine::Register<ThemedComponent>();
+    engine::Register<ThemedEnableGameObject>();
+    engine::Register<ThemedHurdleRenderer>();
+    engine::Register<ThemedPoolRenderer>();
+    engine::Register<ThemedRoadRenderer>();
+    engine::Register<ThemedSkybox>();
+}
+
+void RegisterAnalyticsTypes() {
+    engine::Register<engine::ProgressionStatus>();
+    engine::Register<Corvane::Analytics::AnalyticsService>();
+    engine::Register<Corvane::Analytics::AnalyticsManager>();
+    engine::Register<ZRAnalyticsService>();
+}
+
+// General gameplay components: the drag relay of scroll views, the route, the trigger volume and the
+// force-driven mover the state-machine behaviours use.
+void RegisterGameplayComponentTypes() {
+    engine::Register<CustomScrollRect>();
+    engine::Register<Corvane::PolyPath::Point>();
+    engine::Register<Corvane::PolyPath>();
+    engine::Register<TriggerEvent>();
+    engine::Register<Corvane::ForceBasedCharacterController>();
+}
+
+} // namespace
+
+void RegisterLevelsTypes() {
+    RegisterServicesTypes();
+    RegisterRpgTypes();
+    RegisterGameplayComponentTypes();
+    RegisterLevelLoopTypes();
+    RegisterGameLoopTypes();
+    RegisterGameplayFeedbackTypes();
+    RegisterChapterTypes();
+    RegisterAnalyticsTypes();
+    RegisterPhysicalCharacterTypes();
+}

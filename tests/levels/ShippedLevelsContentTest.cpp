@@ -1,0 +1,57 @@
+#include "game/GameTypes.h"
+#include "levels/analytics/AnalyticsManager.h"
+#include "levels/analytics/ZRAnalyticsService.h"
+#include "levels/chapters/ZR_ChapterStorage.h"
+#include "rpg/effects/ScalableStatModifierEffect.h"
+
+#include "engine/assets/AssetDatabase.h"
+#include "engine/object/FindObjects.h"
+#include "engine/player/ContentLayer.h"
+#include "engine/player/SceneManager.h"
+#include "engine/sdk/GameAnalyticsSdk.h"
+#include "engine/storage/Prefs.h"
+#include "engine/testing/World.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+namespace {
+
+const std::filesystem::path k_GameAssets =
+    std::filesystem::path(ZR_TEST_DATA_DIR).parent_path().parent_path() / "assets";
+
+// The shipped game, booted as the game boots, past the loading scene and through one more scene load.
+TEST(ShippedLevelsContent, TheBootHasOneAnalyticsManagerWithTheGamesServiceAndTheChapterStorage) {
+    engine::testing::World world;
+    RegisterGameTypes();
+    engine::InstallContent(k_GameAssets);
+    world.Boot();
+    world.StepSeconds(6.0);
+    engine::SceneManager::LoadScene("MainScene");
+    world.Step(2);
+
+    EXPECT_EQ(engine::FindObjectsOfType<Corvane::Analytics::AnalyticsManager>(true).size(), 1u);
+    const auto* manager = Corvane::Analytics::AnalyticsManager::Instance();
+    ASSERT_NE(manager, nullptr);
+    ASSERT_EQ(manager->services().size(), 1u);
+    EXPECT_NE(dynamic_cast<ZRAnalyticsService*>(manager->services()[0].get()), nullptr);
+    EXPECT_TRUE(engine::RecordingGameAnalyticsSdk::Installed()->isInitialized());
+
+    const auto* storage = engine::AssetDatabase::Load<ZR_ChapterStorage>("levels/ChapterStorage");
+    ASSERT_NE(storage, nullptr);
+    EXPECT_EQ(storage->currentChapterIndex->key(), "CurrentChapterIndex");
+    EXPECT_EQ(storage->currentLevelIndex->key(), "CurrentLevelIndex");
+    EXPECT_EQ(storage->selectedChapterIndex->key(), "SelectedChapterIndex");
+    EXPECT_EQ(storage->selectedLevelIndex->key(), "SelectedLevelIndex");
+    EXPECT_EQ(storage->GetSelectedChapterUncapped(), 0);
+    engine::Prefs::SetInt("SelectedChapterIndex", 3);
+    EXPECT_FLOAT_EQ(Corvane::RPG::ScalableStatModifierEffect::Data::GetCurrentScaleFactor(), 4.0f);
+
+    EXPECT_TRUE(world.log().Texts(engine::LogLevel::Error).empty())
+        << world.log().Texts(engine::LogLevel::Error)[0];
+    EXPECT_TRUE(world.log().Texts(engine::LogLevel::Exception).empty());
+}
+
+} // namespace
