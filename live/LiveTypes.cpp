@@ -1,0 +1,79 @@
+#include "live/LiveTypes.h"
+
+#include "core/serialization/EditorAttributes.h"
+#include "engine/assets/TypeBuilder.h"
+#include "items/ItemsTypes.h"
+#include "live/AdButtons.h"
+#include "live/RVReadyStateHandle.h"
+#include "live/RVTicketStateHandle.h"
+#include "live/ads/AbstractMobileAdsService.h"
+#include "live/ads/AdsManager.h"
+#include "live/ads/AdsType.h"
+#include "live/ads/AdvertisingEventCode.h"
+#include "live/ads/ConsentManager.h"
+#include "live/ads/EditorAdsService.h"
+#include "live/purchasing/AbstractIAPService.h"
+#include "live/purchasing/CV_IAPButton.h"
+#include "live/purchasing/CartType.h"
+#include "live/purchasing/EditorIAPService.h"
+#include "live/purchasing/IAPManager.h"
+#include "live/purchasing/IAPProductSO.h"
+#include "live/purchasing/IAPProductSOContainer.h"
+#include "live/purchasing/IAPPurchasingHandler.h"
+#include "live/purchasing/ItemType.h"
+#include "live/purchasing/RestorePurchasesButton.h"
+#include "services/ServicesTypes.h"
+#include "ui/UiToolkitTypes.h"
+
+namespace {
+
+// The ads manager, its services, consent and the ad widgets. The rewarded-video button itself, the
+// locations and the shop's purchase enums come with the items, which use them.
+void RegisterAdsTypes() {
+    using namespace Corvane::Monetization;
+    engine::Register<AdsType>();
+    core::RegisterEventCodeEnum<AdvertisingEventCode>();
+    engine::Register<AbstractAdsService>();
+    engine::Register<Placements>();
+    engine::Register<AbstractMobileAdsService>();
+    engine::Register<MediationAdsService>();
+    engine::Register<NetworkAdsService>();
+    engine::Register<PublisherAdsService>();
+    engine::Register<EditorAdsService>();
+    engine::Register<AdsManager>();
+    engine::Register<ConsentManager>();
+    engine::Register<ATTPermissionRequest>();
+    engine::Register<RVReadyStateHandle>();
+    engine::Register<RVTicketStateHandle>();
+    engine::Register<InterstitialAdButton>();
+    engine::Register<RemoveAdButton>();
+}
+
+// The purchase manager, its stores, the real-money products and their buttons and handlers.
+void RegisterPurchasingTypes() {
+    using namespace Corvane::Monetization;
+    engine::Register<CartType>();
+    engine::Register<ItemType>();
+    engine::Register<IAPProductSO>();
+    engine::Register<IAPProductSOContainer>();
+    engine::Register<CurrencyProductSOContainer>();
+    engine::Register<AbstractIAPService>();
+    engine::Register<StoreIAPService>();
+    engine::Register<PublisherIAPService>();
+    engine::Register<EditorIAPService>();
+    engine::Register<IAPManager>();
+    engine::Register<IAPPurchasingHandler>();
+    engine::Register<ExampleIAPPurchasingHandler>();
+    engine::Register<CV_IAPButton>();
+    engine::Register<RestorePurchasesButton>();
+}
+
+} // namespace
+
+void RegisterLiveTypes() {
+    RegisterUiToolkitTypes();
+    RegisterServicesTypes();
+    RegisterItemsTypes();
+    RegisterAdsTypes();
+    RegisterPurchasingTypes();
+}
