@@ -286,7 +286,7 @@ INSTANTIATE_TEST_SUITE_P(
         ClickCase{.name = "NoTicketRHeldOutsideDeveloperMode",
                   .holdR = true,
                   .log = RVButtonBehavior::k_IsDevelopmentBuild ? k_Granted : k_Watched}),
-    [](const ::testing::TestParamInfo<ClickCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<ClickCase>& tested) { return std::string(tested.param.name); });
 
 TEST_F(RVClickTest, AnAdThatEndsAfterTheButtonIsGoneTellsNobody) {
     tickets->value(0.0f);

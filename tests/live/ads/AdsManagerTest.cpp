@@ -255,7 +255,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 1,
                                 {k_ShowInterstitial, "completed", "close Interstitial None false"},
                                 {}}),
-    [](const ::testing::TestParamInfo<PauseCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<PauseCase>& tested) { return std::string(tested.param.name); });
 
 TEST_F(SimulatorTest, ReadinessBannerAndACloseWithoutAShow) {
     EXPECT_TRUE(ads->HasInitialized());

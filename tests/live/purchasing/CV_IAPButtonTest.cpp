@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
         PriceCase{"CommaDecimalsThousand", "1.234,50 \u20ac", 1.0f, 1.0f, true, "1.234,50 \u20ac",
                   "1.235 \u20ac"},
         PriceCase{"CommaDecimalsDefaults", "", 4.99f, 9.99f, true, "$4,99", "$9,99"}),
-    [](const ::testing::TestParamInfo<PriceCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<PriceCase>& tested) { return std::string(tested.param.name); });
 
 TEST_F(PurchaseTest, AnUnreadablePriceIsReportedAsAWarningOnly) {
     MakeManager<RecordingIAPService>().localizedPrice = "Free";

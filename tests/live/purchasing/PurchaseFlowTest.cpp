@@ -147,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ProcessCase{"ConsumableRestored", "noadspack", false, false, 1, false, false},
                       ProcessCase{"SecondPurchaseOfAnOwnedProduct", "noads", true, true, 1, false, false},
                       ProcessCase{"UnknownProduct", "sword", true, false, 0, false, true}),
-    [](const ::testing::TestParamInfo<ProcessCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<ProcessCase>& tested) { return std::string(tested.param.name); });
 
 TEST_F(StoreSimulatorTest, ADisabledHandlerBooksNothing) {
     handler->enabled(false);
