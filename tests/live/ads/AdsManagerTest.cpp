@@ -2,6 +2,8 @@
 
 #include "../../core/persistence/ContentHelpers.h"
 #include "core/persistence/PPrefBoolVariable.h"
+#include "engine/assets/Instantiate.h"
+#include "engine/assets/ObjectTemplate.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/base/NumberText.h"
 #include "engine/physics/Physics.h"
@@ -375,6 +377,32 @@ TEST_F(AdsTest, NetworkStubsAndTheAbstractServiceOnlyLog) {
     EXPECT_EQ(world.log().Texts(engine::LogLevel::Info),
               (std::vector<std::string>{"Show Rewarded Ad (default)", "Show Interstitial Ad (default)",
                                         "Show Banner (default)", "Hide Banner (default)"}));
+}
+
+// A network service that counts its initialisations.
+class CountingNetworkService : public Corvane::Monetization::AbstractMobileAdsService {
+public:
+    void Initialize() override { ++initializations; }
+    int initializations = 0;
+};
+
+TEST(MobileAdsServiceTest, InitialisesAtCreationAndReadsAndroidsSettings) {
+    engine::testing::World world;
+    RegisterLiveTypes();
+    persistence_test::LoadContent({{"t/Ads.template.json", R"({"object": {"name": "Ads", "components": [
+        {"type": "Corvane::Monetization::NetworkAdsService", "fields": {"AndroidKey": "android-app",
+         "IOSKey": "ios-app", "AndroidPlacements": {"Rewarded": "rv-android", "LoadBanner": false},
+         "IOSPlacements": {"Rewarded": "rv-ios"}}}]}})"}});
+    engine::SceneObject& object = engine::SceneObject::Create("Counting");
+    auto* counting = object.AddComponent<CountingNetworkService>();
+    EXPECT_EQ(counting->initializations, 1);
+    const auto* network = engine::Instantiate(persistence_test::Asset<engine::ObjectTemplate>("t/Ads"))
+                              .GetComponent<NetworkAdsService>();
+    ASSERT_NE(network, nullptr);
+    EXPECT_EQ(network->Key(), "android-app");
+    EXPECT_EQ(network->Placements().Rewarded, "rv-android");
+    EXPECT_FALSE(network->Placements().LoadBanner);
+    EXPECT_TRUE(network->Placements().LoadInterstitial);
 }
 
 TEST(ConsentManagerTest, AnnouncesAnEmptyResultAtItsFirstFrame) {
