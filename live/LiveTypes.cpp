@@ -4,8 +4,13 @@
 #include "engine/assets/TypeBuilder.h"
 #include "items/ItemsTypes.h"
 #include "live/AdButtons.h"
+#include "live/AdsLocation.h"
+#include "live/CurrencyProductPurchasingHandler.h"
+#include "live/IAPEventCode.h"
+#include "live/RVButtonBehavior.h"
 #include "live/RVReadyStateHandle.h"
 #include "live/RVTicketStateHandle.h"
+#include "live/ShopPackType.h"
 #include "live/ads/AbstractMobileAdsService.h"
 #include "live/ads/AdsManager.h"
 #include "live/ads/AdsType.h"
@@ -27,8 +32,16 @@
 
 namespace {
 
-// The ads manager, its services, consent and the ad widgets. The rewarded-video button itself, the
-// locations and the shop's purchase enums come with the items, which use them.
+// What the items and the shop name of this module.
+void RegisterShopFacingTypes() {
+    engine::Register<AdsLocation>();
+    engine::Register<Corvane::Monetization::ShopPackType>();
+    engine::Register<Corvane::Monetization::RVButtonBehavior>();
+    engine::Register<Corvane::Monetization::CurrencyProductPurchasingHandler>();
+    core::RegisterEventCodeEnum<IAPEventCode>();
+}
+
+// The ads manager, its services, consent and the ad widgets.
 void RegisterAdsTypes() {
     using namespace Corvane::Monetization;
     engine::Register<AdsType>();
@@ -74,6 +87,7 @@ void RegisterLiveTypes() {
     RegisterUiToolkitTypes();
     RegisterServicesTypes();
     RegisterItemsTypes();
+    RegisterShopFacingTypes();
     RegisterAdsTypes();
     RegisterPurchasingTypes();
 }

@@ -1,5 +1,6 @@
-#include "../items/EconomyTestSupport.h"
-#include "LiveTestSupport.h"
+#include "live/LiveTypes.h"
+#include "tests/support/EconomyTestSupport.h"
+#include "tests/support/LiveTestSupport.h"
 
 #include "core/helpers/LocalizationHelper.h"
 #include "core/helpers/LocalizationTerm.h"
@@ -7,7 +8,7 @@
 #include "engine/input/Input.h"
 #include "engine/object/Destroy.h"
 #include "engine/object/SceneObject.h"
-#include "engine/runtime/Application.h"
+#include "engine/player/Application.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Selectable.h"
@@ -301,7 +302,7 @@ TEST_F(RVClickTest, AnAdThatEndsAfterTheButtonIsGoneTellsNobody) {
 
 TEST(CurrencyProductPurchasingHandlerTest, RecordsTheBuyButtonOfACompletedPurchaseOnlyWhileEnabled) {
     engine::testing::World world;
-    RegisterItemsTypes();
+    RegisterLiveTypes();
     engine::SceneObject& object = engine::SceneObject::Create("Purchasing");
     auto* handler = object.AddComponent<CurrencyProductPurchasingHandler>();
     EXPECT_TRUE(handler->currencyBuyButton().IsNone());

@@ -1,5 +1,5 @@
-#include "../items/EconomyTestSupport.h"
-#include "LiveTestSupport.h"
+#include "tests/support/EconomyTestSupport.h"
+#include "tests/support/LiveTestSupport.h"
 
 #include "core/persistence/PPrefBoolVariable.h"
 #include "engine/ui/Sprite.h"

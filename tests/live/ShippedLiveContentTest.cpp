@@ -1,15 +1,13 @@
-#include "LiveTestSupport.h"
+#include "tests/support/LiveTestSupport.h"
+#include "tests/support/ShippedGameTestSupport.h"
 
 #include "core/helpers/LocalizationHelper.h"
 #include "core/helpers/LocalizationTerm.h"
 #include "core/persistence/PPrefBoolVariable.h"
 #include "engine/assets/AssetDatabase.h"
-#include "engine/assets/ContentLayer.h"
 #include "engine/object/FindObjects.h"
-#include "engine/runtime/SceneManager.h"
+#include "engine/player/SceneManager.h"
 #include "engine/runtime/Time.h"
-#include "engine/testing/World.h"
-#include "game/GameTypes.h"
 #include "live/ads/AdsManager.h"
 #include "live/ads/EditorAdsService.h"
 #include "live/purchasing/CV_IAPButton.h"
@@ -19,7 +17,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -32,18 +29,12 @@ using Corvane::Monetization::IAPProductSO;
 
 namespace {
 
-const std::filesystem::path k_GameAssets =
-    std::filesystem::path(ZR_TEST_DATA_DIR).parent_path().parent_path() / "assets";
-
-// The shipped game, booted as the game boots and past the loading scene, with the ad and purchase
-// notices of the bus in `log`.
-class ShippedLiveContent : public ::testing::Test {
+// The shipped game, booted as the game boots and past the loading scene into the main scene, with the ad
+// and purchase notices of the bus in `log`.
+class ShippedLiveContent : public shipped_game::ShippedGameTest {
 protected:
     void SetUp() override {
-        RegisterGameTypes();
-        engine::InstallContent(k_GameAssets);
-        world.Boot();
-        world.StepSeconds(6.0);
+        ShippedGameTest::SetUp();
         engine::SceneManager::LoadScene("MainScene");
         world.Step(2);
         live_test::RecordBus(log);
@@ -55,7 +46,6 @@ protected:
         EXPECT_TRUE(world.log().Texts(engine::LogLevel::Exception).empty());
     }
 
-    engine::testing::World world;
     std::vector<std::string> log;
 };
 

@@ -1,6 +1,5 @@
-#include "../LiveTestSupport.h"
+#include "tests/support/LiveTestSupport.h"
 
-#include "../../core/persistence/ContentHelpers.h"
 #include "core/persistence/PPrefBoolVariable.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/ObjectTemplate.h"
@@ -16,6 +15,7 @@
 #include "live/ads/ConsentManager.h"
 #include "live/ads/EditorAdsService.h"
 #include "services/haptics/HapticManager.h"
+#include "tests/support/ContentTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "PurchaseTestSupport.h"
+#include "tests/support/PurchaseTestSupport.h"
 
 #include "engine/base/Culture.h"
 #include "engine/ui/LocalizedText.h"

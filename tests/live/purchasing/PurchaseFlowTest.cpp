@@ -1,4 +1,4 @@
-#include "PurchaseTestSupport.h"
+#include "tests/support/PurchaseTestSupport.h"
 
 #include "items/CurrencyProductSO.h"
 #include "live/purchasing/EditorIAPService.h"
