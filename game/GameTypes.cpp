@@ -15,6 +15,7 @@
 #include "gacha/GachaTypes.h"
 #include "items/ItemsTypes.h"
 #include "levels/LevelsTypes.h"
+#include "live/LiveTypes.h"
 #include "rpg/RpgTypes.h"
 #include "services/ServicesTypes.h"
 #include "ui/UiToolkitTypes.h"
@@ -39,6 +40,7 @@ void RegisterGameTypes() {
     RegisterLevelsTypes();
     RegisterArenaTypes();
     RegisterGachaTypes();
+    RegisterLiveTypes();
     // The managers are spawned before the first scene.
     AddServicesStartupHooks();
 }
