@@ -180,7 +180,8 @@ TEST(SheetThroughTheManager, ACleartextSheetEndsTheFetchAsFailedAtTheTimeout) {
     const auto report = engine::AssetDatabase::LoadFiles(
         {{"resources/Corvane/GlobalRemoteParamsConfig.asset.json",
           R"({"type": "Corvane::RemoteConfigManagement::GlobalRemoteParamsConfigSO", "fields": {
-              "m_RemoteConfigService": {"$type": "Corvane::RemoteConfigManagement::GoogleSheetRemoteConfigService",
+              "m_RemoteConfigService": {
+                  "$type": "Corvane::RemoteConfigManagement::GoogleSheetRemoteConfigService",
                                         "m_RemoteUrl": "http://example.invalid/sheet.csv"}}})"}});
     ASSERT_TRUE(report.ok()) << report.errors.front();
     engine::SceneObject::Create("RemoteConfig").AddComponent<RemoteConfigManager>();
@@ -243,7 +244,8 @@ TEST_F(GameAnalyticsServiceTest, ThroughTheManagerAReadySdkCompletesTheFetchAfte
     const auto report = engine::AssetDatabase::LoadFiles(
         {{"resources/Corvane/GlobalRemoteParamsConfig.asset.json",
           R"({"type": "Corvane::RemoteConfigManagement::GlobalRemoteParamsConfigSO", "fields": {
-              "m_RemoteConfigService": {"$type": "Corvane::RemoteConfigManagement::GameAnalyticsRemoteConfigService"}}})"}});
+              "m_RemoteConfigService": {
+                  "$type": "Corvane::RemoteConfigManagement::GameAnalyticsRemoteConfigService"}}})"}});
     ASSERT_TRUE(report.ok()) << report.errors.front();
     engine::SceneObject::Create("RemoteConfig").AddComponent<RemoteConfigManager>();
     world.Step(2);
