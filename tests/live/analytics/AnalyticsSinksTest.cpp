@@ -218,7 +218,7 @@ INSTANTIATE_TEST_SUITE_P(
                                .index = 0,
                                .logs = {"Not actually logging since log event required setup on dashboard"},
                                .events = {}}),
-    [](const ::testing::TestParamInfo<SinkCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<SinkCase>& testInfo) { return std::string(testInfo.param.name); });
 
 // Keeps what its own SendEventLog receives.
 class RecordingAppMetrica : public AppMetricaAnalyticsService {

@@ -49,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{"OverrideWithPrefixOn", "boss_hp", true, "boss_hp"},
                       KeyCase{"OverrideWithPrefixOff", "boss_hp", false, "boss_hp"},
                       KeyCase{"EmptyOverrideFallsBackToThePrefix", "", true, "EnemyConfig_hp"}),
-    [](const ::testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<KeyCase>& testInfo) { return std::string(testInfo.param.name); });
 
 // ---- conversions ------------------------------------------------------------------------------------
 
@@ -113,7 +113,9 @@ INSTANTIATE_TEST_SUITE_P(
         ConversionCase{"BoolListTrimmedAnyCase", T::BoolList, "true; FALSE ;True", R::Converted,
                        std::vector<bool>{true, false, true}},
         ConversionCase{"BoolListRefusesOne", T::BoolList, "true;1", R::Unparsable}),
-    [](const ::testing::TestParamInfo<ConversionCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<ConversionCase>& testInfo) {
+        return std::string(testInfo.param.name);
+    });
 
 // ---- the manager ------------------------------------------------------------------------------------
 
@@ -318,7 +320,9 @@ INSTANTIATE_TEST_SUITE_P(
         CompletionCase{.name = "FirebaseFailsAtInitializeAndTimesOut",
                        .serviceKind = ServiceKind::Firebase,
                        .heard = {false}}),
-    [](const ::testing::TestParamInfo<CompletionCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<CompletionCase>& testInfo) {
+        return std::string(testInfo.param.name);
+    });
 
 TEST_F(ManagerTest, TheTimeoutCountsScaledSecondsFromTheFirstFrame) {
     Settings().remoteFetchTimeout(2.0f);
@@ -363,8 +367,8 @@ INSTANTIATE_TEST_SUITE_P(LateListeners, LateListenerTable,
                          ::testing::Values(LateListenerCase{"AfterSuccess", Report::Success, true},
                                            LateListenerCase{"AfterFailure", Report::Failure, false},
                                            LateListenerCase{"AfterTheTimeout", Report::None, false}),
-                         [](const ::testing::TestParamInfo<LateListenerCase>& info) {
-                             return std::string(info.param.name);
+                         [](const ::testing::TestParamInfo<LateListenerCase>& testInfo) {
+                             return std::string(testInfo.param.name);
                          });
 
 TEST_F(ManagerTest, TheServiceIsInitialisedOnceAndGettersFallBackToTheirDefaults) {

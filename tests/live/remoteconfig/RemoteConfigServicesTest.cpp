@@ -76,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
         CsvCase{"AMissingTitle", "Key,Parameter Value\nhp,10", false},
         CsvCase{"ATitleIsMatchedExactly", "parameter key,Parameter Value\nhp,10", false},
         CsvCase{"EmptyText", "", false}, CsvCase{"AnEmptyHeader", "\nParameter Key,Parameter Value", false}),
-    [](const ::testing::TestParamInfo<CsvCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<CsvCase>& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(CsvText, EmptyDataIsNamed) {
     try {
