@@ -37,10 +37,11 @@ void RegisterGameTypes() {
     RegisterServicesTypes();
     RegisterItemsTypes();
     RegisterRpgTypes();
+    RegisterGachaTypes();
+    RegisterLiveTypes();
     RegisterLevelsTypes();
     RegisterArenaTypes();
     RegisterGachaTypes();
-    RegisterLiveTypes();
     // The managers are spawned before the first scene.
     AddServicesStartupHooks();
 }

@@ -1,7 +1,14 @@
 #include "live/LiveTypes.h"
 
+#include "core/serialization/EditorAttributes.h"
 #include "engine/assets/TypeBuilder.h"
+#include "items/ItemsTypes.h"
 #include "levels/LevelsTypes.h"
+#include "live/AdsLocation.h"
+#include "live/CurrencyProductPurchasingHandler.h"
+#include "live/IAPEventCode.h"
+#include "live/RVButtonBehavior.h"
+#include "live/ShopPackType.h"
 #include "live/analytics/AdjustAnalyticsService.h"
 #include "live/analytics/AppMetricaAnalyticsService.h"
 #include "live/analytics/FacebookAnalyticsService.h"
@@ -17,6 +24,14 @@
 #include "live/remoteconfig/legacy/RemoteConfigServiceComponent.h"
 
 namespace {
+
+void RegisterShopTypes() {
+    engine::Register<AdsLocation>();
+    engine::Register<Corvane::Monetization::ShopPackType>();
+    engine::Register<Corvane::Monetization::RVButtonBehavior>();
+    engine::Register<Corvane::Monetization::CurrencyProductPurchasingHandler>();
+    core::RegisterEventCodeEnum<IAPEventCode>();
+}
 
 // The sinks of the outside analytics services beside the game's own.
 void RegisterAnalyticsSinkTypes() {
@@ -44,7 +59,9 @@ void RegisterRemoteConfigTypes() {
 } // namespace
 
 void RegisterLiveTypes() {
-    RegisterLevelsTypes();
+    RegisterItemsTypes();
+    RegisterLevelsTypes(); // the analytics hub
+    RegisterShopTypes();
     RegisterAnalyticsSinkTypes();
     RegisterRemoteConfigTypes();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
-// Registers the content types of the live-services module's analytics sinks and remote configuration
-// (and, first, those of the modules they build on). Idempotent.
+// Registers the live services' content types: `AdsLocation`, the shop pack kinds, the rewarded-video
+// button, the currency product purchase handler and the bus keys `IAPEventCode`; the analytics sinks;
+// the remote configuration (settings, manager, services, the older singleton). Registers the item and
+// level types first. Idempotent; called by the game at boot and by tests.
 void RegisterLiveTypes();
