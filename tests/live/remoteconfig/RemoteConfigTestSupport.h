@@ -1,10 +1,10 @@
 #pragma once
+#include "core/serialization/SerializableDataAsset.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/TypeBuilder.h"
 #include "engine/base/Enum.h"
 #include "engine/base/Event.h"
 #include "engine/base/NumberText.h"
-#include "items/SerializableDataAsset.h"
 #include "live/LiveTypes.h"
 #include "live/remoteconfig/GlobalRemoteParamsConfigSO.h"
 #include "live/remoteconfig/IRemoteConfigService.h"
