@@ -3,6 +3,7 @@
 #include "core/serialization/EditorAttributes.h"
 #include "engine/assets/TypeBuilder.h"
 #include "items/ItemsTypes.h"
+#include "levels/LevelsTypes.h"
 #include "live/AdButtons.h"
 #include "live/AdsLocation.h"
 #include "live/CurrencyProductPurchasingHandler.h"
@@ -17,6 +18,10 @@
 #include "live/ads/AdvertisingEventCode.h"
 #include "live/ads/ConsentManager.h"
 #include "live/ads/EditorAdsService.h"
+#include "live/analytics/AdjustAnalyticsService.h"
+#include "live/analytics/AppMetricaAnalyticsService.h"
+#include "live/analytics/FacebookAnalyticsService.h"
+#include "live/analytics/GameAnalyticsService.h"
 #include "live/purchasing/AbstractIAPService.h"
 #include "live/purchasing/CV_IAPButton.h"
 #include "live/purchasing/CartType.h"
@@ -27,6 +32,15 @@
 #include "live/purchasing/IAPPurchasingHandler.h"
 #include "live/purchasing/ItemType.h"
 #include "live/purchasing/RestorePurchasesButton.h"
+#include "live/remoteconfig/FirebaseRemoteConfigService.h"
+#include "live/remoteconfig/GameAnalyticsRemoteConfigService.h"
+#include "live/remoteconfig/GlobalRemoteParamsConfigSO.h"
+#include "live/remoteconfig/GoogleSheetRemoteConfigService.h"
+#include "live/remoteconfig/IRemoteConfigService.h"
+#include "live/remoteconfig/RemoteConfigManager.h"
+#include "live/remoteconfig/legacy/LocalRemoteConfigService.h"
+#include "live/remoteconfig/legacy/RemoteConfigManager.h"
+#include "live/remoteconfig/legacy/RemoteConfigServiceComponent.h"
 #include "services/ServicesTypes.h"
 #include "ui/UiToolkitTypes.h"
 
@@ -81,13 +95,39 @@ void RegisterPurchasingTypes() {
     engine::Register<RestorePurchasesButton>();
 }
 
+// The sinks of the outside analytics services beside the game's own.
+void RegisterAnalyticsSinkTypes() {
+    using namespace Corvane::Analytics;
+    engine::Register<GameAnalyticsService>();
+    engine::Register<FacebookAnalyticsService>();
+    engine::Register<AppMetricaAnalyticsService>();
+    engine::Register<AdjustAnalyticsService>();
+}
+
+void RegisterRemoteConfigTypes() {
+    using namespace Corvane::RemoteConfigManagement;
+    engine::Register<IRemoteConfigService>();
+    engine::Register<GoogleSheetRemoteConfigService>();
+    engine::Register<GameAnalyticsRemoteConfigService>();
+    engine::Register<FirebaseRemoteConfigService>();
+    engine::Register<GlobalRemoteParamsConfigSO>();
+    engine::Register<RemoteConfigManager>();
+    // The older singleton and its services.
+    engine::Register<Corvane::RemoteConfigServiceComponent>();
+    engine::Register<Corvane::RemoteConfigManager>();
+    engine::Register<LocalRemoteConfigService>();
+}
+
 } // namespace
 
 void RegisterLiveTypes() {
     RegisterUiToolkitTypes();
     RegisterServicesTypes();
     RegisterItemsTypes();
+    RegisterLevelsTypes(); // the analytics hub
     RegisterShopFacingTypes();
     RegisterAdsTypes();
     RegisterPurchasingTypes();
+    RegisterAnalyticsSinkTypes();
+    RegisterRemoteConfigTypes();
 }
