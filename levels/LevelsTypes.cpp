@@ -3,6 +3,7 @@
 #include "core/CoreTypes.h"
 #include "core/serialization/EditorAttributes.h"
 #include "engine/assets/TypeBuilder.h"
+#include "engine/runtime/Startup.h"
 #include "engine/sdk/GameAnalyticsSdk.h"
 #include "levels/CustomScrollRect.h"
 #include "levels/ForceBasedCharacterController.h"
@@ -30,6 +31,12 @@
 #include "levels/gameplay/PhysicalCharacterTypes.h"
 #include "levels/phases/RPGPhase.h"
 #include "levels/phases/SurferPhase.h"
+#include "levels/phases/SurferUI.h"
+#include "levels/runner/Cube.h"
+#include "levels/runner/CubeStackManager.h"
+#include "levels/runner/RunnerContent.h"
+#include "levels/runner/RunnerTrigger.h"
+#include "levels/runner/SurferCharacterController.h"
 #include "rpg/RpgTypes.h"
 #include "services/ServicesTypes.h"
 
@@ -67,6 +74,21 @@ void RegisterGameLoopTypes() {
     engine::Register<ZR_LevelController>();
     engine::Register<GameController::GameState>();
     engine::Register<GameController>();
+}
+
+// The runner: the hero's runner controller, its cube stack and what lies on the track. The layers and
+// tags it works with are named now and again at every boot (a fresh engine forgets them).
+void RegisterRunnerTypes() {
+    engine::Register<SurferUI>();
+    engine::Register<SurferColliderHandle>();
+    engine::Register<Cube>();
+    engine::Register<CubeStack>();
+    engine::Register<CubeStackManager>();
+    engine::Register<SurferCharacterController>();
+    engine::Register<TriggerResponder>();
+    engine::Register<RunnerTrigger>();
+    RunnerContent::NameLayersAndTags();
+    engine::OnStartupOnce(engine::StartupPhase::BeforeSplash, &RunnerContent::NameLayersAndTags);
 }
 
 // Feedback and screen holders of the Gameplay scene.
@@ -116,6 +138,7 @@ void RegisterLevelsTypes() {
     RegisterLevelLoopTypes();
     RegisterGameLoopTypes();
     RegisterGameplayFeedbackTypes();
+    RegisterRunnerTypes();
     RegisterChapterTypes();
     RegisterAnalyticsTypes();
     RegisterPhysicalCharacterTypes();
