@@ -24,6 +24,11 @@
 #include "levels/chapters/Requirement_PPrefIndex.h"
 #include "levels/chapters/ThemedComponents.h"
 #include "levels/chapters/ZR_ChapterStorage.h"
+#include "levels/characters/Character.h"
+#include "levels/characters/ConditionalStatModifierEffect.h"
+#include "levels/characters/EntityAssets.h"
+#include "levels/characters/Player.h"
+#include "levels/characters/ZR_EntityAttackController.h"
 #include "levels/feedback/TextManager.h"
 #include "levels/feedback/UIManager.h"
 #include "levels/feedback/VFXPool.h"
@@ -91,6 +96,18 @@ void RegisterRunnerTypes() {
     engine::OnStartupOnce(engine::StartupPhase::BeforeSplash, &RunnerContent::NameLayersAndTags);
 }
 
+// The combatants: the hero and the enemies, their assets, attack component and conditional effect.
+void RegisterCharacterTypes() {
+    engine::Register<BaseEntitySO>();
+    engine::Register<EnemySO>();
+    engine::Register<HeroSO>();
+    engine::Register<Character>();
+    engine::Register<Player>();
+    engine::Register<ZR_EntityAttackController>();
+    engine::Register<ConditionalStatModifierEffect::Data>();
+    engine::Register<ConditionalStatModifierEffect::HpPercenTarget>();
+}
+
 // Feedback and screen holders of the Gameplay scene.
 void RegisterGameplayFeedbackTypes() {
     engine::Register<TextManager>();
@@ -139,6 +156,7 @@ void RegisterLevelsTypes() {
     RegisterGameLoopTypes();
     RegisterGameplayFeedbackTypes();
     RegisterRunnerTypes();
+    RegisterCharacterTypes();
     RegisterChapterTypes();
     RegisterAnalyticsTypes();
     RegisterPhysicalCharacterTypes();

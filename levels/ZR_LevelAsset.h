@@ -10,7 +10,7 @@ namespace engine {
 template <class T> class TypeBuilder;
 }
 
-class ItemSO;
+class EnemySO;
 class SurferPhase;
 
 // A pool of runner phases of a level.
@@ -29,7 +29,7 @@ struct RunnerPool {
 // One enemy of a sub-wave: its item, its grid cell from the phase's spawn pivot (sideways, forward) and
 // its upgrade level.
 struct EnemyData {
-    engine::Ref<ItemSO> enemySO;
+    engine::Ref<EnemySO> enemySO;
     engine::Vector2Int gridPosition;
     int32_t level = 1;
 
