@@ -213,6 +213,6 @@ INSTANTIATE_TEST_SUITE_P(
                    .lifeSteal = 1.0f,
                    .attackerHealth = 50.0f,
                    .attackerHealthAfter = 50.0f}),
-    [](const ::testing::TestParamInfo<DamageCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<DamageCase>& named) { return std::string(named.param.name); });
 
 } // namespace

@@ -123,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DifficultyCase{.name = "Index5IsTimes3", .selectedChapter = 5, .factor = 3.0f},
                       DifficultyCase{.name = "Index6IsTimes9", .selectedChapter = 6, .factor = 9.0f},
                       DifficultyCase{.name = "TheHeroIsNeverScaled", .selectedChapter = 6, .enemy = false}),
-    [](const ::testing::TestParamInfo<DifficultyCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<DifficultyCase>& named) { return std::string(named.param.name); });
 
 TEST_F(CharacterFixture, AStaticStatsAssetSpawnedThreeTimesIsScaledOncePerEnemy) {
     SelectChapter(3);

@@ -291,8 +291,8 @@ INSTANTIATE_TEST_SUITE_P(Counts, EarnTable,
                                            EarnCase{18, 18, 1, 1.0f / 60.0f},
                                            EarnCase{36, 18, 2, 1.0f / 60.0f},
                                            EarnCase{100, 17, 6, 1.0f / 60.0f}),
-                         [](const ::testing::TestParamInfo<EarnCase>& info) {
-                             return "Cubes" + std::to_string(info.param.cubes);
+                         [](const ::testing::TestParamInfo<EarnCase>& named) {
+                             return "Cubes" + std::to_string(named.param.cubes);
                          });
 
 TEST_F(SurferPhaseFixture, FiveCubesTakeFiveStepsOfAThirtiethOfASecond) {

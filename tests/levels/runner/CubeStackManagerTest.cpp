@@ -146,8 +146,8 @@ TEST_P(DropFixture, TheModelFallsToTheGroundAtTheDropScale) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, DropFixture, ::testing::Values(1.0f, 5.0f),
-                         [](const ::testing::TestParamInfo<float>& info) {
-                             return "Scale" + std::to_string(static_cast<int>(info.param));
+                         [](const ::testing::TestParamInfo<float>& named) {
+                             return "Scale" + std::to_string(static_cast<int>(named.param));
                          });
 
 } // namespace

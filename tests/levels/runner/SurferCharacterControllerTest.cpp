@@ -189,7 +189,7 @@ INSTANTIATE_TEST_SUITE_P(
                 .expectCarried = 1,
                 .expectLeft = 4},
         RunCase{.name = "NothingOnTheTrack", .carried = 1, .expectCarried = 1}),
-    [](const ::testing::TestParamInfo<RunCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<RunCase>& named) { return std::string(named.param.name); });
 
 TEST_F(RunnerFixture, TwoCubesAtARowAreLeftAndTheRowBreaksInOneStep) {
     hero.runner->Init(&HeroRig::Track({0, 0, 0}, {0, 0, 25}));
