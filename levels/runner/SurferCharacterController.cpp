@@ -336,7 +336,7 @@ void SurferCharacterController::FindWalls() {
                                   std::fabs(box->size().z * scale.z) * 0.5f);
     const engine::Vector3 center = body->position();
     const int found = engine::Physics::OverlapBoxNonAlloc(
-        center, extents, overlapHits, body->rotation(),
+        center, extents, overlapHits, boxTransform.rotation(),
         engine::Layers::GetMask({RunnerContent::k_BlockHorizontalMoveLayer}));
     const engine::Vector3 right = boxTransform.right();
     for (int i = 0; i < found && !(m_BlockRight && m_BlockLeft); ++i) {
