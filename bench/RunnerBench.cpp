@@ -8,7 +8,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/PrimitiveColliders.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/runtime/EngineReset.h"
+#include "engine/player/EngineReset.h"
 #include "levels/runner/CubeStackManager.h"
 #include "levels/runner/RunnerContent.h"
 #include "levels/runner/SurferCharacterController.h"

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/input/PointerEventData.h"
 #include "engine/object/Behaviour.h"
 #include "engine/ui/RaycastNode.h"

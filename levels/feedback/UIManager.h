@@ -1,12 +1,9 @@
 #pragma once
 #include "core/runtime/Singleton.h"
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
 #include "levels/phases/SurferUI.h"
-
-namespace engine {
-template <class T> class TypeBuilder;
-}
 
 // Holds the level's screens so other components reach them: the perk shop, the runner screen and the
 // win and lose screens. No behaviour of its own. The perk shop and the end screens are held by their

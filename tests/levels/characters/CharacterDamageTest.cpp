@@ -1,6 +1,6 @@
 #include "levels/LevelsTypes.h"
 #include "levels/characters/Character.h"
-#include "tests/levels/characters/CharacterKit.h"
+#include "tests/support/CharacterTestSupport.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/runtime/Random.h"

@@ -5,8 +5,8 @@
 #include "levels/characters/ConditionalStatModifierEffect.h"
 #include "levels/characters/Player.h"
 #include "levels/characters/ZR_EntityAttackController.h"
-#include "tests/levels/characters/CharacterKit.h"
-#include "tests/levels/runner/HeroRig.h"
+#include "tests/support/CharacterTestSupport.h"
+#include "tests/support/RunnerTestSupport.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"

@@ -8,7 +8,7 @@
 #include "levels/characters/Player.h"
 #include "levels/feedback/UIManager.h"
 #include "levels/phases/SurferUI.h"
-#include "tests/levels/runner/HeroRig.h"
+#include "tests/support/RunnerTestSupport.h"
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/ObjectTemplate.h"

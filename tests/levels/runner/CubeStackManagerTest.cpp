@@ -2,7 +2,7 @@
 #include "levels/LevelsTypes.h"
 #include "levels/runner/Cube.h"
 #include "levels/runner/SurferCharacterController.h"
-#include "tests/levels/runner/HeroRig.h"
+#include "tests/support/RunnerTestSupport.h"
 
 #include "engine/object/SceneObject.h"
 #include "engine/object/Transform.h"

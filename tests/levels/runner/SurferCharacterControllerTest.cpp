@@ -5,7 +5,7 @@
 #include "levels/runner/CubeStackManager.h"
 #include "levels/runner/RunnerContent.h"
 #include "levels/runner/RunnerTrigger.h"
-#include "tests/levels/runner/HeroRig.h"
+#include "tests/support/RunnerTestSupport.h"
 
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
