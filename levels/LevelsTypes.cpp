@@ -3,6 +3,7 @@
 #include "core/CoreTypes.h"
 #include "core/serialization/EditorAttributes.h"
 #include "engine/assets/TypeBuilder.h"
+#include "engine/runtime/Startup.h"
 #include "engine/sdk/GameAnalyticsSdk.h"
 #include "levels/CustomScrollRect.h"
 #include "levels/ForceBasedCharacterController.h"
@@ -23,6 +24,11 @@
 #include "levels/chapters/Requirement_PPrefIndex.h"
 #include "levels/chapters/ThemedComponents.h"
 #include "levels/chapters/ZR_ChapterStorage.h"
+#include "levels/characters/Character.h"
+#include "levels/characters/ConditionalStatModifierEffect.h"
+#include "levels/characters/EntityAssets.h"
+#include "levels/characters/Player.h"
+#include "levels/characters/ZR_EntityAttackController.h"
 #include "levels/feedback/TextManager.h"
 #include "levels/feedback/UIManager.h"
 #include "levels/feedback/VFXPool.h"
@@ -30,6 +36,12 @@
 #include "levels/gameplay/PhysicalCharacterTypes.h"
 #include "levels/phases/RPGPhase.h"
 #include "levels/phases/SurferPhase.h"
+#include "levels/phases/SurferUI.h"
+#include "levels/runner/Cube.h"
+#include "levels/runner/CubeStackManager.h"
+#include "levels/runner/RunnerContent.h"
+#include "levels/runner/RunnerTrigger.h"
+#include "levels/runner/SurferCharacterController.h"
 #include "rpg/RpgTypes.h"
 #include "services/ServicesTypes.h"
 
@@ -67,6 +79,33 @@ void RegisterGameLoopTypes() {
     engine::Register<ZR_LevelController>();
     engine::Register<GameController::GameState>();
     engine::Register<GameController>();
+}
+
+// The runner: the hero's runner controller, its cube stack and what lies on the track. The layers and
+// tags it works with are named now and again at every boot (a fresh engine forgets them).
+void RegisterRunnerTypes() {
+    engine::Register<SurferUI>();
+    engine::Register<SurferColliderHandle>();
+    engine::Register<Cube>();
+    engine::Register<CubeStack>();
+    engine::Register<CubeStackManager>();
+    engine::Register<SurferCharacterController>();
+    engine::Register<TriggerResponder>();
+    engine::Register<RunnerTrigger>();
+    RunnerContent::NameLayersAndTags();
+    engine::OnStartupOnce(engine::StartupPhase::BeforeSplash, &RunnerContent::NameLayersAndTags);
+}
+
+// The combatants: the hero and the enemies, their assets, attack component and conditional effect.
+void RegisterCharacterTypes() {
+    engine::Register<BaseEntitySO>();
+    engine::Register<EnemySO>();
+    engine::Register<HeroSO>();
+    engine::Register<Character>();
+    engine::Register<Player>();
+    engine::Register<ZR_EntityAttackController>();
+    engine::Register<ConditionalStatModifierEffect::Data>();
+    engine::Register<ConditionalStatModifierEffect::HpPercenTarget>();
 }
 
 // Feedback and screen holders of the Gameplay scene.
@@ -116,6 +155,8 @@ void RegisterLevelsTypes() {
     RegisterLevelLoopTypes();
     RegisterGameLoopTypes();
     RegisterGameplayFeedbackTypes();
+    RegisterRunnerTypes();
+    RegisterCharacterTypes();
     RegisterChapterTypes();
     RegisterAnalyticsTypes();
     RegisterPhysicalCharacterTypes();

@@ -4,6 +4,7 @@
 #include "engine/assets/TypeBuilder.h"
 #include "engine/storage/Prefs.h"
 #include "items/ItemSO.h"
+#include "levels/characters/EntityAssets.h"
 #include "levels/phases/SurferPhase.h"
 
 #include <algorithm>

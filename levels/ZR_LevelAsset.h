@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-class ItemSO;
+class EnemySO;
 class SurferPhase;
 
 // A pool of runner phases of a level.
@@ -26,7 +26,7 @@ struct RunnerPool {
 // One enemy of a sub-wave: its item, its grid cell from the phase's spawn pivot (sideways, forward) and
 // its upgrade level.
 struct EnemyData {
-    engine::Ref<ItemSO> enemySO;
+    engine::Ref<EnemySO> enemySO;
     engine::Vector2Int gridPosition;
     int32_t level = 1;
 

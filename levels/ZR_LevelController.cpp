@@ -17,6 +17,8 @@
 #include "levels/ZR_LevelAsset.h"
 #include "levels/analytics/AnalyticsManager.h"
 #include "levels/analytics/DesignEvent.h"
+#include "levels/characters/EntityAssets.h"
+#include "levels/characters/Player.h"
 #include "levels/phases/RPGPhase.h"
 #include "levels/phases/SurferPhase.h"
 #include "services/loading/LoadingCanvas.h"
@@ -66,6 +68,7 @@ void BaseLevelController::Reflect(engine::TypeBuilder<BaseLevelController>& t) {
 
 void ZR_LevelController::Awake() {
     BaseLevelController::Awake();
+    player = engine::Ref<::Player>(GetComponentInChildren<::Player>(true));
     OnEndPhase.Add(this, &ZR_LevelController::NextPhase);
 }
 
@@ -150,10 +153,10 @@ engine::Routine ZR_LevelController::CreateMapRoutine() {
             const RPGSubPhaseData& wave = data.subPhaseDatas[j];
             for (size_t k = 0; k < wave.enemies.size(); ++k) {
                 const EnemyData& enemy = wave.enemies[k];
-                const ItemSO* item = enemy.enemySO.get();
+                const EnemySO* item = enemy.enemySO.get();
                 if (item == nullptr) continue;
                 if (const auto module = item->GetModule<ManualUpgradableLevelModule>()) {
-                    module->upgradeLevel(enemy.level);
+                    module->SetUpgradeLevel(enemy.level);
                 }
                 const engine::Ref<engine::ObjectTemplate> model =
                     ItemSOExtensions::GetModelPrefabAsGameObject(*item);
@@ -247,6 +250,10 @@ void ZR_LevelController::UpdatePhaseVisibility() {
             wave->sceneObject().SetActive(visible);
         }
     }
+}
+
+::Player* ZR_LevelController::Player() const {
+    return player.get();
 }
 
 LevelPhaseBase* ZR_LevelController::CurrentPhase() const {

@@ -13,6 +13,7 @@ template <class T> class TypeBuilder;
 } // namespace engine
 
 class LevelPhaseBase;
+class Player;
 class RPGPhase;
 class ZR_LevelAsset;
 
@@ -62,6 +63,8 @@ public:
     // Leaves the current phase and enters the next; past the last one the level is completed.
     void NextPhase();
 
+    // The hero: the first Player among the level object's children, found at creation.
+    ::Player* Player() const;
     LevelPhaseBase* CurrentPhase() const;
     ZR_LevelAsset* LevelAsset() const;
     int32_t CurrentPhaseIndex() const noexcept { return currentPhaseIndex; }
@@ -86,6 +89,7 @@ protected:
     void UpdateVisiblePhaseRange();
     void UpdatePhaseVisibility();
 
+    engine::Ref<::Player> player;
     std::vector<engine::Ref<LevelPhaseBase>> phases;
     int32_t currentPhaseIndex = -1;
     engine::Ref<LevelPhaseBase> currentPhase;

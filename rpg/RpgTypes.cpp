@@ -27,6 +27,7 @@
 #include "rpg/effects/DOTEffect.h"
 #include "rpg/effects/HealEffect.h"
 #include "rpg/effects/ICombatEffectVFX.h"
+#include "rpg/effects/ITargetCondition.h"
 #include "rpg/effects/MiniStunEffect.h"
 #include "rpg/effects/PersistentCombatEffectsData.h"
 #include "rpg/effects/PersistentCombatEffectsSO.h"
@@ -153,6 +154,7 @@ void RegisterFeedbackTypes() {
 void RegisterEffectTypes() {
     engine::Register<CombatEffectTag>();
     engine::Register<ICombatEffectData>();
+    engine::Register<ITargetCondition>();
     engine::Register<ICombatEffectVFX>();
     engine::Register<DOTEffect::Data>();
     engine::Register<DOTEffect::VFX>();

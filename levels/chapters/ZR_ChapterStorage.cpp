@@ -99,6 +99,10 @@ void ZR_ChapterStorage::GoNextLevel() {
     Write(selectedChapterIndex, selectedChapter);
 }
 
+ZR_ChapterStorage* ZR_ChapterStorage::Loaded() {
+    return ScalingStorage().get();
+}
+
 void ZR_ChapterStorage::OnEnable() {
     ScalingStorage() = engine::Ref<ZR_ChapterStorage>(this);
     ScalableStatModifierEffect::selectedChapterSource(&SelectedChapterOfScalingStorage);

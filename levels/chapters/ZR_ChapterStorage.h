@@ -47,6 +47,10 @@ public:
     // the one played (the next chapter's first after a chapter's last) and never past the current one.
     void GoNextLevel();
 
+    // The storage loaded last (none once it is unloaded): the one whose selected chapter scales the
+    // fights.
+    static ZR_ChapterStorage* Loaded();
+
     static void Reflect(engine::TypeBuilder<ZR_ChapterStorage>& t);
 
 protected:

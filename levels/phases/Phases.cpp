@@ -4,7 +4,6 @@
 #include "levels/ZR_LevelAsset.h"
 #include "levels/phases/LevelPhaseBase.h"
 #include "levels/phases/RPGPhase.h"
-#include "levels/phases/SurferPhase.h"
 
 void LevelPhaseBase::Reflect(engine::TypeBuilder<LevelPhaseBase>& t) {
     t.Base<engine::Behaviour>();
@@ -32,20 +31,4 @@ void RPGPhase::Reflect(engine::TypeBuilder<RPGPhase>& t) {
     t.Field("m_EndPoint", &RPGPhase::m_EndPoint).Protected();
     t.Field("m_SpawnPivot", &RPGPhase::m_SpawnPivot).Protected();
     t.Field("m_CellSize", &RPGPhase::m_CellSize).Protected();
-}
-
-engine::Vector3 SurferPhase::GetEndPos() const {
-    const engine::Transform* end = m_EndPoint.get();
-    return end != nullptr ? end->position() : transform().position();
-}
-
-engine::Quaternion SurferPhase::GetEndRot() const {
-    const engine::Transform* end = m_EndPoint.get();
-    return end != nullptr ? end->rotation() : transform().rotation();
-}
-
-void SurferPhase::Reflect(engine::TypeBuilder<SurferPhase>& t) {
-    t.Base<LevelPhaseBase>();
-    t.Field("prefabName", &SurferPhase::prefabName);
-    t.Field("m_EndPoint", &SurferPhase::m_EndPoint).Protected();
 }

@@ -204,9 +204,11 @@ protected:
     engine::Ref<engine::Animator> m_Animator;
     std::shared_ptr<EntityStats> m_EntityStats;
 
-private:
+    // (Re)subscribes the current health to the table's MaxHealth changes; nothing without the stat.
     void SubscribeMaxHealth();
     void UnsubscribeMaxHealth();
+
+private:
     static bool Chance(float chance);
 
     static inline std::vector<Entity*> s_AllEntities;

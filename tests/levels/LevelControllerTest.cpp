@@ -15,6 +15,7 @@
 #include "engine/object/SceneObject.h"
 #include "engine/object/Transform.h"
 #include "engine/runtime/Random.h"
+#include "engine/spline/SplineContainer.h"
 #include "engine/storage/Prefs.h"
 #include "engine/testing/World.h"
 
@@ -22,6 +23,7 @@
 
 #include <cmath>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 using engine::Quaternion;
@@ -111,11 +113,24 @@ protected:
         SceneObject& object = SceneObject::Create(name);
         object.SetActive(false);
         T* phase = object.AddComponent<T>();
-        engine::Transform& endPoint = SceneObject::Create("End").transform();
-        endPoint.SetParent(&object.transform(), false);
-        endPoint.localPosition(end);
-        endPoint.localRotation(endRotation);
-        phase->endPoint(engine::Ref<engine::Transform>(&endPoint));
+        if constexpr (std::is_base_of_v<SurferPhase, T>) {
+            // A runner ends at its spline's last knot.
+            SceneObject& track = SceneObject::Create("Track");
+            track.transform().SetParent(&object.transform(), false);
+            auto* spline = track.AddComponent<engine::SplineContainer>();
+            engine::BezierKnot first;
+            engine::BezierKnot last;
+            last.position = end;
+            last.rotation = endRotation;
+            spline->spline(engine::Spline({first, last}, false, engine::SplineType::Linear));
+            phase->splineContainer = engine::Ref<engine::SplineContainer>(spline);
+        } else {
+            engine::Transform& endPoint = SceneObject::Create("End").transform();
+            endPoint.SetParent(&object.transform(), false);
+            endPoint.localPosition(end);
+            endPoint.localRotation(endRotation);
+            phase->endPoint(engine::Ref<engine::Transform>(&endPoint));
+        }
         return phase;
     }
 

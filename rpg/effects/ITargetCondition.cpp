@@ -1,0 +1,9 @@
+#include "rpg/effects/ITargetCondition.h"
+
+#include "engine/assets/TypeBuilder.h"
+
+namespace Corvane::RPG {
+
+void ITargetCondition::Reflect(engine::TypeBuilder<ITargetCondition>&) {}
+
+} // namespace Corvane::RPG
