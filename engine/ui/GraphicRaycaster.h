@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/input/PointerEventData.h"
+#include "engine/math/Vector4.h"
 #include "engine/object/Behaviour.h"
 #include "engine/ui/RaycastNode.h"
 
@@ -22,10 +23,12 @@ public:
     bool IsRaycastLocationValid(const Vector2& screenPoint) const;
 };
 
-// A mask by rectangle alone (no graphic, never inverted): the fast scissor path.
+// A mask by rectangle alone (no graphic, never inverted): the fast scissor path. `padding` insets the
+// rectangle from its left, bottom, right and top edges (x, y, z, w), for hits and drawing alike.
 class RectMask2D : public Mask {
 public:
     static void Reflect(TypeBuilder<RectMask2D>& t);
+    Vector4 padding;
 };
 
 // Hit-tests the graphics of its own canvas (not those of nested canvases). A graphic is hit when it

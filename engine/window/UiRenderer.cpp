@@ -83,6 +83,16 @@ ScreenClip ClipOf(const RectTransform& rect) {
             std::max(0, static_cast<int>(std::lround(y1)) - iy), true};
 }
 
+// A rectangle mask's clip less its padding, the insets scaled to screen pixels.
+ScreenClip Inset(const ScreenClip& clip, const RectMask2D& mask, const RectTransform& rect) {
+    const Vector3 scale = rect.lossyScale();
+    const auto px = [](float v, float s) { return static_cast<int>(std::lround(v * std::fabs(s))); };
+    const int left = px(mask.padding.x, scale.x), bottom = px(mask.padding.y, scale.y);
+    const int right = px(mask.padding.z, scale.x), top = px(mask.padding.w, scale.y);
+    return {clip.x + left, clip.y + bottom, std::max(0, clip.width - left - right),
+            std::max(0, clip.height - bottom - top), clip.enabled};
+}
+
 bool DrawsSeparately(const Canvas& canvas) {
     return canvas.isActiveAndEnabled() && canvas.renderMode() != RenderMode::WorldSpace &&
            (canvas.isRootCanvas() || canvas.overrideSorting());
@@ -247,8 +257,12 @@ void UiRenderer::Visit(const Transform& transform, ScreenClip clip, bool root, c
         Emit(*graphics[i], clip, world, alpha);
     // A scissor is a screen rectangle: world canvases are not clipped by it.
     if (mask != nullptr && !m_InWorld) {
-        if (const auto* rect = dynamic_cast<const RectTransform*>(&transform))
-            clip = Intersect(clip, ClipOf(*rect));
+        if (const auto* rect = dynamic_cast<const RectTransform*>(&transform)) {
+            ScreenClip own = ClipOf(*rect);
+            if (const auto* rectMask = dynamic_cast<const RectMask2D*>(mask))
+                own = Inset(own, *rectMask, *rect);
+            clip = Intersect(clip, own);
+        }
     }
     visitChildren(clip);
 }
