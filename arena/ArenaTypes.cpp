@@ -4,6 +4,10 @@
 #include "arena/AnonymousBotGeneratorSO.h"
 #include "arena/DifficultyType.h"
 #include "arena/GeoPluginData.h"
+#include "arena/Leaderboard.h"
+#include "arena/LeaderboardManagerSO.h"
+#include "arena/LeaderboardRow.h"
+#include "arena/LeaderboardUI.h"
 #include "arena/NationalFlagManagerSO.h"
 #include "arena/NationalFlagUI.h"
 #include "arena/PlayerDatabaseSO.h"
@@ -12,9 +16,12 @@
 #include "arena/PlayerNameInput.h"
 #include "arena/PvPArenaSO.h"
 #include "arena/PvPArenaVariable.h"
+#include "arena/PvPMatch.h"
+#include "arena/PvPMatchManager.h"
 #include "arena/PvPStageSpawner.h"
 #include "arena/PvPTournamentSO.h"
 #include "arena/RPSCalculatorSO.h"
+#include "core/serialization/EditorAttributes.h"
 #include "engine/assets/TypeBuilder.h"
 #include "items/ItemsTypes.h"
 #include "services/ServicesTypes.h"
@@ -39,6 +46,13 @@ void RegisterSocialTypes() {
     engine::Register<PlayerInfo>();
     engine::Register<PlayerInfoVariable>();
     engine::Register<PlayerInfoUI>();
+    core::RegisterEventCodeEnum<LeaderboardEventCode>();
+    engine::Register<FightTimesPerPeriod>();
+    engine::Register<LeaderboardSaveData>();
+    engine::Register<LeaderboardManagerSO>();
+    engine::Register<LeaderboardRow>();
+    engine::Register<Leaderboard>();
+    engine::Register<LeaderboardUI>();
 }
 
 } // namespace
@@ -55,5 +69,7 @@ void RegisterArenaTypes() {
     engine::Register<CurrentHighestArenaVariable>();
     engine::Register<RPSCalculatorSO>();
     engine::Register<PvPStageSpawner>();
+    engine::Register<PvPMatch::Status>();
+    engine::Register<PvPMatchManager>();
     RegisterSocialTypes();
 }
