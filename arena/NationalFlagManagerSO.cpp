@@ -75,6 +75,7 @@ engine::Routine NationalFlagManagerSO::FetchCountryCode_CR(engine::Ref<RoutineRu
     }
     engine::Log::Warning(std::string(k_LogPrefix) + "no answer after " + std::to_string(k_MaxAttemptsPerRun) +
                          " attempts; the next start asks again");
+    if (runner) engine::Destroy(runner->sceneObject());
 }
 
 bool NationalFlagManagerSO::TakeReply(engine::WebRequestAsyncOperation& operation, int32_t attempt) {

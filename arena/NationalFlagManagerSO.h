@@ -65,7 +65,7 @@ public:
     // Makes the kept-alive runner "CountryCodeDetection_RoutineRunner" and starts the lookup on it
     // (replacing one that runs there).
     virtual void FetchCountryCode();
-    // The lookup; the runner's object is destroyed once a reply has been taken.
+    // The lookup; the runner's object is destroyed once a reply has been taken or the run gave up.
     virtual engine::Routine FetchCountryCode_CR(engine::Ref<Corvane::RoutineRunner> runner);
     virtual bool ContainsCountry(const std::string& countryCode) const;
     // The entry of the code, or none.
