@@ -76,8 +76,9 @@ protected:
             askedUrls.push_back(asked);
             askedAt.push_back(engine::Time::realtimeSinceStartup());
             const std::string& path = replies.at(std::min(askedUrls.size(), replies.size()) - 1);
-            return engine::WebRequest::Get(path.rfind("http", 0) == 0 ? path : server.Url(path))
-                ->SendWebRequest();
+            inFlight = engine::WebRequest::Get(path.rfind("http", 0) == 0 ? path : server.Url(path))
+                           ->SendWebRequest();
+            return inFlight;
         });
     }
 
@@ -89,11 +90,17 @@ protected:
         Corvane::GameManagement::GameManager::NotifySpawnCompletedEvent();
     }
 
-    // Runs frames of `delta` seconds until `seconds` of game time have passed, letting transfers finish.
+    // Runs frames of `delta` seconds until `seconds` of game time have passed. While a request is in
+    // flight the clock barely moves (frames of a millisecond), so the measured waits are the lookup's own.
     void Run(double seconds, double delta = 0.05) {
-        for (double t = 0.0; t < seconds; t += delta) {
+        for (double t = 0.0; t < seconds;) {
+            if (inFlight && !inFlight->isDone()) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                world.Step(1, 0.001);
+                continue;
+            }
             world.Step(1, delta);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            t += delta;
         }
     }
 
@@ -121,6 +128,7 @@ protected:
     std::vector<std::string> replies;
     std::vector<std::string> askedUrls;
     std::vector<float> askedAt;
+    std::shared_ptr<engine::WebRequestAsyncOperation> inFlight;
 };
 
 TEST_F(CountryLookup, AStoredCodeStartsNoRequest) {
@@ -183,7 +191,7 @@ TEST_F(CountryLookup, OfflineTheLookupGivesUpAfterItsAttemptsUntilTheNextStart) 
     float expected = 0.5f;
     for (std::size_t i = 1; i < askedAt.size(); ++i) {
         EXPECT_GE(askedAt[i] - askedAt[i - 1], expected) << "before attempt " << i + 1;
-        EXPECT_LT(askedAt[i] - askedAt[i - 1], expected + 1.0f) << "before attempt " << i + 1;
+        EXPECT_LT(askedAt[i] - askedAt[i - 1], expected + 0.6f) << "before attempt " << i + 1;
         expected = std::min(expected * 2.0f, NationalFlagManagerSO::k_MaxRetryDelay);
     }
     EXPECT_FALSE(engine::Prefs::HasKey("country"));
