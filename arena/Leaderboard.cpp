@@ -118,12 +118,12 @@ void Leaderboard::UpdatePlayerSection() {
     FindMergeRow();
 }
 
-engine::Ref<LeaderboardRow> Leaderboard::ChangeRowType(const engine::Ref<LeaderboardRow>& rowPrefab,
+engine::Ref<LeaderboardRow> Leaderboard::ChangeRowType(const engine::Ref<LeaderboardRow>& rowTemplate,
                                                        int32_t i, const engine::Ref<LeaderboardRow>& row) {
     // Without a template the row stays as it is.
-    if (!rowPrefab || !playerSection) return row;
+    if (!rowTemplate || !playerSection) return row;
     if (row) engine::DestroyImmediate(row->sceneObject());
-    LeaderboardRow& made = engine::Instantiate(*rowPrefab, &playerSection->transform());
+    LeaderboardRow& made = engine::Instantiate(*rowTemplate, &playerSection->transform());
     made.sceneObject().SetActive(true);
     made.transform().SetSiblingIndex(i);
     return engine::Ref<LeaderboardRow>(&made);

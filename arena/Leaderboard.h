@@ -47,8 +47,8 @@ protected:
     virtual void HandleSpecialCase(std::vector<engine::Ref<LeaderboardRow>>& sectionRows);
     virtual void FindMergeRow();
     // Replaces the row at section index i by a new one made from the template; gives the new row.
-    virtual engine::Ref<LeaderboardRow> ChangeRowType(const engine::Ref<LeaderboardRow>& rowPrefab, int32_t i,
-                                                      const engine::Ref<LeaderboardRow>& row);
+    virtual engine::Ref<LeaderboardRow> ChangeRowType(const engine::Ref<LeaderboardRow>& rowTemplate,
+                                                      int32_t i, const engine::Ref<LeaderboardRow>& row);
 
 private:
     std::vector<engine::Ref<LeaderboardRow>> SectionRows() const;

@@ -224,7 +224,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Openings,
                                            OpeningCase{"ExactlyTheSecondPeriod", k_Noon, 3600, true, 1},
                                            OpeningCase{"PastTheSecondPeriod", k_Noon, 3601, true, 5},
                                            OpeningCase{"ClockSetBack", k_Noon, -100, true, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(Leaderboards, TooSoonOpeningsAddUpAndNoArenasMeansNoFights) {
     Load(3);

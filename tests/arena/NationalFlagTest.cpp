@@ -251,7 +251,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RejectedCode{"Empty", R"({"geoplugin_status": 200, "geoplugin_countryCode": ""})"},
                       RejectedCode{"Missing", R"({"geoplugin_status": 200})"},
                       RejectedCode{"NotAscii", R"({"geoplugin_status": 200, "geoplugin_countryCode": "É"})"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(CountryLookup, FlagsFallBackToUsAndRandomCountriesFollowTheTableOrder) {
     Load();

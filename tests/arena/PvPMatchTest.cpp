@@ -194,7 +194,7 @@ INSTANTIATE_TEST_SUITE_P(
         MatchCase{"OneRound", "m/One", {{'B', false}}, 1, 'B', {0, 1, 0}},
         MatchCase{
             "FourRoundsTwoWins", "m/Four", {{'B', false}, {'A', false}, {'A', false}}, 3, 'A', {1, 0, 0}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(Matches, RoundsKnowTheirPlaceAndLoserAndEndDataItsAfkContestant) {
     const Match match = NewMatch("m/Three");
