@@ -1,5 +1,6 @@
 #pragma once
 #include "arena/PvPTournamentSO.h"
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/object/Ref.h"
 #include "items/ItemSO.h"
 #include "items/PunishmentModule.h"
@@ -13,9 +14,6 @@
 #include <string>
 #include <vector>
 
-namespace engine {
-template <class T> class TypeBuilder;
-}
 namespace GachaSystem::Core {
 class GachaPacksCollection;
 }

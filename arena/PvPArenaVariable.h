@@ -1,11 +1,9 @@
 #pragma once
 #include "arena/PvPArenaSO.h"
 #include "core/variables/Variable.h"
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/object/Ref.h"
 
-namespace engine {
-template <class T> class TypeBuilder;
-}
 class UnlockableItemModule;
 
 namespace Corvane::PvP {

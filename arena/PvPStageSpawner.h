@@ -1,12 +1,9 @@
 #pragma once
+#include "core/runtime/IAsyncTask.h"
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/object/Behaviour.h"
-#include "services/IAsyncTask.h"
 
 #include <memory>
-
-namespace engine {
-template <class T> class TypeBuilder;
-}
 
 namespace Corvane::PvP {
 

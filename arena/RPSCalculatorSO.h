@@ -2,14 +2,11 @@
 #include "core/ranges/RangeValue.h"
 #include "core/variables/ValueVariables.h"
 #include "engine/assets/DataAsset.h"
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/object/Ref.h"
 
 #include <memory>
 #include <string>
-
-namespace engine {
-template <class T> class TypeBuilder;
-}
 
 namespace Corvane::PvP {
 

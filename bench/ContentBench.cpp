@@ -1,16 +1,16 @@
 // Content loading and instantiation against building the same objects by hand in code.
 #include "bench/Instructions.h"
 #include "engine/assets/AssetDatabase.h"
-#include "engine/assets/ContentLayer.h"
 #include "engine/assets/DataAsset.h"
 #include "engine/assets/Instantiate.h"
-#include "engine/assets/SceneFiles.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Destroy.h"
 #include "engine/object/ObjectStore.h"
 #include "engine/object/Transform.h"
-#include "engine/runtime/EngineReset.h"
-#include "engine/runtime/SceneManager.h"
+#include "engine/player/ContentLayer.h"
+#include "engine/player/EngineReset.h"
+#include "engine/player/SceneFiles.h"
+#include "engine/player/SceneManager.h"
 #include "engine/runtime/SceneRegistry.h"
 
 #include <benchmark/benchmark.h>
@@ -115,7 +115,8 @@ std::string PartJson(int i) {
     std::string next = i > 0 ? R"({"$ref": "p)" + std::to_string(i - 1) + R"("})" : "null";
     return R"({"name": "Part)" + std::to_string(i) + R"(", "transform": {"position": [)" + std::to_string(i) +
            R"(, 0, 1]}, "components": [{"type": "BenchPart", "id": "p)" + std::to_string(i) +
-           R"(", "fields": {"m_Hp": 10, "m_Speed": 1.5, "m_Label": "part", "m_Offset": [0, 1, 0], "m_Next": )" +
+           R"(", "fields": {"m_Hp": 10, "m_Speed": 1.5, "m_Label": "part", "m_Offset": [0, 1, 0],)"
+           R"( "m_Next": )" +
            next + "}}]}";
 }
 
@@ -128,7 +129,8 @@ std::string TemplateJson() {
         }
         children += PartJson(i);
     }
-    return R"({"object": {"name": "Squad", "components": [{"type": "BenchPart", "fields": {"m_Hp": 1}}], "children": [)" +
+    return R"({"object": {"name": "Squad", "components": [{"type": "BenchPart", "fields": {"m_Hp": 1}}],
+      "children": [)" +
            children + "]}}";
 }
 

@@ -1,8 +1,8 @@
 // The frame loop's per-behaviour dispatch against a plain loop of virtual calls, and routine resumes.
 #include "bench/PlainLoop.h"
 #include "engine/object/Behaviour.h"
-#include "engine/runtime/EngineReset.h"
-#include "engine/runtime/FrameLoop.h"
+#include "engine/player/EngineReset.h"
+#include "engine/player/FrameLoop.h"
 #include "engine/runtime/Routine.h"
 
 #include <benchmark/benchmark.h>
@@ -127,7 +127,7 @@ void BM_FrameRoutines(benchmark::State& state) {
         engine::detail::FrameLoop::RunFrame(k_Delta);
     }
     state.counters["resumes/iter"] =
-        benchmark::Counter(static_cast<double>(state.range(0)), benchmark::Counter::k_Defaults);
+        benchmark::Counter(static_cast<double>(state.range(0)), benchmark::Counter::kDefaults);
     engine::detail::ResetEngine();
 }
 

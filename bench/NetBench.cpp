@@ -3,8 +3,8 @@
 #include "engine/net/WebRequest.h"
 #include "engine/net/WebRequestAsyncOperation.h"
 #include "engine/net/WebRequestSystem.h"
-#include "engine/runtime/EngineReset.h"
-#include "engine/runtime/FrameLoop.h"
+#include "engine/player/EngineReset.h"
+#include "engine/player/FrameLoop.h"
 
 #include <benchmark/benchmark.h>
 #include <curl/curl.h>

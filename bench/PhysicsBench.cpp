@@ -7,7 +7,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/PrimitiveColliders.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/runtime/EngineReset.h"
+#include "engine/player/EngineReset.h"
 #include "engine/spline/Spline.h"
 
 #include <benchmark/benchmark.h>

@@ -2,9 +2,9 @@
 // both the wall time and the process's CPU time of each run: a paced run of 30 frames of 10 ms takes
 // about 300 ms of wall time and a small part of that in CPU time.
 #include "bench/Instructions.h"
-#include "engine/assets/ContentLayer.h"
-#include "engine/runtime/EngineReset.h"
-#include "engine/runtime/Player.h"
+#include "engine/player/ContentLayer.h"
+#include "engine/player/EngineReset.h"
+#include "engine/player/Player.h"
 #include "engine/ui/UiSystems.h"
 #include "game/GameTypes.h"
 

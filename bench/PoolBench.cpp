@@ -6,8 +6,8 @@
 #include "engine/object/Behaviour.h"
 #include "engine/object/Destroy.h"
 #include "engine/object/SceneObject.h"
-#include "engine/runtime/EngineReset.h"
-#include "engine/runtime/FrameLoop.h"
+#include "engine/player/EngineReset.h"
+#include "engine/player/FrameLoop.h"
 #include "services/ServicesTypes.h"
 #include "services/pools/PoolManager.h"
 

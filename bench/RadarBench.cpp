@@ -5,7 +5,7 @@
 #include "engine/object/Transform.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PrimitiveColliders.h"
-#include "engine/runtime/EngineReset.h"
+#include "engine/player/EngineReset.h"
 #include "rpg/attack/RadarDetector.h"
 #include "rpg/entities/Entity.h"
 

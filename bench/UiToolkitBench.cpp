@@ -9,8 +9,8 @@
 
 #include "bench/AllocationCounter.h"
 #include "engine/object/SceneObject.h"
-#include "engine/runtime/EngineReset.h"
-#include "engine/runtime/FrameLoop.h"
+#include "engine/player/EngineReset.h"
+#include "engine/player/FrameLoop.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"

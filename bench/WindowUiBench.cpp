@@ -10,7 +10,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/object/SceneObject.h"
-#include "engine/runtime/EngineReset.h"
+#include "engine/player/EngineReset.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/window/FrameRenderer.h"

@@ -11,7 +11,6 @@
 #include "core/helpers/LocalizationTerm.h"
 #include "core/helpers/NumberFormatConfig.h"
 #include "core/helpers/ScreenShotHelper.h"
-#include "core/helpers/TestCombatEffectDataSerializing.h"
 #include "core/helpers/TransformConstraint.h"
 #include "core/persistence/HighestAchievedPPrefFloatTracker.h"
 #include "core/persistence/PPrefBoolVariable.h"
@@ -50,7 +49,6 @@
 #include "engine/runtime/Startup.h"
 #include "engine/storage/SaveFileEncryptionReflect.h"
 #include "engine/ui/UiTypes.h"
-#include "rpg/ICombatEffectData.h"
 
 #include <cstdint>
 
@@ -144,8 +142,6 @@ void RegisterHelperTypes() {
     engine::Register<Axis>();
     engine::Register<Corvane::EditorUtil::ScreenShotHelper::ScreenShotConfiguration>();
     engine::Register<Corvane::EditorUtil::ScreenShotHelper>();
-    engine::Register<Corvane::RPG::ICombatEffectData>();
-    engine::Register<TestCombatEffectDataSerializing>();
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/object/Ref.h"
 #include "gacha/DropRateTables.h"
 #include "gacha/GachaCard_GachaItem.h"
@@ -10,10 +11,6 @@
 #include <optional>
 #include <utility>
 #include <vector>
-
-namespace engine {
-template <class T> class TypeBuilder;
-}
 
 // The game's rolling pack. Each opening rolls a fresh list of cards from the pack's data, in this
 // order: at most one money (Standard) card, at most one gem (Premium) card, a random number of booster

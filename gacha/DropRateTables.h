@@ -1,5 +1,6 @@
 #pragma once
 #include "core/helpers/IRandomizable.h"
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/object/Ref.h"
 #include "gacha/GachaItemSO.h"
 #include "items/ItemManagerSO.h"
@@ -7,10 +8,6 @@
 
 #include <string>
 #include <vector>
-
-namespace engine {
-template <class T> class TypeBuilder;
-}
 
 // The drop tables of a pack: which items its item cards can be, with what weights.
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "core/runtime/Singleton.h"
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/object/Ref.h"
 #include "gacha/GachaCard.h"
 #include "gacha/GachaCardTemplates.h"
@@ -10,10 +11,6 @@
 #include <vector>
 
 class ShopProductSO;
-namespace engine {
-template <class T> class TypeBuilder;
-}
-
 namespace GachaSystem::Core {
 
 // A sequence of `count` cards of kind T, each made from the templates when the enumeration reaches it,

@@ -1,11 +1,8 @@
 #pragma once
+#include "engine/assets/TypeBuilderFwd.h"
 #include "items/ItemSO.h"
 
 #include <cstdint>
-
-namespace engine {
-template <class T> class TypeBuilder;
-}
 
 // An item that packs can drop as item cards (gear or a character), from the arena index given here on.
 class GachaItemSO : public ItemSO {

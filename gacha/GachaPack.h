@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/object/Ref.h"
 #include "gacha/GachaCard.h"
 #include "gacha/GuaranteedCardsCount.h"
@@ -13,9 +14,6 @@
 
 class AbstractPack;
 class IResourceLocationProvider;
-namespace engine {
-template <class T> class TypeBuilder;
-}
 
 namespace GachaSystem::Core {
 

@@ -1,6 +1,7 @@
 #include "gacha/GachaTypes.h"
 
 #include "arena/ArenaTypes.h"
+#include "core/serialization/EditorAttributes.h"
 #include "engine/assets/TypeBuilder.h"
 #include "gacha/AbstractPack.h"
 #include "gacha/BaseGachaPack.h"
@@ -11,10 +12,17 @@
 #include "gacha/GachaCard_Booster.h"
 #include "gacha/GachaCard_Currency.h"
 #include "gacha/GachaCard_GachaItem.h"
+#include "gacha/GachaItemSO.h"
+#include "gacha/GachaPack.h"
+#include "gacha/GachaPacksCollection.h"
 #include "gacha/GachaPacksList.h"
+#include "gacha/GuaranteedCardsCount.h"
 #include "gacha/ManualGachaPack.h"
+#include "gacha/PackRngInfo.h"
 #include "gacha/PackRollTypes.h"
+#include "gacha/RandomPackStrategySO.h"
 #include "gacha/RandomPackWithConditionStrategySO.h"
+#include "gacha/UnpackEventCode.h"
 #include "items/ItemsTypes.h"
 
 namespace {
@@ -49,6 +57,13 @@ void RegisterPackRollTypes() {
 void RegisterGachaTypes() {
     using namespace GachaSystem::Core;
     RegisterItemsTypes();
+    engine::Register<GachaItemSO>();
+    engine::Register<GuaranteedCardsCount>();
+    engine::Register<GachaPack>();
+    engine::Register<PackRngInfo>();
+    engine::Register<RandomPackStrategySO>();
+    engine::Register<GachaPacksCollection>();
+    core::RegisterEventCodeEnum<UnpackEventCode>();
     RegisterArenaTypes();
     RegisterCardTypes();
     RegisterPackRollTypes();

@@ -1,11 +1,8 @@
 #pragma once
+#include "engine/assets/TypeBuilderFwd.h"
 #include "items/RarityType.h"
 
 #include <cstdint>
-
-namespace engine {
-template <class T> class TypeBuilder;
-}
 
 namespace GachaSystem::Core {
 

@@ -1,10 +1,7 @@
 #pragma once
 #include "core/helpers/IRandomizable.h"
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/object/Ref.h"
-
-namespace engine {
-template <class T> class TypeBuilder;
-}
 
 namespace GachaSystem::Core {
 

@@ -1,15 +1,12 @@
 #pragma once
 #include "core/helpers/IRandomizable.h"
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/base/Enum.h"
 #include "items/PvPBoosterType.h"
 #include "items/RarityType.h"
 
 #include <cstdint>
 #include <vector>
-
-namespace engine {
-template <class T> class TypeBuilder;
-}
 
 // The weighted entries and counters of a pack's card roll.
 

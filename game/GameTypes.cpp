@@ -15,6 +15,7 @@
 #include "gacha/GachaTypes.h"
 #include "items/ItemsTypes.h"
 #include "levels/LevelsTypes.h"
+#include "live/LiveTypes.h"
 #include "rpg/RpgTypes.h"
 #include "services/ServicesTypes.h"
 #include "ui/UiToolkitTypes.h"
@@ -36,6 +37,8 @@ void RegisterGameTypes() {
     RegisterServicesTypes();
     RegisterItemsTypes();
     RegisterRpgTypes();
+    RegisterGachaTypes();
+    RegisterLiveTypes();
     RegisterLevelsTypes();
     RegisterArenaTypes();
     RegisterGachaTypes();

@@ -1,5 +1,6 @@
 #pragma once
 #include "core/variables/ValueDataChanged.h"
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/base/WiredEvent.h"
 #include "engine/object/Ref.h"
 #include "items/ResourceLocationProvider.h"
@@ -7,9 +8,6 @@
 
 class CurrencyProductSO;
 class CurrencySO;
-namespace engine {
-template <class T> class TypeBuilder;
-}
 
 // Buys its product with game currency at the product's price. Affordability follows the balance (tested
 // with the price as it is), while the spend is the price rounded half to even. The result goes on the bus

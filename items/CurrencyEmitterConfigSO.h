@@ -1,13 +1,10 @@
 #pragma once
 #include "core/serialization/SerializedDictionary.h"
 #include "engine/assets/DataAsset.h"
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/math/AnimationCurve.h"
 #include "engine/math/Vector2.h"
 #include "items/CurrencyType.h"
-
-namespace engine {
-template <class T> class TypeBuilder;
-}
 
 // How flying currency icons move, and how many fly for an amount of each currency.
 class CurrencyEmitterConfigSO : public engine::DataAsset {

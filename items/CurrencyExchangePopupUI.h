@@ -1,6 +1,7 @@
 #pragma once
 #include "core/events/ParamEvent.h"
 #include "core/variables/VariableReference.h"
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/object/Ref.h"
 #include "items/ResourceLocationProvider.h"
 #include "ui/text/TextAdapter.h"
@@ -10,7 +11,6 @@
 
 namespace engine {
 class Button;
-template <class T> class TypeBuilder;
 } // namespace engine
 
 // Offers to buy exactly the missing Standard currency with Premium at the exchange ratio. Opened through

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/assets/ObjectTemplate.h"
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/Behaviour.h"
@@ -16,10 +17,6 @@
 #include <memory>
 #include <optional>
 #include <vector>
-
-namespace engine {
-template <class T> class TypeBuilder;
-}
 
 // Flies pooled currency icons from a point on its canvas to another. Positions are world positions on
 // the emitter's canvas (screen pixels for an overlay canvas).

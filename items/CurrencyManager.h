@@ -1,5 +1,6 @@
 #pragma once
 #include "core/runtime/Singleton.h"
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/Ref.h"
 #include "items/CurrencyDictionarySO.h"
@@ -13,10 +14,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-
-namespace engine {
-template <class T> class TypeBuilder;
-}
 
 // The one door to the balances: reads, affordability, spending and earning, and earning with icons that
 // fly to the counters. The currencies and the flight settings are reached through the scene's emitter.

@@ -1,5 +1,6 @@
 #pragma once
 #include "core/variables/ValueDataChanged.h"
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/base/Event.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
@@ -7,10 +8,6 @@
 #include "engine/ui/Selectable.h"
 #include "items/CurrencySO.h"
 #include "items/CurrencyType.h"
-
-namespace engine {
-template <class T> class TypeBuilder;
-}
 
 // A counter for one currency: its balance minus what is still flying as icons, never below 0. It
 // follows the currency while enabled. A caller that animates the number itself turns text updates off,

@@ -1,14 +1,11 @@
 #pragma once
 #include "core/serialization/SerializedDictionary.h"
+#include "engine/assets/TypeBuilderFwd.h"
 #include "items/CurrencyType.h"
 
 #include <cstdint>
 #include <map>
 #include <vector>
-
-namespace engine {
-template <class T> class TypeBuilder;
-}
 
 // What each level of a collected item costs: cards of the item itself and currency amounts. Entry i of
 // a table is the cost of reaching level i + 1; levels beyond a table repeat its last entry, and an

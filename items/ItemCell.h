@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/base/Event.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
@@ -12,7 +13,6 @@ template <class T> class ItemManagerSO;
 namespace engine {
 class Button;
 class Image;
-template <class T> class TypeBuilder;
 } // namespace engine
 
 // One item of a list view: its thumbnail, a lock shown while the item is locked, and a button whose

@@ -1,11 +1,11 @@
 #pragma once
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
 #include "items/ItemListView.h"
 
 namespace engine {
 class RectTransform;
-template <class T> class TypeBuilder;
 } // namespace engine
 
 // Follows the selected cell of the list view above it: on every selection it moves under that cell,

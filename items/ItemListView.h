@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/base/WiredEvent.h"
 #include "engine/object/Ref.h"
 #include "items/ItemCell.h"
@@ -12,7 +13,6 @@ template <class T> class ItemManagerSO;
 namespace engine {
 class ObjectTemplate;
 class Transform;
-template <class T> class TypeBuilder;
 } // namespace engine
 
 // Every item of one catalogue as a cell. One cell is selected at a time; opening selects the item in use.

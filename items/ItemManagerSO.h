@@ -1,6 +1,7 @@
 #pragma once
 #include "core/events/EventCode.h"
 #include "core/events/ParamEvent.h"
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/object/Ref.h"
 #include "items/ItemListSO.h"
 #include "items/ResourceLocation.h"
@@ -14,9 +15,6 @@ class NewItemModule;
 class PPrefItemSOVariable;
 class UnlockableItemModule;
 class UpgradableItemModule;
-namespace engine {
-template <class T> class TypeBuilder;
-}
 
 // An item catalogue: the items of one kind, the one in use, and the buy flows. While the asset is
 // enabled it turns its items' module events (unlock, cards, upgrade, new flag) into bus events that

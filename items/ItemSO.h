@@ -1,10 +1,10 @@
 #pragma once
+#include "core/serialization/SerializableDataAsset.h"
 #include "engine/assets/ISerializationCallbackReceiver.h"
 #include "engine/base/Boxed.h"
 #include "engine/base/Event.h"
 #include "items/ItemModule.h"
 #include "items/RarityType.h"
-#include "items/SerializableDataAsset.h"
 
 #include <algorithm>
 #include <memory>

@@ -3,13 +3,6 @@
 #include "core/CoreTypes.h"
 #include "core/serialization/EditorAttributes.h"
 #include "engine/assets/TypeBuilder.h"
-#include "gacha/GachaItemSO.h"
-#include "gacha/GachaPack.h"
-#include "gacha/GachaPacksCollection.h"
-#include "gacha/GuaranteedCardsCount.h"
-#include "gacha/PackRngInfo.h"
-#include "gacha/RandomPackStrategySO.h"
-#include "gacha/UnpackEventCode.h"
 #include "items/CardItemModule.h"
 #include "items/CurrencyBuyButton.h"
 #include "items/CurrencyDictionarySO.h"
@@ -89,11 +82,6 @@
 #include "items/rewards/TimeBasedTextUpdater.h"
 #include "items/rewards/TimeSpanFormat.h"
 #include "items/rewards/UpdateTimeBasedRewardSO.h"
-#include "live/AdsLocation.h"
-#include "live/CurrencyProductPurchasingHandler.h"
-#include "live/IAPEventCode.h"
-#include "live/RVButtonBehavior.h"
-#include "live/ShopPackType.h"
 
 namespace {
 
@@ -143,21 +131,6 @@ void RegisterAvatarAndFusionTypes() {
     engine::Register<ItemFusionSO>();
 }
 
-// What the items build on of pack opening and of the live services.
-void RegisterGachaAndLiveTypes() {
-    engine::Register<GachaItemSO>();
-    engine::Register<GachaSystem::Core::GuaranteedCardsCount>();
-    engine::Register<GachaSystem::Core::GachaPack>();
-    engine::Register<GachaSystem::Core::PackRngInfo>();
-    engine::Register<GachaSystem::Core::RandomPackStrategySO>();
-    engine::Register<GachaSystem::Core::GachaPacksCollection>();
-    core::RegisterEventCodeEnum<UnpackEventCode>();
-    engine::Register<AdsLocation>();
-    engine::Register<Corvane::Monetization::ShopPackType>();
-    engine::Register<Corvane::Monetization::RVButtonBehavior>();
-    engine::Register<Corvane::Monetization::CurrencyProductPurchasingHandler>();
-}
-
 // Shop products, their buy buttons, the exchange popup and the reward multiplier.
 void RegisterShopTypes() {
     engine::Register<ProductType>();
@@ -170,7 +143,6 @@ void RegisterShopTypes() {
     engine::Register<ShopBuyButton>();
     engine::Register<CurrencyBuyButton>();
     core::RegisterEventCodeEnum<CurrencyExchangePopupEventCode>();
-    core::RegisterEventCodeEnum<IAPEventCode>();
     engine::Register<CurrencyExchangePopupUI>();
     engine::Register<MultiplyRewardArc::SegmentInfo>();
     engine::Register<MultiplyRewardArc>();
@@ -231,6 +203,5 @@ void RegisterItemsTypes() {
     engine::Register<TimeBasedTextUpdater>();
     engine::Register<UpdateTimeBasedRewardSO>();
     RegisterRewardTypes();
-    RegisterGachaAndLiveTypes();
     RegisterAvatarAndFusionTypes();
 }

@@ -1,15 +1,12 @@
 #pragma once
 #include "core/runtime/StackSingleton.h"
 #include "core/serialization/SerializedDictionary.h"
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/Ref.h"
 #include "engine/ui/RectTransform.h"
 #include "items/CurrencyType.h"
 #include "ui/visibility/CanvasGroupVisibility.h"
-
-namespace engine {
-template <class T> class TypeBuilder;
-}
 
 // The top currency bar; flying currency icons land on its icons. The bar enabled last is the current one.
 class MainCurrencyUI : public StackSingleton<MainCurrencyUI> {

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/math/AnimationCurve.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/Behaviour.h"
@@ -10,7 +11,6 @@
 namespace engine {
 class Image;
 class RectTransform;
-template <class T> class TypeBuilder;
 } // namespace engine
 
 // A needle that sweeps back and forth along an arc over a screen rectangle; the arc is cut into weighted

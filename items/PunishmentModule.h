@@ -1,10 +1,7 @@
 #pragma once
+#include "engine/assets/TypeBuilderFwd.h"
 #include "items/IPunishment.h"
 #include "items/ItemModule.h"
-
-namespace engine {
-template <class T> class TypeBuilder;
-}
 
 // What an item takes away when its punishment is applied.
 class PunishmentModule : public ItemModule, public IPunishment {

@@ -1,12 +1,9 @@
 #pragma once
+#include "engine/assets/TypeBuilderFwd.h"
 #include "items/IResourceLocationProvider.h"
 
 #include <string>
 #include <utility>
-
-namespace engine {
-template <class T> class TypeBuilder;
-}
 
 // The plain, editor-set answer to where a currency change happens.
 class ResourceLocationProvider : public IResourceLocationProvider {

@@ -1,10 +1,7 @@
 #pragma once
+#include "engine/assets/TypeBuilderFwd.h"
 #include "items/IReward.h"
 #include "items/ItemModule.h"
-
-namespace engine {
-template <class T> class TypeBuilder;
-}
 
 // What an item gives when it is granted. The base gives nothing; each kind says what it credits.
 class RewardModule : public ItemModule, public IReward {

@@ -1,5 +1,6 @@
 #pragma once
 #include "core/serialization/SerializedDictionary.h"
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/base/WiredEvent.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
@@ -18,7 +19,6 @@ class Image;
 class RectTransform;
 class RichText;
 class TextBase;
-template <class T> class TypeBuilder;
 } // namespace engine
 
 // Shows one shop product on a button: price, original price and discount of the product and of what it

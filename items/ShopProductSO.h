@@ -1,6 +1,7 @@
 #pragma once
 #include "core/serialization/SerializedDictionary.h"
 #include "engine/assets/DataAsset.h"
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/base/Event.h"
 #include "engine/object/Ref.h"
 #include "engine/ui/Sprite.h"
@@ -13,9 +14,6 @@
 
 class ItemSO;
 class PPrefIntVariable;
-namespace engine {
-template <class T> class TypeBuilder;
-}
 
 // A shop product: its price (with the original price and the discount it shows), what it holds
 // (currencies, items, consumable counters) and its purchase record in the preference store, under the

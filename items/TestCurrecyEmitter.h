@@ -1,12 +1,9 @@
 #pragma once
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
 #include "engine/ui/RectTransform.h"
 #include "items/CurrencyIconsEmitter.h"
-
-namespace engine {
-template <class T> class TypeBuilder;
-}
 
 // A bench for the icon flights: Play sends 50 gems from the source to the destination.
 class TestCurrecyEmitter : public engine::Behaviour {

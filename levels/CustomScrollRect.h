@@ -1,10 +1,7 @@
 #pragma once
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/input/PointerEventData.h"
 #include "engine/object/Behaviour.h"
-
-namespace engine {
-template <class T> class TypeBuilder;
-} // namespace engine
 
 // Sits beside a scroll view and tells whether the player is dragging it.
 class CustomScrollRect : public engine::Behaviour,

@@ -1,5 +1,6 @@
 #pragma once
 #include "core/runtime/Singleton.h"
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/base/Enum.h"
 #include "engine/base/Event.h"
 #include "engine/object/Ref.h"
@@ -7,10 +8,6 @@
 #include "levels/LevelAsset.h"
 
 #include <memory>
-
-namespace engine {
-template <class T> class TypeBuilder;
-}
 
 namespace Corvane {
 class RoutineRunner;

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/assets/DataAsset.h"
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/base/Enum.h"
 #include "engine/object/Ref.h"
 #include "levels/LevelAsset.h"
@@ -8,10 +9,6 @@
 #include <vector>
 
 class IntVariable;
-
-namespace engine {
-template <class T> class TypeBuilder;
-}
 
 namespace Corvane {
 

@@ -1,9 +1,6 @@
 #pragma once
+#include "engine/assets/TypeBuilderFwd.h"
 #include "items/UpgradableItemModule.h"
-
-namespace engine {
-template <class T> class TypeBuilder;
-}
 
 // The upgrade level of an enemy item, set by hand: the level being built writes each enemy's level into
 // it before making the enemy, so the item reports the level the level data asks for. It costs nothing.

@@ -1,12 +1,9 @@
 #pragma once
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/Behaviour.h"
 
 #include <vector>
-
-namespace engine {
-template <class T> class TypeBuilder;
-}
 
 namespace Corvane {
 

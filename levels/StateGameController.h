@@ -1,5 +1,6 @@
 #pragma once
 #include "core/persistence/PlayerPrefPersistent.h"
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/base/Enum.h"
 #include "engine/base/Event.h"
 #include "engine/object/Behaviour.h"
@@ -10,10 +11,6 @@
 #include <memory>
 
 class PPrefIntVariable;
-
-namespace engine {
-template <class T> class TypeBuilder;
-}
 
 namespace Corvane {
 

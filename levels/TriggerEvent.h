@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/base/Event.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
@@ -6,10 +7,6 @@
 
 #include <string>
 #include <vector>
-
-namespace engine {
-template <class T> class TypeBuilder;
-}
 
 // A trigger volume that tells who came in, who stays and who left, and keeps the list of who is inside.
 // A collider passes when its tag is in `TagFilter` (an empty list takes every tag) and not in

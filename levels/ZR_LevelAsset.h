@@ -1,14 +1,11 @@
 #pragma once
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/math/Vector2Int.h"
 #include "engine/object/Ref.h"
 #include "levels/LevelAsset.h"
 
 #include <cstdint>
 #include <vector>
-
-namespace engine {
-template <class T> class TypeBuilder;
-}
 
 class ItemSO;
 class SurferPhase;

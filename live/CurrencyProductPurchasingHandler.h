@@ -1,11 +1,8 @@
 #pragma once
 #include "core/events/ParamEvent.h"
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/base/Boxed.h"
 #include "engine/object/Behaviour.h"
-
-namespace engine {
-template <class T> class TypeBuilder;
-}
 
 namespace Corvane::Monetization {
 

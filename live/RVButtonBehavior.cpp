@@ -4,7 +4,7 @@
 #include "core/helpers/LocalizationTerm.h"
 #include "engine/assets/TypeBuilder.h"
 #include "engine/input/Input.h"
-#include "engine/runtime/Application.h"
+#include "engine/player/Application.h"
 #include "engine/ui/Selectable.h"
 #include "items/CurrencyManager.h"
 #include "live/RVButtonBehaviorConfigs.h"

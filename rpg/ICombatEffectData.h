@@ -1,14 +1,11 @@
 #pragma once
+#include "engine/assets/TypeBuilderFwd.h"
 #include "rpg/effects/CombatEffectTag.h"
 
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
-
-namespace engine {
-template <class T> class TypeBuilder;
-}
 
 namespace Corvane::RPG {
 

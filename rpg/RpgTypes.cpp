@@ -1,5 +1,6 @@
 #include "rpg/RpgTypes.h"
 
+#include "core/helpers/TestCombatEffectDataSerializing.h"
 #include "core/serialization/EditorAttributes.h"
 #include "engine/anim/AnimTypes.h"
 #include "engine/assets/TypeBuilder.h"
@@ -206,6 +207,8 @@ void RegisterRpgTypes() {
     RegisterItemsTypes();
     // The skill-tree and perk screens hold toolkit parts (text adapters, grey-scale effects).
     RegisterUiToolkitTypes();
+    // Core's editor asset that holds an effect record.
+    engine::Register<TestCombatEffectDataSerializing>();
     RegisterStatTypes();
     RegisterEntityTypes();
     RegisterEffectTypes();

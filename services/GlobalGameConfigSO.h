@@ -1,12 +1,9 @@
 #pragma once
 #include "engine/assets/DataAsset.h"
+#include "engine/assets/TypeBuilderFwd.h"
 
 #include <cstdint>
 #include <string_view>
-
-namespace engine {
-template <class T> class TypeBuilder;
-}
 
 namespace Corvane::GameManagement {
 

@@ -1,12 +1,12 @@
 #include "services/ServicesTypes.h"
 
 #include "core/CoreTypes.h"
+#include "core/events/ApplicationLifecycleEventCode.h"
 #include "core/serialization/EditorAttributes.h"
 #include "engine/audio/AudioTypes.h"
 #include "engine/haptics/Haptics.h"
 #include "engine/runtime/FrameSystems.h"
 #include "engine/runtime/Startup.h"
-#include "services/ApplicationLifecycleEventCode.h"
 #include "services/GlobalGameConfigSO.h"
 #include "services/audio/AudioType.h"
 #include "services/audio/BGM.h"

@@ -1,14 +1,11 @@
 #pragma once
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/math/Vector3.h"
 #include "engine/math/Vector3Int.h"
 #include "engine/object/Behaviour.h"
 #include "ui/ILayoutGroup3D.h"
 
 #include <vector>
-
-namespace engine {
-template <class T> class TypeBuilder;
-}
 
 // A three-dimensional grid of cells around its object: columns along x (centred), rows along -z
 // (centred), layers rising along +y from the object's origin. The cells' world positions are worked

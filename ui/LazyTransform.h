@@ -1,12 +1,9 @@
 #pragma once
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/base/Enum.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/Behaviour.h"
-
-namespace engine {
-template <class T> class TypeBuilder;
-}
 
 // Makes its object follow target positions, rotations and scales smoothly: a setter stores the target
 // (in both spaces) and, late in each frame, the object covers the fraction frame time / delayTime of

@@ -1,10 +1,10 @@
 #pragma once
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 
 namespace engine {
 class RectTransform;
-template <class T> class TypeBuilder;
 } // namespace engine
 
 // The placing values of a rect transform, to take from one and apply to another.

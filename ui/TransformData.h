@@ -1,11 +1,8 @@
 #pragma once
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/Transform.h"
-
-namespace engine {
-template <class T> class TypeBuilder;
-}
 
 // A transform's position, rotation (kept as Euler angles in degrees, each in [0, 360)) and scale.
 class TransformData {

@@ -1,11 +1,8 @@
 #pragma once
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
 #include "ui/LazyTransform.h"
-
-namespace engine {
-template <class T> class TypeBuilder;
-}
 
 // Lets a pointer image trail the mouse or finger (screen pixels are its canvas's world units) and
 // shrink while the primary button is held.

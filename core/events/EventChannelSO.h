@@ -2,13 +2,10 @@
 #include "core/events/EventCode.h"
 #include "core/events/ParamEvent.h"
 #include "engine/assets/DataAsset.h"
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/base/WiredEvent.h"
 
 #include <string>
-
-namespace engine {
-template <class T> class TypeBuilder;
-}
 
 // Connects one bus key to two editor-wired events while the asset is enabled: each raise fires the
 // parameterless event, then the one with the payload.

@@ -1,13 +1,10 @@
 #pragma once
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/base/Enum.h"
 #include "engine/base/EnumKey.h"
 
 #include <string>
 #include <type_traits>
-
-namespace engine {
-template <class T> class TypeBuilder;
-}
 
 namespace Tessarine::Events {
 

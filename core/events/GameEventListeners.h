@@ -1,15 +1,12 @@
 #pragma once
 #include "core/events/EventCode.h"
 #include "core/events/GameEventHandler.h"
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/base/WiredEvent.h"
 #include "engine/object/Behaviour.h"
 
 #include <string>
 #include <vector>
-
-namespace engine {
-template <class T> class TypeBuilder;
-}
 
 namespace Tessarine::Events {
 

@@ -1,12 +1,9 @@
 #pragma once
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/base/Event.h"
 #include "engine/base/WiredEvent.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/SceneObject.h"
-
-namespace engine {
-template <class T> class TypeBuilder;
-}
 
 namespace Tessarine::Events {
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/base/Event.h"
 #include "engine/base/WiredEvent.h"
 #include "engine/input/EventSystem.h"
@@ -6,10 +7,6 @@
 #include "engine/object/Behaviour.h"
 
 #include <optional>
-
-namespace engine {
-template <class T> class TypeBuilder;
-}
 
 namespace Tessarine::Events {
 

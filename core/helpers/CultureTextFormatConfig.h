@@ -1,15 +1,12 @@
 #pragma once
 #include "engine/assets/DataAsset.h"
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/base/Culture.h"
 #include "engine/base/DateTime.h"
 
 #include <cstdint>
 #include <memory>
 #include <string>
-
-namespace engine {
-template <class T> class TypeBuilder;
-}
 
 // How one kind of value is written: a format string ("0.##", "#,0", "N2", "dd/MM/yyyy"... empty for the
 // type's general format) and a culture. The culture is a private copy of the current culture, made on

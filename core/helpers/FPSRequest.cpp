@@ -1,7 +1,7 @@
 #include "core/helpers/FPSRequest.h"
 
 #include "engine/assets/TypeBuilder.h"
-#include "engine/runtime/Application.h"
+#include "engine/player/Application.h"
 #include "engine/runtime/Time.h"
 
 namespace Corvane::Utils {

@@ -1,11 +1,8 @@
 #pragma once
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/object/Behaviour.h"
 
 #include <cstdint>
-
-namespace engine {
-template <class T> class TypeBuilder;
-}
 
 namespace Corvane::Utils {
 

@@ -1,12 +1,9 @@
 #pragma once
 #include "engine/assets/DataAsset.h"
+#include "engine/assets/TypeBuilderFwd.h"
 #include "rpg/ICombatEffectData.h"
 
 #include <memory>
-
-namespace engine {
-template <class T> class TypeBuilder;
-}
 
 // An editor-side asset that holds one combat-effect record, to check how such records serialise.
 class TestCombatEffectDataSerializing : public engine::DataAsset {

@@ -1,13 +1,10 @@
 #pragma once
 #include "core/variables/VariableReference.h"
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/storage/Prefs.h"
 
 #include <string>
 #include <utility>
-
-namespace engine {
-template <class T> class TypeBuilder;
-}
 
 // The shared behaviour of the preference-backed variables: the value lives in the preference store
 // under m_Key and is read and written there on every access. The runtime value only supplies the old

@@ -5,6 +5,7 @@
 #include "core/persistence/PPrefStringVariable.h"
 #include "core/persistence/PPrefVector3Variable.h"
 
+#include "engine/assets/TypeBuilder.h"
 #include "engine/base/Culture.h"
 #include "engine/base/Error.h"
 #include "engine/base/NumberText.h"
@@ -97,4 +98,32 @@ engine::DateTime PPrefDatetimeVariable::ReadStored() const {
 }
 void PPrefDatetimeVariable::WriteStored(const engine::DateTime& v) {
     Prefs::SetString(m_Key, std::to_string(v.Ticks()));
+}
+
+// --- Reflection ---------------------------------------------------------------------------------------
+
+void PPrefBoolVariable::Reflect(engine::TypeBuilder<PPrefBoolVariable>& t) {
+    t.Base<PPrefVariable<BoolVariable>>();
+}
+
+void PPrefDatetimeVariable::Reflect(engine::TypeBuilder<PPrefDatetimeVariable>& t) {
+    t.Base<VariableReference<engine::DateTime>>();
+    t.Field("m_Key", &PPrefDatetimeVariable::m_Key).Protected();
+    t.Field("m_InitialValueInSeconds", &PPrefDatetimeVariable::m_InitialValueInSeconds).Protected();
+}
+
+void PPrefFloatVariable::Reflect(engine::TypeBuilder<PPrefFloatVariable>& t) {
+    t.Base<PPrefVariable<FloatVariable>>();
+}
+
+void PPrefIntVariable::Reflect(engine::TypeBuilder<PPrefIntVariable>& t) {
+    t.Base<PPrefVariable<IntVariable>>();
+}
+
+void PPrefStringVariable::Reflect(engine::TypeBuilder<PPrefStringVariable>& t) {
+    t.Base<PPrefVariable<StringVariable>>();
+}
+
+void PPrefVector3Variable::Reflect(engine::TypeBuilder<PPrefVector3Variable>& t) {
+    t.Base<PPrefVariable<Vector3Variable>>();
 }

@@ -1,8 +1,5 @@
 #pragma once
-
-namespace engine {
-template <class T> class TypeBuilder;
-}
+#include "engine/assets/TypeBuilderFwd.h"
 
 // Base of every record kept in a save file: a plain object whose reflected fields are saved.
 class SavedData {

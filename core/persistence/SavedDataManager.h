@@ -1,13 +1,10 @@
 #pragma once
 #include "core/persistence/SavedDataSO.h"
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
 
 #include <vector>
-
-namespace engine {
-template <class T> class TypeBuilder;
-}
 
 // Loads the listed saved-data assets when it is created and saves them at every application pause and
 // when it is destroyed. One failing asset never ends the pass: it is logged and the others go on.

@@ -1,21 +1,18 @@
 #pragma once
 #include "core/persistence/SavedData.h"
+#include "core/serialization/SerializableDataAsset.h"
 #include "engine/BuildConfig.h"
 #include "engine/assets/SaveFileReflect.h"
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/base/Event.h"
 #include "engine/storage/SaveFile.h"
 #include "engine/storage/SaveFileEncryptionReflect.h"
 #include "engine/storage/SaveFileSettings.h"
-#include "items/SerializableDataAsset.h"
 
 #include <memory>
 #include <string>
 #include <type_traits>
 #include <utility>
-
-namespace engine {
-template <class T> class TypeBuilder;
-}
 
 // A data asset that keeps one record in a save file: SavedDataSO<> is the untyped base every such
 // asset shares (the manager lists them), SavedDataSO<T> the asset of a record type T.

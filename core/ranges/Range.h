@@ -1,11 +1,8 @@
 #pragma once
 #include "core/ranges/RangeText.h"
+#include "engine/assets/TypeBuilderFwd.h"
 
 #include <string>
-
-namespace engine {
-template <class T> class TypeBuilder;
-}
 
 // A plain pair of ends, for fields and arguments.
 template <class T> struct Range {

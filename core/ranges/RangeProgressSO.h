@@ -1,12 +1,9 @@
 #pragma once
 #include "core/ranges/RangeProgress.h"
 #include "engine/assets/DataAsset.h"
+#include "engine/assets/TypeBuilderFwd.h"
 
 #include <memory>
-
-namespace engine {
-template <class T> class TypeBuilder;
-}
 
 // A data asset that owns one progress, made by its first reader and kept for as long as the asset
 // stays loaded.

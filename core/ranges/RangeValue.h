@@ -1,14 +1,11 @@
 #pragma once
 #include "core/ranges/Range.h"
 #include "engine/assets/ISerializationCallbackReceiver.h"
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/base/TypeName.h"
 
 #include <string>
 #include <typeinfo>
-
-namespace engine {
-template <class T> class TypeBuilder;
-}
 
 // A range as authored plus the pair code works with. Every operation reads the runtime pair; the
 // authored pair only seeds it when the holder loads.

@@ -3,13 +3,10 @@
 #include "core/ranges/RangeValue.h"
 #include "core/ranges/RangeValueRef.h"
 #include "engine/assets/DataAsset.h"
+#include "engine/assets/TypeBuilderFwd.h"
 
 #include <memory>
 #include <utility>
-
-namespace engine {
-template <class T> class TypeBuilder;
-}
 
 // A data asset that holds one range so several components share it, and makes progresses over it.
 template <class T> class RangeVariable : public engine::DataAsset {

@@ -1,5 +1,5 @@
 #pragma once
-#include "services/IAsyncTask.h"
+#include "core/runtime/IAsyncTask.h"
 
 #include "engine/assets/Instantiate.h"
 #include "engine/object/Ref.h"

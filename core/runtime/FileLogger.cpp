@@ -1,12 +1,12 @@
 #include "core/runtime/FileLogger.h"
 
+#include "core/events/ApplicationLifecycleEventCode.h"
 #include "core/events/GameEventHandler.h"
 #include "core/runtime/GlobalLogConfigSO.h"
-#include "services/ApplicationLifecycleEventCode.h"
 
 #include "engine/base/DateTime.h"
 #include "engine/base/Error.h"
-#include "engine/runtime/Application.h"
+#include "engine/player/Application.h"
 
 #include <cerrno>
 #include <cstdio>

@@ -1,14 +1,11 @@
 #pragma once
 #include "engine/assets/DataAsset.h"
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/object/Ref.h"
 
 #include <string>
 #include <string_view>
 #include <vector>
-
-namespace engine {
-template <class T> class TypeBuilder;
-}
 
 // The tags whose internal loggers print, at resources/Corvane/InternalLoggerSetting.
 class InternalLoggerSetting : public engine::DataAsset {

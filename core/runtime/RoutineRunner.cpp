@@ -2,7 +2,7 @@
 
 #include "engine/assets/TypeBuilder.h"
 #include "engine/object/SceneObject.h"
-#include "engine/runtime/SceneManager.h"
+#include "engine/player/SceneManager.h"
 
 namespace Corvane {
 

@@ -1,13 +1,10 @@
 #pragma once
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/base/Enum.h"
 #include "engine/object/Behaviour.h"
 #include "engine/runtime/Routine.h"
 
 #include <string_view>
-
-namespace engine {
-template <class T> class TypeBuilder;
-}
 
 namespace Corvane {
 

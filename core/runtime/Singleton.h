@@ -1,17 +1,14 @@
 #pragma once
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/base/TypeName.h"
 #include "engine/log/Log.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Destroy.h"
 #include "engine/object/FindObjects.h"
 #include "engine/object/Ref.h"
-#include "engine/runtime/SceneManager.h"
+#include "engine/player/SceneManager.h"
 
 #include <string>
-
-namespace engine {
-template <class T> class TypeBuilder;
-}
 
 // A component type with one registered instance, reachable through Instance(). When none is
 // registered, the first active one in the loaded scenes is found (even one whose Awake has not run)

@@ -1,13 +1,10 @@
 #pragma once
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/FindObjects.h"
 #include "engine/object/Ref.h"
 
 #include <stack>
-
-namespace engine {
-template <class T> class TypeBuilder;
-}
 
 // A component of which several copies exist: the copy enabled last is current, and disabling it brings
 // back the copy that was current before. The stack assumes copies are disabled in the reverse order of

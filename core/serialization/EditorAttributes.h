@@ -14,7 +14,7 @@
 // The name under which the editor lists a type.
 class CustomInspectorName {
 public:
-    explicit CustomInspectorName(std::string displayName) : displayName(std::move(displayName)) {}
+    explicit CustomInspectorName(std::string name) : displayName(std::move(name)) {}
     std::string displayName;
 };
 

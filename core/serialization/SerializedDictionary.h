@@ -2,6 +2,7 @@
 #include "core/helpers/DefaultEquality.h"
 #include "core/serialization/OrderedDictionary.h"
 #include "engine/assets/ISerializationCallbackReceiver.h"
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/base/Boxed.h"
 #include "engine/base/Error.h"
 #include "engine/log/Log.h"
@@ -12,10 +13,6 @@
 #include <string>
 #include <utility>
 #include <vector>
-
-namespace engine {
-template <class T> class TypeBuilder;
-}
 
 namespace Tessarine::SerializedDataStructure {
 

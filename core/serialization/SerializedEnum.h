@@ -1,5 +1,6 @@
 #pragma once
 #include "core/events/EventCode.h"
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/base/Enum.h"
 #include "engine/base/EnumKey.h"
 
@@ -7,10 +8,6 @@
 #include <functional>
 #include <string>
 #include <type_traits>
-
-namespace engine {
-template <class T> class TypeBuilder;
-}
 
 // Marks the enums an author may pick for a SerializedEnum<SerializeEnumAttribute>.
 struct SerializeEnumAttribute {};

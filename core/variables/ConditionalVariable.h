@@ -42,12 +42,11 @@ public:
     using VariablePtr = std::shared_ptr<Variable>;
     using Predicate = std::function<bool()>;
 
-    ConditionalVariable(VariablePtr trueValue, VariablePtr fallbackValue, Predicate condition)
-        : trueValue(std::move(trueValue)), fallbackValue(std::move(fallbackValue)),
-          condition(std::move(condition)) {}
-    ConditionalVariable(T trueValue, T fallbackValue, Predicate condition)
-        : ConditionalVariable(std::make_shared<Variable>(std::move(trueValue)),
-                              std::make_shared<Variable>(std::move(fallbackValue)), std::move(condition)) {}
+    ConditionalVariable(VariablePtr whenTrue, VariablePtr otherwise, Predicate test)
+        : trueValue(std::move(whenTrue)), fallbackValue(std::move(otherwise)), condition(std::move(test)) {}
+    ConditionalVariable(T whenTrue, T otherwise, Predicate test)
+        : ConditionalVariable(std::make_shared<Variable>(std::move(whenTrue)),
+                              std::make_shared<Variable>(std::move(otherwise)), std::move(test)) {}
 
     const VariablePtr& TrueValue() const noexcept { return trueValue; }
     void TrueValue(VariablePtr value) { trueValue = std::move(value); }

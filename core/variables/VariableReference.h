@@ -2,13 +2,10 @@
 #include "core/helpers/DefaultEquality.h"
 #include "core/variables/ValueDataChanged.h"
 #include "engine/assets/DataAsset.h"
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/base/Event.h"
 
 #include <utility>
-
-namespace engine {
-template <class T> class TypeBuilder;
-}
 
 // A data asset that holds one runtime value and tells its subscribers when it changes. The value is
 // not saved: after every load it is T's default.

@@ -8,11 +8,10 @@
 
 #include "engine/anim/AnimatorRuntime.h"
 #include "engine/anim/Avatar.h"
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/object/Behaviour.h"
 
 namespace engine {
-
-template <class T> class TypeBuilder;
 
 enum class AnimatorUpdateMode { Normal, UnscaledTime };
 ZR_ENUM(AnimatorUpdateMode, "engine::AnimatorUpdateMode", Normal, UnscaledTime)

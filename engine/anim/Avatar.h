@@ -3,11 +3,10 @@
 #include <vector>
 
 #include "engine/assets/DataAsset.h"
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/base/Enum.h"
 
 namespace engine {
-
-template <class T> class TypeBuilder;
 
 // The bones of a humanoid skeleton, numbered as rigs and content number them.
 enum class HumanBodyBones {

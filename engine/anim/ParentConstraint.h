@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/Behaviour.h"
@@ -8,7 +9,6 @@
 
 namespace engine {
 
-template <class T> class TypeBuilder;
 class Transform;
 
 // A transform that drives a constraint, with its share of the result.

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/object/Object.h"
 
 #include <memory>
@@ -8,7 +9,6 @@
 
 namespace engine {
 
-template <class T> class TypeBuilder;
 class TypeInfo;
 
 namespace detail {

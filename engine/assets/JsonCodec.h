@@ -9,6 +9,7 @@
 // the .cpp files that define Reflect or register types include that one.
 #include "engine/assets/ISerializationCallbackReceiver.h"
 #include "engine/assets/SerializationContext.h"
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/assets/TypeInfo.h"
 #include "engine/base/Enum.h"
 #include "engine/base/Json.h"
@@ -24,8 +25,6 @@
 #include <vector>
 
 namespace engine {
-
-template <class T> class TypeBuilder;
 
 template <class T>
 concept Reflected = requires(TypeBuilder<T>& builder) {

@@ -1,8 +1,9 @@
 #pragma once
-// Declaring a type to the registry. The header declares Reflect against a forward declaration, so
-// it does not pass this header (JSON and the object forms) on to everything that includes it:
+// Declaring a type to the registry. The header declares Reflect against the forward declaration in
+// engine/assets/TypeBuilderFwd.h, so it does not pass this header (JSON and the object forms) on to
+// everything that includes it:
 //
-//   namespace engine { template <class T> class TypeBuilder; }
+//   #include "engine/assets/TypeBuilderFwd.h"
 //   class CurrencySO : public engine::DataAsset {
 //   public:
 //       static void Reflect(engine::TypeBuilder<CurrencySO>& t);

@@ -1,13 +1,12 @@
 #pragma once
 #include <vector>
 
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/audio/AudioPlayback.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
 
 namespace engine {
-
-template <class T> class TypeBuilder;
 
 // Plays clips at its object's position (PlayOneShot alongside). Sources advance in the frame loop
 // on unscaled time; playOnAwake starts the clip when the source is first enabled. `spatialBlend`

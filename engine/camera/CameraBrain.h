@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/Behaviour.h"
@@ -6,7 +7,6 @@
 
 namespace engine {
 
-template <class T> class TypeBuilder;
 class VirtualCamera;
 
 // Sits on the main camera's object and moves the camera to the active virtual camera every frame

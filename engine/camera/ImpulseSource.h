@@ -1,10 +1,9 @@
 #pragma once
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/Behaviour.h"
 
 namespace engine {
-
-template <class T> class TypeBuilder;
 
 // Makes the active camera shake: each impulse moves the camera by noise whose size starts at the
 // impulse's force times `amplitude` (world units) and falls by exp(-decay x seconds); it ends after

@@ -1,9 +1,8 @@
 #pragma once
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/object/Behaviour.h"
 
 namespace engine {
-
-template <class T> class TypeBuilder;
 
 // A camera placement the main camera can take: its transform's pose and a field of view. Of the
 // live (enabled, active) virtual cameras the one with the highest priority is the active one; among

@@ -2,12 +2,11 @@
 #include <map>
 #include <vector>
 
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/input/PointerEventData.h"
 #include "engine/object/Behaviour.h"
 
 namespace engine {
-
-template <class T> class TypeBuilder;
 
 // Turns polled pointer input into pointer events, once per frame in the input phase. With touches
 // present each touch is a pointer (by finger id) and the mouse is ignored; otherwise the mouse is

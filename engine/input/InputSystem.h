@@ -1,4 +1,6 @@
 #pragma once
+#include <optional>
+#include <string>
 
 namespace engine {
 
@@ -7,5 +9,9 @@ namespace engine {
 // --input FILE from boot, and resets input and the screen when the test world resets the engine.
 // The event system, the input feed and the UI layer call it.
 void EnsureInputSystem();
+
+// The script the player's --input names (none: nothing), played from the first frame after each boot.
+// The player sets it when it starts and clears it when it ends.
+void SetBootInputScript(std::optional<std::string> file);
 
 } // namespace engine

@@ -1,6 +1,6 @@
 #include "engine/localization/Localization.h"
 
-#include "engine/assets/ContentLayer.h"
+#include "engine/assets/ContentRoot.h"
 #include "engine/base/Error.h"
 #include "engine/log/Log.h"
 #include "engine/runtime/FrameSystems.h"

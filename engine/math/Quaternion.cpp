@@ -128,9 +128,9 @@ Quaternion Quaternion::AngleAxis(float angleDegrees, const Vector3& axis) {
 
 void Quaternion::ToAngleAxis(float& angleDegrees, Vector3& axis) const {
     const Quaternion q = Normalize(*this);
-    const double w = std::clamp(static_cast<double>(q.w), -1.0, 1.0);
-    angleDegrees = static_cast<float>(2.0 * std::acos(w) * k_Rad2DegD);
-    const double s = std::sqrt(1.0 - w * w);
+    const double cosHalf = std::clamp(static_cast<double>(q.w), -1.0, 1.0);
+    angleDegrees = static_cast<float>(2.0 * std::acos(cosHalf) * k_Rad2DegD);
+    const double s = std::sqrt(1.0 - cosHalf * cosHalf);
     if (s < 1e-6) {
         axis = Vector3::right();
     } else {

@@ -1,11 +1,10 @@
 #pragma once
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/math/Vector3.h"
 
 #include <vector>
 
 namespace engine {
-
-template <class T> class TypeBuilder;
 
 enum class NavMeshPathStatus { PathComplete = 0, PathPartial = 1, PathInvalid = 2 };
 

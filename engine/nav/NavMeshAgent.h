@@ -1,11 +1,10 @@
 #pragma once
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/math/Vector3.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/object/Behaviour.h"
 
 namespace engine {
-
-template <class T> class TypeBuilder;
 
 // Moves its object over the navigation mesh: SetDestination plans a path, and every frame the agent
 // walks it at `speed` (straight from corner to corner) until it is within `stoppingDistance` of the

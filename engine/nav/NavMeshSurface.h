@@ -1,10 +1,9 @@
 #pragma once
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/object/Behaviour.h"
 
 namespace engine {
-
-template <class T> class TypeBuilder;
 
 // Bakes the navigation mesh when its scene has loaded (at its Start, once every collider of the load
 // is in the physics world), from the colliders on `layerMask` with its agent settings.

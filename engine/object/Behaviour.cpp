@@ -1,7 +1,7 @@
 #include "engine/object/Behaviour.h"
 
 #include "engine/object/Lifecycle.h"
-#include "engine/runtime/RoutineScheduler.h"
+#include "engine/object/RoutineScheduler.h"
 
 namespace engine {
 

@@ -6,7 +6,7 @@
 #include "engine/object/HierarchyHooks.h"
 #include "engine/object/ObjectStore.h"
 #include "engine/object/Ref.h"
-#include "engine/runtime/RoutineScheduler.h"
+#include "engine/object/RoutineScheduler.h"
 #include "engine/runtime/SceneRegistry.h"
 #include "engine/runtime/Time.h"
 

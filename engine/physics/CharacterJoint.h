@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
@@ -10,7 +11,6 @@ class btTypedConstraint;
 namespace engine {
 
 class Rigidbody;
-template <class T> class TypeBuilder;
 
 namespace detail {
 struct PhysicsWorld;

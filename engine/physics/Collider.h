@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/math/Bounds.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
@@ -9,7 +10,6 @@
 namespace engine {
 
 class Rigidbody;
-template <class T> class TypeBuilder;
 
 namespace detail {
 struct ColliderNative;

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/base/Enum.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
@@ -7,8 +8,6 @@
 #include <memory>
 
 namespace engine {
-
-template <class T> class TypeBuilder;
 
 namespace detail {
 struct BodyNative;

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/math/Color.h"
 #include "engine/math/Ray.h"
 #include "engine/math/Rect.h"
@@ -12,8 +13,6 @@
 #include "engine/render/Projection.h"
 
 namespace engine {
-
-template <class T> class TypeBuilder;
 
 class CommandBuffer;
 

@@ -1,12 +1,11 @@
 #pragma once
 #include <string>
 
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/render/PropertySheet.h"
 #include "engine/render/Shader.h"
 
 namespace engine {
-
-template <class T> class TypeBuilder;
 
 // A shader by name with its property values and render queue. Copying a material (the copy
 // constructor, or `Material(const Material&)` through Instantiate) gives an independent one.

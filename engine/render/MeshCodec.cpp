@@ -1,6 +1,6 @@
 #include "engine/render/MeshCodec.h"
 
-#include "engine/assets/ContentLayer.h"
+#include "engine/assets/ContentRoot.h"
 #include "engine/base/Error.h"
 #include "engine/render/BuiltinMeshes.h"
 #include "engine/render/ModelFiles.h"

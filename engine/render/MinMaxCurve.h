@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/base/Enum.h"
 #include "engine/math/AnimationCurve.h"
 
@@ -6,8 +7,6 @@ namespace engine {
 
 enum class ParticleSystemCurveMode { Constant = 0, Curve = 1, TwoCurves = 2, TwoConstants = 3 };
 ZR_ENUM(ParticleSystemCurveMode, "engine::ParticleSystemCurveMode", Constant, Curve, TwoCurves, TwoConstants)
-
-template <class T> class TypeBuilder;
 
 // A particle system's min-max value: one constant, two constants to pick between, or curves scaled
 // by curveMultiplier. The constants are what random picks over a particle value read.

@@ -4,14 +4,13 @@
 #include <optional>
 #include <vector>
 
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/Component.h"
 #include "engine/render/MinMaxCurve.h"
 
 namespace engine {
-
-template <class T> class TypeBuilder;
 
 enum class ParticleSystemStopBehavior { StopEmittingAndClear, StopEmitting };
 ZR_ENUM(ParticleSystemStopBehavior, "engine::ParticleSystemStopBehavior", StopEmittingAndClear, StopEmitting)

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/math/Bounds.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
@@ -11,8 +12,6 @@
 #include "engine/render/Mesh.h"
 
 namespace engine {
-
-template <class T> class TypeBuilder;
 
 // Draws something with materials. sharedMaterial is the asset, shared by every renderer that
 // uses it; reading material() the first time gives this renderer its own copy (later reads return

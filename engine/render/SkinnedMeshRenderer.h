@@ -2,12 +2,12 @@
 #include <memory>
 #include <vector>
 
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/object/Ref.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
 
-template <class T> class TypeBuilder;
 class Transform;
 
 // A mesh deformed by a skeleton: the bones in the mesh's bind order and the root bone whose place

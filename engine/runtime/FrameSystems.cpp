@@ -2,7 +2,6 @@
 
 #include "engine/base/Error.h"
 #include "engine/log/Log.h"
-#include "engine/runtime/EngineReset.h"
 
 #include <algorithm>
 #include <exception>

@@ -32,4 +32,9 @@ public:
 // layers with static state register one. They stay registered for the process.
 void OnEngineReset(std::function<void()> callback);
 
+namespace detail {
+// The fresh engine's last step (engine::detail::ResetEngine).
+void RunEngineResetCallbacks();
+} // namespace detail
+
 } // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/assets/ISerializationCallbackReceiver.h"
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/base/Enum.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
@@ -8,8 +9,6 @@
 #include <vector>
 
 namespace engine {
-
-template <class T> class TypeBuilder;
 
 // A point of a spline: a position and a rotation, with the Bezier handles on either side in the
 // knot's own space (turned by its rotation).

@@ -1,10 +1,10 @@
 #include "engine/testing/World.h"
 
 #include "engine/net/WebAddress.h"
-#include "engine/runtime/Application.h"
-#include "engine/runtime/EngineReset.h"
-#include "engine/runtime/FrameLoop.h"
-#include "engine/runtime/Player.h"
+#include "engine/player/Application.h"
+#include "engine/player/EngineReset.h"
+#include "engine/player/FrameLoop.h"
+#include "engine/player/Player.h"
 #include "engine/storage/Prefs.h"
 
 #include <algorithm>

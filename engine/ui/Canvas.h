@@ -3,14 +3,13 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
 #include "engine/ui/RaycastNode.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
-
-template <class T> class TypeBuilder;
 
 class Camera;
 

@@ -1,10 +1,9 @@
 #pragma once
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/object/Behaviour.h"
 #include "engine/ui/RaycastNode.h"
 
 namespace engine {
-
-template <class T> class TypeBuilder;
 
 class Transform;
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/base/Event.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector4.h"
@@ -17,8 +18,6 @@
 #include "engine/ui/Sprite.h"
 
 namespace engine {
-
-template <class T> class TypeBuilder;
 
 class Canvas;
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/input/PointerEventData.h"
 #include "engine/math/Vector4.h"
 #include "engine/object/Behaviour.h"

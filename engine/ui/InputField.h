@@ -2,13 +2,13 @@
 #include <functional>
 #include <string>
 
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/base/Enum.h"
 #include "engine/base/WiredEvent.h"
 #include "engine/ui/Selectable.h"
 
 namespace engine {
 
-template <class T> class TypeBuilder;
 class TextBase;
 
 // What a field is for; each type but Custom sets the character validation and line type.

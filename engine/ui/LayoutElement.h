@@ -1,10 +1,9 @@
 #pragma once
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/object/Behaviour.h"
 #include "engine/ui/LayoutElementInterface.h"
 
 namespace engine {
-
-template <class T> class TypeBuilder;
 
 class RectTransform;
 

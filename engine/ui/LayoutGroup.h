@@ -2,13 +2,12 @@
 #include "engine/base/Enum.h"
 #include <vector>
 
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/object/Behaviour.h"
 #include "engine/ui/LayoutElementInterface.h"
 #include "engine/ui/LayoutMath.h"
 
 namespace engine {
-
-template <class T> class TypeBuilder;
 
 class RectTransform;
 

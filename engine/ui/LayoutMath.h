@@ -2,12 +2,11 @@
 #include "engine/base/Enum.h"
 #include <vector>
 
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/math/Vector2.h"
 #include "engine/ui/RectMath.h"
 
 namespace engine {
-
-template <class T> class TypeBuilder;
 
 enum class TextAnchor {
     UpperLeft,

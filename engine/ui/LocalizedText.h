@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/object/Behaviour.h"
 
 #include <optional>
@@ -6,8 +7,6 @@
 #include <vector>
 
 namespace engine {
-
-template <class T> class TypeBuilder;
 
 // Writes a translated text with named parameters into the text component (Text or RichText) of its own
 // object. The source is the translation of `m_Term` in the current language; without a term it is the

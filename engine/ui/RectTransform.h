@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
@@ -6,8 +7,6 @@
 #include "engine/ui/RectMath.h"
 
 namespace engine {
-
-template <class T> class TypeBuilder;
 
 // The transform of a UI object: a rectangle placed in its parent's rectangle by anchors, pivot,
 // size delta and anchored position (see RectPlacement). The anchored position is read from the

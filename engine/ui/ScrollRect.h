@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/base/Enum.h"
 #include "engine/base/WiredEvent.h"
 #include "engine/input/PointerEventData.h"
@@ -7,8 +8,6 @@
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
-
-template <class T> class TypeBuilder;
 
 class Scrollbar;
 

@@ -2,6 +2,7 @@
 #include "engine/base/Enum.h"
 #include <memory>
 
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/base/WiredEvent.h"
 #include "engine/input/PointerEventData.h"
 #include "engine/math/Color.h"
@@ -10,8 +11,6 @@
 #include "engine/ui/Graphic.h"
 
 namespace engine {
-
-template <class T> class TypeBuilder;
 
 // Colours of a selectable's states and how fast it fades between them.
 struct ColorBlock {

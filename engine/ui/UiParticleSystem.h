@@ -1,13 +1,13 @@
 #pragma once
 #include <vector>
 
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {
 
-template <class T> class TypeBuilder;
 class ParticleSystem;
 
 // One particle as a canvas draws it: its centre in the canvas's world space (screen pixels for a

@@ -1,7 +1,7 @@
 #include "engine/window/InputBridge.h"
 
 #include "engine/input/Input.h"
-#include "engine/runtime/Application.h"
+#include "engine/player/Application.h"
 #include "engine/window/GameWindow.h"
 
 #include <SDL.h>

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/runtime/Player.h"
+#include "engine/player/Player.h"
 
 namespace engine {
 

@@ -1,10 +1,10 @@
 #pragma once
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/object/Ref.h"
 #include "items/ItemSO.h"
 
 namespace engine {
 class Sprite;
-template <class T> class TypeBuilder;
 } // namespace engine
 
 // A player picture (or picture frame): an item whose picture is its image module's thumbnail.

@@ -1,10 +1,7 @@
 #pragma once
+#include "engine/assets/TypeBuilderFwd.h"
 #include "items/ItemManagerSO.h"
 #include "items/avatars/AvatarItemSO.h"
-
-namespace engine {
-template <class T> class TypeBuilder;
-}
 
 // The catalogue of avatars, or of avatar frames; its item in use is the player's choice.
 class AvatarManagerSO : public ItemManagerSO<AvatarItemSO> {

@@ -1,5 +1,6 @@
 #pragma once
 #include "core/events/ParamEvent.h"
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/base/EnumKey.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
@@ -7,7 +8,6 @@
 
 namespace engine {
 class Image;
-template <class T> class TypeBuilder;
 } // namespace engine
 class AvatarManagerSO;
 

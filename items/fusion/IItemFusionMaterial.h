@@ -1,10 +1,8 @@
 #pragma once
+#include "engine/assets/TypeBuilderFwd.h"
 #include "items/fusion/IFusionMaterial.h"
 
 class ItemSO;
-namespace engine {
-template <class T> class TypeBuilder;
-}
 
 class IItemFusionMaterial : public IFusionMaterial<ItemSO> {
 public:

@@ -1,10 +1,8 @@
 #pragma once
+#include "engine/assets/TypeBuilderFwd.h"
 #include "items/fusion/IFusionMaterialValidator.h"
 
 class ItemSO;
-namespace engine {
-template <class T> class TypeBuilder;
-}
 
 class IItemFusionValidator : public IFusionMaterialValidator<ItemSO> {
 public:

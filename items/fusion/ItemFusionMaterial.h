@@ -1,13 +1,10 @@
 #pragma once
+#include "engine/assets/TypeBuilderFwd.h"
 #include "items/fusion/IItemFusionMaterial.h"
 #include "items/fusion/IItemFusionValidator.h"
 
 #include <cstdint>
 #include <memory>
-
-namespace engine {
-template <class T> class TypeBuilder;
-}
 
 // A material of a recipe: count items that the validator accepts.
 class ItemFusionMaterial : public IItemFusionMaterial {

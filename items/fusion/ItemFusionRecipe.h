@@ -1,14 +1,11 @@
 #pragma once
+#include "engine/assets/TypeBuilderFwd.h"
 #include "items/fusion/IItemFusionMaterial.h"
 #include "items/fusion/IItemFusionRecipe.h"
 #include "items/requirements/Requirement.h"
 
 #include <memory>
 #include <vector>
-
-namespace engine {
-template <class T> class TypeBuilder;
-}
 
 // What a fusion into one rarity takes: materials and further requirements.
 class ItemFusionRecipe : public IItemFusionRecipe {

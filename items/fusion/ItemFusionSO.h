@@ -1,12 +1,9 @@
 #pragma once
+#include "core/serialization/SerializableDataAsset.h"
 #include "core/serialization/SerializedDictionary.h"
+#include "engine/assets/TypeBuilderFwd.h"
 #include "items/RarityType.h"
-#include "items/SerializableDataAsset.h"
 #include "items/fusion/ItemFusionRecipe.h"
-
-namespace engine {
-template <class T> class TypeBuilder;
-}
 
 class ItemSO;
 

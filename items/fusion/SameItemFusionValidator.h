@@ -1,11 +1,8 @@
 #pragma once
+#include "engine/assets/TypeBuilderFwd.h"
 #include "items/fusion/IItemFusionValidator.h"
 
 #include <cstdint>
-
-namespace engine {
-template <class T> class TypeBuilder;
-}
 
 // Accepts another variety of the master's own item, RarityDiff rarities below the master, and only one
 // copy of each variety.

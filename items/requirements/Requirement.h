@@ -1,11 +1,8 @@
 #pragma once
+#include "engine/assets/TypeBuilderFwd.h"
 #include <memory>
 #include <optional>
 #include <vector>
-
-namespace engine {
-template <class T> class TypeBuilder;
-}
 
 class Requirement;
 using RequirementList = std::vector<std::shared_ptr<Requirement>>;

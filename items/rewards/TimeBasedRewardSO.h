@@ -1,12 +1,9 @@
 #pragma once
 #include "core/persistence/PPrefStringVariable.h"
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/base/DateTime.h"
 
 #include <string>
-
-namespace engine {
-template <class T> class TypeBuilder;
-}
 
 // A free reward claimable once per cooldown on the local clock. The stored text is the tick count of
 // the last claim; the cooldown is in seconds.

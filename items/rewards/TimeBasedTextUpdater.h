@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
 #include "engine/runtime/Routine.h"
@@ -6,10 +7,6 @@
 #include "items/rewards/TimeBasedRewardSO.h"
 
 #include <string>
-
-namespace engine {
-template <class T> class TypeBuilder;
-}
 
 // Shows a reward's remaining time in a label, refreshed every second of game time while enabled.
 class TimeBasedTextUpdater : public engine::Behaviour {

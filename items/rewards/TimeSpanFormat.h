@@ -1,11 +1,8 @@
 #pragma once
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/base/TimeSpan.h"
 
 #include <string>
-
-namespace engine {
-template <class T> class TypeBuilder;
-}
 
 // Short duration text for timers: "3h 5m ", "5m 7s ", "7s ". Spans of a day or more show their whole
 // hours ("26h ").

@@ -1,13 +1,10 @@
 #pragma once
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/base/WiredEvent.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
 #include "engine/runtime/Routine.h"
 #include "items/rewards/TimeBasedRewardSO.h"
-
-namespace engine {
-template <class T> class TypeBuilder;
-}
 
 // Claims a reward as soon as its cooldown is over, again and again while enabled; the wired event
 // grants what the claim gives.

@@ -1,15 +1,12 @@
 #pragma once
 #include "core/runtime/InternalLogger.h"
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
 #include "levels/analytics/AnalyticsService.h"
 
 #include <functional>
 #include <vector>
-
-namespace engine {
-template <class T> class TypeBuilder;
-}
 
 namespace Corvane::Analytics {
 

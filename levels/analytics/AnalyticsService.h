@@ -1,14 +1,11 @@
 #pragma once
 #include "core/runtime/InternalLogger.h"
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/base/Boxed.h"
 #include "engine/object/Behaviour.h"
 
 #include <map>
 #include <string>
-
-namespace engine {
-template <class T> class TypeBuilder;
-}
 
 namespace Corvane::Analytics {
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/object/Ref.h"
 #include "levels/analytics/AnalyticsService.h"
 #include "levels/analytics/DesignEvent.h"
@@ -6,10 +7,6 @@
 #include <string>
 
 class PPrefIntVariable;
-
-namespace engine {
-template <class T> class TypeBuilder;
-}
 
 // The game's analytics sink: turns design events into GameAnalytics design events and tells the
 // publisher's SDK when a chapter playthrough starts and ends. A "chapter" here is one playthrough of a

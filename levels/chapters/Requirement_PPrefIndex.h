@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/object/Ref.h"
 #include "items/requirements/Requirement.h"
 
@@ -7,10 +8,6 @@
 
 class IResourceLocationProvider;
 class PPrefIntVariable;
-
-namespace engine {
-template <class T> class TypeBuilder;
-}
 
 // Met once a stored index (a preference-backed int, such as the current chapter) reaches a threshold;
 // executing it does nothing. Without a variable the index reads 0.

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
 #include "engine/render/Renderer.h"
@@ -6,10 +7,6 @@
 
 #include <cstdint>
 #include <vector>
-
-namespace engine {
-template <class T> class TypeBuilder;
-}
 
 // Components that paint a level in the selected chapter's look. Each applies once, at creation, so a
 // change of the selected chapter shows after the next scene load. Without a storage or a chapter they

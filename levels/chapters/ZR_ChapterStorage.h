@@ -1,15 +1,12 @@
 #pragma once
 #include "core/persistence/PPrefIntVariable.h"
 #include "engine/assets/DataAsset.h"
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/object/Ref.h"
 #include "levels/chapters/ZR_ChapterSO.h"
 
 #include <cstdint>
 #include <vector>
-
-namespace engine {
-template <class T> class TypeBuilder;
-}
 
 // The chapter cycle and the player's progress through it: the current position (the furthest level
 // reached) and the selected position (the level the next start plays), each a chapter and a level index

@@ -1,11 +1,8 @@
 #pragma once
 #include "core/runtime/Singleton.h"
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
-
-namespace engine {
-template <class T> class TypeBuilder;
-}
 
 // Holds the level's screens so other components reach them: the perk shop, the runner screen and the
 // win and lose screens. No behaviour of its own. The screens are held by their base until their own

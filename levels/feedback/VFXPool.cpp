@@ -2,10 +2,10 @@
 
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/TypeBuilder.h"
+#include "engine/object/DelayedCalls.h"
 #include "engine/object/SceneObject.h"
 #include "engine/object/Transform.h"
 #include "engine/render/ParticleSystem.h"
-#include "engine/runtime/DelayedCalls.h"
 
 void VFXAutoReturn::Setup(engine::ParticleSystem& prefab, VFXPool& pool) {
     _prefabRef = engine::Ref<engine::ParticleSystem>(&prefab);

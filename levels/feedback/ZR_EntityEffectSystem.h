@@ -1,9 +1,6 @@
 #pragma once
+#include "engine/assets/TypeBuilderFwd.h"
 #include "rpg/feedback/EntityEffectSystem.h"
-
-namespace engine {
-template <class T> class TypeBuilder;
-}
 
 // The combat feedback of the game: the framework's, and "MULTI-ATTACK!" over a fighter that strikes again.
 class ZR_EntityEffectSystem : public Corvane::RPG::EntityEffectSystem {

@@ -1,10 +1,7 @@
 #pragma once
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/Behaviour.h"
-
-namespace engine {
-template <class T> class TypeBuilder;
-}
 
 // A decoration that spins about its own axes: every frame it turns by `speed` x frame time x
 // `rotateDirection` (Euler degrees), so by default 0.15 degrees a second about its local z.

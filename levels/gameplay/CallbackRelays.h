@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/base/Event.h"
 #include "engine/base/WiredEvent.h"
 #include "engine/object/Behaviour.h"
@@ -8,10 +9,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-namespace engine {
-template <class T> class TypeBuilder;
-}
 
 // Relays contacts to code and to content-wired listeners. With `isFilterByTag` (the default) a contact
 // passes only when the other's tag is one of `tagFilter` (by default only "Untagged"); without it

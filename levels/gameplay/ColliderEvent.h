@@ -1,14 +1,11 @@
 #pragma once
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/base/Event.h"
 #include "engine/object/Behaviour.h"
 #include "engine/physics/Collision.h"
 
 #include <string>
 #include <vector>
-
-namespace engine {
-template <class T> class TypeBuilder;
-}
 
 // TriggerEvent's twin for solid contacts: it relays collisions whose other object passes the tag
 // lists (`TagFilter` empty or holding the tag, `TagFilterExclude` not holding it) and keeps the records

@@ -18,9 +18,7 @@ public:
     public:
         virtual void SetMoveDirection(const engine::Vector3& direction) = 0;
         virtual engine::Vector3 GetPosition() const = 0;
-
-    protected:
-        ~IMoveActor() = default;
+        virtual ~IMoveActor() = default;
     };
 
     static constexpr float k_DefaultReachThreshold = 0.4f;

@@ -98,9 +98,9 @@ int GrenadeProjectile::excludeLayers() const {
 
 void GrenadeProjectile::Launch(Corvane::RPG::Entity* attackSource, Corvane::RPG::Entity* attackTarget,
                                int excludeLayers, int maxRicochets, bool resetDamagedTargetsHistory,
-                               HitHandler onTargetHit, LifeHandler onLifeTimeEnded) {
+                               HitHandler onTargetHitHandler, LifeHandler onLifeTimeEndedHandler) {
     ProjectileOf::Launch(attackSource, attackTarget, excludeLayers, maxRicochets, resetDamagedTargetsHistory,
-                         std::move(onTargetHit), std::move(onLifeTimeEnded));
+                         std::move(onTargetHitHandler), std::move(onLifeTimeEndedHandler));
     FindParts();
     const engine::Transform& own = transform();
     const engine::Vector3 target =

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/Ref.h"
 #include "engine/physics/Collider.h"
@@ -7,10 +8,6 @@
 #include "engine/runtime/Routine.h"
 #include "rpg/attack/BaseProjectileConfigSO.h"
 #include "rpg/attack/ProjectileOf.h"
-
-namespace engine {
-template <class T> class TypeBuilder;
-}
 
 // A thrown projectile: it flies a ballistic arc under the physics world's gravity to the target's body
 // and explodes there through the framework's hit handling (a 0.5 trigger sphere, for the config's area

@@ -1,15 +1,12 @@
 #pragma once
 #include "engine/assets/ObjectTemplate.h"
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/math/Vector3.h"
 #include "engine/math/Vector3Int.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
 
 #include <vector>
-
-namespace engine {
-template <class T> class TypeBuilder;
-}
 
 namespace Corvane {
 

@@ -1,6 +1,7 @@
 #pragma once
 #include "core/variables/ValueDataChanged.h"
 #include "engine/anim/Animator.h"
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/object/Ref.h"
 #include "rpg/entities/EntityComponent.h"
 #include "rpg/stats/Generator.h"
@@ -8,10 +9,6 @@
 
 #include <memory>
 #include <vector>
-
-namespace engine {
-template <class T> class TypeBuilder;
-}
 
 namespace Corvane::RPG {
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/base/Event.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/Behaviour.h"
@@ -13,7 +14,6 @@
 
 namespace engine {
 class Collider;
-template <class T> class TypeBuilder;
 } // namespace engine
 
 namespace Corvane::RPG {

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/object/Ref.h"
 #include "engine/object/Transform.h"
 #include "engine/render/ParticleSystem.h"
@@ -12,7 +13,6 @@
 
 namespace engine {
 class Collider;
-template <class T> class TypeBuilder;
 } // namespace engine
 
 namespace Corvane::RPG {

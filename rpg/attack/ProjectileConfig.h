@@ -1,13 +1,10 @@
 #pragma once
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/math/AnimationCurve.h"
 #include "engine/object/Ref.h"
 #include "engine/render/ParticleSystem.h"
 #include "rpg/attack/DamageAreaType.h"
 #include "services/audio/SoundID.h"
-
-namespace engine {
-template <class T> class TypeBuilder;
-}
 
 namespace Corvane::RPG {
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/Ref.h"
@@ -14,10 +15,6 @@
 #include <span>
 #include <utility>
 #include <vector>
-
-namespace engine {
-template <class T> class TypeBuilder;
-}
 
 namespace Corvane::RPG {
 

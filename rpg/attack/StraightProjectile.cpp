@@ -39,10 +39,10 @@ engine::Vector3 StraightProjectile::CalculateAttackTargetPosition(Entity* attack
 }
 
 void StraightProjectile::Launch(Entity* attackSource, Entity* attackTarget, int excludeLayers,
-                                int maxRicochets, bool resetDamagedTargetsHistory, HitHandler onTargetHit,
-                                LifeHandler onLifeTimeEnded) {
+                                int maxRicochets, bool resetDamagedTargetsHistory,
+                                HitHandler onTargetHitHandler, LifeHandler onLifeTimeEndedHandler) {
     Projectile::Launch(attackSource, attackTarget, excludeLayers, maxRicochets, resetDamagedTargetsHistory,
-                       std::move(onTargetHit), std::move(onLifeTimeEnded));
+                       std::move(onTargetHitHandler), std::move(onLifeTimeEndedHandler));
     const engine::Vector3 offset = CalculateAttackTargetPosition(attackTarget) - transform().position();
     const float length = offset.magnitude();
     const engine::Vector3 direction = length > 1e-5f ? offset / length : engine::Vector3::zero();

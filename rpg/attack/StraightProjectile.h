@@ -1,13 +1,10 @@
 #pragma once
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/object/Ref.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "rpg/attack/BaseProjectileConfigSO.h"
 #include "rpg/attack/ProjectileOf.h"
-
-namespace engine {
-template <class T> class TypeBuilder;
-}
 
 namespace Corvane::RPG {
 

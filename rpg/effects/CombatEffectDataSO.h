@@ -1,13 +1,10 @@
 #pragma once
+#include "engine/assets/TypeBuilderFwd.h"
 #include "items/IDescriptionParamsProvider.h"
 #include "items/ItemSO.h"
 #include "rpg/ICombatEffectData.h"
 
 #include <memory>
-
-namespace engine {
-template <class T> class TypeBuilder;
-}
 
 namespace Corvane::RPG {
 

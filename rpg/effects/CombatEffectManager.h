@@ -1,5 +1,6 @@
 #pragma once
 #include "core/runtime/Singleton.h"
+#include "engine/assets/TypeBuilderFwd.h"
 #include "rpg/effects/CombatEffectTag.h"
 #include "rpg/effects/CombatEffectTargetCache.h"
 #include "rpg/effects/ICombatEffectVFX.h"
@@ -12,7 +13,6 @@
 
 namespace engine {
 class Object;
-template <class T> class TypeBuilder;
 } // namespace engine
 
 namespace Corvane::PoolManagement {

@@ -1,9 +1,6 @@
 #pragma once
+#include "engine/assets/TypeBuilderFwd.h"
 #include <typeindex>
-
-namespace engine {
-template <class T> class TypeBuilder;
-}
 
 namespace Corvane::RPG {
 

@@ -1,14 +1,11 @@
 #pragma once
 #include "core/persistence/SavedDataSO.h"
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/object/Ref.h"
 #include "rpg/effects/PersistentCombatEffectsData.h"
 
 #include <string>
 #include <unordered_map>
-
-namespace engine {
-template <class T> class TypeBuilder;
-}
 
 namespace Corvane::RPG {
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "core/ranges/RangeFloatValue.h"
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/math/Bounds.h"
 #include "engine/math/Vector3.h"
 #include "items/ItemSO.h"
@@ -9,10 +10,6 @@
 #include <memory>
 #include <string>
 #include <vector>
-
-namespace engine {
-template <class T> class TypeBuilder;
-}
 
 namespace Corvane::RPG {
 

@@ -1,14 +1,11 @@
 #pragma once
 #include "core/ranges/RangeFloatValue.h"
 #include "core/ranges/RangeProgress.h"
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/object/Ref.h"
 #include "ui/progress/AbstractProgressBar.h"
 
 #include <memory>
-
-namespace engine {
-template <class T> class TypeBuilder;
-}
 
 namespace Corvane::RPG {
 

@@ -1,10 +1,8 @@
 #pragma once
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/math/Vector3.h"
 #include "rpg/feedback/OffsetType.h"
 
-namespace engine {
-template <class T> class TypeBuilder;
-}
 namespace Corvane::RPG {
 class Entity;
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "core/runtime/Singleton.h"
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/math/Color.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
@@ -13,7 +14,6 @@
 
 namespace engine {
 class Transform;
-template <class T> class TypeBuilder;
 } // namespace engine
 
 namespace Corvane::RPG {

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/object/Ref.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Graphic.h"
@@ -8,10 +9,6 @@
 #include "ui/text/TextAdapter.h"
 
 #include <cstdint>
-
-namespace engine {
-template <class T> class TypeBuilder;
-}
 
 namespace Corvane::RPG {
 

@@ -1,12 +1,9 @@
 #pragma once
 #include "engine/assets/DataAsset.h"
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/math/Vector3.h"
 
 #include <cstdint>
-
-namespace engine {
-template <class T> class TypeBuilder;
-}
 
 // The tuning of health bars: the delayed trail of the secondary fill, where the bar sits over its
 // entity and how it punches on every change.

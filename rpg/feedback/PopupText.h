@@ -1,12 +1,9 @@
 #pragma once
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
 #include "engine/ui/Graphic.h"
-
-namespace engine {
-template <class T> class TypeBuilder;
-}
 
 // One pooled floating text: its label and, while it follows something, the transform it follows.
 class PopupText : public engine::Behaviour {

@@ -1,6 +1,7 @@
 #pragma once
 #include "core/runtime/Singleton.h"
 #include "core/serialization/SerializedDictionary.h"
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/Ref.h"
@@ -12,10 +13,6 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
-
-namespace engine {
-template <class T> class TypeBuilder;
-}
 
 namespace Corvane::RPG {
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/assets/DataAsset.h"
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/object/Ref.h"
 #include "items/CurrencyType.h"
 #include "items/RarityType.h"
@@ -10,7 +11,6 @@
 
 namespace engine {
 class Sprite;
-template <class T> class TypeBuilder;
 } // namespace engine
 
 namespace Corvane::RPG {

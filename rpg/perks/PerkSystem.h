@@ -1,5 +1,6 @@
 #pragma once
 #include "core/runtime/Singleton.h"
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/base/Event.h"
 #include "engine/object/Ref.h"
 #include "items/CurrencyType.h"
@@ -8,10 +9,6 @@
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
-
-namespace engine {
-template <class T> class TypeBuilder;
-}
 
 namespace Corvane::RPG {
 

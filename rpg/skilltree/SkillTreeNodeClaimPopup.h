@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/base/Event.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
@@ -18,7 +19,6 @@ class Button;
 class CanvasGroup;
 class Image;
 class RichText;
-template <class T> class TypeBuilder;
 } // namespace engine
 
 namespace Corvane::RPG {

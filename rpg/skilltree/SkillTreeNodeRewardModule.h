@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/object/Ref.h"
 #include "items/RewardModule.h"
 
@@ -6,10 +7,6 @@
 #include <string>
 
 class DescriptionItemModule;
-
-namespace engine {
-template <class T> class TypeBuilder;
-}
 
 namespace Corvane::RPG {
 

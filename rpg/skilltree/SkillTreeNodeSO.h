@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/assets/TypeBuilderFwd.h"
 #include "items/ItemSO.h"
 #include "live/AdsLocation.h"
 
@@ -7,10 +8,6 @@
 
 class IResourceLocationProvider;
 class UnlockableItemModule;
-
-namespace engine {
-template <class T> class TypeBuilder;
-}
 
 namespace Corvane::RPG {
 

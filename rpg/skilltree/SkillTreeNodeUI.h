@@ -1,6 +1,7 @@
 #pragma once
 #include "core/serialization/SerializedDictionary.h"
 #include "core/variables/ValueDataChanged.h"
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/base/Enum.h"
 #include "engine/base/Event.h"
 #include "engine/math/Color.h"
@@ -19,7 +20,6 @@ class UnlockableItemModule;
 namespace engine {
 class Graphic;
 class Image;
-template <class T> class TypeBuilder;
 } // namespace engine
 
 namespace Corvane::RPG {

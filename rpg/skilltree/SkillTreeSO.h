@@ -1,10 +1,7 @@
 #pragma once
 #include "engine/assets/DataAsset.h"
+#include "engine/assets/TypeBuilderFwd.h"
 #include "rpg/stats/Generator.h"
-
-namespace engine {
-template <class T> class TypeBuilder;
-}
 
 namespace Corvane::RPG {
 

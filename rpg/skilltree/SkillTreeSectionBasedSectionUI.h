@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
 #include "rpg/skilltree/SkillTreeSectionBasedSO.h"
@@ -13,7 +14,6 @@ namespace engine {
 class Image;
 class RichText;
 class Sprite;
-template <class T> class TypeBuilder;
 } // namespace engine
 
 namespace Corvane::RPG {

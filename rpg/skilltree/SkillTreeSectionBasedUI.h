@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/base/Event.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
@@ -10,7 +11,6 @@
 namespace engine {
 class RectTransform;
 class SceneObject;
-template <class T> class TypeBuilder;
 } // namespace engine
 
 namespace Corvane::RPG {

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/assets/DataAsset.h"
+#include "engine/assets/TypeBuilderFwd.h"
 #include "rpg/stats/StatDefinition.h"
 #include "rpg/stats/StatType.h"
 
@@ -7,10 +8,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-namespace engine {
-template <class T> class TypeBuilder;
-}
 
 namespace Corvane::RPG {
 

@@ -1,14 +1,11 @@
 #pragma once
 #include "core/serialization/SerializedDictionary.h"
+#include "engine/assets/TypeBuilderFwd.h"
 #include "rpg/stats/LevelBasedValueProvider.h"
 #include "rpg/stats/StatType.h"
 
 #include <cstdint>
 #include <memory>
-
-namespace engine {
-template <class T> class TypeBuilder;
-}
 
 namespace Corvane::RPG {
 

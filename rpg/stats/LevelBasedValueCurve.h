@@ -1,12 +1,9 @@
 #pragma once
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/math/AnimationCurve.h"
 #include "rpg/stats/LevelBasedValueProvider.h"
 
 #include <utility>
-
-namespace engine {
-template <class T> class TypeBuilder;
-}
 
 namespace Corvane::RPG {
 

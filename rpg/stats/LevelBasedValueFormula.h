@@ -1,10 +1,7 @@
 #pragma once
+#include "engine/assets/TypeBuilderFwd.h"
 #include "rpg/stats/FormulaType.h"
 #include "rpg/stats/LevelBasedValueProvider.h"
-
-namespace engine {
-template <class T> class TypeBuilder;
-}
 
 namespace Corvane::RPG {
 

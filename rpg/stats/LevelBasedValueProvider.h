@@ -1,10 +1,7 @@
 #pragma once
+#include "engine/assets/TypeBuilderFwd.h"
 
 #include <cstdint>
-
-namespace engine {
-template <class T> class TypeBuilder;
-}
 
 namespace Corvane::RPG {
 

@@ -1,16 +1,13 @@
 #pragma once
 #include "core/serialization/SerializedDictionary.h"
 #include "engine/assets/ISerializationCallbackReceiver.h"
+#include "engine/assets/TypeBuilderFwd.h"
 #include "items/RarityType.h"
 #include "rpg/stats/InitialStat.h"
 #include "rpg/stats/StatItemModule.h"
 
 #include <cstdint>
 #include <vector>
-
-namespace engine {
-template <class T> class TypeBuilder;
-}
 
 namespace Corvane::RPG {
 

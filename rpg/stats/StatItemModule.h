@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/assets/TypeBuilderFwd.h"
 #include "items/ItemModule.h"
 #include "items/RarityType.h"
 #include "rpg/stats/IStatContributor.h"
@@ -8,10 +9,6 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
-
-namespace engine {
-template <class T> class TypeBuilder;
-}
 
 namespace Corvane::RPG {
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/pool/ObjectPool.h"
 #include "rpg/stats/StatModifierType.h"
 #include "rpg/stats/StatType.h"
@@ -6,10 +7,6 @@
 #include <memory>
 #include <string>
 #include <type_traits>
-
-namespace engine {
-template <class T> class TypeBuilder;
-}
 
 namespace Corvane::RPG {
 

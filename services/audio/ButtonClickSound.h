@@ -1,11 +1,8 @@
 #pragma once
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/object/Behaviour.h"
 #include "services/audio/GeneralSFX.h"
 #include "services/audio/SoundID.h"
-
-namespace engine {
-template <class T> class TypeBuilder;
-}
 
 // Plays a sound each time the button on its own object is clicked.
 class ButtonClickSound : public engine::Behaviour {

@@ -1,13 +1,10 @@
 #pragma once
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
 #include "engine/runtime/Routine.h"
 #include "services/audio/ReferentialSoundClip.h"
-
-namespace engine {
-template <class T> class TypeBuilder;
-}
 
 namespace Corvane {
 

@@ -1,15 +1,12 @@
 #pragma once
 #include "core/serialization/SerializedDictionary.h"
 #include "engine/assets/DataAsset.h"
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/base/EnumKey.h"
 #include "engine/object/Ref.h"
 
 #include <string>
-
-namespace engine {
-template <class T> class TypeBuilder;
-}
 
 // A library of clips under sound keys: the enum's type name, a point and the value's name ("SFX.Win").
 class SoundLibrarySO : public engine::DataAsset {

@@ -1,5 +1,6 @@
 #pragma once
 #include "core/events/GameEventHandler.h"
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
@@ -8,10 +9,6 @@
 
 #include <string>
 #include <vector>
-
-namespace engine {
-template <class T> class TypeBuilder;
-}
 
 namespace Corvane::CameraUtils {
 

@@ -1,11 +1,11 @@
 #include "services/gamemanagement/GameManager.h"
 
+#include "core/events/ApplicationLifecycleEventCode.h"
 #include "core/events/GameEventHandler.h"
 #include "engine/assets/TypeBuilder.h"
 #include "engine/log/Log.h"
-#include "engine/runtime/Application.h"
+#include "engine/player/Application.h"
 #include "engine/runtime/Time.h"
-#include "services/ApplicationLifecycleEventCode.h"
 #include "services/GlobalGameConfigSO.h"
 #include "services/gamemanagement/ManagerSpawn.h"
 

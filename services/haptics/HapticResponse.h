@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/math/AnimationCurve.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
@@ -6,10 +7,6 @@
 #include "services/haptics/HapticTypes.h"
 
 #include <limits>
-
-namespace engine {
-template <class T> class TypeBuilder;
-}
 
 class HapticManager;
 class IHapticNotifier;

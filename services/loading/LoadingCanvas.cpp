@@ -2,7 +2,7 @@
 
 #include "engine/assets/TypeBuilder.h"
 #include "engine/log/Log.h"
-#include "engine/runtime/SceneManager.h"
+#include "engine/player/SceneManager.h"
 #include "engine/runtime/Time.h"
 #include "engine/runtime/Waits.h"
 #include "levels/FTUEHelper.h"
@@ -50,17 +50,17 @@ void LoadingCanvas::Start() {
     LoadScene(engine::EnumText(first), minimumLoadingTime);
 }
 
-void LoadingCanvas::LoadScene(const std::string& sceneName, float minimumLoadingTime) {
+void LoadingCanvas::LoadScene(const std::string& sceneName, float minimumTime) {
     if (isLoading) {
         return;
     }
     ++m_LoadGeneration;
     sceneObject().SetActive(true);
-    StartRoutine(LoadSceneAsync(sceneName, minimumLoadingTime, m_LoadGeneration));
+    StartRoutine(LoadSceneAsync(sceneName, minimumTime, m_LoadGeneration));
 }
 
-void LoadingCanvas::LoadSceneWithLoading(SceneName sceneName, float minimumLoadingTime) {
-    LoadScene(engine::EnumText(sceneName), minimumLoadingTime);
+void LoadingCanvas::LoadSceneWithLoading(SceneName sceneName, float minimumTime) {
+    LoadScene(engine::EnumText(sceneName), minimumTime);
 }
 
 void LoadingCanvas::AddPostProcessingCallback(PostProcessingCallback callback) {
@@ -91,7 +91,7 @@ void LoadingCanvas::ReportProgress() {
     }
 }
 
-engine::Routine LoadingCanvas::LoadSceneAsync(std::string sceneName, float minimumLoadingTime,
+engine::Routine LoadingCanvas::LoadSceneAsync(std::string sceneName, float minimumTime,
                                               std::uint64_t generation) {
     isLoading = true;
     currentProgress = 0.0f;
@@ -111,10 +111,9 @@ engine::Routine LoadingCanvas::LoadSceneAsync(std::string sceneName, float minim
         const float progress = operation->progress();
         const double elapsed = engine::Time::unscaledTimeAsDouble() - start;
         const float p = Clamp01(progress / k_LoadedProgress);
-        const float t =
-            minimumLoadingTime > 0.0f ? Clamp01(static_cast<float>(elapsed / minimumLoadingTime)) : 1.0f;
+        const float t = minimumTime > 0.0f ? Clamp01(static_cast<float>(elapsed / minimumTime)) : 1.0f;
         targetProgress = std::min(p, t);
-        if (progress >= k_LoadedProgress && elapsed + k_TimeTolerance >= minimumLoadingTime) {
+        if (progress >= k_LoadedProgress && elapsed + k_TimeTolerance >= minimumTime) {
             targetProgress = 1.0f;
             co_yield engine::WaitUntil([this] { return currentProgress >= k_FullProgress; });
             engine::Log::Info("Loading " + sceneName + ": 100%");

@@ -35,8 +35,8 @@ public:
     std::vector<PostProcessingCallback> postProcessingCallbacks;
 
     // Ignored while a load runs; otherwise shows the canvas and starts loading the scene alone.
-    void LoadScene(const std::string& sceneName, float minimumLoadingTime);
-    void LoadSceneWithLoading(SceneName sceneName, float minimumLoadingTime);
+    void LoadScene(const std::string& sceneName, float minimumTime);
+    void LoadSceneWithLoading(SceneName sceneName, float minimumTime);
     // A readiness check of the next load: the screen stays up until it returns true. Register it when the
     // new scene is created or at its first frame. A null check is ignored.
     void AddPostProcessingCallback(PostProcessingCallback callback);
@@ -48,7 +48,7 @@ protected:
     void Update() override;
 
 private:
-    engine::Routine LoadSceneAsync(std::string sceneName, float minimumLoadingTime, std::uint64_t generation);
+    engine::Routine LoadSceneAsync(std::string sceneName, float minimumTime, std::uint64_t generation);
     // An unknown scene: the current scene stays and the screen goes away.
     void AbandonLoad(const std::string& sceneName);
     void Hide();

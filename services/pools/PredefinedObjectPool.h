@@ -1,13 +1,10 @@
 #pragma once
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/object/Object.h"
 #include "services/pools/ComponentObjectPool.h"
 
 #include <memory>
 #include <string>
-
-namespace engine {
-template <class T> class TypeBuilder;
-}
 
 namespace Corvane::PoolManagement {
 

@@ -1,5 +1,6 @@
 #include "services/popups/GlobalPopupConfigSO.h"
 
+#include "core/events/ApplicationLifecycleEventCode.h"
 #include "core/events/GameEventHandler.h"
 #include "core/serialization/EditorAttributes.h"
 #include "engine/assets/Resources.h"
@@ -7,7 +8,6 @@
 #include "engine/base/Enum.h"
 #include "engine/storage/Prefs.h"
 #include "items/rewards/LocalTicksText.h"
-#include "services/ApplicationLifecycleEventCode.h"
 #include "services/popups/PopupSO.h"
 
 #include <algorithm>

@@ -1,6 +1,7 @@
 #pragma once
 #include "core/events/ParamEvent.h"
 #include "engine/assets/DataAsset.h"
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/base/DateTime.h"
 #include "engine/object/Ref.h"
 #include "services/popups/PromotionalPopupLimitConfig.h"
@@ -9,10 +10,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-namespace engine {
-template <class T> class TypeBuilder;
-}
 
 namespace Corvane::PopupManagement {
 

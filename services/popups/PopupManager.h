@@ -1,6 +1,7 @@
 #pragma once
 #include "core/events/ParamEvent.h"
 #include "core/runtime/Singleton.h"
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/object/Ref.h"
 #include "services/popups/IPopup.h"
 #include "services/popups/PopupPriorityQueue.h"
@@ -10,10 +11,6 @@
 #include <memory>
 #include <string_view>
 #include <vector>
-
-namespace engine {
-template <class T> class TypeBuilder;
-}
 
 namespace Corvane::PopupManagement {
 

@@ -1,14 +1,12 @@
 #pragma once
+#include "core/serialization/SerializableDataAsset.h"
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/object/Ref.h"
-#include "items/SerializableDataAsset.h"
 #include "services/popups/IPopup.h"
 #include "ui/visibility/IUIVisibilityController.h"
 
 namespace engine {
 class ObjectTemplate;
-}
-namespace engine {
-template <class T> class TypeBuilder;
 }
 
 namespace Corvane::PopupManagement {

@@ -1,11 +1,8 @@
 #pragma once
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/object/Ref.h"
 
 #include <vector>
-
-namespace engine {
-template <class T> class TypeBuilder;
-}
 
 namespace Corvane::PopupManagement {
 

@@ -1,11 +1,11 @@
 #include "services/popups/PromotionalPopupSO.h"
 
+#include "core/events/ApplicationLifecycleEventCode.h"
 #include "core/events/GameEventHandler.h"
 #include "engine/assets/TypeBuilder.h"
 #include "engine/base/DateTime.h"
 #include "engine/runtime/Time.h"
 #include "engine/storage/Prefs.h"
-#include "services/ApplicationLifecycleEventCode.h"
 #include "services/popups/GlobalPopupConfigSO.h"
 
 #include <algorithm>

@@ -1,13 +1,10 @@
 #pragma once
 #include "core/events/ParamEvent.h"
+#include "engine/assets/TypeBuilderFwd.h"
 #include "services/popups/PopupSO.h"
 
 #include <string>
 #include <string_view>
-
-namespace engine {
-template <class T> class TypeBuilder;
-}
 
 namespace Corvane::PopupManagement {
 

@@ -1,6 +1,6 @@
 #pragma once
+#include "core/runtime/IAsyncTask.h"
 #include "engine/base/Event.h"
-#include "services/IAsyncTask.h"
 
 #include <memory>
 #include <vector>

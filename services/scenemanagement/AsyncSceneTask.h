@@ -1,7 +1,7 @@
 #pragma once
+#include "core/runtime/IAsyncTask.h"
 #include "engine/base/Event.h"
 #include "engine/runtime/AsyncOperation.h"
-#include "services/IAsyncTask.h"
 
 #include <memory>
 #include <utility>

@@ -1,9 +1,9 @@
 #pragma once
+#include "core/runtime/IAsyncTask.h"
 #include "core/runtime/Singleton.h"
+#include "engine/player/SceneManager.h"
 #include "engine/runtime/Routine.h"
 #include "engine/runtime/Scene.h"
-#include "engine/runtime/SceneManager.h"
-#include "services/IAsyncTask.h"
 #include "services/scenemanagement/AsyncSceneTask.h"
 #include "services/scenemanagement/SceneName.h"
 

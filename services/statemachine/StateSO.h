@@ -1,16 +1,13 @@
 #pragma once
 #include "core/events/ParamEvent.h"
+#include "core/serialization/SerializableDataAsset.h"
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/object/Ref.h"
-#include "items/SerializableDataAsset.h"
 #include "services/statemachine/StateMachine.h"
 #include "services/statemachine/TransitionSO.h"
 
 #include <memory>
 #include <vector>
-
-namespace engine {
-template <class T> class TypeBuilder;
-}
 
 namespace Corvane::EditableStateMachine {
 

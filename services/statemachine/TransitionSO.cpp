@@ -5,6 +5,10 @@
 
 namespace Corvane::EditableStateMachine {
 
+void TransitionSO::targetState(StateSO* value) {
+    m_TargetState = engine::Ref<StateSO>(value);
+}
+
 void TransitionSO::Reflect(engine::TypeBuilder<TransitionSO>& t) {
     t.Base<engine::DataAsset>();
     t.Field("targetState", &TransitionSO::m_TargetState).Private();

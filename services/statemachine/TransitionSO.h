@@ -1,14 +1,11 @@
 #pragma once
 #include "core/events/ParamEvent.h"
 #include "engine/assets/DataAsset.h"
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/object/Ref.h"
 #include "services/statemachine/StateMachine.h"
 
 #include <memory>
-
-namespace engine {
-template <class T> class TypeBuilder;
-}
 
 namespace Corvane::EditableStateMachine {
 
@@ -21,7 +18,8 @@ public:
     using Transition = StateMachine::StateMachine::State::Transition;
 
     StateSO* targetState() const noexcept { return m_TargetState.get(); }
-    void targetState(StateSO* value) { m_TargetState = engine::Ref<StateSO>(value); }
+    // Out of line: a reference is made from a complete StateSO, which includes this header.
+    void targetState(StateSO* value);
 
     virtual std::shared_ptr<Transition> GetTransition() { return m_Transition; }
     // Parameters come from the owning state's setup; none may be given.

@@ -1,6 +1,5 @@
-#include "../core/persistence/ContentHelpers.h"
+#include "tests/support/ContentTestSupport.h"
 
-#include "arena/ArenaTypes.h"
 #include "arena/PvPArenaSO.h"
 #include "arena/PvPArenaVariable.h"
 #include "arena/PvPTournamentSO.h"
@@ -10,6 +9,7 @@
 #include "engine/storage/Prefs.h"
 #include "engine/testing/World.h"
 #include "gacha/GachaPacksCollection.h"
+#include "gacha/GachaTypes.h"
 #include "items/ItemSOExtensions.h"
 #include "items/PvPBoosterRewardModule.h"
 #include "items/RandomGachaPackRewardModule.h"
@@ -74,7 +74,7 @@ std::string ArenaJson(const std::string& guid, const std::string& tournament, bo
 class ArenaFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        RegisterArenaTypes();
+        RegisterGachaTypes(); // the arenas and the pack collection their rewards name
         engine::Register<ArenaTest::Arena>();
         engine::Register<ArenaTest::Tournament>();
         engine::Register<ArenaTest::Gauge>();

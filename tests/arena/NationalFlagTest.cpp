@@ -1,7 +1,7 @@
 // The country lookup runs against a loopback server: the lookup's sender maps its https:// endpoint to a
 // local address, so nothing leaves the machine.
-#include "../core/persistence/ContentHelpers.h"
-#include "tests/engine/net/LoopbackServer.h"
+#include "tests/support/ContentTestSupport.h"
+#include "tests/support/LoopbackServerTestSupport.h"
 
 #include "arena/ArenaTypes.h"
 #include "arena/NationalFlagManagerSO.h"

@@ -1,4 +1,4 @@
-#include "../core/persistence/ContentHelpers.h"
+#include "tests/support/ContentTestSupport.h"
 
 #include "arena/AIBotInfo.h"
 #include "arena/ArenaTypes.h"

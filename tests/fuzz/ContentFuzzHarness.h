@@ -3,12 +3,10 @@
 // scene files, the serialiser's JSON records and the localisation CSV reader. Shared by the libFuzzer
 // targets and by the test that replays the kept inputs, so a fixed crash stays fixed.
 #include "engine/assets/AssetDatabase.h"
-#include "engine/assets/ContentLayer.h"
 #include "engine/assets/DataAsset.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/JsonUtility.h"
 #include "engine/assets/ObjectTreeWriter.h"
-#include "engine/assets/SceneFiles.h"
 #include "engine/assets/TypeBuilder.h"
 #include "engine/base/Error.h"
 #include "engine/localization/TermTable.h"
@@ -16,7 +14,9 @@
 #include "engine/object/Behaviour.h"
 #include "engine/object/CreationBatch.h"
 #include "engine/object/Destroy.h"
-#include "engine/runtime/EngineReset.h"
+#include "engine/player/ContentLayer.h"
+#include "engine/player/EngineReset.h"
+#include "engine/player/SceneFiles.h"
 
 #include <cstdio>
 #include <cstdlib>

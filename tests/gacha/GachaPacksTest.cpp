@@ -1,4 +1,5 @@
-#include "../core/persistence/ContentHelpers.h"
+#include "gacha/GachaTypes.h"
+#include "tests/support/ContentTestSupport.h"
 
 #include "engine/assets/TypeBuilder.h"
 #include "engine/runtime/Random.h"
@@ -41,7 +42,7 @@ namespace {
 class GachaPacksTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        RegisterItemsTypes();
+        RegisterGachaTypes();
         engine::Register<GachaTest::Pack>();
         engine::Register<GachaTest::Gear>();
     }
@@ -98,7 +99,8 @@ TEST_F(GachaPacksTest, GuaranteedCountsChangeOnlyForTheRaritiesThePackLists) {
 
 TEST_F(GachaPacksTest, AvailablePacksSkipOnlyAChanceOfExactlyZero) {
     Load(
-        R"([{"pack": {"$asset": "p/Classic"}, "probability": 0}, {"pack": {"$asset": "p/Great"}, "probability": 0.001}])");
+        R"([{"pack": {"$asset": "p/Classic"}, "probability": 0}, {"pack": {"$asset": "p/Great"},
+          "probability": 0.001}])");
     const auto available = collection->GetAllAvailablePacks();
     ASSERT_EQ(available.size(), 1u);
     EXPECT_EQ(available[0].get(), great);
@@ -107,7 +109,8 @@ TEST_F(GachaPacksTest, AvailablePacksSkipOnlyAChanceOfExactlyZero) {
 TEST_F(GachaPacksTest, PlainChoiceFollowsTheChancesAndFallsBackToAUniformPick) {
     // 0.2 + 0.3 fall short of most rolls: those rolls pick either pack with equal chance.
     Load(
-        R"([{"pack": {"$asset": "p/Classic"}, "probability": 0.2}, {"pack": {"$asset": "p/Great"}, "probability": 0.3}])");
+        R"([{"pack": {"$asset": "p/Classic"}, "probability": 0.2}, {"pack": {"$asset": "p/Great"},
+          "probability": 0.3}])");
     engine::Random::InitState(7);
     std::map<const GachaPack*, int> picks;
     constexpr int k_Draws = 4000;
@@ -121,7 +124,8 @@ TEST_F(GachaPacksTest, PlainChoiceFollowsTheChancesAndFallsBackToAUniformPick) {
 
 TEST_F(GachaPacksTest, ACertainPackIsAlwaysChosenAndAnEmptyCollectionChoosesNone) {
     Load(
-        R"([{"pack": {"$asset": "p/Classic"}, "probability": 0}, {"pack": {"$asset": "p/Great"}, "probability": 1}])");
+        R"([{"pack": {"$asset": "p/Classic"}, "probability": 0}, {"pack": {"$asset": "p/Great"},
+          "probability": 1}])");
     for (int i = 0; i < 50; ++i)
         EXPECT_EQ(collection->GetRandom().get(), great);
     RandomPackStrategySO& plain = Asset<RandomPackStrategySO>("p/Plain");

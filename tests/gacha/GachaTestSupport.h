@@ -1,5 +1,5 @@
 #pragma once
-#include "../items/EconomyTestSupport.h"
+#include "tests/support/EconomyTestSupport.h"
 
 #include "engine/assets/TypeBuilder.h"
 #include "engine/base/Boxed.h"

@@ -168,8 +168,8 @@ TEST_P(PackChoiceTest, TheScriptedChoiceGivesThisPackAndLeavesTheCounterSo) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Choices, PackChoiceTest, ::testing::ValuesIn(k_ChoiceCases),
-                         [](const ::testing::TestParamInfo<ChoiceCase>& info) {
-                             return std::string(info.param.name);
+                         [](const ::testing::TestParamInfo<ChoiceCase>& test) {
+                             return std::string(test.param.name);
                          });
 
 TEST_F(PackChoiceFixture, AfterAWeightedUltraTheNextCallsWalkRowTwo) {

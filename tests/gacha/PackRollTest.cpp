@@ -324,8 +324,8 @@ TEST_P(PackRollTest, TheRollMakesTheseCardsFromExactlyTheseDraws) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rolls, PackRollTest, ::testing::ValuesIn(k_RollCases),
-                         [](const ::testing::TestParamInfo<RollCase>& info) {
-                             return std::string(info.param.name);
+                         [](const ::testing::TestParamInfo<RollCase>& test) {
+                             return std::string(test.param.name);
                          });
 
 TEST_F(PackRollFixture, AHopelessTypePickIsReportedOnce) {

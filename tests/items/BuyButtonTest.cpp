@@ -1,4 +1,5 @@
-#include "../core/persistence/ContentHelpers.h"
+#include "live/LiveTypes.h"
+#include "tests/support/ContentTestSupport.h"
 
 #include "core/events/GameEventHandler.h"
 #include "core/persistence/PPrefIntVariable.h"
@@ -38,7 +39,7 @@ namespace {
 class BuyButtonTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        RegisterItemsTypes();
+        RegisterLiveTypes();
         persistence_test::LoadContent({
             {"c/Coins.asset.json",
              R"({"type": "CurrencySO", "fields": {"m_Key": "coins", "currencyType": "Standard",
@@ -47,7 +48,8 @@ protected:
              R"({"type": "CurrencySO", "fields": {"m_Key": "gems", "currencyType": "Premium",
                 "spriteAssetID": "gem"}})"},
             {"c/All.asset.json", R"({"type": "CurrencyDictionarySO", "fields": {"m_InitialValue": {
-                "m_Keys": ["Standard", "Premium"], "m_Values": [{"$asset": "c/Coins"}, {"$asset": "c/Gems"}]}}})"},
+                "m_Keys": ["Standard", "Premium"], "m_Values": [{"$asset": "c/Coins"},
+                {"$asset": "c/Gems"}]}}})"},
         });
         coins = &Asset<CurrencySO>("c/Coins");
         gems = &Asset<CurrencySO>("c/Gems");

@@ -1,4 +1,4 @@
-#include "../core/persistence/ContentHelpers.h"
+#include "tests/support/ContentTestSupport.h"
 
 #include "core/events/GameEventHandler.h"
 #include "engine/assets/ObjectTemplate.h"

@@ -1,4 +1,4 @@
-#include "EconomyTestSupport.h"
+#include "tests/support/EconomyTestSupport.h"
 
 #include "core/variables/ValueVariables.h"
 #include "engine/assets/DataAsset.h"

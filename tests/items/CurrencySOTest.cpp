@@ -1,4 +1,4 @@
-#include "../core/persistence/ContentHelpers.h"
+#include "tests/support/ContentTestSupport.h"
 
 #include "core/events/GameEventHandler.h"
 #include "engine/assets/AssetDatabase.h"
@@ -39,7 +39,8 @@ const std::vector<engine::ContentFile>& CurrencyContent() {
         {"c/Gems.asset.json", R"({"type": "CurrencySO", "fields": {"m_Key": "gems", "m_InitialValue": 5,
             "currencyType": "Premium", "spriteAssetID": "gem"}})"},
         {"c/All.asset.json", R"({"type": "CurrencyDictionarySO", "fields": {"m_InitialValue": {
-            "m_Keys": ["Standard", "Premium"], "m_Values": [{"$asset": "c/Coins"}, {"$asset": "c/Gems"}]}}})"},
+            "m_Keys": ["Standard", "Premium"], "m_Values": [{"$asset": "c/Coins"},
+            {"$asset": "c/Gems"}]}}})"},
     };
     return files;
 }

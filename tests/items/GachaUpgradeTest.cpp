@@ -1,4 +1,4 @@
-#include "EconomyTestSupport.h"
+#include "tests/support/EconomyTestSupport.h"
 
 #include "items/CardItemModule.h"
 #include "items/GachaItemManagerSO.h"

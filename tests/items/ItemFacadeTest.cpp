@@ -1,4 +1,4 @@
-#include "EconomyTestSupport.h"
+#include "tests/support/EconomyTestSupport.h"
 
 #include "engine/object/SceneObject.h"
 #include "engine/storage/Prefs.h"
@@ -95,8 +95,10 @@ std::string ModulesJson(Kind kind) {
     case Kind::Unlock:
         return R"([{"$type": "UnlockableItemModule", "m_UnlockRequirementTree": {
             "$type": "CompositeRequirement", "m_Operator": "And", "m_Requirements": [
-                {"$type": "Requirement_Currency", "m_RequiredAmountOfCurrency": 120, "m_CurrencyType": "Premium"},
-                {"$type": "Requirement_RewardedAd", "m_RequiredRewardedAd": 2, "m_ItemSO": {"$asset": "f/AdTarget"}}]}}])";
+                {"$type": "Requirement_Currency", "m_RequiredAmountOfCurrency": 120,
+                "m_CurrencyType": "Premium"},
+                {"$type": "Requirement_RewardedAd", "m_RequiredRewardedAd": 2,
+                "m_ItemSO": {"$asset": "f/AdTarget"}}]}}])";
     case Kind::New:
         return R"([{"$type": "NewItemModule", "m_DefaultIsNew": true}])";
     case Kind::Card:
@@ -471,7 +473,8 @@ TEST_F(ItemFacadeTest, EveryOperationAnswersFromItsModuleOrItsDefault) {
 // A locked item whose requirements are met unlocks quietly and is marked new, with the flag's own event.
 TEST_F(ItemFacadeTest, AQuietUnlockStillMarksTheItemNew) {
     persistence_test::LoadContent({{"f/Helm.asset.json", R"({"type": "ItemSO", "fields": {"m_guid": "helm",
-        "m_ItemModules": [{"$type": "UnlockableItemModule", "m_UnlockRequirementTree": {"$type": "Requirement_Empty"}},
+        "m_ItemModules": [{"$type": "UnlockableItemModule",
+        "m_UnlockRequirementTree": {"$type": "Requirement_Empty"}},
                           {"$type": "NewItemModule"}]}})"}});
     auto& helm = Asset<ItemSO>("f/Helm");
     int unlocked = 0;

@@ -1,4 +1,4 @@
-#include "EconomyTestSupport.h"
+#include "tests/support/EconomyTestSupport.h"
 
 #include "engine/assets/ObjectTemplate.h"
 #include "engine/assets/TypeBuilder.h"
@@ -65,7 +65,8 @@ protected:
             {"type": "engine::Image", "id": "thumb"},
             {"type": "engine::LayoutElement", "fields": {"m_PreferredHeight": 50}},
             {"type": "RecordingResponse"},
-            {"type": "ItemCell", "fields": {"m_Button": {"$ref": "button"}, "m_ThumbnailImage": {"$ref": "thumb"},
+            {"type": "ItemCell", "fields": {"m_Button": {"$ref": "button"},
+            "m_ThumbnailImage": {"$ref": "thumb"},
                 "m_ThumbnailLock": {"$ref": "lock"}}}],
             "children": [{"name": "Lock", "components": [{"type": "engine::RectTransform"},
                 {"type": "engine::Image", "id": "lock"}]}]}})"});

@@ -1,4 +1,4 @@
-#include "EconomyTestSupport.h"
+#include "tests/support/EconomyTestSupport.h"
 
 #include "core/events/GameEventHandler.h"
 #include "core/serialization/EditorAttributes.h"
@@ -58,13 +58,17 @@ protected:
              R"({"type": "ItemSO", "fields": {"m_guid": "priced", "m_ItemModules": [
                 {"$type": "NameItemModule", "m_DisplayName": "Blue Hat"}, )" +
                  locked +
-                 R"("m_UnlockRequirementTree": {"$type": "CompositeRequirement", "m_Operator": "Or", "m_Requirements": [
-                    {"$type": "Requirement_Currency", "m_RequiredAmountOfCurrency": 100, "m_CurrencyType": "Standard"},
-                    {"$type": "Requirement_RewardedAd", "m_RequiredRewardedAd": 3, "m_ItemSO": {"$asset": "m/Priced"}}]}},
+                 R"("m_UnlockRequirementTree": {"$type": "CompositeRequirement", "m_Operator": "Or",
+                   "m_Requirements": [
+                    {"$type": "Requirement_Currency", "m_RequiredAmountOfCurrency": 100,
+                    "m_CurrencyType": "Standard"},
+                    {"$type": "Requirement_RewardedAd", "m_RequiredRewardedAd": 3,
+                    "m_ItemSO": {"$asset": "m/Priced"}}]}},
                 {"$type": "CardItemModule"}, {"$type": "NewItemModule"}]}})"},
             {"m/Owned.asset.json", R"({"type": "ItemSO", "fields": {"m_guid": "owned", "m_ItemModules": [
                 {"$type": "UnlockableItemModule", "m_DefaultIsUnlocked": true, "m_UnlockRequirementTree":
-                    {"$type": "Requirement_Currency", "m_RequiredAmountOfCurrency": 10, "m_CurrencyType": "Standard"}}]}})"},
+                    {"$type": "Requirement_Currency", "m_RequiredAmountOfCurrency": 10,
+                    "m_CurrencyType": "Standard"}}]}})"},
             {"m/Ads.asset.json",
              R"({"type": "ItemSO", "fields": {"m_guid": "ads", "m_ItemModules": [)" + locked +
                  R"("m_UnlockRequirementTree": {"$type": "Requirement_RewardedAd", "m_RequiredRewardedAd": 3,
@@ -78,7 +82,8 @@ protected:
                                       R"(, "m_ItemUnlockedEventCode": )" + Code("Unlocked") +
                                       R"(, "m_ItemCardChangedEventCode": )" + cardsCode +
                                       R"(, "m_ItemNewStateChangedEventCode": )" + Code("NewState") + R"(,
-                "m_AnalyticsName": "hats", "m_AdsLocation": "RVFreeBoxMainScreen", "m_ResourceLocation": "Box",
+                "m_AnalyticsName": "hats", "m_AdsLocation": "RVFreeBoxMainScreen",
+                "m_ResourceLocation": "Box",
                 "m_CurrentItemInUse": {"$asset": "m/InUse"}}})"},
         });
         hats = &Asset<ItemManagerSO<>>("m/Hats");

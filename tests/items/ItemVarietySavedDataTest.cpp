@@ -1,4 +1,4 @@
-#include "../core/persistence/ContentHelpers.h"
+#include "tests/support/ContentTestSupport.h"
 
 #include "engine/storage/SaveFile.h"
 #include "engine/testing/World.h"

@@ -1,6 +1,6 @@
-#include "engine/assets/ContentLayer.h"
 #include "engine/assets/DataAsset.h"
 #include "engine/object/Destroy.h"
+#include "engine/player/ContentLayer.h"
 #include "engine/testing/World.h"
 #include "items/ItemSO.h"
 #include "items/ItemsTypes.h"

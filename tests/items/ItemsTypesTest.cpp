@@ -42,7 +42,6 @@ TEST(ItemsTypes, RegistersTheModuleAndCoreUnderTheNamesContentUses) {
                              "CurrencyBuyButton",
                              "CurrencyExchangePopupEventCode",
                              "CurrencyExchangePopupUI",
-                             "IAPEventCode",
                              "MultiplyRewardArc",
                              "ItemListView",
                              "ItemCell",
@@ -51,37 +50,15 @@ TEST(ItemsTypes, RegistersTheModuleAndCoreUnderTheNamesContentUses) {
     }
 }
 
-TEST(ItemsTypes, RegistersRewardsCataloguesUpgradesAvatarsFusionAndWhatTheyNeedOfPacksAndAds) {
+TEST(ItemsTypes, RegistersRewardsCataloguesUpgradesAvatarsAndFusion) {
     RegisterItemsTypes();
-    for (const char* name : {"RewardModule",
-                             "PunishmentModule",
-                             "CurrencyRewardModule",
-                             "GachaItemCardRewardModule",
-                             "PvPBoosterType",
-                             "PvPBoosterRewardModule",
-                             "RandomGachaPackRewardModule",
-                             "CurrencyPunishmentModule",
-                             "ItemManagementEventCode",
-                             "GachaUpgradeRequirementData",
-                             "RarityBasedUpgradableItemModule",
-                             "TestUpgradableItemModule",
-                             "AvatarItemSO",
-                             "AvatarManagerSO",
-                             "PlayerAvatarUI",
-                             "SameItemFusionValidator",
-                             "ItemFusionMaterial",
-                             "ItemFusionRecipe",
-                             "ItemFusionSO",
-                             "GachaItemSO",
-                             "GachaSystem::Core::GachaPack",
-                             "GachaSystem::Core::GachaPacksCollection",
-                             "GachaSystem::Core::PackRngInfo",
-                             "GachaSystem::Core::RandomPackStrategySO",
-                             "UnpackEventCode",
-                             "AdsLocation",
-                             "Corvane::Monetization::ShopPackType",
-                             "Corvane::Monetization::RVButtonBehavior",
-                             "Corvane::Monetization::CurrencyProductPurchasingHandler"}) {
+    for (const char* name :
+         {"RewardModule", "PunishmentModule", "CurrencyRewardModule", "GachaItemCardRewardModule",
+          "PvPBoosterType", "PvPBoosterRewardModule", "RandomGachaPackRewardModule",
+          "CurrencyPunishmentModule", "ItemManagementEventCode", "GachaUpgradeRequirementData",
+          "RarityBasedUpgradableItemModule", "TestUpgradableItemModule", "AvatarItemSO", "AvatarManagerSO",
+          "PlayerAvatarUI", "SameItemFusionValidator", "ItemFusionMaterial", "ItemFusionRecipe",
+          "ItemFusionSO"}) {
         EXPECT_NE(engine::TypeRegistry::Instance().Find(name), nullptr) << name;
     }
 }

@@ -1,4 +1,4 @@
-#include "EconomyTestSupport.h"
+#include "tests/support/EconomyTestSupport.h"
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/storage/Prefs.h"
@@ -55,7 +55,8 @@ std::vector<engine::ContentFile> ProgressItems() {
     return {
         {"i/Sword.asset.json", R"({"type": "ItemSO", "fields": {"m_guid": "sword", "m_ItemModules": [
             {"$type": "UnlockableItemModule", "m_UnlockRequirementTree":
-                {"$type": "Requirement_Currency", "m_RequiredAmountOfCurrency": 50, "m_CurrencyType": "Standard"}},
+                {"$type": "Requirement_Currency", "m_RequiredAmountOfCurrency": 50,
+                "m_CurrencyType": "Standard"}},
             {"$type": "NewItemModule"}, {"$type": "CardItemModule"}]}})"},
         {"i/Shield.asset.json", R"({"type": "ItemSO", "fields": {"m_guid": "shield", "m_ItemModules": [
             {"$type": "UnlockableItemModule", "m_DefaultIsUnlocked": true},

@@ -1,4 +1,4 @@
-#include "../core/persistence/ContentHelpers.h"
+#include "tests/support/ContentTestSupport.h"
 
 #include "core/persistence/PPrefBoolVariable.h"
 #include "core/persistence/PPrefDatetimeVariable.h"

@@ -1,4 +1,4 @@
-#include "EconomyTestSupport.h"
+#include "tests/support/EconomyTestSupport.h"
 
 #include "core/events/GameEventHandler.h"
 #include "core/persistence/PPrefIntVariable.h"

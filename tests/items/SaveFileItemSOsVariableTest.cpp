@@ -1,4 +1,4 @@
-#include "../core/persistence/ContentHelpers.h"
+#include "tests/support/ContentTestSupport.h"
 
 #include "engine/base/Error.h"
 #include "engine/storage/SaveFile.h"

@@ -1,4 +1,4 @@
-#include "../core/persistence/ContentHelpers.h"
+#include "tests/support/ContentTestSupport.h"
 
 #include "core/persistence/PPrefIntVariable.h"
 #include "engine/assets/DataAsset.h"
@@ -139,8 +139,10 @@ TEST_F(ShopProductTest, AProductReadsEveryContentFromContent) {
             "description": "All a hero needs", "price": 80, "originalPrice": 100, "discountRate": 20,
             "currencyType": "Premium",
             "currencyItems": {"m_Keys": ["Standard"], "m_Values": [{"value": 500, "originalValue": 1000}]},
-            "generalItems": {"m_Keys": [{"$asset": "shop/Sword"}], "m_Values": [{"value": 1, "originalValue": 1}]},
-            "consumableItems": {"m_Keys": [{"$asset": "shop/Tickets"}], "m_Values": [{"value": 3, "originalValue": 5}]}}})"},
+            "generalItems": {"m_Keys": [{"$asset": "shop/Sword"}], "m_Values": [{"value": 1,
+            "originalValue": 1}]},
+            "consumableItems": {"m_Keys": [{"$asset": "shop/Tickets"}], "m_Values": [{"value": 3,
+            "originalValue": 5}]}}})"},
     });
     const auto& bundle = persistence_test::Asset<CurrencyProductSO>("shop/Bundle");
     EXPECT_EQ(bundle.productType, ProductType::NonConsumable);

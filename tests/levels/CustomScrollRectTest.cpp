@@ -3,7 +3,7 @@
 #include "engine/input/InputScript.h"
 #include "engine/testing/World.h"
 #include "engine/ui/ScrollRect.h"
-#include "tests/engine/ui/UiTestSupport.h"
+#include "tests/support/UiTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -5,9 +5,9 @@
 #include "rpg/effects/ScalableStatModifierEffect.h"
 
 #include "engine/assets/AssetDatabase.h"
-#include "engine/assets/ContentLayer.h"
 #include "engine/object/FindObjects.h"
-#include "engine/runtime/SceneManager.h"
+#include "engine/player/ContentLayer.h"
+#include "engine/player/SceneManager.h"
 #include "engine/sdk/GameAnalyticsSdk.h"
 #include "engine/storage/Prefs.h"
 #include "engine/testing/World.h"

@@ -67,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(Table, TriggerEventFilters,
                                            FilterCase{"OtherTagThanExcluded", {}, {"Enemy"}, "Player", true},
                                            FilterCase{
                                                "IncludedAndExcludedTakesNothing", {"A"}, {"A"}, "A", false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(TriggerEvent, EnterAppendsThenRaisesAndExitRemovesOneThenRaises) {
     engine::testing::World world;

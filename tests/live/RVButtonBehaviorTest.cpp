@@ -1,10 +1,11 @@
-#include "../items/EconomyTestSupport.h"
+#include "live/LiveTypes.h"
+#include "tests/support/EconomyTestSupport.h"
 
 #include "core/helpers/LocalizationHelper.h"
 #include "core/helpers/LocalizationTerm.h"
 #include "engine/input/Input.h"
 #include "engine/object/SceneObject.h"
-#include "engine/runtime/Application.h"
+#include "engine/player/Application.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Selectable.h"
@@ -110,6 +111,7 @@ TEST_F(RVButtonBehaviorTest, AClickPaidWithATicketGrantsAtOnce) {
 // A message box: a canvas with the manager, a group with the texts and the two buttons.
 Corvane::UI::MessageManager& MakeMessageBox() {
     RegisterUiToolkitTypes();
+    RegisterLiveTypes();
     engine::SceneObject& root = engine::SceneObject::Create("MessageBox");
     root.SetActive(false);
     root.AddComponent<engine::RectTransform>();
@@ -160,7 +162,7 @@ TEST_F(RVButtonBehaviorTest, WithoutTicketsAndOfflineTheClickShowsTheNoConnectio
 
 TEST(CurrencyProductPurchasingHandlerTest, RecordsTheBuyButtonOfACompletedPurchaseOnlyWhileEnabled) {
     engine::testing::World world;
-    RegisterItemsTypes();
+    RegisterLiveTypes();
     engine::SceneObject& object = engine::SceneObject::Create("Purchasing");
     auto* handler = object.AddComponent<CurrencyProductPurchasingHandler>();
     EXPECT_TRUE(handler->currencyBuyButton().IsNone());

@@ -4,12 +4,12 @@
 #include "services/loading/LoadingCanvas.h"
 #include "services/pools/PoolManager.h"
 
-#include "tests/engine/runtime/GameProcess.h"
+#include "tests/support/GameProcessTestSupport.h"
 
-#include "engine/assets/ContentLayer.h"
 #include "engine/object/FindObjects.h"
-#include "engine/runtime/Application.h"
-#include "engine/runtime/SceneManager.h"
+#include "engine/player/Application.h"
+#include "engine/player/ContentLayer.h"
+#include "engine/player/SceneManager.h"
 #include "engine/storage/Prefs.h"
 #include "engine/testing/World.h"
 

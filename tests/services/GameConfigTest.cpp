@@ -1,12 +1,12 @@
-#include "services/ApplicationLifecycleEventCode.h"
+#include "core/events/ApplicationLifecycleEventCode.h"
 #include "services/GlobalGameConfigSO.h"
 #include "services/ServicesTypes.h"
 
 #include "core/serialization/EditorAttributes.h"
 
 #include "engine/assets/AssetDatabase.h"
-#include "engine/assets/ContentLayer.h"
 #include "engine/assets/TypeRegistry.h"
+#include "engine/player/ContentLayer.h"
 #include "engine/testing/World.h"
 
 #include <gtest/gtest.h>

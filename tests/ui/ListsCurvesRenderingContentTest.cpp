@@ -1,8 +1,8 @@
 #include "engine/assets/AssetDatabase.h"
-#include "engine/assets/ContentLayer.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/Resources.h"
 #include "engine/object/SceneObject.h"
+#include "engine/player/ContentLayer.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Shader.h"
@@ -45,7 +45,8 @@ const char* k_Pieces = R"({"object": {
             "m_InitialRenderers": [{"$ref": "curveRenderer"}]}}]},
       {"name": "List", "components": [
         {"type": "engine::RectTransform"},
-        {"type": "Corvane::RecycleListView", "fields": {"topRecycleDelayOffset": 20, "botRecycleDelayOffset": 40,
+        {"type": "Corvane::RecycleListView", "fields": {"topRecycleDelayOffset": 20,
+        "botRecycleDelayOffset": 40,
             "emitDragEvents": true}}]},
       {"name": "Carousel", "components": [
         {"type": "engine::RectTransform", "id": "carouselRect"},

@@ -1,14 +1,14 @@
 #include "core/variables/ValueVariables.h"
 #include "engine/assets/AssetDatabase.h"
-#include "engine/assets/ContentLayer.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/Resources.h"
 #include "engine/object/SceneObject.h"
+#include "engine/player/ContentLayer.h"
 #include "engine/testing/World.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "game/GameTypes.h"
-#include "tests/ui/UiToolkitTestSupport.h"
+#include "tests/support/UiToolkitTestSupport.h"
 #include "ui/UiToolkitTypes.h"
 #include "ui/text/IntValueTextUI.h"
 #include "ui/visibility/AnimationConfigSO.h"
@@ -45,7 +45,8 @@ const char* k_Popup = R"({"object": {
         {"type": "ScaleTweeningVisibilityAnimation", "id": "scale", "fields": {
             "m_DefaultVisibilityState": "Hidden", "m_ConfigPair": "GeneralConfig",
             "m_GeneralAnimationConfigSO": {"$asset": "ui/Quick"}}},
-        {"type": "TweeningAnimationVisibility", "fields": {"m_TweeningVisibilityAnimation": {"$ref": "scale"}}}]},
+        {"type": "TweeningAnimationVisibility",
+        "fields": {"m_TweeningVisibilityAnimation": {"$ref": "scale"}}}]},
       {"name": "Label", "components": [
         {"type": "engine::RichText", "id": "label", "fields": {"m_Text": "Lv. {value}"}},
         {"type": "IntValueTextUI", "fields": {
@@ -63,7 +64,8 @@ TEST(UiToolkitContent, ScreensAuthoredAsTemplatesLoadAndRun) {
     RegisterUiToolkitTypes();
     const auto report = engine::AssetDatabase::LoadFiles({
         {"ui/Quick.asset.json", R"({"type": "AnimationConfigSO", "fields": {"m_AnimationConfig": {
-            "m_Duration": 0.3, "m_Ease": "Linear", "m_RandomDurationRange": {"m_MinValue": 0.1, "m_MaxValue": 0.2}}}})"},
+            "m_Duration": 0.3, "m_Ease": "Linear", "m_RandomDurationRange": {"m_MinValue": 0.1,
+            "m_MaxValue": 0.2}}}})"},
         {"vars/Level.asset.json", R"({"type": "IntVariable", "fields": {"m_InitialValue": 4}})"},
         {"resources/Popup.template.json", k_Popup},
     });

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/Behaviour.h"
@@ -11,10 +12,6 @@
 #include <cstdint>
 #include <memory>
 #include <vector>
-
-namespace engine {
-template <class T> class TypeBuilder;
-}
 
 namespace Corvane {
 

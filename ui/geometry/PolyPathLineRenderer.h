@@ -1,12 +1,9 @@
 #pragma once
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
 #include "engine/render/Renderer.h"
 #include "levels/PolyPath.h"
-
-namespace engine {
-template <class T> class TypeBuilder;
-}
 
 namespace Corvane {
 

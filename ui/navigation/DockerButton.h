@@ -1,5 +1,6 @@
 #pragma once
 #include "core/events/EventCode.h"
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/base/WiredEvent.h"
 #include "engine/math/Color.h"
 #include "engine/object/Behaviour.h"
@@ -13,7 +14,6 @@ class Image;
 class LayoutElement;
 class RichText;
 class Sprite;
-template <class T> class TypeBuilder;
 } // namespace engine
 
 // A large button of the docker. Selected, its caption pops in, its icon swaps sprite and grows, the

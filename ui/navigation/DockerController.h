@@ -1,5 +1,6 @@
 #pragma once
 #include "core/events/EventCode.h"
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
 #include "ui/navigation/ButtonType.h"
@@ -9,7 +10,6 @@
 
 namespace engine {
 class Button;
-template <class T> class TypeBuilder;
 } // namespace engine
 
 // The main scene's bar of docker buttons below it. A tap selects a button: the button animates, the

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/object/Ref.h"
 #include "ui/navigation/ButtonType.h"
 #include "ui/visibility/ComposeCanvasElementVisibilityController.h"
@@ -7,7 +8,6 @@
 
 namespace engine {
 class GraphicRaycaster;
-template <class T> class TypeBuilder;
 } // namespace engine
 
 // One page of the docker. Hiding it also takes input off it (every raycaster below is disabled, its

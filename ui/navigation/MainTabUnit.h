@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/Behaviour.h"
@@ -10,7 +11,6 @@ class Button;
 class Image;
 class Text;
 class Transform;
-template <class T> class TypeBuilder;
 } // namespace engine
 
 namespace Corvane {

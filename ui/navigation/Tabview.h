@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
 #include "engine/runtime/Routine.h"
@@ -8,7 +9,6 @@
 
 namespace engine {
 class RectTransform;
-template <class T> class TypeBuilder;
 } // namespace engine
 
 namespace Corvane {

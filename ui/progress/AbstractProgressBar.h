@@ -1,13 +1,10 @@
 #pragma once
 #include "core/ranges/RangeProgress.h"
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/object/Behaviour.h"
 
 #include <cstdint>
 #include <memory>
-
-namespace engine {
-template <class T> class TypeBuilder;
-}
 
 namespace Tessarine::GUI {
 

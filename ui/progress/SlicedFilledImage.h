@@ -1,9 +1,6 @@
 #pragma once
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/ui/Graphic.h"
-
-namespace engine {
-template <class T> class TypeBuilder;
-}
 
 namespace Tessarine::GUI {
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
 #include "engine/render/Camera.h"
@@ -12,10 +13,6 @@
 #include <optional>
 #include <string>
 #include <vector>
-
-namespace engine {
-template <class T> class TypeBuilder;
-}
 
 // Renders a chosen set of opaque renderers into depth textures of its own, through command buffers
 // attached to the main camera before the opaque forward pass; shaders read them as

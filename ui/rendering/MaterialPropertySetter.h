@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector4.h"
 #include "engine/object/Behaviour.h"
@@ -11,10 +12,6 @@
 #include <span>
 #include <string>
 #include <vector>
-
-namespace engine {
-template <class T> class TypeBuilder;
-}
 
 namespace Tessarine::Optimizations {
 

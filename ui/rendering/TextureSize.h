@@ -1,12 +1,9 @@
 #pragma once
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/base/Enum.h"
 #include "engine/math/Vector2Int.h"
 
 #include <cstdint>
-
-namespace engine {
-template <class T> class TypeBuilder;
-}
 
 // Texture dimensions: a fixed square size, the whole screen (followed as it changes), or a custom
 // width and height.

@@ -1,11 +1,8 @@
 #pragma once
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
 #include "ui/responses/ISelectionResponse.h"
-
-namespace engine {
-template <class T> class TypeBuilder;
-}
 
 class AbstractTweeningVisibilityAnimation;
 

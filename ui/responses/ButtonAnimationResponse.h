@@ -1,12 +1,9 @@
 #pragma once
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/input/PointerEventData.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
 #include "engine/ui/Selectable.h"
-
-namespace engine {
-template <class T> class TypeBuilder;
-}
 
 // Animates a button while it is pressed. The pointer handlers pass the press on only while the
 // button is interactable and enabled (canvas groups are not consulted).

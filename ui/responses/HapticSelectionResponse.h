@@ -1,11 +1,8 @@
 #pragma once
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/object/Behaviour.h"
 #include "services/haptics/HapticTypes.h"
 #include "ui/responses/ISelectionResponse.h"
-
-namespace engine {
-template <class T> class TypeBuilder;
-}
 
 // Plays a flash haptic when the player selects; selections made by code stay silent.
 class HapticSelectionResponse : public engine::Behaviour, public ISelectionResponse {

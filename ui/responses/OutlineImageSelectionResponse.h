@@ -1,14 +1,11 @@
 #pragma once
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/base/Enum.h"
 #include "engine/math/Color.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
 #include "engine/ui/Graphic.h"
 #include "ui/responses/ISelectionResponse.h"
-
-namespace engine {
-template <class T> class TypeBuilder;
-}
 
 // Marks the selection with an outline image: tinted with the select / deselect colour, or shown
 // and hidden.

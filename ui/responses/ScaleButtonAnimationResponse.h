@@ -1,11 +1,8 @@
 #pragma once
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/Ref.h"
 #include "ui/responses/ButtonAnimationResponse.h"
-
-namespace engine {
-template <class T> class TypeBuilder;
-}
 
 class AnimationConfigSO;
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/base/WiredEvent.h"
 #include "engine/input/PointerEventData.h"
 #include "engine/object/Behaviour.h"
@@ -13,7 +14,6 @@
 namespace engine {
 class Canvas;
 class RectTransform;
-template <class T> class TypeBuilder;
 } // namespace engine
 
 namespace Corvane {

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/input/PointerEventData.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
@@ -7,7 +8,6 @@
 
 namespace engine {
 class ScrollRect;
-template <class T> class TypeBuilder;
 } // namespace engine
 
 // Pages a horizontal scroll view: page i of the content's active children sits at the normalised

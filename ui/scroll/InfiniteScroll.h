@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/input/PointerEventData.h"
 #include "engine/math/Vector2.h"
 #include "engine/object/Behaviour.h"
@@ -8,10 +9,6 @@
 #include "ui/scroll/RingBuffer.h"
 
 #include <vector>
-
-namespace engine {
-template <class T> class TypeBuilder;
-}
 
 // A grid of equal cells, as many per row as fit the viewport, scrolling downward without end. It
 // keeps the visible rows plus two in a ring buffer (in item order) and gives every cell its running

@@ -1,9 +1,6 @@
 #pragma once
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/object/Behaviour.h"
-
-namespace engine {
-template <class T> class TypeBuilder;
-}
 
 // One cell of an endless grid; screens derive from it to show the item with the given index.
 class InfiniteScrollItem : public engine::Behaviour {

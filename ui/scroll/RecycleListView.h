@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/base/Boxed.h"
 #include "engine/input/PointerEventData.h"
 #include "engine/object/Behaviour.h"
@@ -9,10 +10,6 @@
 #include <memory>
 #include <unordered_map>
 #include <vector>
-
-namespace engine {
-template <class T> class TypeBuilder;
-}
 
 namespace Corvane {
 

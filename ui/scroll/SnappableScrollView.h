@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/base/Event.h"
 #include "engine/input/PointerEventData.h"
 #include "engine/object/Behaviour.h"
@@ -12,7 +13,6 @@ namespace engine {
 class CanvasGroup;
 class RectTransform;
 class Scrollbar;
-template <class T> class TypeBuilder;
 } // namespace engine
 
 namespace Tessarine::GUI {

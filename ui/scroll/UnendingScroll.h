@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/Behaviour.h"
@@ -11,10 +12,6 @@
 #include <functional>
 #include <map>
 #include <vector>
-
-namespace engine {
-template <class T> class TypeBuilder;
-}
 
 // A horizontal scroll view whose items repeat without end: it copies enough items to both ends of
 // the content, moves the content back by one cycle when it runs past either end, and snaps the

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/base/Enum.h"
 #include "engine/base/TypeName.h"
 #include "engine/object/Ref.h"
@@ -12,7 +13,6 @@ class Graphic;
 class RichText;
 class SceneObject;
 class Text;
-template <class T> class TypeBuilder;
 } // namespace engine
 
 namespace Tessarine::GUI {

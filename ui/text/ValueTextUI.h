@@ -2,6 +2,7 @@
 #include "core/helpers/CultureTextFormatConfig.h"
 #include "core/serialization/Const.h"
 #include "core/variables/Variable.h"
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/log/Log.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
@@ -10,10 +11,6 @@
 #include "ui/text/TextAdapter.h"
 
 #include <string>
-
-namespace engine {
-template <class T> class TypeBuilder;
-}
 
 // Shows the current value of a variable in a label: the label's blueprint with every "{value}"
 // replaced by the value's text. Subscribed to the variable exactly while enabled; enabling shows the

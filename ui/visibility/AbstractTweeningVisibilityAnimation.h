@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/base/Enum.h"
 #include "engine/base/Event.h"
 #include "engine/object/Behaviour.h"
@@ -9,10 +10,6 @@
 #include "ui/visibility/VisibilityState.h"
 
 #include <cstdint>
-
-namespace engine {
-template <class T> class TypeBuilder;
-} // namespace engine
 
 // A show/hide animation of the component's own transform, configured by animation config assets. It
 // ignores an operation that asks for the state it is already in, and completes the transform's running

@@ -1,13 +1,10 @@
 #pragma once
 #include "core/ranges/Range.h"
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/math/AnimationCurve.h"
 #include "engine/tween/Ease.h"
 
 #include <optional>
-
-namespace engine {
-template <class T> class TypeBuilder;
-} // namespace engine
 
 // The duration and easing of one of the UI toolkit's tweens. A randomized duration is drawn anew from
 // its range at every read, so two animations started from one config may differ in length.

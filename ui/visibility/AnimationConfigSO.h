@@ -1,10 +1,7 @@
 #pragma once
 #include "engine/assets/DataAsset.h"
+#include "engine/assets/TypeBuilderFwd.h"
 #include "ui/visibility/AnimationConfig.h"
-
-namespace engine {
-template <class T> class TypeBuilder;
-} // namespace engine
 
 // An animation config kept as content, shared by every tween that names it.
 class AnimationConfigSO : public engine::DataAsset {

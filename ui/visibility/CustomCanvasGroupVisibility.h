@@ -1,11 +1,11 @@
 #pragma once
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
 #include "ui/visibility/IUIVisibilityController.h"
 
 namespace engine {
 class CanvasGroup;
-template <class T> class TypeBuilder;
 } // namespace engine
 
 // A canvas-group fade with its own show and hide durations that keeps a shown flag and, when asked,

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/math/AnimationCurve.h"
 #include "engine/object/SceneObject.h"
 #include "engine/runtime/Routine.h"
@@ -7,10 +8,6 @@
 
 #include <functional>
 #include <utility>
-
-namespace engine {
-template <class T> class TypeBuilder;
-}
 
 namespace Corvane {
 

@@ -1,11 +1,8 @@
 #pragma once
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/object/Behaviour.h"
 
 #include <functional>
-
-namespace engine {
-template <class T> class TypeBuilder;
-} // namespace engine
 
 // The common face of the value animations: put the value at its start or end at once, or animate it
 // forward or backward and be told when it has finished. By itself it animates nothing.

@@ -1,12 +1,9 @@
 #pragma once
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
 #include "ui/visibility/EZAnimBase.h"
 #include "ui/visibility/IUIVisibilityController.h"
-
-namespace engine {
-template <class T> class TypeBuilder;
-} // namespace engine
 
 // Shows and hides by playing value animations: the show animation forward, and for a hide the hide
 // animation, or the show animation backward when there is none. Start events are raised during the

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/math/AnimationCurve.h"
 #include "engine/math/Vector2.h"
 #include "engine/object/Behaviour.h"
@@ -8,7 +9,6 @@
 
 namespace engine {
 class RectTransform;
-template <class T> class TypeBuilder;
 } // namespace engine
 
 namespace Corvane {

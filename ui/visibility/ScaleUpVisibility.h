@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
 #include "engine/tween/Ease.h"
@@ -7,7 +8,6 @@
 namespace engine {
 class CanvasGroup;
 class RectTransform;
-template <class T> class TypeBuilder;
 } // namespace engine
 
 // Fades and scales a container together in unscaled time, activating it for a show and deactivating it

@@ -1,13 +1,10 @@
 #pragma once
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
 #include "ui/visibility/IUIVisibilityController.h"
 
 #include <memory>
-
-namespace engine {
-template <class T> class TypeBuilder;
-} // namespace engine
 
 class AbstractTweeningVisibilityAnimation;
 

@@ -1,8 +1,5 @@
 #pragma once
-
-namespace engine {
-template <class T> class TypeBuilder;
-}
+#include "engine/assets/TypeBuilderFwd.h"
 
 namespace Corvane {
 

@@ -1,11 +1,11 @@
 #pragma once
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
 #include "ui/visibility/IUIVisibilityController.h"
 
 namespace engine {
 class CanvasGroup;
-template <class T> class TypeBuilder;
 } // namespace engine
 
 // Pops a panel in by scaling its own transform from 0 to 1, and out from 1 to 0, in scaled time. A show

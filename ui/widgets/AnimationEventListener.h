@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/base/WiredEvent.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
@@ -6,10 +7,6 @@
 
 #include <string>
 #include <vector>
-
-namespace engine {
-template <class T> class TypeBuilder;
-}
 
 // Turns the animation events relayed by the trigger on its object into wired actions: every entry
 // whose text equals the event's (exactly) fires, in list order.

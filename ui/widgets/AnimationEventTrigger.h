@@ -1,14 +1,11 @@
 #pragma once
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/base/Event.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
 
 #include <string>
 #include <vector>
-
-namespace engine {
-template <class T> class TypeBuilder;
-}
 
 // Relays the animation events of clips played on its object ("TriggerAnimationEvent" with a text) to
 // code: the combat framework applies a hit at the moment a clip marks. The event starts with one

@@ -1,11 +1,8 @@
 #pragma once
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/object/Behaviour.h"
 
 #include <cstdint>
-
-namespace engine {
-template <class T> class TypeBuilder;
-}
 
 // Applies a sorting order to its object's canvas (override sorting on) the next time it is enabled,
 // then removes itself at the end of that frame: for objects lifted above an overlay while they were

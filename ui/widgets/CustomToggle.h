@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/object/Behaviour.h"
@@ -6,10 +7,6 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
-
-namespace engine {
-template <class T> class TypeBuilder;
-}
 
 // A switch look over the toggle on its object: the knob sits where the editor put it while off and
 // mirrored through its anchor point while on, and the background takes the on or off colour.

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
 #include "engine/render/Material.h"
@@ -6,10 +7,6 @@
 
 #include <memory>
 #include <vector>
-
-namespace engine {
-template <class T> class TypeBuilder;
-}
 
 // Switches every graphic of its object and its descendants (inactive ones too, less the excluded
 // ones) to a grey material and back to the materials they had when collected.

@@ -1,14 +1,11 @@
 #pragma once
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/object/Ref.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "ui/widgets/MultiImageTargetGraphics.h"
 
 #include <vector>
-
-namespace engine {
-template <class T> class TypeBuilder;
-}
 
 // A button whose colour tint reaches every graphic listed by the MultiImageTargetGraphics on its
 // object. The state colours are used as they are (the block's multiplier is not applied); the other

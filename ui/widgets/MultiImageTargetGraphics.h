@@ -1,13 +1,10 @@
 #pragma once
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
 #include "engine/ui/Graphic.h"
 
 #include <vector>
-
-namespace engine {
-template <class T> class TypeBuilder;
-}
 
 // The graphics a MultiImageButton on the same object tints together.
 class MultiImageTargetGraphics : public engine::Behaviour {

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
 #include "engine/ui/Graphic.h"
@@ -6,10 +7,6 @@
 
 #include <cstdint>
 #include <vector>
-
-namespace engine {
-template <class T> class TypeBuilder;
-}
 
 // A reward card: the background of its rarity and the amount as "x<amount>".
 class RandomCardUI : public engine::Behaviour {

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/math/Vector2.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
@@ -6,10 +7,6 @@
 
 #include <cstdint>
 #include <vector>
-
-namespace engine {
-template <class T> class TypeBuilder;
-}
 
 // Lays its active children out in rows of fixedColumn cells, each row centred under this object's
 // anchored position (plus startingPointOffset) and the rows going down by spacing.y; every cell is

@@ -1,10 +1,7 @@
 #pragma once
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/Behaviour.h"
-
-namespace engine {
-template <class T> class TypeBuilder;
-}
 
 // Keeps an element on screen along the chosen edges. Each frame it goes back to its own place under
 // its parent first, so the clamp never builds on the previous frame's.

@@ -1,5 +1,6 @@
 #pragma once
 #include "core/serialization/SerializedDictionary.h"
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/base/Delegate.h"
 #include "engine/math/Color.h"
 #include "engine/object/Behaviour.h"
@@ -11,7 +12,6 @@
 namespace engine {
 class Button;
 class SceneObject;
-template <class T> class TypeBuilder;
 } // namespace engine
 
 // The sections of the settings screen: each tab button owns a group of scene objects; the selected

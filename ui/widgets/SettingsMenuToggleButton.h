@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
 
@@ -7,7 +8,6 @@ class PPrefBoolVariable;
 namespace engine {
 class RichText;
 class Toggle;
-template <class T> class TypeBuilder;
 } // namespace engine
 
 // Binds one toggle of the settings screen to one preference-backed bool and captions it with the

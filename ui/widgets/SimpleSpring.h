@@ -1,9 +1,6 @@
 #pragma once
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/math/Vector3.h"
-
-namespace engine {
-template <class T> class TypeBuilder;
-}
 
 // A damped spring pulling a 3D offset back to zero, stepped by semi-implicit Euler: the velocity
 // first, then the position with the new velocity.

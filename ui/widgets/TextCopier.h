@@ -1,12 +1,9 @@
 #pragma once
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Object.h"
 #include "engine/object/Ref.h"
 #include "engine/ui/Graphic.h"
-
-namespace engine {
-template <class T> class TypeBuilder;
-}
 
 // Mirrors the text of another rich-text label on the label of its own object, following every
 // change of the source.

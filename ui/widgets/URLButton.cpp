@@ -1,7 +1,7 @@
 #include "ui/widgets/URLButton.h"
 
 #include "engine/assets/TypeBuilder.h"
-#include "engine/runtime/Application.h"
+#include "engine/player/Application.h"
 
 void URLButton::OpenLinkByURL(const std::string& url) {
     if (!url.empty()) {

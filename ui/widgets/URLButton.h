@@ -1,11 +1,8 @@
 #pragma once
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/object/Behaviour.h"
 
 #include <string>
-
-namespace engine {
-template <class T> class TypeBuilder;
-} // namespace engine
 
 // Opens a web address set in content (a privacy policy, terms of use, a store page): one address, or
 // one per phone platform.

@@ -1,11 +1,8 @@
 #pragma once
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
 #include "services/statemachine/behaviour/State.h"
-
-namespace engine {
-template <class T> class TypeBuilder;
-}
 
 namespace Corvane::StateMachineBehaviour {
 

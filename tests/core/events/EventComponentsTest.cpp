@@ -147,7 +147,8 @@ TEST_F(EventComponents, ChannelLoadedFromContentRegistersOnEnable) {
     engine::Register<EventChannelSO>();
     const auto report =
         engine::AssetDatabase::LoadFiles({{"events/Open.asset.json", R"({"type": "EventChannelSO",
-        "fields": {"m_EventCode": {"m_EventType": "ComponentsTest::UiEventCode", "m_EventCode": "Open"}}})"}});
+        "fields": {"m_EventCode": {"m_EventType": "ComponentsTest::UiEventCode",
+        "m_EventCode": "Open"}}})"}});
     ASSERT_TRUE(report.ok()) << report.errors.front();
     auto* channel = engine::AssetDatabase::Load<EventChannelSO>("events/Open");
     ASSERT_NE(channel, nullptr);

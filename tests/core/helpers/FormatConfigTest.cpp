@@ -2,8 +2,8 @@
 #include "core/helpers/NumberFormatConfig.h"
 
 #include "engine/assets/AssetDatabase.h"
-#include "engine/assets/ContentLayer.h"
 #include "engine/base/Error.h"
+#include "engine/player/ContentLayer.h"
 #include "engine/testing/World.h"
 
 #include <gtest/gtest.h>

@@ -4,11 +4,11 @@
 #include "engine/net/WebRequest.h"
 #include "engine/net/WebRequestAsyncOperation.h"
 #include "engine/object/SceneObject.h"
-#include "engine/runtime/Application.h"
+#include "engine/player/Application.h"
 #include "engine/runtime/Time.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/testing/World.h"
-#include "tests/engine/net/LoopbackServer.h"
+#include "tests/support/LoopbackServerTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -16,12 +16,12 @@
 #include "engine/anim/AnimatorController.h"
 #include "engine/anim/ParentConstraint.h"
 #include "engine/assets/AssetDatabase.h"
-#include "engine/assets/ContentLayer.h"
 #include "engine/input/Input.h"
 #include "engine/math/Color.h"
 #include "engine/math/Color32.h"
 #include "engine/math/Plane.h"
 #include "engine/object/Destroy.h"
+#include "engine/player/ContentLayer.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
 #include "engine/testing/World.h"
@@ -32,6 +32,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/GameTypes.h"
+#include "rpg/RpgTypes.h"
 
 #include <gtest/gtest.h>
 
@@ -495,7 +496,8 @@ TEST_F(SceneHelpersTest, WithoutAnEventSystemNoPointerIsOnTheInterface) {
 
 TEST_F(SceneHelpersTest, TheTestAssetHoldsACombatEffectRecord) {
     engine::InstallContent("/nonexistent");
-    RegisterCoreTypes();
+    // The effect record is the RPG framework's, so its module registers both.
+    RegisterRpgTypes();
     auto report = engine::AssetDatabase::LoadFiles({{"tests/EffectRecord.asset.json",
                                                      R"({"type": "TestCombatEffectDataSerializing",
               "fields": {"combatEffectData": {"$type": "Corvane::RPG::ICombatEffectData"}}})"}});

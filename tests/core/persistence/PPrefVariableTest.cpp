@@ -1,4 +1,4 @@
-#include "ContentHelpers.h"
+#include "tests/support/ContentTestSupport.h"
 
 #include "core/CoreTypes.h"
 #include "core/persistence/HighestAchievedPPrefFloatTracker.h"

@@ -1,4 +1,4 @@
-#include "ContentHelpers.h"
+#include "tests/support/ContentTestSupport.h"
 
 #include "core/CoreTypes.h"
 #include "core/persistence/SavedDataManager.h"
@@ -8,7 +8,7 @@
 #include "engine/assets/ObjectTemplate.h"
 #include "engine/base/Error.h"
 #include "engine/object/Destroy.h"
-#include "engine/runtime/Application.h"
+#include "engine/player/Application.h"
 #include "engine/storage/SaveFile.h"
 #include "engine/testing/World.h"
 

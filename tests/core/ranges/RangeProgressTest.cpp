@@ -13,9 +13,9 @@
 #include "core/ranges/RangePPrefIntVariable.h"
 #include "core/ranges/RangeVector3Value.h"
 #include "engine/assets/AssetDatabase.h"
-#include "engine/assets/ContentLayer.h"
 #include "engine/base/Error.h"
 #include "engine/object/Destroy.h"
+#include "engine/player/ContentLayer.h"
 #include "engine/storage/Prefs.h"
 #include "engine/testing/World.h"
 

@@ -1,13 +1,13 @@
-#include "ContentFolder.h"
+#include "tests/support/ContentFolderTestSupport.h"
 
 #include "core/CoreTypes.h"
+#include "core/events/ApplicationLifecycleEventCode.h"
 #include "core/events/GameEventHandler.h"
 #include "core/runtime/FileLogger.h"
-#include "services/ApplicationLifecycleEventCode.h"
 #include "services/ServicesTypes.h"
 
 #include "engine/base/Clock.h"
-#include "engine/runtime/Application.h"
+#include "engine/player/Application.h"
 #include "engine/testing/World.h"
 
 #include <gtest/gtest.h>
@@ -163,8 +163,8 @@ TEST_F(FileLoggerTest, ThreadsLoggingWhileQuitClosesTheFileWriteOnlyWholeLines) 
     const std::string text = Read(ExpectedPath());
     ASSERT_FALSE(text.empty());
     ASSERT_EQ(text.back(), '\n');
-    const std::regex line(
-        R"(12/30/2026 14:05:09 - Log: thread (\d) message (\d+) with some padding to cross the buffer size now and then)");
+    const std::regex line(R"(12/30/2026 14:05:09 - Log: thread (\d) message (\d+) )"
+                          R"(with some padding to cross the buffer size now and then)");
     std::istringstream lines(text);
     std::string current;
     std::set<std::string> seen;

@@ -1,4 +1,4 @@
-#include "ContentFolder.h"
+#include "tests/support/ContentFolderTestSupport.h"
 
 #include "core/CoreTypes.h"
 #include "core/runtime/CVDebug.h"

@@ -3,9 +3,9 @@
 #include "core/runtime/AsyncInstantiateTask.h"
 #include "core/runtime/CommonRoutine.h"
 
-#include "engine/assets/ContentLayer.h"
 #include "engine/object/SceneObject.h"
-#include "engine/runtime/SceneManager.h"
+#include "engine/player/ContentLayer.h"
+#include "engine/player/SceneManager.h"
 #include "engine/runtime/Time.h"
 #include "engine/testing/World.h"
 

@@ -4,7 +4,7 @@
 #include "core/variables/ListAssets.h"
 #include "core/variables/ListVariable.h"
 #include "engine/assets/AssetDatabase.h"
-#include "engine/assets/ContentLayer.h"
+#include "engine/player/ContentLayer.h"
 #include "engine/testing/World.h"
 
 #include <gtest/gtest.h>

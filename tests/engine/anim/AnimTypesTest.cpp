@@ -7,7 +7,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/testing/World.h"
-#include "tests/engine/RegisteredTypes.h"
+#include "tests/support/RegisteredTypesTestSupport.h"
 
 namespace engine {
 namespace {

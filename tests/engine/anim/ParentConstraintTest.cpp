@@ -72,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
                       WeightCase{"SourceWeighsNothing", 1.0f, 0.0f, true, true, {0, 0, 0}},
                       WeightCase{"Inactive", 1.0f, 1.0f, false, true, {5, 5, 5}},
                       WeightCase{"Disabled", 1.0f, 1.0f, true, false, {5, 5, 5}}),
-    [](const ::testing::TestParamInfo<WeightCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<WeightCase>& test) { return std::string(test.param.name); });
 
 TEST_F(Following, OffsetsAreInTheSourcesAxes) {
     constraint->SetTranslationOffset(0, {0, 0, 1});

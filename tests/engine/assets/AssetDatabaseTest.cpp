@@ -1,10 +1,10 @@
-#include "ContentTestTypes.h"
+#include "tests/support/ContentTypesTestSupport.h"
 
 #include "engine/assets/AssetDatabase.h"
-#include "engine/assets/ContentLayer.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/Resources.h"
 #include "engine/object/Destroy.h"
+#include "engine/player/ContentLayer.h"
 #include "engine/storage/Prefs.h"
 #include "engine/testing/World.h"
 

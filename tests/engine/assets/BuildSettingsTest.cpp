@@ -1,12 +1,12 @@
-#include "engine/assets/ContentLayer.h"
-#include "engine/assets/SceneFiles.h"
 #include "engine/object/Layers.h"
 #include "engine/object/SceneObject.h"
 #include "engine/object/Tags.h"
-#include "engine/runtime/SceneManager.h"
+#include "engine/player/ContentLayer.h"
+#include "engine/player/SceneFiles.h"
+#include "engine/player/SceneManager.h"
 #include "engine/testing/World.h"
 
-#include "tests/engine/storage/TempFolder.h"
+#include "tests/support/TempFolderTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -146,7 +146,7 @@ const BadSettings k_BadSettings[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, BadBuildSettingsTest, ::testing::ValuesIn(k_BadSettings),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(BuildSettingsTest, ScenesNamingUndefinedLayersOrTagsAreContentErrors) {
     Write("scenes/Main.scene.json", R"({"objects": [{"name": "Ok"}]})");

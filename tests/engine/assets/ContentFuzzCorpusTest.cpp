@@ -1,8 +1,8 @@
 // Replays the content fuzzers' seeds and every input a content fuzzer once crashed on
 // (tests/data/fuzz/<reader>/).
-#include "tests/engine/FuzzInputs.h"
-#include "tests/engine/storage/TempFolder.h"
 #include "tests/fuzz/ContentFuzzHarness.h"
+#include "tests/support/FuzzInputsTestSupport.h"
+#include "tests/support/TempFolderTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,17 +1,17 @@
 // Content that is damaged, deep, unreadable or refers to what did not load; rotations and wiring
 // that must survive being written, read and copied.
-#include "ContentTestTypes.h"
+#include "tests/support/ContentTypesTestSupport.h"
 
 #include "engine/assets/AssetDatabase.h"
-#include "engine/assets/ContentLayer.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/JsonUtility.h"
 #include "engine/assets/ObjectTreeWriter.h"
-#include "engine/assets/SceneFiles.h"
 #include "engine/object/Transform.h"
+#include "engine/player/ContentLayer.h"
+#include "engine/player/SceneFiles.h"
 #include "engine/testing/World.h"
 
-#include "tests/engine/storage/TempFolder.h"
+#include "tests/support/TempFolderTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -394,7 +394,8 @@ TEST_F(ContentRobustnessTest, WiredEventsInListElementsKeepTheirWiringWhenCopied
     const auto report = AssetDatabase::LoadFiles({{"Menu.template.json", R"({"object": {"name": "Menu",
         "components": [{"type": "RowList", "fields": {"m_Rows": [
             {"m_Label": "buy", "m_OnPick": [{"target": {"$ref": "count"}, "method": "Add", "args": [1]}]},
-            {"m_Label": "sell", "m_OnPick": [{"target": {"$ref": "count"}, "method": "Add", "args": [10]}]}]}}],
+            {"m_Label": "sell", "m_OnPick": [{"target": {"$ref": "count"}, "method": "Add",
+            "args": [10]}]}]}}],
         "children": [{"name": "Counter", "components": [{"type": "Counter", "id": "count"}]}]}})"}});
     ASSERT_TRUE(report.ok()) << report.errors.front();
     SceneObject& first = engine::Instantiate(*AssetDatabase::Load<engine::ObjectTemplate>("Menu"));

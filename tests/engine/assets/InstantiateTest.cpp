@@ -1,13 +1,13 @@
-#include "ContentTestTypes.h"
+#include "tests/support/ContentTypesTestSupport.h"
 
 #include "engine/assets/AssetDatabase.h"
-#include "engine/assets/ContentLayer.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/ObjectTreeWriter.h"
 #include "engine/assets/Resources.h"
 #include "engine/object/Destroy.h"
 #include "engine/object/Transform.h"
-#include "engine/runtime/SceneManager.h"
+#include "engine/player/ContentLayer.h"
+#include "engine/player/SceneManager.h"
 #include "engine/testing/World.h"
 
 #include <gtest/gtest.h>
@@ -228,7 +228,8 @@ TEST_F(InstantiateTest, TemplateErrorsNameFileAndPath) {
         {R"({"components": [{"type": "Counter", "fields": {"m_Buddy": {"$ref": "x"}}}]})",
          "t/Bad.template.json: $.object.components[0].fields.m_Buddy.$ref: no object with id 'x' in this "
          "file"},
-        {R"({"components": [{"type": "Counter", "fields": {"m_OnClick": [{"target": {"$asset": "Gold"}, "method": "Add"}]}}]})",
+        {R"({"components": [{"type": "Counter", "fields": {"m_OnClick": [{"target": {"$asset": "Gold"},
+        "method": "Add"}]}}]})",
          "t/Bad.template.json: $.object.components[0].fields.m_OnClick[0]: CurrencySO has no method 'Add' "
          "content may wire"},
         {R"({"id": "a", "children": [{"id": "a"}]})",

@@ -1,7 +1,7 @@
 #include "engine/assets/SaveFileReflect.h"
 #include "engine/storage/SaveFile.h"
 
-#include "tests/engine/storage/TempFolder.h"
+#include "tests/support/TempFolderTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -52,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(Mix, Pitch,
                          ::testing::Values(PitchCase{"Half", 0.5f, 1999, 19},
                                            PitchCase{"Same", 1.0f, 1000, 19},
                                            PitchCase{"Double", 2.0f, 500, 19}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(Pitch, KeepsStereoFramesTogether) {
     const std::vector<std::int16_t> in = {100, -100, 300, -300, 500, -500};
@@ -110,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(Mix, SourceMix,
                                            MixCase{"ListenerTurned", 0, 1, {6, 0, 0}, 180, 1, 0, 0.5f},
                                            // Half 2D panned left, half 3D at the right: centred, 3/4 as loud.
                                            MixCase{"Blended", -1, 0.5f, {6, 0, 0}, 0, 1, 1, 0.75f}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(SourceMix, PausedSourceKeepsItsPlaceAndResumesFromIt) {
     testing::World world;

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/assets/AssetDatabase.h"
-#include "engine/assets/ContentLayer.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioTypes.h"
 #include "engine/object/SceneObject.h"
+#include "engine/player/ContentLayer.h"
 #include "engine/runtime/Time.h"
 #include "engine/testing/World.h"
 

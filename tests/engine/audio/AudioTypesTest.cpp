@@ -4,7 +4,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioTypes.h"
 #include "engine/testing/World.h"
-#include "tests/engine/RegisteredTypes.h"
+#include "tests/support/RegisteredTypesTestSupport.h"
 
 namespace engine {
 namespace {

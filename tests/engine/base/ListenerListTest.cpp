@@ -93,10 +93,10 @@ TEST(ListenerLists, AddAndRemoveScripts) {
 template <class Ops> class ListenerListSemantics : public ::testing::Test {
 protected:
     using List = typename Ops::List;
-    using D = Delegate<void(int)>;
+    using Handler = Delegate<void(int)>;
 
-    D Named(const std::string& name) {
-        return D([this, name](int) { log.push_back(name); });
+    Handler Named(const std::string& name) {
+        return Handler([this, name](int) { log.push_back(name); });
     }
 
     List list;
@@ -107,7 +107,7 @@ using ListKinds = ::testing::Types<EventOps, WiredOps>;
 TYPED_TEST_SUITE(ListenerListSemantics, ListKinds);
 
 TYPED_TEST(ListenerListSemantics, ChangesDuringARaiseTakeEffectNextRaise) {
-    using D = typename TestFixture::D;
+    using D = typename TestFixture::Handler;
     const D late = this->Named("late");
     const D second = this->Named("second");
     const D first([this, &late, &second](int) {
@@ -127,7 +127,7 @@ TYPED_TEST(ListenerListSemantics, ChangesDuringARaiseTakeEffectNextRaise) {
 }
 
 TYPED_TEST(ListenerListSemantics, NestedRaiseRunsToItsEndWithItsOwnSnapshot) {
-    using D = typename TestFixture::D;
+    using D = typename TestFixture::Handler;
     const D added = this->Named("added");
     const D outer([this, &added](int depth) {
         this->log.push_back("h1@" + std::to_string(depth));
@@ -145,7 +145,7 @@ TYPED_TEST(ListenerListSemantics, NestedRaiseRunsToItsEndWithItsOwnSnapshot) {
 }
 
 TYPED_TEST(ListenerListSemantics, ThrowingHandlerEndsTheRaiseAndReachesTheRaiser) {
-    using D = typename TestFixture::D;
+    using D = typename TestFixture::Handler;
     int throws = 0;
     TypeParam::Add(this->list, this->Named("a"));
     TypeParam::Add(this->list, D([&throws](int) {
@@ -172,7 +172,7 @@ TYPED_TEST(ListenerListSemantics, NullHandlersAreIgnored) {
 }
 
 TYPED_TEST(ListenerListSemantics, HandlerMayDestroyTheListDuringARaise) {
-    using D = typename TestFixture::D;
+    using D = typename TestFixture::Handler;
     std::optional<typename TestFixture::List> owned(std::in_place);
     TypeParam::Add(*owned, D([&owned](int) { owned.reset(); }));
     TypeParam::Add(*owned, this->Named("after"));
@@ -190,7 +190,7 @@ struct Mortal {
 };
 
 TYPED_TEST(ListenerListSemantics, DestroyedReceiverIsSkippedButStaysRegistered) {
-    using D = typename TestFixture::D;
+    using D = typename TestFixture::Handler;
     Mortal mortal{&this->log};
     TypeParam::Add(this->list, D(&mortal, &Mortal::Hit));
     TypeParam::Add(this->list, D::Bound(mortal, [this](int) { this->log.push_back("bound"); }));

@@ -3,7 +3,7 @@
 #include "engine/input/EventSystem.h"
 #include "engine/input/InputTypes.h"
 #include "engine/testing/World.h"
-#include "tests/engine/RegisteredTypes.h"
+#include "tests/support/RegisteredTypesTestSupport.h"
 
 namespace engine {
 namespace {

@@ -1,7 +1,7 @@
 #include "engine/localization/Localization.h"
-#include "engine/assets/ContentLayer.h"
 #include "engine/base/Error.h"
 #include "engine/log/LogCapture.h"
+#include "engine/player/ContentLayer.h"
 #include "engine/testing/World.h"
 
 #include <gtest/gtest.h>

@@ -8,8 +8,8 @@
 #include "engine/storage/AtomicFile.h"
 #include "engine/testing/AllocationCount.h"
 #include "engine/testing/World.h"
-#include "tests/engine/net/LoopbackServer.h"
-#include "tests/engine/storage/TempFolder.h"
+#include "tests/support/LoopbackServerTestSupport.h"
+#include "tests/support/TempFolderTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "engine/net/WebRequest.h"
 #include "engine/net/WebRequestAsyncOperation.h"
 #include "engine/testing/World.h"
-#include "tests/engine/net/LoopbackServer.h"
+#include "tests/support/LoopbackServerTestSupport.h"
 
 #include <gtest/gtest.h>
 #include <openssl/evp.h>

@@ -3,8 +3,8 @@
 #include "engine/object/CreationBatch.h"
 #include "engine/object/Destroy.h"
 #include "engine/object/FindObjects.h"
-#include "engine/runtime/Application.h"
-#include "engine/runtime/SceneManager.h"
+#include "engine/player/Application.h"
+#include "engine/player/SceneManager.h"
 #include "engine/testing/World.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "engine/object/Behaviour.h"
 #include "engine/object/CreationBatch.h"
 #include "engine/object/FindObjects.h"
-#include "engine/runtime/SceneManager.h"
+#include "engine/player/SceneManager.h"
 #include "engine/testing/World.h"
 
 #include <gtest/gtest.h>

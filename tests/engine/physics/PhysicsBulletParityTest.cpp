@@ -1,6 +1,6 @@
 // The engine's step against a Bullet world set up by hand with the engine's settings: tumbling bodies
 // stay in the world (no shape rebuilt, no re-add), and the scene gives Bullet's own contacts and poses.
-#include "PhysicsFixture.h"
+#include "tests/support/PhysicsTestSupport.h"
 
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/testing/World.h"

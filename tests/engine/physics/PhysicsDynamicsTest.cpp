@@ -1,4 +1,4 @@
-#include "PhysicsFixture.h"
+#include "tests/support/PhysicsTestSupport.h"
 
 #include "engine/physics/Collision.h"
 #include "engine/runtime/Time.h"

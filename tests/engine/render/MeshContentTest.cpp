@@ -1,9 +1,10 @@
 #include "tests/engine/render/GltfWriter.h"
-#include "tests/engine/storage/TempFolder.h"
+#include "tests/support/TempFolderTestSupport.h"
 
-#include "engine/assets/ContentLayer.h"
 #include "engine/base/Error.h"
 #include "engine/object/SceneObject.h"
+#include "engine/player/ContentLayer.h"
+#include "engine/player/SceneManager.h"
 #include "engine/render/BuiltinMeshes.h"
 #include "engine/render/Material.h"
 #include "engine/render/ModelFiles.h"
@@ -11,7 +12,6 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/TextureImages.h"
-#include "engine/runtime/SceneManager.h"
 #include "engine/testing/World.h"
 
 #include <gtest/gtest.h>
@@ -64,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(Meshes, BuiltinMeshTest,
                                            BuiltinCase{"Capsule", {1, 2, 1}},
                                            BuiltinCase{"Cylinder", {1, 2, 1}},
                                            BuiltinCase{"Plane", {10, 0, 10}}, BuiltinCase{"Quad", {1, 1, 0}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(BuiltinMeshes, PlaneFacesUpAndQuadFacesTheCamera) {
     testing::World world;

@@ -75,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
                  Color::blue()},
         EmitCase{"OnlyPosition", With(Vector3{0, 0, -1}, {}, {}, {}), {0, 0, -1}, 0.5f, 2.0f, Color::red()},
         EmitCase{"OnlySizeAndLife", With({}, 1.5f, 4.0f, {}), Vector3::zero(), 1.5f, 4.0f, Color::red()}),
-    [](const ::testing::TestParamInfo<EmitCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<EmitCase>& test) { return std::string(test.param.name); });
 
 TEST_F(ParticleEmit, ACircleOfEmitsKeepsItsPositionsAndDiesAfterItsLifetime) {
     // Ten particles at 36 degree steps on a circle of radius 1 in the system's space.

@@ -9,7 +9,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/testing/World.h"
-#include "tests/engine/RegisteredTypes.h"
+#include "tests/support/RegisteredTypesTestSupport.h"
 
 namespace engine {
 namespace {

@@ -1,6 +1,6 @@
 #include "engine/storage/AtomicFile.h"
 
-#include "TempFolder.h"
+#include "tests/support/TempFolderTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "engine/storage/DataFolderLock.h"
 
-#include "TempFolder.h"
 #include "engine/log/LogCapture.h"
+#include "tests/support/TempFolderTestSupport.h"
 
 #include <gtest/gtest.h>
 

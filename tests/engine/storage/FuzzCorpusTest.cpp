@@ -1,7 +1,7 @@
 // Replays the fuzzers' seeds and every input a fuzzer once crashed on (tests/data/fuzz/<reader>/).
-#include "tests/engine/FuzzInputs.h"
-#include "tests/engine/storage/TempFolder.h"
 #include "tests/fuzz/StorageFuzzHarness.h"
+#include "tests/support/FuzzInputsTestSupport.h"
+#include "tests/support/TempFolderTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/PreferenceStoreFile.h"
 #include "engine/storage/Prefs.h"
-#include "tests/engine/storage/TempFolder.h"
+#include "tests/support/TempFolderTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // A save file written by the first release of the format must keep loading, value for value.
 #include "engine/storage/SaveFile.h"
-#include "tests/engine/storage/TempFolder.h"
+#include "tests/support/TempFolderTestSupport.h"
 
 #include <gtest/gtest.h>
 

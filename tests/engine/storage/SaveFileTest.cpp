@@ -4,7 +4,7 @@
 #include "engine/storage/Base64.h"
 #include "engine/storage/Prefs.h"
 #include "engine/storage/SaveCrypto.h"
-#include "tests/engine/storage/TempFolder.h"
+#include "tests/support/TempFolderTestSupport.h"
 
 #include <gtest/gtest.h>
 

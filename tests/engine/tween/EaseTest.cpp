@@ -49,13 +49,13 @@ INSTANTIATE_TEST_SUITE_P(
         EaseCase{Ease::InElastic, 0.9f,
                  -std::pow(2.0f, -1.0f) * std::sin((-0.1f - 0.075f) * 2.0f * k_Pi / 0.3f)}),
     // "InOutQuad_at_0_25": the ease and the time it is read at.
-    [](const ::testing::TestParamInfo<EaseCase>& info) {
-        std::string at = std::to_string(info.param.t);
+    [](const ::testing::TestParamInfo<EaseCase>& test) {
+        std::string at = std::to_string(test.param.t);
         at.erase(at.find_last_not_of('0') + 1);
         if (at.back() == '.') at.pop_back();
         for (char& ch : at)
             if (ch == '.') ch = '_';
-        return std::string(EaseName(info.param.ease)) + "_at_" + at;
+        return std::string(EaseName(test.param.ease)) + "_at_" + at;
     });
 
 TEST(Ease, EveryNamedEaseStartsAtZeroAndEndsAtOne) {

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "UiTestSupport.h"
 #include "engine/input/InputFeed.h"
 #include "engine/input/InputScript.h"
 #include "engine/testing/World.h"
 #include "engine/ui/InputField.h"
+#include "tests/support/UiTestSupport.h"
 
 namespace engine {
 namespace {
@@ -117,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
         TypingCase{"DecimalTakesOnePoint", InputFieldContentType::DecimalNumber, 0, "", "1.5.2", "1.52"},
         TypingCase{"ControlCharactersAreIgnored", InputFieldContentType::Standard, 0, "", "a\tb", "ab"},
         TypingCase{"PasswordKeepsTheTypedText", InputFieldContentType::Password, 0, "", "pw", "pw"}),
-    [](const ::testing::TestParamInfo<TypingCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<TypingCase>& test) { return std::string(test.param.name); });
 
 TEST_F(InputFieldTest, AnInputScriptTypesAName) {
     field->characterLimit(5);

@@ -1,6 +1,6 @@
 // Layout runs in the frame only for what changed: a frame where nothing changes rebuilds nothing, one
 // changing text rebuilds its own layout alone, and every kind of change that moves things is seen.
-#include "UiTestSupport.h"
+#include "tests/support/UiTestSupport.h"
 
 #include "engine/testing/World.h"
 #include "engine/ui/LayoutElement.h"
@@ -128,7 +128,7 @@ const ChangeCase k_Changes[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Changes, LayoutChange, ::testing::ValuesIn(k_Changes),
-                         [](const ::testing::TestParamInfo<ChangeCase>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<ChangeCase>& test) { return test.param.name; });
 
 } // namespace
 } // namespace engine

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "UiTestSupport.h"
 #include "engine/input/InputFeed.h"
 #include "engine/input/InputScript.h"
 #include "engine/object/Destroy.h"
@@ -12,6 +11,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
+#include "tests/support/UiTestSupport.h"
 
 namespace engine {
 namespace {

@@ -82,8 +82,8 @@ INSTANTIATE_TEST_SUITE_P(
                                     {0, 0},
                                     {0, -20},
                                     {0, 20}}),
-    [](const auto& info) {
-        std::string n = info.param.name;
+    [](const auto& test) {
+        std::string n = test.param.name;
         for (auto& ch : n)
             if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
         return n;

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "UiTestSupport.h"
 #include "engine/testing/World.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutGroup.h"
+#include "tests/support/UiTestSupport.h"
 
 namespace engine {
 namespace {

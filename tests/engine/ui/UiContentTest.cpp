@@ -3,9 +3,9 @@
 #include "engine/anim/AnimTypes.h"
 #include "engine/anim/Animator.h"
 #include "engine/assets/AssetDatabase.h"
-#include "engine/assets/ContentLayer.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/Resources.h"
+#include "engine/player/ContentLayer.h"
 #include "engine/testing/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -24,7 +24,8 @@ const char* k_Popup = R"({"object": {
                    {"type": "engine::Canvas", "fields": {"m_SortingOrder": 7, "m_OverrideSorting": true}}],
     "children": [{"name": "Panel", "transform": {"position": [10, 20, 0]},
         "components": [{"type": "engine::RectTransform", "fields": {
-                            "m_AnchorMin": [0, 0], "m_AnchorMax": [0, 0], "m_Pivot": [0, 0], "m_SizeDelta": [300, 200]}},
+                            "m_AnchorMin": [0, 0], "m_AnchorMax": [0, 0], "m_Pivot": [0, 0],
+                            "m_SizeDelta": [300, 200]}},
                        {"type": "engine::Image", "id": "img", "fields": {
                             "m_Sprite": {"$asset": "ui/Frame"}, "m_Color": [1, 0, 0, 0.5],
                             "m_Type": "Filled", "m_FillAmount": 0.25}},
@@ -32,9 +33,11 @@ const char* k_Popup = R"({"object": {
                             "m_Interactable": false, "m_TargetGraphic": {"$ref": "img"},
                             "m_OnClick": [{"target": {"$ref": "btn"}, "method": "Press"}]}},
                        {"type": "engine::GridLayoutGroup", "fields": {
-                            "m_CellSize": [50, 40], "m_Constraint": "FixedColumnCount", "m_ConstraintCount": 3,
+                            "m_CellSize": [50, 40], "m_Constraint": "FixedColumnCount",
+                            "m_ConstraintCount": 3,
                             "m_Padding": {"left": 4, "top": 6}}},
-                       {"type": "engine::Animator", "fields": {"m_Controller": {"$asset": "anim/Popup"}}}]}]}})";
+                       {"type": "engine::Animator",
+                       "fields": {"m_Controller": {"$asset": "anim/Popup"}}}]}]}})";
 
 TEST(UiContent, TemplatesBuildUiComponentsWithTheirFieldsAndAssets) {
     testing::World world;

@@ -2,13 +2,13 @@
 
 #include <vector>
 
-#include "UiTestSupport.h"
 #include "engine/input/InputFeed.h"
 #include "engine/input/InputScript.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/testing/World.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiParticleSystem.h"
+#include "tests/support/UiTestSupport.h"
 
 namespace engine {
 namespace {

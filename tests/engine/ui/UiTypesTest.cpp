@@ -16,7 +16,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UiTypes.h"
-#include "tests/engine/RegisteredTypes.h"
+#include "tests/support/RegisteredTypesTestSupport.h"
 
 namespace engine {
 namespace {

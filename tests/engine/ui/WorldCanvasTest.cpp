@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "UiTestSupport.h"
 #include "engine/input/InputFeed.h"
 #include "engine/input/InputScript.h"
 #include "engine/render/Camera.h"
 #include "engine/testing/World.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Selectable.h"
+#include "tests/support/UiTestSupport.h"
 
 namespace engine {
 namespace {
@@ -100,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(Cameras, RectHelpers,
                                            HelperCase{"OrthographicCentre", true, {0, 0, 0}, 0, {0, 0}},
                                            HelperCase{"OrthographicFar", true, {-1, 1, 30}, 0, {-80, 45}},
                                            HelperCase{"OrthographicTurned", true, {0, 0, 0}, -50, {70, -30}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(RectHelpers, OverlaysUseScreenPixelsAndAPlaneBehindTheCameraIsNotHit) {
     testing::World world;

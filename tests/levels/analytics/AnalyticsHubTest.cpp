@@ -6,7 +6,7 @@
 #include "engine/object/Destroy.h"
 #include "engine/object/Ref.h"
 #include "engine/object/SceneObject.h"
-#include "engine/runtime/SceneManager.h"
+#include "engine/player/SceneManager.h"
 #include "engine/testing/World.h"
 
 #include <gtest/gtest.h>

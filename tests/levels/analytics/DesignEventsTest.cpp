@@ -6,7 +6,7 @@
 #include "core/persistence/PPrefIntVariable.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/object/SceneObject.h"
-#include "engine/runtime/Application.h"
+#include "engine/player/Application.h"
 #include "engine/sdk/GameAnalyticsSdk.h"
 #include "engine/sdk/PublisherSdk.h"
 #include "engine/storage/AtomicFile.h"

@@ -3,10 +3,10 @@
 #include "levels/feedback/VFXPool.h"
 #include "levels/feedback/ZR_EntityEffectSystem.h"
 
+#include "engine/object/DelayedCalls.h"
 #include "engine/object/SceneObject.h"
 #include "engine/object/Transform.h"
 #include "engine/render/ParticleSystem.h"
-#include "engine/runtime/DelayedCalls.h"
 #include "engine/testing/World.h"
 #include "engine/ui/Graphic.h"
 

@@ -162,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(
         RelayCase{"FilterOffTakesEveryTag", false, {}, "Player", true},
         RelayCase{"OwnList", {}, std::vector<std::string>{"Player", "Enemy"}, "Enemy", true},
         RelayCase{"OwnListIgnoresUntagged", {}, std::vector<std::string>{"Enemy"}, "Untagged", false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(CallbackRelays, WithoutWiredListenersThePlainEventsStillCome) {
     engine::testing::World world;

@@ -79,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(Table, GoStraight,
                                            StraightCase{"Close", {4.7f, 0, 0}, {0.3f, 0, 0}, true, true},
                                            StraightCase{
                                                "AlmostThere", {4.95f, 0, 0}, {0.05f, 0, 0}, true, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(GoToTarget, ReachingIsJudgedOnTheGroundBelowBoth) {
     Box("Floor", {0, -0.5f, 0}, {20, 1, 20});

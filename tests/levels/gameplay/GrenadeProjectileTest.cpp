@@ -1,4 +1,4 @@
-#include "tests/rpg/AttackTestKit.h"
+#include "tests/support/AttackTestSupport.h"
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/base/Format.h"
@@ -174,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(
                        .offset = {5e-6f, 0, 0},
                        .velocity = {0, std::sqrt(5e-6f * k_G) * std::sqrt(0.5f), 0},
                        .flightTime = 0.1f}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(GrenadeTest, TheTimedFlightTimeBoundsAreTheNumbersOfItsRule) {
     GrenadeProjectile& grenade = MakeGrenade({0, 0, 0});

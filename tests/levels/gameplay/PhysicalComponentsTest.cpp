@@ -182,7 +182,7 @@ INSTANTIATE_TEST_SUITE_P(
         BoxCase{.name = "FlatSlabIsAllSurface", .size = {5, 1, 5}, .count = 25},
         BoxCase{.name = "NoSpacingPlacesNothing", .size = {3, 3, 3}, .spacing = {0, 1, 1}, .count = 0},
         BoxCase{.name = "NegativeSizePlacesNothing", .size = {-3, -3, 3}, .count = 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(BoxObjectPlacer, CentresTheGridOnTheCentreInItsOwnSpace) {
     engine::testing::World world;

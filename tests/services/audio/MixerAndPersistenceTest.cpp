@@ -1,4 +1,4 @@
-#include "SoundTestSupport.h"
+#include "tests/support/SoundTestSupport.h"
 
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Selectable.h"

@@ -1,4 +1,4 @@
-#include "SoundTestSupport.h"
+#include "tests/support/SoundTestSupport.h"
 
 #include "engine/ui/Selectable.h"
 #include "services/audio/AudioType.h"

@@ -1,4 +1,4 @@
-#include "SoundTestSupport.h"
+#include "tests/support/SoundTestSupport.h"
 
 #include "engine/object/Transform.h"
 #include "engine/runtime/Time.h"

@@ -154,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Shot::Wide,
                     {true, false},
                     {Shot::Wide}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(CameraSwitching, ADisabledCurrentCameraIsEnabledAgainBySettingItsCategory) {
     ShotController& controller = MakeController(Shot::Wide);

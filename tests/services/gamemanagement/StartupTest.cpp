@@ -1,17 +1,17 @@
-#include "services/ApplicationLifecycleEventCode.h"
+#include "core/events/ApplicationLifecycleEventCode.h"
 #include "services/ServicesTypes.h"
 #include "services/gamemanagement/GameManager.h"
 #include "services/gamemanagement/ManagerContainer.h"
 #include "services/pools/PoolManager.h"
 
 #include "core/events/GameEventHandler.h"
-#include "tests/core/runtime/ContentFolder.h"
+#include "tests/support/ContentFolderTestSupport.h"
 
 #include "engine/assets/TypeBuilder.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/FindObjects.h"
-#include "engine/runtime/Application.h"
-#include "engine/runtime/SceneManager.h"
+#include "engine/player/Application.h"
+#include "engine/player/SceneManager.h"
 #include "engine/runtime/Time.h"
 #include "engine/testing/World.h"
 

@@ -1,10 +1,10 @@
 #include "services/haptics/HapticManager.h"
 #include "core/persistence/PPrefBoolVariable.h"
 #include "engine/assets/AssetDatabase.h"
-#include "engine/assets/ContentLayer.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/ObjectTemplate.h"
 #include "engine/haptics/Haptics.h"
+#include "engine/player/ContentLayer.h"
 #include "engine/testing/World.h"
 #include "services/ServicesTypes.h"
 #include "services/haptics/HapticResponse.h"
@@ -47,7 +47,8 @@ protected:
     void Load(const std::string& responseFields = "{}") {
         const auto report = engine::AssetDatabase::LoadFiles({
             {"h/Haptic.asset.json",
-             R"({"type": "PPrefBoolVariable", "fields": {"m_Key": "Setting_Haptic", "m_InitialValue": true}})"},
+             R"({"type": "PPrefBoolVariable", "fields": {"m_Key": "Setting_Haptic",
+               "m_InitialValue": true}})"},
             {"h/Manager.template.json", R"({"object": {"name": "Haptics", "components": [
                 {"type": "HapticManager", "fields": {"m_IsEnableHaptic": {"$asset": "h/Haptic"}}}]}})"},
             {"h/Response.template.json", R"({"object": {"name": "Response", "components": [

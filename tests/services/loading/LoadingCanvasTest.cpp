@@ -1,11 +1,11 @@
 #include "services/loading/LoadingCanvas.h"
 #include "services/ServicesTypes.h"
 
-#include "tests/core/runtime/ContentFolder.h"
+#include "tests/support/ContentFolderTestSupport.h"
 
 #include "engine/assets/TypeBuilder.h"
 #include "engine/object/Behaviour.h"
-#include "engine/runtime/SceneManager.h"
+#include "engine/player/SceneManager.h"
 #include "engine/runtime/Time.h"
 #include "engine/storage/Prefs.h"
 #include "engine/testing/World.h"

@@ -1,4 +1,4 @@
-#include "PoolTestSupport.h"
+#include "tests/support/PoolTestSupport.h"
 
 #include "engine/object/Destroy.h"
 #include "services/pools/ComponentObjectPool.h"

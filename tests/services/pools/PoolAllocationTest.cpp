@@ -1,4 +1,4 @@
-#include "PoolTestSupport.h"
+#include "tests/support/PoolTestSupport.h"
 
 #include "engine/testing/AllocationCount.h"
 #include "services/pools/PoolManager.h"

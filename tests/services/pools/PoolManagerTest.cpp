@@ -1,4 +1,4 @@
-#include "PoolTestSupport.h"
+#include "tests/support/PoolTestSupport.h"
 
 #include "core/events/GameEventHandler.h"
 #include "engine/assets/AssetDatabase.h"
@@ -213,7 +213,8 @@ protected:
              {"resources/Ember.template.json",
               R"({"object": {"name": "Ember", "components": [{"type": "pooltest::Ember"}]}})"},
              {"resources/Corvane/GlobalPoolConfig.asset.json",
-              R"({"type": "Corvane::PoolManagement::GlobalPoolConfigSO", "fields": {"m_PredefinedObjectPools": [)" +
+              R"({"type": "Corvane::PoolManagement::GlobalPoolConfigSO",
+                "fields": {"m_PredefinedObjectPools": [)" +
                   entries + "]}}"}});
         ASSERT_TRUE(report.ok()) << report.errors.front();
     }
@@ -244,7 +245,8 @@ TEST_F(PoolManagerConfigTest, ADuplicateEntryIsLoggedAndSkippedAndLaterEntriesSt
     LoadConfig(R"({"m_ObjectPool": {"m_ObjectPrefab": {"$asset": "resources/Spark"}, "m_InitialCapacity": 1}},
                   {"m_ObjectPool": {"m_ObjectPrefab": {"$asset": "resources/Spark"}, "m_InitialCapacity": 5}},
                   {"m_UseOverrideKey": true, "m_OverrideKey": "ember",
-                   "m_ObjectPool": {"m_ObjectPrefab": {"$asset": "resources/Ember"}, "m_InitialCapacity": 1}})");
+                   "m_ObjectPool": {"m_ObjectPrefab": {"$asset": "resources/Ember"},
+                   "m_InitialCapacity": 1}})");
     PoolManager& manager = AddManager();
     const auto& entries = PoolManager::GetConfigSO()->predefinedObjectPools();
     const std::string key = entries[0].key();

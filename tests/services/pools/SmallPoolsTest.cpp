@@ -1,4 +1,4 @@
-#include "PoolTestSupport.h"
+#include "tests/support/PoolTestSupport.h"
 
 #include "services/pools/DictionaryComponentObjectPool.h"
 #include "services/pools/ObjectPooling.h"

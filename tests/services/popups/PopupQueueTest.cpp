@@ -100,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(Orders, PopupQueueOrderTest,
                                            QueueCase{"Mixed", {1, 9, 1, 9, 5}, {"1", "3", "4", "0", "2"}},
                                            QueueCase{"Negative", {-3, 0, -1}, {"1", "2", "0"}},
                                            QueueCase{"Single", {7}, {"0"}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(PopupQueueFixture, EventsFollowShowsAndClosesWithFirstAndLastMarked) {
     ManualTriggerPopup& low = AddPopup(1);
@@ -238,7 +238,7 @@ INSTANTIATE_TEST_SUITE_P(
                   -1,
                   {{2, 1}},
                   {0, 1}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(GlobalPopupConfigTest, PredefinedPopupsSortHighestFirstKeepingEqualOnesInOrder) {
     TestPopupSO a(10, false), b(50, false), c(10, false), d(20, false);

@@ -1,5 +1,6 @@
-#include "../../core/persistence/ContentHelpers.h"
+#include "tests/support/ContentTestSupport.h"
 
+#include "core/events/ApplicationLifecycleEventCode.h"
 #include "core/events/GameEventHandler.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/Instantiate.h"
@@ -13,7 +14,6 @@
 #include "engine/storage/Prefs.h"
 #include "engine/testing/World.h"
 #include "items/rewards/LocalTicksText.h"
-#include "services/ApplicationLifecycleEventCode.h"
 #include "services/ServicesTypes.h"
 #include "services/popups/GlobalPopupConfigSO.h"
 #include "services/popups/PopupManagementEventCode.h"
@@ -210,7 +210,7 @@ INSTANTIATE_TEST_SUITE_P(Caps, PromotionalCapTest,
                                            CapCase{"DiscountUncapped", 0, -1, 1, 10},
                                            CapCase{"FlagTwoIsNotDiscounted", 2, 1, 2, 2},
                                            CapCase{"NegativeFlagIsNotDiscounted", 3, 0, -1, 3}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(PromotionalFixture, EachFormCountsApartAndResetDataForgetsBoth) {
     PromotionalPopupSO& offer = Load({.cooldown = 0.0f, .maxFullPrice = 2, .maxDiscount = 1});
@@ -289,7 +289,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RestartCase{"OnlineOnlyKeepsTheMinute", true, TimeSpan::FromHours(2), 60.0f},
                       // Local time running backwards (clock set back, a flight west) adds nothing.
                       RestartCase{"ClockSetBackAddsNothing", false, TimeSpan::FromHours(-5), 60.0f}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(PromotionalFixture, NoStoredPauseTimeReadsAsTheEarliestMoment) {
     Prefs::SetFloat("PopupPersistentCooldownInSeconds_offer-guid", 60.0f);
@@ -324,7 +324,7 @@ INSTANTIATE_TEST_SUITE_P(Payloads, PromotionalPauseTest,
                                            PauseCase{"Empty", {}, false},
                                            PauseCase{"TextTrue", {engine::Boxed(std::string("true"))}, false},
                                            PauseCase{"IntOne", {engine::Boxed(1)}, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(PromotionalFixture, APauseAndResumeWithinARunTakesNothingOff) {
     PromotionalPopupSO& offer = Load({.requireOnlineTime = false});
@@ -380,7 +380,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, PromotionalBadPauseTimeTest,
                                            BadTicksCase{"Negative", "-1"}, BadTicksCase{"Fraction", "12.5"},
                                            BadTicksCase{"PastTheLastDate", "3155378976000000000"},
                                            BadTicksCase{"Beyond64Bits", "99999999999999999999"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(PromotionalFixture, EveryManagerListsTheOfferOnceSoItCoolsAtGameSpeed) {
     PromotionalPopupSO& offer = Load();

@@ -8,7 +8,7 @@
 
 #include "engine/object/Behaviour.h"
 #include "engine/object/SceneObject.h"
-#include "engine/runtime/SceneManager.h"
+#include "engine/player/SceneManager.h"
 #include "engine/runtime/Time.h"
 #include "engine/testing/World.h"
 

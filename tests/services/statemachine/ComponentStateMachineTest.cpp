@@ -169,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(Tags, EnterTriggerTags,
                          ::testing::Values(TagCase{"EmptyCompareTakesAnyone", "", "Untagged", true},
                                            TagCase{"MatchingTag", "Player", "Player", true},
                                            TagCase{"OtherTagIgnored", "Player", "Enemy", false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(ExitTrigger, FiresWhenTheObjectLeavesTheVolume) {
     engine::testing::World world;

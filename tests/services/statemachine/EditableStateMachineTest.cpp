@@ -167,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(
         RunCase{"PolledTransitionFiresAfterTheBody",
                 {"start", "poll", "frame", "frame"},
                 {"A.enable", "A.update", "A.disable", "B.enable", "B.update"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(EditableMachine, MachinesOverTheSameAssetsShareTheBuiltStates) {
     MakeState("A");

@@ -21,6 +21,8 @@ namespace {
 
 class Actor : public FollowPath::IMovingActor {
 public:
+    virtual ~Actor() = default;
+
     void SetMoveDirection(const Vector3& velocity) override {
         direction = velocity;
         ++calls;
@@ -82,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TargetCase{"NearFirstTakesSecond", {0.1f, 0, 0.1f}, false, {10, 0, 0}},
                       TargetCase{"FarFromEveryPointTakesTheNearest", {9, 0, 4}, false, {10, 0, 0}},
                       TargetCase{"EqualDistancesTakeTheEarlierPoint", {5, 0, 0}, false, {0, 0, 0}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 struct MoveCase {
     const char* name;
@@ -118,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(Steering, FollowPathMoves,
                                            MoveCase{"Far", {3, 0, 0}, 1.0f, true},
                                            MoveCase{"JustOverRunSpeed", {0.2f, 0, 0}, 0.2f, true},
                                            MoveCase{"OnThePoint", {0, 0, 0}, 0.0f, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(FollowPath, DisableStopsTheActor) {
     engine::testing::World world;

@@ -165,7 +165,7 @@ TEST_P(TransitionTable, GivesTheStateSequenceAndCallOrder) {
 }
 
 INSTANTIATE_TEST_SUITE_P(CodeStateMachine, TransitionTable, ::testing::ValuesIn(TransitionCases()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(CodeStateMachine, StartAndEndListenersSeeTheStateFullyStartedAndStopped) {
     auto body = std::make_shared<StateMachine::ActionBehaviour>();

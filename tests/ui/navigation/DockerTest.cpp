@@ -2,7 +2,7 @@
 #include "engine/assets/DataAsset.h"
 #include "engine/object/FindObjects.h"
 #include "engine/object/SceneObject.h"
-#include "engine/runtime/SceneManager.h"
+#include "engine/player/SceneManager.h"
 #include "engine/testing/World.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"

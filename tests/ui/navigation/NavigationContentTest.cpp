@@ -1,9 +1,9 @@
 #include "core/events/GameEventHandler.h"
 #include "engine/assets/AssetDatabase.h"
-#include "engine/assets/ContentLayer.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/Resources.h"
 #include "engine/object/SceneObject.h"
+#include "engine/player/ContentLayer.h"
 #include "engine/testing/World.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
@@ -27,15 +27,18 @@ const char* k_Menu = R"({"object": {
     "name": "Menu",
     "children": [
       {"name": "Docker", "components": [{"type": "DockerController", "fields": {
-          "anyTabButtonClickedEventCode": {"m_EventType": "QuindleDockerEventCode", "m_EventCode": "OnAnyTabButtonClicked"}}}],
+          "anyTabButtonClickedEventCode": {"m_EventType": "QuindleDockerEventCode",
+          "m_EventCode": "OnAnyTabButtonClicked"}}}],
        "children": [
-         {"name": "Main", "components": [{"type": "engine::Button"}, {"type": "CustomDockerButton", "fields": {
+         {"name": "Main", "components": [{"type": "engine::Button"}, {"type": "CustomDockerButton",
+         "fields": {
              "buttonType": "Main",
              "eventCode": {"m_EventType": "QuindleDockerEventCode", "m_EventCode": "OnMainTabButtonClicked"},
              "m_buttonIconSelectScale": 1.4}}]},
          {"name": "Shop", "components": [{"type": "engine::Button"}, {"type": "DockerButton", "fields": {
              "buttonType": "Shop",
-             "eventCode": {"m_EventType": "QuindleDockerEventCode", "m_EventCode": "OnShopTabButtonClicked"}}}]}]},
+             "eventCode": {"m_EventType": "QuindleDockerEventCode",
+             "m_EventCode": "OnShopTabButtonClicked"}}}]}]},
       {"name": "MainPage", "components": [{"type": "DockerTab", "fields": {"buttonType": "Main"}}]},
       {"name": "ShopPage", "components": [{"type": "DockerTab", "fields": {"buttonType": "Shop"}}]},
       {"name": "Carousel", "components": [{"type": "engine::RectTransform"},
@@ -52,7 +55,8 @@ const char* k_Menu = R"({"object": {
          {"name": "AboutTab", "components": [{"type": "engine::Button", "id": "aboutTab"}]},
          {"name": "SoundSection", "id": "soundSection"},
          {"name": "AboutSection", "id": "aboutSection"},
-         {"name": "Links", "active": false, "components": [{"type": "URLButton", "fields": {"iosURL": "https://a", "androidURL": "https://b"}},
+         {"name": "Links", "active": false, "components": [{"type": "URLButton",
+         "fields": {"iosURL": "https://a", "androidURL": "https://b"}},
                                           {"type": "SettingsMenuToggleButton"},
                                           {"type": "QKM::IAP::AutoMoveNextScrollSnap", "enabled": false},
                                           {"type": "Tessarine::GUI::SnappableScrollView", "enabled": false},

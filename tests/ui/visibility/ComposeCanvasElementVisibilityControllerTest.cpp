@@ -6,7 +6,7 @@
 #include "engine/testing/World.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
-#include "tests/ui/UiToolkitTestSupport.h"
+#include "tests/support/UiToolkitTestSupport.h"
 #include "ui/visibility/CanvasGroupVisibility.h"
 #include "ui/visibility/RectTransformTween.h"
 

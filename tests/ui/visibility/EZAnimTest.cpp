@@ -5,7 +5,7 @@
 #include "engine/runtime/Time.h"
 #include "engine/testing/World.h"
 #include "engine/ui/Graphic.h"
-#include "tests/ui/UiToolkitTestSupport.h"
+#include "tests/support/UiToolkitTestSupport.h"
 #include "ui/visibility/EZAnimColor.h"
 #include "ui/visibility/EZAnimFloat.h"
 #include "ui/visibility/EZAnimSequence.h"

@@ -1,7 +1,7 @@
 #include "ui/visibility/EZAnimVisibility.h"
 #include "engine/object/SceneObject.h"
 #include "engine/testing/World.h"
-#include "tests/ui/UiToolkitTestSupport.h"
+#include "tests/support/UiToolkitTestSupport.h"
 #include "ui/visibility/EZAnimFloat.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 #include "engine/testing/World.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
-#include "tests/ui/UiToolkitTestSupport.h"
+#include "tests/support/UiToolkitTestSupport.h"
 #include "ui/visibility/CustomCanvasGroupVisibility.h"
 #include "ui/visibility/ScaleUpVisibility.h"
 #include "ui/visibility/ZoomingVisibility.h"

@@ -4,7 +4,7 @@
 #include "engine/runtime/Time.h"
 #include "engine/testing/World.h"
 #include "engine/ui/RectTransform.h"
-#include "tests/ui/UiToolkitTestSupport.h"
+#include "tests/support/UiToolkitTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "engine/testing/World.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
-#include "tests/ui/UiToolkitTestSupport.h"
+#include "tests/support/UiToolkitTestSupport.h"
 #include "ui/visibility/AnimationConfigSO.h"
 #include "ui/visibility/ScaleTweeningVisibilityAnimation.h"
 #include "ui/visibility/SetActiveVisibilityAnimation.h"

@@ -3,7 +3,7 @@
 #include "engine/object/SceneObject.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/runtime/Time.h"
-#include "tests/services/audio/SoundTestSupport.h"
+#include "tests/support/SoundTestSupport.h"
 #include "ui/UiToolkitTypes.h"
 
 #include <gtest/gtest.h>

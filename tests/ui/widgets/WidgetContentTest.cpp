@@ -1,8 +1,8 @@
 #include "engine/assets/AssetDatabase.h"
-#include "engine/assets/ContentLayer.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/Resources.h"
 #include "engine/object/SceneObject.h"
+#include "engine/player/ContentLayer.h"
 #include "engine/testing/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -34,10 +34,12 @@ const char* k_Screen = R"({"object": {
     "components": [
       {"type": "engine::RectTransform"},
       {"type": "GrayscaleUI", "fields": {
-          "grayscaleMat": {"name": "Locked", "shaderName": "UI/Grayscale"}, "excludeList": [{"$ref": "badge"}]}},
+          "grayscaleMat": {"name": "Locked", "shaderName": "UI/Grayscale"},
+          "excludeList": [{"$ref": "badge"}]}},
       {"type": "AnimationEventTrigger"},
       {"type": "AnimationEventListener", "fields": {"eventList": [
-          {"eventString": "Hit", "action": [{"target": {"$ref": "grid"}, "method": "UpdateView", "args": []}]}]}}],
+          {"eventString": "Hit", "action": [{"target": {"$ref": "grid"}, "method": "UpdateView",
+          "args": []}]}]}}],
     "children": [
       {"name": "Grid", "components": [
           {"type": "engine::RectTransform"},
@@ -56,8 +58,10 @@ const char* k_Screen = R"({"object": {
           {"type": "RandomCardUI", "fields": {"amountText": {"$ref": "amount"}, "rarityBackgroundMappings": [
               {"rarity": "Rare", "backgroundImage": {"$ref": "rareBackground"}}]}}],
        "children": [
-          {"name": "Amount", "components": [{"type": "engine::RichText", "id": "amount", "fields": {"m_Text": "?"}}]},
-          {"name": "Rare", "components": [{"type": "engine::Image", "id": "rareBackground", "enabled": false}]}]},
+          {"name": "Amount", "components": [{"type": "engine::RichText", "id": "amount",
+          "fields": {"m_Text": "?"}}]},
+          {"name": "Rare", "components": [{"type": "engine::Image", "id": "rareBackground",
+          "enabled": false}]}]},
       {"name": "Switch", "components": [
           {"type": "engine::RectTransform"},
           {"type": "engine::Image", "id": "switchBackground"},

@@ -1,8 +1,0 @@
-#include "items/SerializableDataAsset.h"
-
-#include "engine/assets/TypeBuilder.h"
-
-void SerializableDataAsset::Reflect(engine::TypeBuilder<SerializableDataAsset>& t) {
-    t.Base<engine::DataAsset>();
-    t.GuidField("m_guid", &SerializableDataAsset::m_guid).Private();
-}
