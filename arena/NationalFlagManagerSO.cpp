@@ -73,8 +73,8 @@ engine::Routine NationalFlagManagerSO::FetchCountryCode_CR(engine::Ref<RoutineRu
         co_yield engine::WaitForSecondsRealtime(retryDelay);
         retryDelay = std::min(retryDelay * 2.0f, k_MaxRetryDelay);
     }
-    engine::Log::Warning(std::string(k_LogPrefix) + "no answer after " + std::to_string(k_MaxAttemptsPerRun) +
-                         " attempts; the next start asks again");
+    engine::Log::Info(std::string(k_LogPrefix) + "no answer after " + std::to_string(k_MaxAttemptsPerRun) +
+                      " attempts; the next start asks again");
     if (runner) engine::Destroy(runner->sceneObject());
 }
 
@@ -82,7 +82,8 @@ bool NationalFlagManagerSO::TakeReply(engine::WebRequestAsyncOperation& operatio
     const engine::WebRequest& request = operation.webRequest();
     const std::string attemptText = " (attempt " + std::to_string(attempt) + ")";
     if (request.result() != engine::WebRequestResult::Success) {
-        engine::Log::Warning(std::string(k_LogPrefix) + request.error() + attemptText);
+        // An offline device is nothing to warn about: it is told once per attempt at the info level.
+        engine::Log::Info(std::string(k_LogPrefix) + request.error() + attemptText);
         return false;
     }
     GeoPluginData data;
@@ -94,8 +95,8 @@ bool NationalFlagManagerSO::TakeReply(engine::WebRequestAsyncOperation& operatio
         return false;
     }
     if (data.geoplugin_status < 200 || data.geoplugin_status > 299) {
-        engine::Log::Warning(std::string(k_LogPrefix) + "the service answered status " +
-                             std::to_string(data.geoplugin_status) + attemptText);
+        engine::Log::Info(std::string(k_LogPrefix) + "the service answered status " +
+                          std::to_string(data.geoplugin_status) + attemptText);
         return false;
     }
     // A well-formed answer without a usable code will not improve by asking again this run.

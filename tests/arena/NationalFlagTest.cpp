@@ -177,7 +177,7 @@ TEST_F(CountryLookup, FailedAnswersAreAskedAgainWithGrowingWaits) {
         EXPECT_GE(gap, waits[i]) << "wait " << i;
         EXPECT_LT(gap, waits[i] + 0.3f) << "wait " << i;
     }
-    EXPECT_TRUE(Logged(engine::LogLevel::Warning, "status 404"));
+    EXPECT_TRUE(Logged(engine::LogLevel::Info, "status 404"));
     EXPECT_FALSE(RunnerExists());
 }
 
@@ -195,7 +195,7 @@ TEST_F(CountryLookup, OfflineTheLookupGivesUpAfterItsAttemptsUntilTheNextStart) 
         expected = std::min(expected * 2.0f, NationalFlagManagerSO::k_MaxRetryDelay);
     }
     EXPECT_FALSE(engine::Prefs::HasKey("country"));
-    EXPECT_TRUE(Logged(engine::LogLevel::Warning, "the next start asks again"));
+    EXPECT_TRUE(Logged(engine::LogLevel::Info, "the next start asks again"));
     EXPECT_FALSE(RunnerExists());
 }
 
