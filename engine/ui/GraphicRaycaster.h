@@ -25,7 +25,8 @@ public:
 };
 
 // A mask by rectangle alone (no graphic, never inverted): the fast scissor path. `padding` insets the
-// rectangle from its left, bottom, right and top edges (x, y, z, w), for hits and drawing alike.
+// rectangle from its left, bottom, right and top edges (x, y, z, w), for hits and for the scissor it draws
+// with.
 class RectMask2D : public Mask {
 public:
     static void Reflect(TypeBuilder<RectMask2D>& t);
