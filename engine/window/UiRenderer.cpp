@@ -83,6 +83,16 @@ ScreenClip ClipOf(const RectTransform& rect) {
             std::max(0, static_cast<int>(std::lround(y1)) - iy), true};
 }
 
+// A rectangle mask's clip less its padding, the insets scaled to screen pixels.
+ScreenClip Inset(const ScreenClip& clip, const RectMask2D& mask, const RectTransform& rect) {
+    const Vector3 scale = rect.lossyScale();
+    const auto px = [](float v, float s) { return static_cast<int>(std::lround(v * std::fabs(s))); };
+    const int left = px(mask.padding.x, scale.x), bottom = px(mask.padding.y, scale.y);
+    const int right = px(mask.padding.z, scale.x), top = px(mask.padding.w, scale.y);
+    return {clip.x + left, clip.y + bottom, std::max(0, clip.width - left - right),
+            std::max(0, clip.height - bottom - top), clip.enabled};
+}
+
 bool DrawsSeparately(const Canvas& canvas) {
     return canvas.isActiveAndEnabled() && canvas.renderMode() != RenderMode::WorldSpace &&
            (canvas.isRootCanvas() || canvas.overrideSorting());
@@ -266,7 +276,12 @@ void UiRenderer::Visit(const Transform& transform, ScreenClip clip, bool root, c
     }
     for (int i = 0; i < graphicCount; ++i)
         Emit(*graphics[i], clip, world, alpha);
-    if (maskRect != nullptr) clip = Intersect(clip, ClipOf(*maskRect));
+    if (maskRect != nullptr) {
+        ScreenClip own = ClipOf(*maskRect);
+        if (const auto* rectMask = dynamic_cast<const RectMask2D*>(mask))
+            own = Inset(own, *rectMask, *maskRect);
+        clip = Intersect(clip, own);
+    }
     visitChildren(clip);
 }
 
