@@ -240,7 +240,7 @@ void UiRenderer::Visit(const Transform& transform, ScreenClip clip, bool root, c
         const int level = m_Level;
         m_Op = StencilOp::Write;
         m_Colour = false;
-        EmitMaskRect(*maskRect, clip, world);
+        EmitMaskRect(*maskRect, dynamic_cast<const RectMask2D*>(mask), clip, world);
         m_Op = StencilOp::Draw;
         m_Colour = true;
         m_Level = level + 1;
@@ -248,7 +248,7 @@ void UiRenderer::Visit(const Transform& transform, ScreenClip clip, bool root, c
         m_Level = level;
         m_Op = StencilOp::Erase;
         m_Colour = false;
-        EmitMaskRect(*maskRect, clip, world);
+        EmitMaskRect(*maskRect, dynamic_cast<const RectMask2D*>(mask), clip, world);
         m_Op = StencilOp::Draw;
         m_Colour = true;
         return;
@@ -285,9 +285,17 @@ void UiRenderer::Visit(const Transform& transform, ScreenClip clip, bool root, c
     visitChildren(clip);
 }
 
-void UiRenderer::EmitMaskRect(const RectTransform& rect, const ScreenClip& clip, const Matrix4x4& world) {
+void UiRenderer::EmitMaskRect(const RectTransform& rect, const RectMask2D* rectMask, const ScreenClip& clip,
+                              const Matrix4x4& world) {
+    Rect area = rect.rect();
+    if (rectMask != nullptr) {
+        const Vector4& inset = rectMask->padding;
+        area = Rect(area.xMin() + inset.x, area.yMin() + inset.y,
+                    std::max(0.0f, area.width() - inset.x - inset.z),
+                    std::max(0.0f, area.height() - inset.y - inset.w));
+    }
     m_Scratch.clear();
-    UiGeometry::Simple(rect.rect(), Rect(0.0f, 0.0f, 1.0f, 1.0f), m_Scratch);
+    UiGeometry::Simple(area, Rect(0.0f, 0.0f, 1.0f, 1.0f), m_Scratch);
     Append(m_Textures.white().texture.get(), clip, world, m_Scratch, Color::white());
 }
 
