@@ -34,6 +34,8 @@
 #include "levels/feedback/VFXPool.h"
 #include "levels/feedback/ZR_EntityEffectSystem.h"
 #include "levels/gameplay/PhysicalCharacterTypes.h"
+#include "levels/perks/PerkSO.h"
+#include "levels/perks/PerkSystem.h"
 #include "levels/phases/RPGPhase.h"
 #include "levels/phases/SurferPhase.h"
 #include "levels/phases/SurferUI.h"
@@ -117,6 +119,23 @@ void RegisterGameplayFeedbackTypes() {
     engine::Register<UIManager>();
 }
 
+// The in-level perk shop: perks, their filters and the roll settings.
+void RegisterPerkTypes() {
+    engine::Register<CardType>();
+    engine::Register<IPerkFilter>();
+    engine::Register<FreePerkFilter>();
+    engine::Register<BuyablePerkFilter>();
+    engine::Register<PlayerCurrentHelthPerkFilter>();
+    engine::Register<CurrencyPerkFilter>();
+    engine::Register<TriggerCountPerkFilter>();
+    engine::Register<PerkSO>();
+    engine::Register<PerkContainer>();
+    engine::Register<PerkSystem::PerkRandomStretagy>();
+    engine::Register<PerkSystem::PerkRandomSet>();
+    engine::Register<PerkSystem::PerkRandomTier>();
+    engine::Register<PerkSystem>();
+}
+
 void RegisterChapterTypes() {
     engine::Register<ZR_ChapterSO>();
     engine::Register<ZR_ChapterStorage>();
@@ -157,6 +176,7 @@ void RegisterLevelsTypes() {
     RegisterGameplayFeedbackTypes();
     RegisterRunnerTypes();
     RegisterCharacterTypes();
+    RegisterPerkTypes();
     RegisterChapterTypes();
     RegisterAnalyticsTypes();
     RegisterPhysicalCharacterTypes();
