@@ -21,6 +21,7 @@
 #include "levels/ZR_LevelController.h"
 #include "levels/analytics/AnalyticsManager.h"
 #include "levels/analytics/ZRAnalyticsService.h"
+#include "levels/battle/SimpleTurnBasedController.h"
 #include "levels/chapters/Requirement_PPrefIndex.h"
 #include "levels/chapters/ThemedComponents.h"
 #include "levels/chapters/ZR_ChapterStorage.h"
@@ -136,6 +137,12 @@ void RegisterPerkTypes() {
     engine::Register<PerkSystem>();
 }
 
+// The fight: the turn-based battle controller.
+void RegisterBattleTypes() {
+    engine::Register<SimpleTurnBasedController::TurnState>();
+    engine::Register<SimpleTurnBasedController>();
+}
+
 void RegisterChapterTypes() {
     engine::Register<ZR_ChapterSO>();
     engine::Register<ZR_ChapterStorage>();
@@ -177,6 +184,7 @@ void RegisterLevelsTypes() {
     RegisterRunnerTypes();
     RegisterCharacterTypes();
     RegisterPerkTypes();
+    RegisterBattleTypes();
     RegisterChapterTypes();
     RegisterAnalyticsTypes();
     RegisterPhysicalCharacterTypes();
