@@ -37,6 +37,7 @@
 #include "levels/gameplay/PhysicalCharacterTypes.h"
 #include "levels/perks/PerkSO.h"
 #include "levels/perks/PerkSystem.h"
+#include "levels/perks/PerkUI.h"
 #include "levels/phases/RPGPhase.h"
 #include "levels/phases/SurferPhase.h"
 #include "levels/phases/SurferUI.h"
@@ -135,6 +136,9 @@ void RegisterPerkTypes() {
     engine::Register<PerkSystem::PerkRandomSet>();
     engine::Register<PerkSystem::PerkRandomTier>();
     engine::Register<PerkSystem>();
+    engine::Register<TickBoxUI>();
+    engine::Register<PerkCardUI>();
+    engine::Register<PerkUI>();
 }
 
 // The fight: the turn-based battle controller.
