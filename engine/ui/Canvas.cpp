@@ -40,6 +40,12 @@ Canvas& Canvas::rootCanvas() {
     return *root;
 }
 
+void Canvas::renderMode(RenderMode m) {
+    m_RenderMode = m;
+    if (m != RenderMode::WorldSpace || !isRootCanvas()) return;
+    if (auto* rt = rectTransform()) rt->ReleaseRootSize();
+}
+
 int Canvas::EffectiveSortingOrder() const {
     if (isRootCanvas() || m_OverrideSorting) return m_SortingOrder;
     const Canvas* parentCanvas = transform().parent()->GetComponentInParent<Canvas>();

@@ -39,7 +39,9 @@ public:
     static void Reflect(TypeBuilder<Canvas>& t);
     Canvas* AsCanvas() override { return this; }
     RenderMode renderMode() const { return m_RenderMode; }
-    void renderMode(RenderMode m) { m_RenderMode = m; }
+    // A root canvas turned to world space in code keeps the size and scale the screen gave it, and
+    // takes its size from code from then on.
+    void renderMode(RenderMode m);
     int sortingOrder() const { return m_SortingOrder; }
     void sortingOrder(int order) { m_SortingOrder = order; }
     bool overrideSorting() const { return m_OverrideSorting; }

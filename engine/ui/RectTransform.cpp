@@ -189,6 +189,19 @@ void RectTransform::DriveRootSize(const Vector2& size) {
     if (isAttached()) LayoutRebuilder::MarkLayoutForRebuild(*this);
 }
 
+void RectTransform::ReleaseRootSize() {
+    if (!m_HasRootSize) return;
+    const Vector2 size = rectSize();
+    Captured below;
+    Capture(*this, below);
+    m_HasRootSize = false;
+    // Without a driver a root's parent area is empty, so its size is its size delta alone.
+    const Vector2 anchorSpan = m_AnchorMax - m_AnchorMin;
+    m_SizeDelta = size - anchorSpan * parentSize();
+    Restore(below);
+    if (isAttached()) LayoutRebuilder::MarkLayoutForRebuild(*this);
+}
+
 void RectTransform::OnParentChanged() {}
 
 void RectTransform::TakeOver(Transform& previous) {

@@ -58,6 +58,9 @@ public:
 
     // A root rectangle whose size something else decides (a canvas: the screen).
     void DriveRootSize(const Vector2& size);
+    // Ends that: the rectangle keeps its last driven size as its own (`sizeDelta`) and takes sizes
+    // from code again.
+    void ReleaseRootSize();
 
     // The whole placement at once (layout writes it).
     RectPlacement placement() const { return Current(); }

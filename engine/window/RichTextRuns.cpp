@@ -37,6 +37,7 @@ std::string Attribute(const std::string& body, const std::string& key) {
 
 struct Style {
     std::vector<float> sizes;
+    std::vector<float> voffsets{0.0f};
     std::vector<Color> colors;
     int bold = 0;
     int italic = 0;
@@ -76,6 +77,8 @@ public:
             if (c) m_Style.colors.push_back(*c);
         } else if (name == "size") {
             Size(body);
+        } else if (name == "voffset") {
+            VOffset(body);
         } else if (name == "sprite") {
             std::string sprite = Attribute(body, "name");
             if (sprite.empty()) sprite = Unquoted(Attribute(body, "sprite"));
@@ -93,6 +96,25 @@ private:
         if (name == "i" && m_Style.italic > 0) --m_Style.italic;
         if (name == "color" && m_Style.colors.size() > 1) m_Style.colors.pop_back();
         if (name == "size" && m_Style.sizes.size() > 1) m_Style.sizes.pop_back();
+        if (name == "voffset" && m_Style.voffsets.size() > 1) m_Style.voffsets.pop_back();
+    }
+
+    void VOffset(const std::string& body) {
+        const size_t eq = body.find('=');
+        if (eq == std::string::npos) return;
+        const std::string value = Unquoted(body.substr(eq + 1));
+        char* end = nullptr;
+        const float number = std::strtof(value.c_str(), &end);
+        if (end == value.c_str()) return;
+        const std::string unit = end;
+        const float size = m_Style.sizes.back();
+        if (unit.empty() || unit == "px") {
+            m_Style.voffsets.push_back(number);
+        } else if (unit == "em") {
+            m_Style.voffsets.push_back(number * size);
+        } else if (unit == "%") {
+            m_Style.voffsets.push_back(number * size / 100.0f);
+        }
     }
 
     void Size(const std::string& body) {
@@ -112,11 +134,13 @@ private:
         run.color = m_Style.colors.back();
         run.bold = m_Style.bold > 0;
         run.italic = m_Style.italic > 0;
+        run.voffset = m_Style.voffsets.back();
         return run;
     }
 
     static bool SameStyle(const TextRun& a, const TextRun& b) {
-        return a.size == b.size && a.color == b.color && a.bold == b.bold && a.italic == b.italic;
+        return a.size == b.size && a.color == b.color && a.bold == b.bold && a.italic == b.italic &&
+               a.voffset == b.voffset;
     }
 
     Style m_Style;

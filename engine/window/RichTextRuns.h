@@ -16,11 +16,14 @@ struct TextRun {
     bool bold = false;
     bool italic = false;
     std::string sprite;
+    // How far the run is raised above the line, in pixels (negative lowers it).
+    float voffset = 0.0f;
 };
 
 // Splits text into runs. With markup, the tags the UI reads are applied: <b>, <i>, <color=#RRGGBB>,
 // <color=#RRGGBBAA> or a colour name (red, green, blue, white, black, yellow, orange, purple, grey),
-// <size=N> (pixels) or <size=N%>, each closed by its </tag> (back to the enclosing value),
+// <size=N> (pixels) or <size=N%>, <voffset=N> (pixels raised; Nem in the run's size, N% of it),
+// each closed by its </tag> (back to the enclosing value),
 // and <sprite name="X"> / <sprite="Atlas" name="X"> (an inline sprite). Unknown tags are dropped
 // (they take no room, as the UI model measures). Without markup the text is one run.
 struct RichTextRuns {

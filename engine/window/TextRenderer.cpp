@@ -35,13 +35,17 @@ struct Piece {
     int width = 0;
     int height = 0;
     int ascent = 0;
+    // Raised above the line by this many pixels (<voffset>).
+    int raise = 0;
 };
 
+// Ascent and descent are the line's reach above and below its baseline, raised pieces included.
 struct Line {
     std::vector<Piece> pieces;
     int width = 0;
     int height = 0;
     int ascent = 0;
+    int descent = 0;
 };
 
 SDL_Color ToSdl(const Color& c) {
@@ -90,8 +94,9 @@ std::vector<Line> Wrap(const std::vector<Piece>& pieces, int maxWidth) {
         }
         line->pieces.push_back(piece);
         line->width += piece.width;
-        line->ascent = std::max(line->ascent, piece.ascent);
-        line->height = std::max(line->height, piece.height);
+        line->ascent = std::max(line->ascent, piece.ascent + piece.raise);
+        line->descent = std::max(line->descent, piece.height - piece.ascent - piece.raise);
+        line->height = line->ascent + line->descent;
     }
     return lines;
 }
@@ -205,12 +210,13 @@ std::unique_ptr<TextRenderer::Cached> TextRenderer::Rasterize(const TextBase& te
         if (font == nullptr) return std::make_unique<Cached>();
         const int height = TTF_FontHeight(font);
         const int ascent = TTF_FontAscent(font);
+        const int raise = static_cast<int>(std::lround(run.voffset * pixelScale));
         if (!run.sprite.empty()) {
-            pieces.push_back({{}, font, run.color, run.sprite, false, height, height, ascent});
+            pieces.push_back({{}, font, run.color, run.sprite, false, height, height, ascent, raise});
             continue;
         }
         for (const std::string& word : Words(run.text)) {
-            Piece piece{word, font, run.color, {}, word == "\n", 0, height, ascent};
+            Piece piece{word, font, run.color, {}, word == "\n", 0, height, ascent, raise};
             if (!piece.lineBreak) TTF_SizeUTF8(font, word.c_str(), &piece.width, nullptr);
             pieces.push_back(std::move(piece));
         }
@@ -235,7 +241,7 @@ std::unique_ptr<TextRenderer::Cached> TextRenderer::Rasterize(const TextBase& te
     for (const Line& line : lines) {
         int x = column == 0 ? 0 : (column == 1 ? (width - line.width) / 2 : width - line.width);
         for (const Piece& piece : line.pieces) {
-            SDL_Rect at{x, top + line.ascent - piece.ascent, piece.width, piece.height};
+            SDL_Rect at{x, top + line.ascent - piece.ascent - piece.raise, piece.width, piece.height};
             if (!piece.sprite.empty()) {
                 DrawSprite(canvas.get(), piece, m_Content, at);
             } else if (!piece.text.empty()) {

@@ -222,6 +222,27 @@ void UiRenderer::Visit(const Transform& transform, ScreenClip clip, bool root, c
     };
     const bool shaped =
         mask != nullptr && dynamic_cast<const RectMask2D*>(mask) == nullptr && graphicCount > 0;
+    const auto* maskRect = mask != nullptr ? dynamic_cast<const RectTransform*>(&transform) : nullptr;
+    if (!shaped && maskRect != nullptr && m_InWorld) {
+        // A scissor is a screen rectangle, so on a world canvas the rectangle clips through the stencil.
+        for (int i = 0; i < graphicCount; ++i)
+            Emit(*graphics[i], clip, world, alpha);
+        const int level = m_Level;
+        m_Op = StencilOp::Write;
+        m_Colour = false;
+        EmitMaskRect(*maskRect, clip, world);
+        m_Op = StencilOp::Draw;
+        m_Colour = true;
+        m_Level = level + 1;
+        visitChildren(clip);
+        m_Level = level;
+        m_Op = StencilOp::Erase;
+        m_Colour = false;
+        EmitMaskRect(*maskRect, clip, world);
+        m_Op = StencilOp::Draw;
+        m_Colour = true;
+        return;
+    }
     if (shaped) {
         // The shape goes into the stencil (and on screen when shown), the children are drawn inside it
         // (outside it when inverted), then the shape is taken out again for what follows.
@@ -245,12 +266,14 @@ void UiRenderer::Visit(const Transform& transform, ScreenClip clip, bool root, c
     }
     for (int i = 0; i < graphicCount; ++i)
         Emit(*graphics[i], clip, world, alpha);
-    // A scissor is a screen rectangle: world canvases are not clipped by it.
-    if (mask != nullptr && !m_InWorld) {
-        if (const auto* rect = dynamic_cast<const RectTransform*>(&transform))
-            clip = Intersect(clip, ClipOf(*rect));
-    }
+    if (maskRect != nullptr) clip = Intersect(clip, ClipOf(*maskRect));
     visitChildren(clip);
+}
+
+void UiRenderer::EmitMaskRect(const RectTransform& rect, const ScreenClip& clip, const Matrix4x4& world) {
+    m_Scratch.clear();
+    UiGeometry::Simple(rect.rect(), Rect(0.0f, 0.0f, 1.0f, 1.0f), m_Scratch);
+    Append(m_Textures.white().texture.get(), clip, world, m_Scratch, Color::white());
 }
 
 void UiRenderer::Emit(const Graphic& graphic, const ScreenClip& clip, const Matrix4x4& world, float alpha) {

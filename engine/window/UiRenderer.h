@@ -80,6 +80,8 @@ private:
     void Visit(const Transform& transform, ScreenClip clip, bool root, const Matrix4x4& world, float alpha);
     void Emit(const Graphic& graphic, const ScreenClip& clip, const Matrix4x4& world, float alpha);
     void EmitImage(const Image& image, const Color& color, const ScreenClip& clip, const Matrix4x4& world);
+    // A rectangle mask's own rectangle, for the stencil (world canvases have no screen scissor).
+    void EmitMaskRect(const RectTransform& rect, const ScreenClip& clip, const Matrix4x4& world);
     void EmitText(const TextBase& text, const Color& color, const ScreenClip& clip, const Matrix4x4& world);
     void EmitParticles(const UiParticleSystem& particles, const Color& color, const ScreenClip& clip);
     void Append(GLuint texture, const ScreenClip& clip, const Matrix4x4& toScreen,

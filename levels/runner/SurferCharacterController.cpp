@@ -82,13 +82,18 @@ bool HasTag(const engine::Collider& collider, std::string_view tag) {
 
 } // namespace
 
+HurdleHitInfo HurdleHitInfo::Of(int32_t index, engine::Transform* container) {
+    return HurdleHitInfo{index, engine::Ref<engine::Transform>(container),
+                         container != nullptr ? container->GetInstanceID() : 0};
+}
+
 bool operator<(const HurdleHitInfo& a, const HurdleHitInfo& b) noexcept {
     if (a.hurdleIndex != b.hurdleIndex) return a.hurdleIndex < b.hurdleIndex;
-    return a.hurdleContainer.get() < b.hurdleContainer.get();
+    return a.hurdleContainerId < b.hurdleContainerId;
 }
 
 bool operator==(const HurdleHitInfo& a, const HurdleHitInfo& b) noexcept {
-    return a.hurdleIndex == b.hurdleIndex && a.hurdleContainer.get() == b.hurdleContainer.get();
+    return a.hurdleIndex == b.hurdleIndex && a.hurdleContainerId == b.hurdleContainerId;
 }
 
 engine::Transform* SurferCharacterController::characterTransform() const {
@@ -257,8 +262,8 @@ void SurferCharacterController::PickUpCubes(engine::Collider& hit) {
 }
 
 void SurferCharacterController::HitHurdle(engine::Collider& hit) {
-    const HurdleHitInfo key{engine::Mathf::FloorToInt(hit.transform().position().y * 2.0f),
-                            engine::Ref<engine::Transform>(hit.transform().parent())};
+    const HurdleHitInfo key = HurdleHitInfo::Of(
+        engine::Mathf::FloorToInt(hit.transform().position().y * 2.0f), hit.transform().parent());
     int32_t& taken = hurdles[key];
     CubeStackManager* stack = cubeStackManager.get();
     bool tookAny = false;

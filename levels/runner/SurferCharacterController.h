@@ -22,9 +22,14 @@ template <class T> class TypeBuilder;
 class CubeStackManager;
 
 // One row of a hurdle: the floor of twice the hurdle collider's world height, and the collider's parent.
+// Keys compare by the parent's instance id, kept from the start, so a row destroyed later keeps its
+// place in the table.
 struct HurdleHitInfo {
     int32_t hurdleIndex = 0;
     engine::Ref<engine::Transform> hurdleContainer;
+    int32_t hurdleContainerId = 0;
+
+    static HurdleHitInfo Of(int32_t index, engine::Transform* container);
 
     friend bool operator<(const HurdleHitInfo& a, const HurdleHitInfo& b) noexcept;
     friend bool operator==(const HurdleHitInfo& a, const HurdleHitInfo& b) noexcept;

@@ -11,6 +11,9 @@
 namespace engine::windowtest {
 
 bool XvfbServer::Start(std::string& error) {
+    // Mesa's shader-cache thread may still be writing when the process ends, and LeakSanitizer's
+    // exit check then crashes stopping it; the tests (and the games they start) compile without it.
+    setenv("MESA_SHADER_CACHE_DISABLE", "true", 1);
     int fds[2];
     if (pipe(fds) != 0) {
         error = std::string("pipe: ") + std::strerror(errno);

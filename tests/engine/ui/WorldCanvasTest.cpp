@@ -173,3 +173,35 @@ TEST_F(WorldCanvasClicks, ReachTheNearestWorldButtonUnderThePointerAndNotOneUnde
 
 } // namespace
 } // namespace engine
+
+namespace engine {
+namespace {
+
+using namespace uitest;
+
+// A canvas that woke on the screen and is turned to world space in code keeps the screen's size, then
+// takes sizes from code; its children keep their places, and later frames no longer fit it to the screen.
+TEST(WorldCanvas, AScreenCanvasTurnedToWorldSpaceInCodeTakesItsSizeFromCode) {
+    testing::World world;
+    Screen::SetResolution(800, 600);
+    Canvas& canvas = MakeCanvas("Turned");
+    RectTransform& child = MakeRect(canvas.transform(), "Child", 100, 50, 40, 20);
+    world.Step(1);
+    RectTransform& root = *canvas.rectTransform();
+    ASSERT_EQ(root.rectSize(), (Vector2{800, 600}));
+    const Vector3 childAt = child.position();
+
+    canvas.renderMode(RenderMode::WorldSpace);
+    EXPECT_EQ(root.rectSize(), (Vector2{800, 600}));
+    EXPECT_EQ(root.sizeDelta(), (Vector2{800, 600}));
+    EXPECT_EQ(child.position(), childAt);
+
+    root.sizeDelta({200, 100});
+    root.localScale({0.01f, 0.01f, 0.01f});
+    world.Step(2);
+    EXPECT_EQ(root.rectSize(), (Vector2{200, 100}));
+    EXPECT_EQ(root.localScale(), (Vector3{0.01f, 0.01f, 0.01f}));
+}
+
+} // namespace
+} // namespace engine

@@ -198,6 +198,38 @@ TEST_F(FixtureScene, TextDrawsGlyphsInItsRectangle) {
     EXPECT_EQ(BrightPixelsIn(150, 300, 370, 380), 0);
 }
 
+// Two bars side by side, the second raised by <voffset>: its ink sits that much higher.
+TEST_F(FixtureScene, VOffsetRaisesItsRunAboveTheLine) {
+    RectTransform& label = Rect(canvas->transform(), "Raised", 20, 100, 260, 180);
+    auto* rich = label.sceneObject().AddComponent<RichText>();
+    rich->fontSize(40);
+    rich->color(Color::white());
+    rich->alignment(TextAlignment::LowerLeft);
+    rich->text("I   <voffset=60>I</voffset>");
+    Frame();
+    const std::vector<std::uint8_t> pixels = m_Renderer->ReadPixels();
+    // The mean height of the ink left and right of the gap between the glyphs.
+    auto meanInkY = [&](int x0, int x1) {
+        double sum = 0.0;
+        int count = 0;
+        for (int y = 100; y < 280; ++y) {
+            for (int x = x0; x < x1; ++x) {
+                const size_t i = (static_cast<size_t>(k_Size - 1 - y) * k_Size + static_cast<size_t>(x)) * 4;
+                if (pixels[i] > 200 && pixels[i + 1] > 200 && pixels[i + 2] > 200) {
+                    sum += y;
+                    ++count;
+                }
+            }
+        }
+        return count > 0 ? sum / count : -1.0;
+    };
+    const double first = meanInkY(20, 50);
+    const double second = meanInkY(50, 280);
+    ASSERT_GT(first, 0.0);
+    ASSERT_GT(second, 0.0);
+    EXPECT_NEAR(second - first, 60.0, 3.0);
+}
+
 TEST_F(FixtureScene, CanvasGroupAlphaBlendsOverTheBackground) {
     const Color expected{0.5f, 0.5f, 0.5f * 1.0f + 0.5f * k_Sky.b};
     EXPECT_TRUE(Near(At(330, 170), expected));

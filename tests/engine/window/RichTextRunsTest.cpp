@@ -2,6 +2,8 @@
 
 #include "engine/window/RichTextRuns.h"
 
+#include <algorithm>
+
 namespace engine {
 namespace {
 
@@ -41,6 +43,26 @@ TEST(RichTextRuns, UnknownTagsTakeNoRoomAndPlainTextKeepsTags) {
     const auto plain = RichTextRuns::Parse("<b>x</b>", 14, Color::white(), false);
     ASSERT_EQ(plain.size(), 1u);
     EXPECT_EQ(plain[0].text, "<b>x</b>");
+}
+
+TEST(RichTextRuns, VOffsetRaisesRunsInPixelsEmsOrPercentUntilClosed) {
+    struct Case {
+        const char* text;
+        float raised; // of the run "b", at size 20
+    };
+    const Case cases[] = {
+        {"a<voffset=10>b</voffset>c", 10.0f},    {"a<voffset=-4px>b</voffset>c", -4.0f},
+        {"a<voffset=0.5em>b</voffset>c", 10.0f}, {"a<voffset=50%>b</voffset>c", 10.0f},
+        {"a<voffset=0>b</voffset>c", 0.0f},      {"a<voffset=x>b</voffset>c", 0.0f},
+    };
+    for (const Case& c : cases) {
+        const auto runs = RichTextRuns::Parse(c.text, 20, Color::white(), true);
+        const auto b = std::find_if(runs.begin(), runs.end(),
+                                    [](const TextRun& r) { return r.text.find('b') != std::string::npos; });
+        ASSERT_NE(b, runs.end()) << c.text;
+        EXPECT_FLOAT_EQ(b->voffset, c.raised) << c.text;
+        EXPECT_FLOAT_EQ(runs.back().voffset, 0.0f) << c.text; // closed: "c" sits on the line
+    }
 }
 
 TEST(RichTextRuns, ColourForms) {

@@ -15,6 +15,7 @@
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/RectTransform.h"
 #include "tests/engine/render/GltfWriter.h"
 #include "tests/support/TempFolderTestSupport.h"
@@ -111,6 +112,55 @@ TEST_F(WorldContent, HealthBarOnAWorldCanvasIsDepthTestedAgainstTheWorld) {
     bar.layer(5);
     Frame();
     EXPECT_TRUE(Near(AtWorld({-0.7f, 1.2f, 0}), k_Blue));
+}
+
+// A rectangle mask on a world canvas clips its content to its rectangle through the stencil, turned
+// with the canvas (a screen scissor could not follow the turn).
+TEST_F(WorldContent, RectangleMaskOnAWorldCanvasClipsToItsRectangle) {
+    Eye({0, 0, -10}, false);
+    SceneObject& board = SceneObject::Create("Board");
+    board.SetActive(false);
+    auto* rect = board.AddComponent<RectTransform>();
+    board.AddComponent<Canvas>()->renderMode(RenderMode::WorldSpace);
+    board.SetActive(true);
+    rect->sizeDelta({200, 200});
+    board.transform().localScale({0.01f, 0.01f, 0.01f});
+    board.transform().rotation(Quaternion::Euler(0, 0, 45));
+    SceneObject& window = SceneObject::Create("Window", &board.transform());
+    auto* windowRect = window.AddComponent<RectTransform>();
+    windowRect->sizeDelta({100, 100});
+    window.AddComponent<RectMask2D>();
+    SceneObject& content = SceneObject::Create("Content", &window.transform());
+    content.AddComponent<RectTransform>()->sizeDelta({300, 300});
+    content.AddComponent<Image>()->color(k_Green);
+    Frame();
+    Save("world-rect-mask");
+
+    EXPECT_TRUE(Near(AtWorld({0, 0, 0}), k_Green)); // inside the window
+    // The window is a diamond after the turn: its corner points (0.5 along the turned axes) sit at
+    // 0.707 on the screen axes, so (0.6, 0) is inside, (0.6, 0.6) is outside but under the content.
+    EXPECT_TRUE(Near(AtWorld({0.6f, 0, 0}), k_Green));
+    EXPECT_TRUE(Near(AtWorld({0.6f, 0.6f, 0}), k_Black));
+    EXPECT_TRUE(Near(AtWorld({-1.2f, 0, 0}), k_Black));
+
+    // The mask leaves the stencil clear: a second canvas drawn after it is not clipped.
+    SceneObject& other = SceneObject::Create("Other");
+    other.SetActive(false);
+    auto* otherRect = other.AddComponent<RectTransform>();
+    other.AddComponent<Canvas>()->renderMode(RenderMode::WorldSpace);
+    other.SetActive(true);
+    otherRect->sizeDelta({100, 100});
+    other.transform().position({2, 0, 1});
+    other.transform().localScale({0.01f, 0.01f, 0.01f});
+    SceneObject& fill = SceneObject::Create("Fill", &other.transform());
+    auto* fillRect = fill.AddComponent<RectTransform>();
+    fillRect->anchorMin({0, 0});
+    fillRect->anchorMax({1, 1});
+    fillRect->sizeDelta({0, 0});
+    fill.AddComponent<Image>()->color(k_Red);
+    Frame();
+    EXPECT_TRUE(Near(AtWorld({2, 0, 1}), k_Red));
+    EXPECT_TRUE(Near(AtWorld({0.6f, 0.6f, 0}), k_Black));
 }
 
 // The six built-in meshes, white on black through an orthographic camera, against their outlines.

@@ -9,6 +9,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
+#include "engine/object/Destroy.h"
 #include "engine/object/Layers.h"
 #include "engine/object/SceneObject.h"
 #include "engine/object/Transform.h"
@@ -21,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -312,6 +314,29 @@ TEST_F(RunnerFixture, ARunnerTriggerFiresOnce) {
     EXPECT_TRUE(trigger->_isTriggered);
     EXPECT_EQ(renderer->sharedMaterial(), trigger->_trigerredMat);
     EXPECT_FALSE(trigger->TryTrigger());
+}
+
+} // namespace
+
+namespace {
+
+TEST(HurdleHitInfoTest, ARowKeepsItsPlaceInTheTableOnceDestroyed) {
+    engine::testing::World world;
+    SceneObject& first = SceneObject::Create("RowA");
+    SceneObject& second = SceneObject::Create("RowB");
+    std::map<HurdleHitInfo, int32_t> rows;
+    rows[HurdleHitInfo::Of(0, &first.transform())] = 4;
+    rows[HurdleHitInfo::Of(0, &second.transform())] = 1;
+    rows[HurdleHitInfo::Of(1, &second.transform())] = 2;
+    EXPECT_EQ(rows.size(), 3u) << "a row is its height and its parent";
+    engine::Destroy(first);
+    world.Step();
+    // The destroyed row's key still orders as it did: the live rows are found and a new one lands apart.
+    EXPECT_EQ(rows.at(HurdleHitInfo::Of(0, &second.transform())), 1);
+    EXPECT_EQ(rows.at(HurdleHitInfo::Of(1, &second.transform())), 2);
+    SceneObject& third = SceneObject::Create("RowC");
+    rows[HurdleHitInfo::Of(0, &third.transform())] = 0;
+    EXPECT_EQ(rows.size(), 4u);
 }
 
 } // namespace
