@@ -6,10 +6,10 @@
 #include "engine/input/InputSystem.h"
 #include "engine/player/ContentLayer.h"
 #include "engine/player/Player.h"
+#include "engine/player/WindowModule.h"
 #include "engine/render/RenderSystems.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/UiSystems.h"
-#include "engine/window/WindowBackend.h"
 #include "game/GameTypes.h"
 
 #include <cstdio>
@@ -60,5 +60,5 @@ int main(int argc, char** argv) {
     const bool headless = options->headless;
     engine::Player player(std::move(*options));
     // --window and --screenshot run on the window backend; everything else stays headless.
-    return headless ? player.Run() : engine::RunPlayerWithWindow(player, content);
+    return headless ? player.Run() : engine::RunPlayerWithWindowModule(player, content);
 }

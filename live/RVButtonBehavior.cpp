@@ -1,5 +1,6 @@
 #include "live/RVButtonBehavior.h"
 
+#include "core/events/GameEventHandler.h"
 #include "core/helpers/LocalizationHelper.h"
 #include "core/helpers/LocalizationTerm.h"
 #include "engine/assets/TypeBuilder.h"
@@ -8,9 +9,15 @@
 #include "engine/ui/Selectable.h"
 #include "items/CurrencyManager.h"
 #include "live/RVButtonBehaviorConfigs.h"
+#include "live/ads/AbstractAdsService.h"
+#include "live/ads/AdsManager.h"
+#include "live/ads/AdvertisingEventCode.h"
+#include "services/GlobalGameConfigSO.h"
 #include "ui/message/MessageManager.h"
 
 namespace Corvane::Monetization {
+
+using Tessarine::Events::GameEventHandler;
 
 namespace {
 
@@ -52,11 +59,46 @@ void RVButtonBehavior::HandleButtonClicked() {
                    LocalizationTerm::RVButtonBehavior_Desc_NoConnection);
         return;
     }
-    // A debug shortcut: holding R grants without a video.
-    if (engine::Input::GetKey(engine::KeyCode::R)) {
+    // A debug shortcut: holding R grants without a video, for developers only.
+    if (IsDebugShortcutAllowed() && engine::Input::GetKey(engine::KeyCode::R)) {
         OnStartWatchAds.Invoke();
         GrantReward();
+        return;
     }
+    AdsManager* ads = AdsManager::Instance();
+    AbstractAdsService* service = ads != nullptr ? ads->adsService() : nullptr;
+    if (service == nullptr) return;
+    // The ad may end after this button is gone (a scene change): then nobody is told.
+    const engine::Ref<RVButtonBehavior> self(this);
+    service->ShowRewardedAd(
+        location,
+        [self] {
+            if (self) self->GrantReward();
+        },
+        [self] {
+            if (self) self->OnFailedWatchAds.Invoke();
+        },
+        [self](bool available) {
+            if (self) self->HandleRVAvailable(available);
+        },
+        parameters);
+}
+
+void RVButtonBehavior::HandleRVAvailable(bool available) {
+    if (available) {
+        OnStartWatchAds.Invoke();
+        return;
+    }
+    if (RVButtonBehaviorConfigs::IS_SHOW_DEFAULT_RV_NOT_AVAILABLE_NOTICE)
+        ShowNotice(LocalizationTerm::RVButtonBehavior_Title_Oops,
+                   LocalizationTerm::RVButtonBehavior_Desc_Oops);
+    GameEventHandler::Invoke(AdvertisingEventCode::OnShowAdNotAvailableNotice);
+}
+
+bool RVButtonBehavior::IsDebugShortcutAllowed() {
+    if (k_IsDevelopmentBuild) return true;
+    const auto* config = Corvane::GameManagement::GlobalGameConfigSO::Instance();
+    return config != nullptr && config->isDevModeEnabled();
 }
 
 bool RVButtonBehavior::TrySpendTicket() {

@@ -1,4 +1,6 @@
 #include "engine/runtime/FrameSystems.h"
+#include "engine/sdk/AdjustSdk.h"
+#include "engine/sdk/FacebookSdk.h"
 #include "engine/sdk/GameAnalyticsSdk.h"
 #include "engine/sdk/PublisherSdk.h"
 
@@ -10,6 +12,8 @@ namespace {
 struct InstalledSdks {
     std::shared_ptr<GameAnalyticsSdk> gameAnalytics;
     std::shared_ptr<PublisherSdk> publisher;
+    std::shared_ptr<FacebookSdk> facebook;
+    std::shared_ptr<AdjustSdk> adjust;
 };
 
 InstalledSdks& Sdks() {
@@ -132,6 +136,121 @@ void RecordingPublisherSdk::GameFinished(bool completed, float score, int levelN
                        SdkCallField::Integer("levelNumber", levelNumber)});
     }
     m_Calls.push_back({PublisherCall::Kind::GameFinished, levelNumber, completed, score});
+}
+
+namespace {
+
+// One app-event parameter as a field of the call log; values of other types are written as their type.
+SdkCallField ParameterField(const std::string& name, const Boxed& value) {
+    if (const auto* i = value.GetIf<int32_t>()) return SdkCallField::Integer(name, *i);
+    if (const auto* l = value.GetIf<int64_t>()) return SdkCallField::Integer(name, *l);
+    if (const auto* f = value.GetIf<float>()) return SdkCallField::Number(name, *f);
+    if (const auto* d = value.GetIf<double>()) return SdkCallField::Number(name, *d);
+    if (const auto* b = value.GetIf<bool>()) return SdkCallField::Flag(name, *b);
+    if (const auto* t = value.GetIf<std::string>()) return SdkCallField::Text(name, *t);
+    return SdkCallField::Text(name, value.typeName());
+}
+
+} // namespace
+
+FacebookSdk& FacebookSdk::Current() {
+    InstalledSdks& sdks = Sdks();
+    if (!sdks.facebook) sdks.facebook = std::make_shared<RecordingFacebookSdk>();
+    return *sdks.facebook;
+}
+
+void FacebookSdk::Install(std::shared_ptr<FacebookSdk> sdk) {
+    Sdks().facebook = sdk ? std::move(sdk) : std::make_shared<RecordingFacebookSdk>();
+}
+
+RecordingFacebookSdk* RecordingFacebookSdk::Installed() {
+    return dynamic_cast<RecordingFacebookSdk*>(&Current());
+}
+
+void RecordingFacebookSdk::Record(FacebookCall call) {
+    if (m_Log) {
+        const char* name = "Init";
+        std::vector<SdkCallField> fields;
+        if (call.kind == FacebookCall::Kind::ActivateApp) {
+            name = "ActivateApp";
+        } else if (call.kind == FacebookCall::Kind::LogAppEvent) {
+            name = "LogAppEvent";
+            fields.push_back(SdkCallField::Text("logEvent", call.logEvent));
+            if (call.valueToSum) fields.push_back(SdkCallField::Number("valueToSum", *call.valueToSum));
+            for (const auto& [key, value] : call.parameters)
+                fields.push_back(ParameterField(key, value));
+        }
+        m_Log->Append("Facebook", name, fields);
+    }
+    m_Calls.push_back(std::move(call));
+}
+
+void RecordingFacebookSdk::Init(std::function<void()> onInitComplete,
+                                std::function<void(bool isGameShown)> onHideGame) {
+    m_OnInitComplete = std::move(onInitComplete);
+    m_OnHideGame = std::move(onHideGame);
+    Record({});
+    if (m_Mode == InitMode::CompletesAtOnce) CompleteInit(true);
+}
+
+void RecordingFacebookSdk::CompleteInit(bool succeeded) {
+    m_Initialized = succeeded;
+    // Taken out first: the callback may start another initialisation.
+    std::function<void()> callback = std::move(m_OnInitComplete);
+    m_OnInitComplete = nullptr;
+    if (callback) callback();
+}
+
+void RecordingFacebookSdk::SetGameShown(bool isGameShown) {
+    if (m_OnHideGame) m_OnHideGame(isGameShown);
+}
+
+void RecordingFacebookSdk::ActivateApp() {
+    FacebookCall call;
+    call.kind = FacebookCall::Kind::ActivateApp;
+    Record(std::move(call));
+}
+
+void RecordingFacebookSdk::LogAppEvent(const std::string& logEvent, std::optional<float> valueToSum,
+                                       const FacebookEventParameters& parameters) {
+    FacebookCall call;
+    call.kind = FacebookCall::Kind::LogAppEvent;
+    call.logEvent = logEvent;
+    call.valueToSum = valueToSum;
+    call.parameters = parameters;
+    Record(std::move(call));
+}
+
+AdjustSdk& AdjustSdk::Current() {
+    InstalledSdks& sdks = Sdks();
+    if (!sdks.adjust) sdks.adjust = std::make_shared<RecordingAdjustSdk>();
+    return *sdks.adjust;
+}
+
+void AdjustSdk::Install(std::shared_ptr<AdjustSdk> sdk) {
+    Sdks().adjust = sdk ? std::move(sdk) : std::make_shared<RecordingAdjustSdk>();
+}
+
+RecordingAdjustSdk* RecordingAdjustSdk::Installed() {
+    return dynamic_cast<RecordingAdjustSdk*>(&Current());
+}
+
+void RecordingAdjustSdk::RequestTrackingAuthorizationWithCompletionHandler(
+    std::function<void(int status)> completion, const std::string& callbackObjectName) {
+    if (m_Log) {
+        m_Log->Append("Adjust", "RequestTrackingAuthorizationWithCompletionHandler",
+                      {SdkCallField::Text("callbackObjectName", callbackObjectName)});
+    }
+    m_Calls.push_back({callbackObjectName});
+    m_Pending.push_back(std::move(completion));
+}
+
+void RecordingAdjustSdk::AnswerTrackingAuthorization(int status) {
+    std::vector<std::function<void(int)>> pending = std::move(m_Pending);
+    m_Pending.clear();
+    for (const auto& completion : pending) {
+        if (completion) completion(status);
+    }
 }
 
 } // namespace engine

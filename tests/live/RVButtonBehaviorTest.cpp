@@ -1,9 +1,12 @@
 #include "live/LiveTypes.h"
 #include "tests/support/EconomyTestSupport.h"
+#include "tests/support/LiveTestSupport.h"
 
 #include "core/helpers/LocalizationHelper.h"
 #include "core/helpers/LocalizationTerm.h"
+#include "engine/assets/TypeBuilder.h"
 #include "engine/input/Input.h"
+#include "engine/object/Destroy.h"
 #include "engine/object/SceneObject.h"
 #include "engine/player/Application.h"
 #include "engine/ui/Canvas.h"
@@ -13,10 +16,15 @@
 #include "items/EconomyEventCode.h"
 #include "live/AdsLocation.h"
 #include "live/CurrencyProductPurchasingHandler.h"
+#include "live/LiveTypes.h"
 #include "live/RVButtonBehavior.h"
+#include "live/ads/AdsManager.h"
+#include "live/ads/EditorAdsService.h"
+#include "services/GlobalGameConfigSO.h"
 #include "ui/UiToolkitTypes.h"
 #include "ui/message/MessageManager.h"
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -108,37 +116,9 @@ TEST_F(RVButtonBehaviorTest, AClickPaidWithATicketGrantsAtOnce) {
     }
 }
 
-// A message box: a canvas with the manager, a group with the texts and the two buttons.
-Corvane::UI::MessageManager& MakeMessageBox() {
-    RegisterUiToolkitTypes();
-    RegisterLiveTypes();
-    engine::SceneObject& root = engine::SceneObject::Create("MessageBox");
-    root.SetActive(false);
-    root.AddComponent<engine::RectTransform>();
-    auto* canvas = root.AddComponent<engine::Canvas>();
-    engine::SceneObject& group = engine::SceneObject::Create("Group");
-    group.AddComponent<engine::RectTransform>()->SetParent(&root.transform(), false);
-    auto* manager = root.AddComponent<Corvane::UI::MessageManager>();
-    manager->canvas = canvas;
-    manager->canvasGroup = group.AddComponent<engine::CanvasGroup>();
-    const auto child = [&group](const char* name) -> engine::SceneObject& {
-        engine::SceneObject& object = engine::SceneObject::Create(name);
-        object.AddComponent<engine::RectTransform>()->SetParent(&group.transform(), false);
-        return object;
-    };
-    manager->titleText = child("Title").AddComponent<engine::RichText>();
-    manager->messageText = child("Message").AddComponent<engine::RichText>();
-    manager->positiveBtn = child("Yes").AddComponent<engine::Button>();
-    manager->positiveText = child("YesLabel").AddComponent<engine::RichText>();
-    manager->negativeBtn = child("No").AddComponent<engine::Button>();
-    manager->negativeText = child("NoLabel").AddComponent<engine::RichText>();
-    root.SetActive(true);
-    return *manager;
-}
-
 TEST_F(RVButtonBehaviorTest, WithoutTicketsAndOfflineTheClickShowsTheNoConnectionNoticeOnly) {
     using Corvane::UI::MessageManager;
-    MessageManager& box = MakeMessageBox();
+    MessageManager& box = live_test::MakeMessageBox();
     world.Step();
     MessageManager::Title("before");
     tickets->value(0.0f);
@@ -158,6 +138,166 @@ TEST_F(RVButtonBehaviorTest, WithoutTicketsAndOfflineTheClickShowsTheNoConnectio
     button->Press();
     EXPECT_EQ(MessageManager::Title(), "before");
     EXPECT_TRUE(calls.empty());
+}
+
+enum class Video { Completed, Failed, Unavailable };
+
+struct ClickCase {
+    const char* name;
+    float tickets = 0.0f;
+    bool online = true;
+    Video video = Video::Completed;
+    bool holdR = false;
+    bool devMode = false;
+    float ticketsAfter = 0.0f;
+    size_t spendNotices = 0;
+    // The button's events and the ad notices of the bus, in order, the panel's button pressed between.
+    std::vector<std::string> log;
+    // "NoConnection", "Oops" or "" (the box is not shown).
+    const char* box = "";
+};
+
+void PrintTo(const ClickCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+const std::vector<std::string> k_Granted = {"start", "reward"};
+const std::vector<std::string> k_Watched = {"show Rewarded RVFreeMoneyMainScreen [double]", "start", "reward",
+                                            "close Rewarded RVFreeMoneyMainScreen true [double]"};
+
+// The button on the ads manager with the simulator (simulating) as its service, a message box and the
+// game configuration's developer mode.
+class RVClickTest : public RVButtonBehaviorTest, public ::testing::WithParamInterface<ClickCase> {
+protected:
+    void SetUp() override {
+        RVButtonBehaviorTest::SetUp();
+        RegisterLiveTypes();
+        persistence_test::LoadContent(
+            {{"resources/Corvane/GlobalGameConfig.asset.json",
+              R"({"type": "Corvane::GameManagement::GlobalGameConfigSO", "fields": {}})"}});
+        live_test::MakeMessageBox();
+        engine::SceneObject& object = engine::SceneObject::Create("Ads");
+        object.SetActive(false);
+        simulator = object.AddComponent<Corvane::Monetization::EditorAdsService>();
+        simulator->isSimulateAdsBehaviour = true;
+        engine::SceneObject& panel = live_test::UiObject("Rewarded");
+        panel.SetActive(false);
+        simulator->rewardedAdContainer = &panel;
+        simulator->rewardedAdSuccessBtn = &live_test::MakeButton("Success", &panel);
+        simulator->rewardedFailBtn = &live_test::MakeButton("Fail", &panel);
+        object.AddComponent<Corvane::Monetization::AdsManager>()->mobileService(
+            engine::Ref<Corvane::Monetization::AbstractAdsService>(simulator));
+        object.SetActive(true);
+        world.Step();
+        rv->Location(AdsLocation::RVFreeMoneyMainScreen);
+        rv->Params({"double"});
+        rv->TicketSinkLocationProvider(ResourceLocationProvider(ResourceLocation::Box, ""));
+        rv->OnFailedWatchAds.Add([this] { calls.push_back("failed"); });
+        live_test::RecordBus(calls);
+    }
+
+    static void DevMode(bool on) {
+        auto* config = Corvane::GameManagement::GlobalGameConfigSO::Instance();
+        *engine::TypeOf<Corvane::GameManagement::GlobalGameConfigSO>()
+             .FindField("m_IsDevModeEnabled")
+             ->TryGet<bool>(config) = on;
+    }
+
+    Corvane::Monetization::EditorAdsService* simulator = nullptr;
+};
+
+TEST_P(RVClickTest, AClickSpendsATicketOrNeedsTheNetworkAndAVideo) {
+    using Corvane::UI::MessageManager;
+    const ClickCase& c = GetParam();
+    tickets->value(c.tickets);
+    engine::Application::SetInternetReachability(
+        c.online ? engine::NetworkReachability::ReachableViaCarrierDataNetwork
+                 : engine::NetworkReachability::NotReachable);
+    DevMode(c.devMode);
+    simulator->rewardedAdsIsReady = c.video != Video::Unavailable;
+    engine::Input::FeedKey(engine::KeyCode::R, c.holdR);
+    world.Step();
+    MessageManager::Title("before");
+    changes.clear();
+    calls.clear();
+
+    button->Press();
+    if (simulator->rewardedAdContainer->activeSelf())
+        (c.video == Video::Completed ? simulator->rewardedAdSuccessBtn : simulator->rewardedFailBtn)->Press();
+
+    EXPECT_FLOAT_EQ(tickets->value(), c.ticketsAfter);
+    EXPECT_EQ(changes.size(), c.spendNotices);
+    EXPECT_EQ(calls, c.log);
+    const std::string box = c.box;
+    const std::string expectedTitle =
+        box.empty()
+            ? "before"
+            : LocalizationHelper::TranslateTerm(box == "Oops"
+                                                    ? LocalizationTerm::RVButtonBehavior_Title_Oops
+                                                    : LocalizationTerm::RVButtonBehavior_Title_NoConnection);
+    EXPECT_EQ(MessageManager::Title(), expectedTitle);
+    if (box == "Oops") {
+        EXPECT_EQ(MessageManager::Message(),
+                  LocalizationHelper::TranslateTerm(LocalizationTerm::RVButtonBehavior_Desc_Oops));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Clicks, RVClickTest,
+    ::testing::Values(
+        ClickCase{
+            .name = "TicketOnline", .tickets = 1, .ticketsAfter = 0, .spendNotices = 1, .log = k_Granted},
+        ClickCase{.name = "TicketOffline",
+                  .tickets = 2,
+                  .online = false,
+                  .ticketsAfter = 1,
+                  .spendNotices = 1,
+                  .log = k_Granted},
+        ClickCase{.name = "TicketWithRHeld",
+                  .tickets = 1,
+                  .holdR = true,
+                  .devMode = true,
+                  .ticketsAfter = 0,
+                  .spendNotices = 1,
+                  .log = k_Granted},
+        ClickCase{.name = "NoTicketOffline",
+                  .tickets = 0.5f,
+                  .online = false,
+                  .ticketsAfter = 0.5f,
+                  .log = {},
+                  .box = "NoConnection"},
+        ClickCase{.name = "NoTicketOfflineRHeldInDeveloperMode",
+                  .online = false,
+                  .holdR = true,
+                  .devMode = true,
+                  .log = {},
+                  .box = "NoConnection"},
+        ClickCase{.name = "NoTicketVideoCompleted", .log = k_Watched},
+        ClickCase{.name = "NoTicketVideoFailed",
+                  .video = Video::Failed,
+                  .log = {"show Rewarded RVFreeMoneyMainScreen [double]", "start", "failed",
+                          "close Rewarded RVFreeMoneyMainScreen false [double]"}},
+        ClickCase{.name = "NoTicketNoVideo",
+                  .video = Video::Unavailable,
+                  .log = {"show Rewarded RVFreeMoneyMainScreen [double]", "not available", "failed",
+                          "close Rewarded RVFreeMoneyMainScreen false [double]"},
+                  .box = "Oops"},
+        ClickCase{.name = "NoTicketRHeldInDeveloperMode", .holdR = true, .devMode = true, .log = k_Granted},
+        // A development build (CORVANE_DEBUG) keeps the shortcut; a release build plays the video.
+        ClickCase{.name = "NoTicketRHeldOutsideDeveloperMode",
+                  .holdR = true,
+                  .log = RVButtonBehavior::k_IsDevelopmentBuild ? k_Granted : k_Watched}),
+    [](const ::testing::TestParamInfo<ClickCase>& tested) { return std::string(tested.param.name); });
+
+TEST_F(RVClickTest, AnAdThatEndsAfterTheButtonIsGoneTellsNobody) {
+    tickets->value(0.0f);
+    button->Press();
+    ASSERT_TRUE(simulator->rewardedAdContainer->activeSelf());
+    engine::Destroy(rv->sceneObject());
+    world.Step();
+    calls.clear();
+    simulator->rewardedAdSuccessBtn->Press();
+    EXPECT_EQ(calls, (std::vector<std::string>{"close Rewarded RVFreeMoneyMainScreen true [double]"}));
 }
 
 TEST(CurrencyProductPurchasingHandlerTest, RecordsTheBuyButtonOfACompletedPurchaseOnlyWhileEnabled) {

@@ -4,7 +4,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <random>
+#include <string>
 
 using engine::test::GameProcess;
 
@@ -162,4 +164,17 @@ TEST_F(GameFolder, ASecondGameOnOneDataFolderRefusesToStart) {
         << second.output();
     ::kill(first.pid(), SIGTERM);
     EXPECT_EQ(first.Wait(), 143);
+}
+
+// The window backend is a module of its own: a headless run never maps it nor the libraries it needs.
+TEST_F(GameFolder, AHeadlessRunMapsNoWindowLibraries) {
+    GameProcess game({"--data-dir", At("data")}, path());
+    ASSERT_TRUE(game.ReadUntil("First scene")) << game.output();
+    std::ifstream maps("/proc/" + std::to_string(game.pid()) + "/maps");
+    const std::string mapped((std::istreambuf_iterator<char>(maps)), std::istreambuf_iterator<char>());
+    ::kill(game.pid(), SIGTERM);
+    game.Wait();
+    ASSERT_NE(mapped.find("libc.so"), std::string::npos) << mapped;
+    for (const char* library : {"libzr_window", "libSDL2", "libX11", "libGL", "libasound", "libpulse"})
+        EXPECT_EQ(mapped.find(library), std::string::npos) << library << " is mapped:\n" << mapped;
 }

@@ -66,9 +66,9 @@ protected:
     void SetUp() override {
         engine::InstallContent("/nonexistent");
         RegisterGameTypes(); // resources/ holds every module's configuration; the manager container refers to
-                             // items/, analytics/ and projectiles/
+                             // items/, analytics/, projectiles/ and live/
         const auto report = engine::AssetDatabase::LoadFiles(
-            ShippedFiles({"analytics", "audio", "haptics", "items", "projectiles", "resources"}));
+            ShippedFiles({"analytics", "audio", "haptics", "items", "projectiles", "live", "resources"}));
         ASSERT_TRUE(report.ok()) << report.errors.front();
     }
     engine::testing::World world;
