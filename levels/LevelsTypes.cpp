@@ -21,6 +21,7 @@
 #include "levels/ZR_LevelController.h"
 #include "levels/analytics/AnalyticsManager.h"
 #include "levels/analytics/ZRAnalyticsService.h"
+#include "levels/battle/SimpleTurnBasedController.h"
 #include "levels/chapters/Requirement_PPrefIndex.h"
 #include "levels/chapters/ThemedComponents.h"
 #include "levels/chapters/ZR_ChapterStorage.h"
@@ -34,6 +35,9 @@
 #include "levels/feedback/VFXPool.h"
 #include "levels/feedback/ZR_EntityEffectSystem.h"
 #include "levels/gameplay/PhysicalCharacterTypes.h"
+#include "levels/perks/PerkSO.h"
+#include "levels/perks/PerkSystem.h"
+#include "levels/perks/PerkUI.h"
 #include "levels/phases/RPGPhase.h"
 #include "levels/phases/SurferPhase.h"
 #include "levels/phases/SurferUI.h"
@@ -117,6 +121,32 @@ void RegisterGameplayFeedbackTypes() {
     engine::Register<UIManager>();
 }
 
+// The in-level perk shop: perks, their filters and the roll settings.
+void RegisterPerkTypes() {
+    engine::Register<CardType>();
+    engine::Register<IPerkFilter>();
+    engine::Register<FreePerkFilter>();
+    engine::Register<BuyablePerkFilter>();
+    engine::Register<PlayerCurrentHelthPerkFilter>();
+    engine::Register<CurrencyPerkFilter>();
+    engine::Register<TriggerCountPerkFilter>();
+    engine::Register<PerkSO>();
+    engine::Register<PerkContainer>();
+    engine::Register<PerkSystem::PerkRandomStretagy>();
+    engine::Register<PerkSystem::PerkRandomSet>();
+    engine::Register<PerkSystem::PerkRandomTier>();
+    engine::Register<PerkSystem>();
+    engine::Register<TickBoxUI>();
+    engine::Register<PerkCardUI>();
+    engine::Register<PerkUI>();
+}
+
+// The fight: the turn-based battle controller.
+void RegisterBattleTypes() {
+    engine::Register<SimpleTurnBasedController::TurnState>();
+    engine::Register<SimpleTurnBasedController>();
+}
+
 void RegisterChapterTypes() {
     engine::Register<ZR_ChapterSO>();
     engine::Register<ZR_ChapterStorage>();
@@ -157,6 +187,8 @@ void RegisterLevelsTypes() {
     RegisterGameplayFeedbackTypes();
     RegisterRunnerTypes();
     RegisterCharacterTypes();
+    RegisterPerkTypes();
+    RegisterBattleTypes();
     RegisterChapterTypes();
     RegisterAnalyticsTypes();
     RegisterPhysicalCharacterTypes();

@@ -19,6 +19,7 @@
 #include "levels/analytics/DesignEvent.h"
 #include "levels/characters/EntityAssets.h"
 #include "levels/characters/Player.h"
+#include "levels/perks/PerkSystem.h"
 #include "levels/phases/RPGPhase.h"
 #include "levels/phases/SurferPhase.h"
 #include "services/loading/LoadingCanvas.h"
@@ -224,8 +225,10 @@ void ZR_LevelController::NextPhase() {
     const bool combat = dynamic_cast<RPGPhase*>(entered) != nullptr;
     if (engine::SceneObject* camera = surferCam.get()) camera->SetActive(!combat);
     if (engine::SceneObject* camera = rpgCam.get()) camera->SetActive(combat);
-    // The temporary perk effects of the fights end with the runner phase; the perk system that holds
-    // them joins the scene with the combat code.
+    // The temporary perk effects of the fights end with the runner phase.
+    if (!combat) {
+        if (PerkSystem* perks = PerkSystem::Instance()) perks->ClearAllTempEffect();
+    }
     if (combat && currentPhaseIndex != 0) return;
     if (AnalyticsManager* analytics = AnalyticsManager::Instance()) {
         DesignEvent::Design_LevelStart(*analytics, CurrentWaveIndex());

@@ -1,7 +1,10 @@
 #include "game/GameTypes.h"
 #include "levels/analytics/AnalyticsManager.h"
 #include "levels/analytics/ZRAnalyticsService.h"
+#include "levels/battle/SimpleTurnBasedController.h"
 #include "levels/chapters/ZR_ChapterStorage.h"
+#include "levels/perks/PerkSystem.h"
+#include "levels/perks/PerkUI.h"
 #include "rpg/effects/ScalableStatModifierEffect.h"
 
 #include "engine/assets/AssetDatabase.h"
@@ -11,6 +14,8 @@
 #include "engine/sdk/GameAnalyticsSdk.h"
 #include "engine/storage/Prefs.h"
 #include "engine/testing/World.h"
+#include "engine/ui/Graphic.h"
+#include "ui/visibility/CanvasGroupVisibility.h"
 
 #include <gtest/gtest.h>
 
@@ -48,6 +53,48 @@ TEST(ShippedLevelsContent, TheBootHasOneAnalyticsManagerWithTheGamesServiceAndTh
     EXPECT_EQ(storage->GetSelectedChapterUncapped(), 0);
     engine::Prefs::SetInt("SelectedChapterIndex", 3);
     EXPECT_FLOAT_EQ(Corvane::RPG::ScalableStatModifierEffect::Data::GetCurrentScaleFactor(), 4.0f);
+
+    EXPECT_TRUE(world.log().Texts(engine::LogLevel::Error).empty())
+        << world.log().Texts(engine::LogLevel::Error)[0];
+    EXPECT_TRUE(world.log().Texts(engine::LogLevel::Exception).empty());
+}
+
+// The level scene holds the battle controller, the perk shop and its screen: three cards with both
+// buttons and their stars, the three card backgrounds and a reroll for 5 tiles.
+TEST(ShippedLevelsContent, TheLevelSceneHoldsTheBattleAndThePerkShop) {
+    engine::testing::World world;
+    RegisterGameTypes();
+    engine::InstallContent(k_GameAssets);
+    world.Boot();
+    world.StepSeconds(6.0);
+    engine::SceneManager::LoadScene("Gameplay");
+    world.Step(2);
+
+    const auto* battle = SimpleTurnBasedController::Instance();
+    ASSERT_NE(battle, nullptr);
+    EXPECT_FLOAT_EQ(battle->timeScale, 1.5f);
+    ASSERT_NE(PerkSystem::Instance(), nullptr);
+    const auto screens = engine::FindObjectsOfType<PerkUI>(true);
+    ASSERT_EQ(screens.size(), 1u);
+    const PerkUI& shop = *screens[0];
+    EXPECT_FLOAT_EQ(shop.refreshCost, 5.0f);
+    ASSERT_TRUE(shop.refreshBtn);
+    ASSERT_TRUE(shop.refreshCostText);
+    EXPECT_EQ(shop.refreshCostText->text(), "5");
+    ASSERT_TRUE(shop.visibility);
+    for (const CardType type : {CardType::Grey, CardType::Blue, CardType::Gold})
+        EXPECT_TRUE(shop.BackgroundFor(type)) << static_cast<int>(type);
+    ASSERT_EQ(shop.perkCards.size(), 3u);
+    for (const auto& card : shop.perkCards) {
+        ASSERT_TRUE(card);
+        EXPECT_EQ(card->perkUI.get(), &shop);
+        EXPECT_TRUE(card->buyButton && card->cardButton && card->canvasGroup && card->price &&
+                    card->description);
+        EXPECT_TRUE(card->background && card->icon);
+        ASSERT_EQ(card->stars.size(), 3u);
+        for (const auto& star : card->stars)
+            EXPECT_TRUE(star && star->tickImg);
+    }
 
     EXPECT_TRUE(world.log().Texts(engine::LogLevel::Error).empty())
         << world.log().Texts(engine::LogLevel::Error)[0];
