@@ -46,6 +46,7 @@
 #include "levels/runner/RunnerContent.h"
 #include "levels/runner/RunnerTrigger.h"
 #include "levels/runner/SurferCharacterController.h"
+#include "levels/screens/BattleProgressUI.h"
 #include "rpg/RpgTypes.h"
 #include "services/ServicesTypes.h"
 
@@ -147,6 +148,11 @@ void RegisterBattleTypes() {
     engine::Register<SimpleTurnBasedController>();
 }
 
+// The level's own screens: the battle progress and the end-of-level screens.
+void RegisterLevelScreenTypes() {
+    engine::Register<BattleProgressUI>();
+}
+
 void RegisterChapterTypes() {
     engine::Register<ZR_ChapterSO>();
     engine::Register<ZR_ChapterStorage>();
@@ -189,6 +195,7 @@ void RegisterLevelsTypes() {
     RegisterCharacterTypes();
     RegisterPerkTypes();
     RegisterBattleTypes();
+    RegisterLevelScreenTypes();
     RegisterChapterTypes();
     RegisterAnalyticsTypes();
     RegisterPhysicalCharacterTypes();
