@@ -47,6 +47,7 @@
 #include "levels/runner/RunnerTrigger.h"
 #include "levels/runner/SurferCharacterController.h"
 #include "levels/screens/BattleProgressUI.h"
+#include "levels/screens/EndScreens.h"
 #include "rpg/RpgTypes.h"
 #include "services/ServicesTypes.h"
 
@@ -151,6 +152,8 @@ void RegisterBattleTypes() {
 // The level's own screens: the battle progress and the end-of-level screens.
 void RegisterLevelScreenTypes() {
     engine::Register<BattleProgressUI>();
+    engine::Register<WinScreen>();
+    engine::Register<LoseScreen>();
 }
 
 void RegisterChapterTypes() {
