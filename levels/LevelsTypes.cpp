@@ -6,6 +6,7 @@
 #include "engine/runtime/Startup.h"
 #include "engine/sdk/GameAnalyticsSdk.h"
 #include "levels/CustomScrollRect.h"
+#include "levels/FTUEManager.h"
 #include "levels/ForceBasedCharacterController.h"
 #include "levels/GameController.h"
 #include "levels/LevelAsset.h"
@@ -154,6 +155,8 @@ void RegisterLevelScreenTypes() {
     engine::Register<BattleProgressUI>();
     engine::Register<WinScreen>();
     engine::Register<LoseScreen>();
+    engine::Register<FTUEManager>();
+    engine::Register<FTUEShowOnce>();
 }
 
 void RegisterChapterTypes() {
