@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <memory>
 #include <mutex>
@@ -23,7 +24,22 @@ std::string Lower(std::string text) {
     return text;
 }
 
+std::atomic<bool> s_LoopbackOnly{false};
+
+bool IsLoopbackHost(const std::string& host) {
+    const std::string name = Lower(host);
+    return name == "localhost" || name == "[::1]" || name == "::1" || name.rfind("127.", 0) == 0;
+}
+
 } // namespace
+
+void SetLoopbackOnly(bool loopbackOnly) noexcept {
+    s_LoopbackOnly = loopbackOnly;
+}
+
+bool IsLoopbackOnly() noexcept {
+    return s_LoopbackOnly;
+}
 
 void EnsureCurl() {
     static std::once_flag once;
@@ -60,6 +76,9 @@ std::optional<std::string> CheckWebAddress(const std::string& url) {
     const std::unique_ptr<char, TextDeleter> host(rawHost);
     if (host == nullptr || host.get()[0] == '\0') {
         return "Malformed URL: no host";
+    }
+    if (IsLoopbackOnly() && !IsLoopbackHost(host.get())) {
+        return "Refused: this run may ask loopback addresses only";
     }
     return std::nullopt;
 }

@@ -8,6 +8,11 @@ namespace engine::detail {
 // nullopt when it is fine. The texts never repeat the address, which may carry keys.
 std::optional<std::string> CheckWebAddress(const std::string& url);
 
+// While set, only loopback hosts (127.0.0.0/8, localhost, ::1) may be asked; any other address is
+// refused before a name lookup. The test world sets it for its life, so no test reaches the network.
+void SetLoopbackOnly(bool loopbackOnly) noexcept;
+bool IsLoopbackOnly() noexcept;
+
 // Sets libcurl up for the process (once; any thread).
 void EnsureCurl();
 

@@ -4,6 +4,7 @@
 #include "engine/base/Error.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/InputSystem.h"
+#include "engine/net/WebAddress.h"
 #include "engine/object/ObjectStore.h"
 #include "engine/player/Application.h"
 #include "engine/player/FrameLoop.h"
@@ -253,6 +254,8 @@ std::optional<PlayerOptions> ParsePlayerOptions(const std::vector<std::string>& 
         } else if (arg == "--input") {
             if (!value(text)) return std::nullopt;
             options.inputFile = text;
+        } else if (arg == "--loopback-only") {
+            options.loopbackOnly = true;
         } else {
             error = "Unknown option " + Quoted(arg);
             return std::nullopt;
@@ -335,6 +338,7 @@ std::string PlayerUsage() {
            "  --input FILE        play a script of pointer and key events from the first frame\n"
            "  --log-level LEVEL   least level shown on the console: info, warning, error, assert or "
            "exception\n"
+           "  --loopback-only     web requests may ask loopback addresses only (what tests run)\n"
            "  --help              show this list and exit\n";
 }
 
@@ -414,6 +418,7 @@ bool Player::Boot() {
         return false;
     }
     detail::SeedRandom(m_Options.seed);
+    detail::SetLoopbackOnly(m_Options.loopbackOnly);
     detail::BootEngine();
     ReportBoot();
     return true;

@@ -45,6 +45,7 @@ struct PlayerOptions {
     std::optional<std::string> assetsDir; // --assets DIR: the content folder
     LogLevel logLevel = LogLevel::Info;   // --log-level info|warning|error|exception
     std::optional<std::string> inputFile; // --input FILE: scripted input, read by the input layer
+    bool loopbackOnly = false;            // --loopback-only: web requests may ask loopback addresses only
 };
 
 // Parses the command line. On bad input returns nothing and sets `error` to a readable message.

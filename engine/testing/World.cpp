@@ -1,5 +1,6 @@
 #include "engine/testing/World.h"
 
+#include "engine/net/WebAddress.h"
 #include "engine/player/Application.h"
 #include "engine/player/EngineReset.h"
 #include "engine/player/FrameLoop.h"
@@ -36,10 +37,12 @@ World::World(const WorldOptions& options) {
     detail::ApplicationControl::SetDataPath(m_DataPath);
     Prefs::SetDataFolder(m_DataPath);
     detail::SeedRandom(options.seed);
+    detail::SetLoopbackOnly(true);
 }
 
 World::~World() {
     detail::ResetEngine();
+    detail::SetLoopbackOnly(false);
     m_Log.reset();
     std::error_code ec;
     std::filesystem::remove_all(m_DataPath, ec);

@@ -1,6 +1,11 @@
 #include "engine/tween/TweenShortcuts.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <memory>
+#include <random>
+#include <vector>
 
 #include "engine/object/Transform.h"
 
@@ -13,6 +18,29 @@ Vector3 Punch(const Vector3& start, const Vector3& punch, float t, int vibrato, 
     float s = std::sin(k_Pi * static_cast<float>(vibrato) * t);
     if (s < 0.0f) s *= elasticity;
     return start + punch * ((1.0f - t) * s);
+}
+
+// The shake's swing offsets, ending at zero: one more than the swings.
+std::vector<Vector3> ShakeOffsets(float duration, float strength, int vibrato, float randomness,
+                                  bool snapping, bool fadeOut) {
+    static std::minstd_rand generator(20261231u);
+    std::uniform_real_distribution<float> turn(-randomness, randomness);
+    std::uniform_real_distribution<float> firstAngle(0.0f, 360.0f);
+    const int swings = std::max(1, static_cast<int>(std::lround(static_cast<float>(vibrato) * duration)));
+    std::vector<Vector3> offsets;
+    offsets.reserve(static_cast<std::size_t>(swings) + 1);
+    float angle = firstAngle(generator);
+    for (int i = 0; i < swings; ++i) {
+        const float length =
+            fadeOut ? strength * (1.0f - static_cast<float>(i) / static_cast<float>(swings)) : strength;
+        const float radians = angle * k_Pi / 180.0f;
+        Vector3 offset(std::cos(radians) * length, std::sin(radians) * length, 0.0f);
+        if (snapping) offset = Vector3(std::round(offset.x), std::round(offset.y), 0.0f);
+        offsets.push_back(offset);
+        angle += 180.0f + turn(generator);
+    }
+    offsets.emplace_back(0.0f, 0.0f, 0.0f);
+    return offsets;
 }
 
 } // namespace
@@ -136,6 +164,24 @@ std::shared_ptr<Tweener<Vector3>> DOPunchPosition(Transform& t, const Vector3& p
     auto tw = DOLocalMove(t, t.localPosition(), duration);
     tw->SetShape([punch, vibrato, elasticity](const Vector3& start, const Vector3&, float e) {
         return Punch(start, punch, e, vibrato, elasticity);
+    });
+    tw->SetEase(Ease::Linear);
+    return tw;
+}
+
+std::shared_ptr<Tweener<Vector3>> DOShakePosition(Transform& t, float duration, float strength, int vibrato,
+                                                  float randomness, bool snapping, bool fadeOut) {
+    auto tw = DOLocalMove(t, t.localPosition(), duration);
+    auto offsets = std::make_shared<const std::vector<Vector3>>(
+        ShakeOffsets(duration, strength, vibrato, randomness, snapping, fadeOut));
+    tw->SetShape([offsets](const Vector3& start, const Vector3&, float e) {
+        // From rest to the first swing, then from swing to swing, the last one back at rest.
+        const auto& points = *offsets;
+        const float position = std::clamp(e, 0.0f, 1.0f) * static_cast<float>(points.size());
+        const auto segment = std::min(static_cast<std::size_t>(position), points.size() - 1);
+        const Vector3 from = segment == 0 ? Vector3(0.0f, 0.0f, 0.0f) : points[segment - 1];
+        const float f = std::min(position - static_cast<float>(segment), 1.0f);
+        return start + from + (points[segment] - from) * f;
     });
     tw->SetEase(Ease::Linear);
     return tw;

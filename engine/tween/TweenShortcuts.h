@@ -47,6 +47,13 @@ std::shared_ptr<Tweener<Vector3>> DOPunchScale(Transform& t, const Vector3& punc
                                                int vibrato = 10, float elasticity = 1.0f);
 std::shared_ptr<Tweener<Vector3>> DOPunchPosition(Transform& t, const Vector3& punch, float duration,
                                                   int vibrato = 10, float elasticity = 1.0f);
+// Shakes the local position and comes back to it: about `vibrato` swings per second in the local XY
+// plane, each turned from the reverse of the last by up to `randomness` degrees, of length `strength`
+// (shrinking to 0 over the tween with `fadeOut`); `snapping` rounds the offsets to whole units. The
+// swings come from a generator of their own, so shaking never moves the game's random draws. Linear.
+std::shared_ptr<Tweener<Vector3>> DOShakePosition(Transform& t, float duration, float strength = 1.0f,
+                                                  int vibrato = 10, float randomness = 90.0f,
+                                                  bool snapping = false, bool fadeOut = true);
 // Moves to `end` in `numJumps` hops of height `jumpPower` (world up); the ease shapes the ground path.
 std::shared_ptr<Tweener<Vector3>> DOJump(Transform& t, const Vector3& end, float jumpPower, int numJumps,
                                          float duration);

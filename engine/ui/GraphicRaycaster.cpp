@@ -77,8 +77,15 @@ struct Walker {
                 if (g->isActiveAndEnabled())
                     probe.blocks = (g->ignoreParentGroups() || probe.blocks) && g->blocksRaycasts();
             } else if (Mask* m = node->AsMask()) {
-                const bool hole = m->inverted && dynamic_cast<RectMask2D*>(m) == nullptr;
-                if (m->isActiveAndEnabled() && rt != nullptr && inside == hole) maskedOut = true;
+                const auto* rectMask = dynamic_cast<RectMask2D*>(m);
+                const bool hole = m->inverted && rectMask == nullptr;
+                bool within = inside;
+                if (rectMask != nullptr) {
+                    const Vector4& pad = rectMask->padding;
+                    within = probe.local.x >= mn.x + pad.x && probe.local.y >= mn.y + pad.y &&
+                             probe.local.x <= mn.x + size.x - pad.z && probe.local.y <= mn.y + size.y - pad.w;
+                }
+                if (m->isActiveAndEnabled() && rt != nullptr && within == hole) maskedOut = true;
             } else if (Graphic* gr = node->AsGraphic()) {
                 if (graphicCount < 4)
                     graphics[graphicCount++] = gr;

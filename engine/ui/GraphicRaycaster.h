@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/assets/TypeBuilderFwd.h"
 #include "engine/input/PointerEventData.h"
+#include "engine/math/Vector4.h"
 #include "engine/object/Behaviour.h"
 #include "engine/ui/RaycastNode.h"
 
@@ -23,10 +24,13 @@ public:
     bool IsRaycastLocationValid(const Vector2& screenPoint) const;
 };
 
-// A mask by rectangle alone (no graphic, never inverted): the fast scissor path.
+// A mask by rectangle alone (no graphic, never inverted): the fast scissor path. `padding` insets the
+// rectangle from its left, bottom, right and top edges (x, y, z, w), for hits and for the scissor it draws
+// with.
 class RectMask2D : public Mask {
 public:
     static void Reflect(TypeBuilder<RectMask2D>& t);
+    Vector4 padding;
 };
 
 // Hit-tests the graphics of its own canvas (not those of nested canvases). A graphic is hit when it

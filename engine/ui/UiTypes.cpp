@@ -268,6 +268,7 @@ void Mask::Reflect(TypeBuilder<Mask>& t) {
 
 void RectMask2D::Reflect(TypeBuilder<RectMask2D>& t) {
     t.Base<Mask>();
+    t.Field("m_Padding", &RectMask2D::padding);
 }
 
 void GraphicRaycaster::Reflect(TypeBuilder<GraphicRaycaster>& t) {

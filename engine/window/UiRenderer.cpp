@@ -83,6 +83,16 @@ ScreenClip ClipOf(const RectTransform& rect) {
             std::max(0, static_cast<int>(std::lround(y1)) - iy), true};
 }
 
+// A rectangle mask's clip less its padding, the insets scaled to screen pixels.
+ScreenClip Inset(const ScreenClip& clip, const RectMask2D& mask, const RectTransform& rect) {
+    const Vector3 scale = rect.lossyScale();
+    const auto px = [](float v, float s) { return static_cast<int>(std::lround(v * std::fabs(s))); };
+    const int left = px(mask.padding.x, scale.x), bottom = px(mask.padding.y, scale.y);
+    const int right = px(mask.padding.z, scale.x), top = px(mask.padding.w, scale.y);
+    return {clip.x + left, clip.y + bottom, std::max(0, clip.width - left - right),
+            std::max(0, clip.height - bottom - top), clip.enabled};
+}
+
 bool DrawsSeparately(const Canvas& canvas) {
     return canvas.isActiveAndEnabled() && canvas.renderMode() != RenderMode::WorldSpace &&
            (canvas.isRootCanvas() || canvas.overrideSorting());
@@ -230,7 +240,7 @@ void UiRenderer::Visit(const Transform& transform, ScreenClip clip, bool root, c
         const int level = m_Level;
         m_Op = StencilOp::Write;
         m_Colour = false;
-        EmitMaskRect(*maskRect, clip, world);
+        EmitMaskRect(*maskRect, dynamic_cast<const RectMask2D*>(mask), clip, world);
         m_Op = StencilOp::Draw;
         m_Colour = true;
         m_Level = level + 1;
@@ -238,7 +248,7 @@ void UiRenderer::Visit(const Transform& transform, ScreenClip clip, bool root, c
         m_Level = level;
         m_Op = StencilOp::Erase;
         m_Colour = false;
-        EmitMaskRect(*maskRect, clip, world);
+        EmitMaskRect(*maskRect, dynamic_cast<const RectMask2D*>(mask), clip, world);
         m_Op = StencilOp::Draw;
         m_Colour = true;
         return;
@@ -266,13 +276,26 @@ void UiRenderer::Visit(const Transform& transform, ScreenClip clip, bool root, c
     }
     for (int i = 0; i < graphicCount; ++i)
         Emit(*graphics[i], clip, world, alpha);
-    if (maskRect != nullptr) clip = Intersect(clip, ClipOf(*maskRect));
+    if (maskRect != nullptr) {
+        ScreenClip own = ClipOf(*maskRect);
+        if (const auto* rectMask = dynamic_cast<const RectMask2D*>(mask))
+            own = Inset(own, *rectMask, *maskRect);
+        clip = Intersect(clip, own);
+    }
     visitChildren(clip);
 }
 
-void UiRenderer::EmitMaskRect(const RectTransform& rect, const ScreenClip& clip, const Matrix4x4& world) {
+void UiRenderer::EmitMaskRect(const RectTransform& rect, const RectMask2D* rectMask, const ScreenClip& clip,
+                              const Matrix4x4& world) {
+    Rect area = rect.rect();
+    if (rectMask != nullptr) {
+        const Vector4& inset = rectMask->padding;
+        area = Rect(area.xMin() + inset.x, area.yMin() + inset.y,
+                    std::max(0.0f, area.width() - inset.x - inset.z),
+                    std::max(0.0f, area.height() - inset.y - inset.w));
+    }
     m_Scratch.clear();
-    UiGeometry::Simple(rect.rect(), Rect(0.0f, 0.0f, 1.0f, 1.0f), m_Scratch);
+    UiGeometry::Simple(area, Rect(0.0f, 0.0f, 1.0f, 1.0f), m_Scratch);
     Append(m_Textures.white().texture.get(), clip, world, m_Scratch, Color::white());
 }
 

@@ -13,6 +13,7 @@ namespace engine {
 class Canvas;
 class Graphic;
 class Image;
+class RectMask2D;
 class TextBase;
 class Transform;
 class UiParticleSystem;
@@ -81,7 +82,8 @@ private:
     void Emit(const Graphic& graphic, const ScreenClip& clip, const Matrix4x4& world, float alpha);
     void EmitImage(const Image& image, const Color& color, const ScreenClip& clip, const Matrix4x4& world);
     // A rectangle mask's own rectangle, for the stencil (world canvases have no screen scissor).
-    void EmitMaskRect(const RectTransform& rect, const ScreenClip& clip, const Matrix4x4& world);
+    void EmitMaskRect(const RectTransform& rect, const RectMask2D* rectMask, const ScreenClip& clip,
+                      const Matrix4x4& world);
     void EmitText(const TextBase& text, const Color& color, const ScreenClip& clip, const Matrix4x4& world);
     void EmitParticles(const UiParticleSystem& particles, const Color& color, const ScreenClip& clip);
     void Append(GLuint texture, const ScreenClip& clip, const Matrix4x4& toScreen,

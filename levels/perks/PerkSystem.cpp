@@ -106,8 +106,11 @@ void PerkSystem::BuyPerk(PerkSO* perk, bool isSkipCurrencyCheck) {
     if (!isSkipCurrencyCheck) {
         const float price = GetPrice(perk);
         if (Balance(CurrencyType::Tile) < price) return;
-        if (CurrencyManager* currencies = CurrencyManager::Instance()) {
-            currencies->Spend(CurrencyType::Tile, price, ResourceLocation::None, "");
+        // A spend the currency refuses gives nothing.
+        CurrencyManager* currencies = CurrencyManager::Instance();
+        if (currencies != nullptr &&
+            !currencies->Spend(CurrencyType::Tile, price, ResourceLocation::None, "")) {
+            return;
         }
     }
     Character* hero = Hero();

@@ -66,9 +66,9 @@ public:
     // unless offered already (with no card at all it is offered alone). Without a tier or a set the
     // roll is empty and says so (error log).
     std::vector<PerkSO*> RollPerks() const;
-    // Unless skipped, a balance below the price does nothing at all; else the price is spent. The
-    // effect (By_System, owner -1) goes on the hero, a temporary one is remembered, the stack grows and
-    // OnPerkBought is raised.
+    // Unless skipped, a balance below the price (or a spend the currency refuses) does nothing at all;
+    // else the price is spent. The effect (By_System, owner -1) goes on the hero, a temporary one is
+    // remembered, the stack grows and OnPerkBought is raised.
     void BuyPerk(PerkSO* perk, bool isSkipCurrencyCheck);
     // Takes the remembered temporary effects off the hero; one no longer attached is the effect
     // manager's error and the rest still go.

@@ -12,7 +12,7 @@ namespace engine::test {
 
 class GameProcess {
 public:
-    // Starts `zr args...` in `workingFolder`, stdout and stderr into one pipe.
+    // Starts `zr --loopback-only args...` in `workingFolder`, stdout and stderr into one pipe.
     GameProcess(const std::vector<std::string>& args, const std::filesystem::path& workingFolder) {
         int fds[2];
         if (::pipe(fds) != 0) return;
@@ -23,7 +23,8 @@ public:
             ::close(fds[0]);
             ::close(fds[1]);
             if (::chdir(workingFolder.c_str()) != 0) ::_exit(126);
-            std::vector<std::string> words{ZR_BINARY};
+            // A game a test starts never reaches the network (the country lookup asks an outside service).
+            std::vector<std::string> words{ZR_BINARY, "--loopback-only"};
             words.insert(words.end(), args.begin(), args.end());
             std::vector<char*> argv;
             for (auto& word : words)

@@ -156,6 +156,9 @@ TEST_F(WebRequests, FailuresEndWithTheirResultAndAClearError) {
         {"no scheme", Fixed("not an address"), Defaults, WebRequestResult::ConnectionError, 0,
          "Malformed URL"},
         {"no host", Fixed("http://"), Defaults, WebRequestResult::ConnectionError, 0, "Malformed URL"},
+        // The test world never lets a request leave the machine.
+        {"outside host", Fixed("https://www.geoplugin.net/json.gp"), Defaults,
+         WebRequestResult::ConnectionError, 0, "Refused: this run may ask loopback addresses only"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -186,6 +186,10 @@ TEST(PlayerOptions, HelpAssetsAndRunsTooLongToCount) {
     const auto assets = ParsePlayerOptions({"--assets", "content"}, error);
     ASSERT_TRUE(assets) << error;
     EXPECT_EQ(assets->assetsDir, "content");
+    EXPECT_FALSE(assets->loopbackOnly);
+    const auto tested = ParsePlayerOptions({"--loopback-only", "--frames", "1"}, error);
+    ASSERT_TRUE(tested) << error;
+    EXPECT_TRUE(tested->loopbackOnly);
 
     struct Case {
         std::vector<std::string> args;

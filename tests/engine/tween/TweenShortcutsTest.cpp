@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include <string>
 #include <vector>
 
 #include "engine/object/Destroy.h"
 #include "engine/object/SceneObject.h"
+#include "engine/runtime/Random.h"
 #include "engine/runtime/Time.h"
 #include "engine/testing/World.h"
 #include "engine/tween/TweenShortcuts.h"
@@ -84,6 +88,44 @@ TEST(TweenInFrameLoop, PunchScaleReturnsToItsStart) {
     EXPECT_FLOAT_EQ(o.transform().localScale().z, 2.0f);
     world.Step(10, k_Dt);
     EXPECT_FLOAT_EQ(o.transform().localScale().x, 2.0f);
+}
+
+TEST(TweenInFrameLoop, ShakeSwingsWithinItsStrengthFadesAndComesBackToRest) {
+    testing::World world;
+    SceneObject& o = SceneObject::Create("Label");
+    o.transform().localPosition({3, 4, 5});
+    // The shake draws nothing from the game's generator: a script without rolls would throw.
+    Random::Script({});
+    DOShakePosition(o.transform(), 0.5f, 2.0f, 10, 90.0f, false, true);
+    float largestEarly = 0.0f, largestLate = 0.0f;
+    for (int frame = 0; frame < 30; ++frame) {
+        world.Step(1, 1.0 / 60.0);
+        const Vector3 offset = o.transform().localPosition() - Vector3(3, 4, 5);
+        EXPECT_FLOAT_EQ(offset.z, 0.0f);
+        EXPECT_LE(offset.magnitude(), 2.0f + 1e-4f);
+        (frame < 10 ? largestEarly : largestLate) =
+            std::max(frame < 10 ? largestEarly : largestLate, offset.magnitude());
+    }
+    EXPECT_GT(largestEarly, 1.0f);
+    EXPECT_LT(largestLate, largestEarly); // fading out
+    world.Step(1, 1.0 / 60.0);
+    EXPECT_EQ(o.transform().localPosition(), (Vector3{3, 4, 5}));
+}
+
+TEST(TweenInFrameLoop, SnappedShakeSwingsLandOnWholeUnits) {
+    testing::World world;
+    SceneObject& o = SceneObject::Create("Label");
+    // Four swings and the way back: a swing point every 0.2 s, each exactly reached.
+    DOShakePosition(o.transform(), 1.0f, 10.0f, 4, 90.0f, true, false);
+    for (int swing = 0; swing < 4; ++swing) {
+        world.Step(12, 1.0 / 60.0);
+        const Vector3 at = o.transform().localPosition();
+        EXPECT_NEAR(at.x, std::round(at.x), 1e-3f) << swing;
+        EXPECT_NEAR(at.y, std::round(at.y), 1e-3f) << swing;
+        EXPECT_NEAR(at.magnitude(), 10.0f, 0.75f) << swing; // no fading
+    }
+    world.Step(13, 1.0 / 60.0); // past the end
+    EXPECT_EQ(o.transform().localPosition(), (Vector3{0, 0, 0}));
 }
 
 TEST(TweenInFrameLoop, JumpHopsAndLands) {

@@ -135,6 +135,17 @@ TEST_F(PointerEvents, MaskHidesHitsOutsideIt) {
     EXPECT_EQ(Only("Wide").size(), 4u);
 }
 
+TEST_F(PointerEvents, ARectMasksPaddingHidesHitsInItsInsets) {
+    Canvas& c = MakeCanvas();
+    RectTransform& clip = MakeRect(*c.rectTransform(), "Clip", 0, 0, 100, 100);
+    clip.sceneObject().AddComponent<RectMask2D>()->padding = Vector4(0, 0, 0, 30); // the top 30 units
+    MakeImage(clip, "Inside", 0, 0, 100, 100).sceneObject().AddComponent<Recorder>();
+    Play("0 tap 50 85\n", 3);
+    EXPECT_TRUE(Only("Inside").empty());
+    Play("0 tap 50 50\n", 3);
+    EXPECT_EQ(Only("Inside").size(), 4u);
+}
+
 class ScrollViewDrag : public PointerEvents {
 protected:
     void Build() {

@@ -129,7 +129,7 @@ TEST_F(WorldContent, RectangleMaskOnAWorldCanvasClipsToItsRectangle) {
     SceneObject& window = SceneObject::Create("Window", &board.transform());
     auto* windowRect = window.AddComponent<RectTransform>();
     windowRect->sizeDelta({100, 100});
-    window.AddComponent<RectMask2D>();
+    auto* mask = window.AddComponent<RectMask2D>();
     SceneObject& content = SceneObject::Create("Content", &window.transform());
     content.AddComponent<RectTransform>()->sizeDelta({300, 300});
     content.AddComponent<Image>()->color(k_Green);
@@ -142,6 +142,13 @@ TEST_F(WorldContent, RectangleMaskOnAWorldCanvasClipsToItsRectangle) {
     EXPECT_TRUE(Near(AtWorld({0.6f, 0, 0}), k_Green));
     EXPECT_TRUE(Near(AtWorld({0.6f, 0.6f, 0}), k_Black));
     EXPECT_TRUE(Near(AtWorld({-1.2f, 0, 0}), k_Black));
+
+    // Padding insets the window on every side: 40 x 40 units left, so (0.6, 0) falls outside it.
+    mask->padding = {30, 30, 30, 30};
+    Frame();
+    EXPECT_TRUE(Near(AtWorld({0, 0, 0}), k_Green));
+    EXPECT_TRUE(Near(AtWorld({0.6f, 0, 0}), k_Black));
+    mask->padding = {};
 
     // The mask leaves the stencil clear: a second canvas drawn after it is not clipped.
     SceneObject& other = SceneObject::Create("Other");

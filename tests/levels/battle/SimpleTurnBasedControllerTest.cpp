@@ -366,11 +366,11 @@ struct DebugKeyCase {
 class DebugKeyTable : public BattleFixture, public ::testing::WithParamInterface<DebugKeyCase> {};
 
 TEST_P(DebugKeyTable, KeyNAdvancesAWaitingTurnOnlyWhereDebugKeysAct) {
-    const auto report = engine::AssetDatabase::LoadFiles(
-        {{"resources/Corvane/GlobalGameConfig.asset.json",
-          std::string(
-              R"({"type": "Corvane::GameManagement::GlobalGameConfigSO", "fields": {"m_IsDevModeEnabled": )") +
-              (GetParam().devMode ? "true" : "false") + "}}"}});
+    const std::string config = std::string(R"({"type": "Corvane::GameManagement::GlobalGameConfigSO", )") +
+                               R"("fields": {"m_IsDevModeEnabled": )" +
+                               (GetParam().devMode ? "true" : "false") + "}}";
+    const auto report =
+        engine::AssetDatabase::LoadFiles({{"resources/Corvane/GlobalGameConfig.asset.json", config}});
     ASSERT_TRUE(report.ok()) << report.errors.front();
 #ifdef CORVANE_DEBUG
     const bool acts = true;
