@@ -40,6 +40,7 @@
 #include "levels/perks/PerkSystem.h"
 #include "levels/perks/PerkUI.h"
 #include "levels/phases/RPGPhase.h"
+#include "levels/phases/RPGTileContainer.h"
 #include "levels/phases/SurferPhase.h"
 #include "levels/phases/SurferUI.h"
 #include "levels/runner/Cube.h"
@@ -81,6 +82,7 @@ void RegisterGameLoopTypes() {
     engine::Register<ManualUpgradableLevelModule>();
     engine::Register<LevelPhaseBase>();
     engine::Register<RPGPhase>();
+    engine::Register<RPGTileContainer>();
     engine::Register<SurferPhase>();
     engine::Register<BaseLevelController>();
     engine::Register<ZR_LevelController>();

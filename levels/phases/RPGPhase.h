@@ -29,6 +29,11 @@ public:
     // Whether the perk shop opens before this fight.
     bool shouldPickPerk = false;
 
+    // The phases of the chain from this one to its last (1 without a next one).
+    int32_t CountSubWave() const;
+    // The chain's last phase (this one without a next one); its container gathers the chain's tiles.
+    RPGPhase& FindLastRPGPhase();
+
     // Where the next phase starts: the end pivot, or this phase's own position without one.
     engine::Vector3 GetEndPos() const;
     // Places an enemy of this sub-wave on its grid cell: sideways x, forward y cells from the spawn
