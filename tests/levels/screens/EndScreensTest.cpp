@@ -4,10 +4,16 @@
 #include "levels/ZR_LevelController.h"
 #include "levels/chapters/ZR_ChapterStorage.h"
 #include "levels/screens/RewardUtil.h"
+#include "services/audio/SoundManager.h"
+#include "services/haptics/HapticManager.h"
 #include "tests/support/LevelHeroTestSupport.h"
+#include "tests/support/SoundTestSupport.h"
 
 #include "engine/assets/AssetDatabase.h"
+#include "engine/assets/Instantiate.h"
 #include "engine/assets/ObjectTemplate.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/haptics/Haptics.h"
 #include "engine/object/SceneObject.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/storage/Prefs.h"
@@ -307,6 +313,69 @@ TEST_F(EndScreensFixture, FirstTimeStepsAndTapTargetsOverFinishedLevels) {
         EXPECT_EQ(TapTarget(*lose), c.loseTap);
         EXPECT_EQ(TapTarget(*win), std::string("MainScene"));
     }
+}
+
+// With a sound manager (effects "SFX.Confetti" and "SFX.Win", music "SFX.Fail") and a haptic manager.
+class EndScreensSoundFixture : public EndScreensFixture {
+protected:
+    void SetUp() override {
+        EndScreensFixture::SetUp();
+        std::vector<engine::ContentFile> files = soundtest::SoundContent();
+        for (engine::ContentFile& file : files) {
+            if (file.path == "a/General.asset.json")
+                file.text =
+                    soundtest::Library({{"SFX.Confetti", "a/clips/Confetti"}, {"SFX.Win", "a/clips/Win"}});
+        }
+        files.push_back({"h/Haptic.asset.json", R"({"type": "PPrefBoolVariable", "fields": {
+            "m_Key": "Setting_Haptic", "m_InitialValue": true}})"});
+        files.push_back({"h/Manager.template.json", R"({"object": {"name": "Haptics", "components": [
+            {"type": "HapticManager", "fields": {"m_IsEnableHaptic": {"$asset": "h/Haptic"}}}]}})"});
+        const auto report = engine::AssetDatabase::LoadFiles(std::move(files));
+        ASSERT_TRUE(report.ok()) << report.errors.front();
+        engine::Haptics::isSupported(true);
+        engine::Instantiate(*engine::AssetDatabase::Load<engine::ObjectTemplate>("a/Sounds"));
+        engine::Instantiate(*engine::AssetDatabase::Load<engine::ObjectTemplate>("h/Manager"));
+        world.Step();
+        engine::Haptics::ClearCalls();
+        sounds = Corvane::Template::SoundManager::Instance();
+        ASSERT_NE(sounds, nullptr);
+    }
+
+    std::vector<std::string> Shots() const {
+        std::vector<std::string> names;
+        for (const auto& shot : sounds->sfxAudioSource()->oneShotHistory())
+            names.push_back(shot.clip->name());
+        return names;
+    }
+
+    std::vector<int> HeavyHaptics() const {
+        std::vector<int> presets;
+        for (const auto& call : engine::Haptics::calls()) {
+            if (call.kind == engine::HapticCallKind::Preset) presets.push_back(call.preset);
+        }
+        return presets;
+    }
+
+    Corvane::Template::SoundManager* sounds = nullptr;
+};
+
+TEST_F(EndScreensSoundFixture, AWinSoundsConfettiAtOnceThenTheWinWithAHeavyHaptic) {
+    ZR_LevelController::OnLevelCompleted.Invoke();
+    EXPECT_EQ(Shots(), (std::vector<std::string>{"Confetti"}));
+    EXPECT_TRUE(HeavyHaptics().empty());
+    world.StepSeconds(1.1);
+    EXPECT_EQ(Shots(), (std::vector<std::string>{"Confetti", "Win"}));
+    EXPECT_EQ(HeavyHaptics(), (std::vector<int>{6}));
+    EXPECT_FLOAT_EQ(coins->value(), 80.0f);
+}
+
+TEST_F(EndScreensSoundFixture, ALossSwitchesTheMusicToTheFailClipWithAHeavyHaptic) {
+    ZR_LevelController::OnLevelFailed.Invoke();
+    EXPECT_EQ(sounds->bgmAudioSource()->clip->name(), "Fail");
+    EXPECT_TRUE(sounds->bgmAudioSource()->isPlaying());
+    EXPECT_TRUE(Shots().empty());
+    EXPECT_EQ(HeavyHaptics(), (std::vector<int>{6}));
+    EXPECT_FLOAT_EQ(coins->value(), 64.0f);
 }
 
 } // namespace
