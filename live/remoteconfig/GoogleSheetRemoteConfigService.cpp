@@ -8,6 +8,7 @@
 #include "engine/log/Log.h"
 #include "engine/net/WebRequest.h"
 #include "engine/net/WebRequestAsyncOperation.h"
+#include "live/remoteconfig/RemoteText.h"
 
 #include <algorithm>
 #include <cctype>
@@ -63,20 +64,6 @@ bool IsHttps(std::string_view url) {
         if (std::tolower(static_cast<unsigned char>(url[i])) != k_Scheme[i]) return false;
     }
     return true;
-}
-
-std::string Lower(std::string_view text) {
-    std::string out(text);
-    for (char& c : out)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return out;
-}
-
-std::string_view Trim(std::string_view text) {
-    constexpr std::string_view k_WhiteSpace = " \t\n\r\v\f";
-    const auto first = text.find_first_not_of(k_WhiteSpace);
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(k_WhiteSpace) - first + 1);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/base/Culture.h"
 #include "engine/base/NumberText.h"
+#include "live/remoteconfig/RemoteText.h"
 
 #include <cctype>
 #include <cmath>
@@ -12,20 +13,6 @@
 namespace Corvane::RemoteConfigManagement {
 
 namespace {
-
-std::string Lower(std::string_view text) {
-    std::string out(text);
-    for (char& c : out)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return out;
-}
-
-std::string_view Trim(std::string_view text) {
-    constexpr std::string_view k_WhiteSpace = " \t\n\r\v\f";
-    const auto first = text.find_first_not_of(k_WhiteSpace);
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(k_WhiteSpace) - first + 1);
-}
 
 std::vector<std::string_view> SplitPieces(std::string_view text) {
     std::vector<std::string_view> pieces;

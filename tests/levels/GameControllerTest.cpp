@@ -11,9 +11,11 @@
 #include "engine/object/Transform.h"
 #include "engine/storage/Prefs.h"
 #include "engine/testing/World.h"
+#include "tests/support/DesignEventTestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -164,3 +166,17 @@ TEST_F(GameControllerTest, ALossEndsTheLoopWithoutAdvancing) {
 }
 
 } // namespace
+
+// The chapter start names the stored selected chapter as it is, past the last chapter too.
+TEST_F(GameControllerTest, TheChapterStartNamesTheStoredChapterUncapped) {
+    engine::Register<design_event_test::RecordingSink>();
+    const design_event_test::RecordingSink& sink = design_event_test::AddRecordingAnalytics();
+    engine::Prefs::SetInt("SelectedChapterIndex", 7);
+    engine::Prefs::SetInt("CurrentChapterIndex", 7);
+    Play();
+    ASSERT_NE(Level(), nullptr);
+    EXPECT_EQ(std::count(sink.events.begin(), sink.events.end(), "ChapterStart 7"), 1) << sink.events.size();
+    EXPECT_EQ(std::count_if(sink.events.begin(), sink.events.end(),
+                            [](const std::string& e) { return e.rfind("ChapterStart", 0) == 0; }),
+              1);
+}

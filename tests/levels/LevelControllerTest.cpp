@@ -1,3 +1,7 @@
+#include "items/CurrencyDictionarySO.h"
+#include "items/CurrencyIconsEmitter.h"
+#include "items/CurrencyManager.h"
+#include "items/CurrencySO.h"
 #include "levels/GameController.h"
 #include "levels/LevelsTypes.h"
 #include "levels/ZR_LevelAsset.h"
@@ -7,6 +11,7 @@
 #include "levels/analytics/DesignEvent.h"
 #include "levels/phases/RPGPhase.h"
 #include "levels/phases/SurferPhase.h"
+#include "tests/support/DesignEventTestSupport.h"
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/TypeBuilder.h"
@@ -18,6 +23,7 @@
 #include "engine/spline/SplineContainer.h"
 #include "engine/storage/Prefs.h"
 #include "engine/testing/World.h"
+#include "engine/ui/RectTransform.h"
 
 #include <gtest/gtest.h>
 
@@ -31,28 +37,6 @@ using engine::SceneObject;
 using engine::Vector3;
 
 namespace LevelControllerTest {
-
-// Writes down every design event the level loop sends.
-class RecordingSink : public Corvane::Analytics::AnalyticsService, public DesignEvent::ILogger {
-public:
-    void SendEventLog(const std::string&, const Corvane::Analytics::AnalyticsEventData&) override {}
-    void Design_ChapterStart(int c) override { events.push_back("ChapterStart " + std::to_string(c)); }
-    void Design_ChapterComplete() override { events.push_back("ChapterComplete"); }
-    void Design_ChapterFail() override {}
-    void Design_LevelStart(int l) override { events.push_back("LevelStart " + std::to_string(l)); }
-    void Design_LevelComplete() override {}
-    void Design_LevelFail() override {}
-    void Design_LevelTileCollect(const std::string&, int) override {}
-    void Design_ChapterAppSuspend() override {}
-    void Design_ChapterAppContinue() override {}
-    void Design_SkillTreeUpgrade(int) override {}
-
-    std::vector<std::string> events;
-
-    static void Reflect(engine::TypeBuilder<RecordingSink>& t) {
-        t.Base<Corvane::Analytics::AnalyticsService>();
-    }
-};
 
 // A phase that counts how often the level controller enters and leaves it.
 class CountingRunner : public SurferPhase {
@@ -69,8 +53,8 @@ public:
 
 namespace {
 
+using design_event_test::RecordingSink;
 using LevelControllerTest::CountingRunner;
-using LevelControllerTest::RecordingSink;
 
 bool Near(const Vector3& a, const Vector3& b) {
     return (a - b).magnitude() < 1e-4f;
@@ -167,14 +151,7 @@ protected:
         return active;
     }
 
-    void AddAnalytics() {
-        SceneObject& object = SceneObject::Create("Analytics");
-        object.SetActive(false);
-        auto* manager = object.AddComponent<Corvane::Analytics::AnalyticsManager>();
-        sink = object.AddComponent<RecordingSink>();
-        manager->services({engine::Ref<Corvane::Analytics::AnalyticsService>(sink)});
-        object.SetActive(true);
-    }
+    void AddAnalytics() { sink = &design_event_test::AddRecordingAnalytics(); }
 
     engine::testing::World world;
     ZR_LevelAsset* asset = nullptr;
@@ -356,3 +333,27 @@ TEST_F(LevelControllerFixture, OnEndPhaseAdvancesAndTheFirstPhaseWaitsForPlaying
 }
 
 } // namespace
+
+// Building the chain empties the Tile balance, first play or replay.
+TEST_F(LevelControllerFixture, BuildingTheChainEmptiesTheTileBalance) {
+    const auto report = engine::AssetDatabase::LoadFiles({
+        {"c/Tile.asset.json",
+         R"({"type": "CurrencySO", "fields": {"m_Key": "tile", "currencyType": "Tile"}})"},
+        {"c/All.asset.json", R"({"type": "CurrencyDictionarySO", "fields": {"m_InitialValue": {
+            "m_Keys": ["Tile"], "m_Values": [{"$asset": "c/Tile"}]}}})"},
+    });
+    ASSERT_TRUE(report.ok()) << report.errors.front();
+    SceneObject& currencies = SceneObject::Create("Currencies");
+    currencies.SetActive(false);
+    currencies.AddComponent<engine::RectTransform>();
+    auto* emitter = currencies.AddComponent<CurrencyIconsEmitter>();
+    emitter->dictionary(engine::AssetDatabase::Load<CurrencyDictionarySO>("c/All"));
+    currencies.AddComponent<CurrencyManager>()->emitter(emitter);
+    currencies.SetActive(true);
+    auto* tile = engine::AssetDatabase::Load<CurrencySO>("c/Tile");
+    tile->value(37.0f);
+
+    Build({1}, {Pool(1, {runA})});
+    EXPECT_EQ(tile->value(), 0.0f);
+    EXPECT_TRUE(asset->hasPlayed());
+}

@@ -4,26 +4,12 @@
 #include "engine/base/Culture.h"
 #include "engine/base/Error.h"
 #include "engine/base/NumberText.h"
+#include "live/remoteconfig/RemoteText.h"
 
 #include <cctype>
 
-namespace {
-
-std::string Lower(std::string_view text) {
-    std::string out(text);
-    for (char& c : out)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return out;
-}
-
-std::string_view Trim(std::string_view text) {
-    constexpr std::string_view k_WhiteSpace = " \t\n\r\v\f";
-    const auto first = text.find_first_not_of(k_WhiteSpace);
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(k_WhiteSpace) - first + 1);
-}
-
-} // namespace
+using Corvane::RemoteConfigManagement::Lower;
+using Corvane::RemoteConfigManagement::Trim;
 
 std::string LocalRemoteConfigService::GetString(const std::string& key,
                                                 const std::string& defaultValue) const {
