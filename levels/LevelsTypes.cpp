@@ -6,6 +6,7 @@
 #include "engine/runtime/Startup.h"
 #include "engine/sdk/GameAnalyticsSdk.h"
 #include "levels/CustomScrollRect.h"
+#include "levels/FTUEManager.h"
 #include "levels/ForceBasedCharacterController.h"
 #include "levels/GameController.h"
 #include "levels/LevelAsset.h"
@@ -39,6 +40,7 @@
 #include "levels/perks/PerkSystem.h"
 #include "levels/perks/PerkUI.h"
 #include "levels/phases/RPGPhase.h"
+#include "levels/phases/RPGTileContainer.h"
 #include "levels/phases/SurferPhase.h"
 #include "levels/phases/SurferUI.h"
 #include "levels/runner/Cube.h"
@@ -46,6 +48,8 @@
 #include "levels/runner/RunnerContent.h"
 #include "levels/runner/RunnerTrigger.h"
 #include "levels/runner/SurferCharacterController.h"
+#include "levels/screens/BattleProgressUI.h"
+#include "levels/screens/EndScreens.h"
 #include "rpg/RpgTypes.h"
 #include "services/ServicesTypes.h"
 
@@ -78,6 +82,7 @@ void RegisterGameLoopTypes() {
     engine::Register<ManualUpgradableLevelModule>();
     engine::Register<LevelPhaseBase>();
     engine::Register<RPGPhase>();
+    engine::Register<RPGTileContainer>();
     engine::Register<SurferPhase>();
     engine::Register<BaseLevelController>();
     engine::Register<ZR_LevelController>();
@@ -147,6 +152,15 @@ void RegisterBattleTypes() {
     engine::Register<SimpleTurnBasedController>();
 }
 
+// The level's own screens: the battle progress and the end-of-level screens.
+void RegisterLevelScreenTypes() {
+    engine::Register<BattleProgressUI>();
+    engine::Register<WinScreen>();
+    engine::Register<LoseScreen>();
+    engine::Register<FTUEManager>();
+    engine::Register<FTUEShowOnce>();
+}
+
 void RegisterChapterTypes() {
     engine::Register<ZR_ChapterSO>();
     engine::Register<ZR_ChapterStorage>();
@@ -189,6 +203,7 @@ void RegisterLevelsTypes() {
     RegisterCharacterTypes();
     RegisterPerkTypes();
     RegisterBattleTypes();
+    RegisterLevelScreenTypes();
     RegisterChapterTypes();
     RegisterAnalyticsTypes();
     RegisterPhysicalCharacterTypes();

@@ -24,6 +24,23 @@ void RPGPhase::SetupEnemy(engine::SceneObject& enemy, const EnemyData& data) {
                                                  engine::Quaternion::Euler(0.0f, 180.0f, 0.0f));
 }
 
+int32_t RPGPhase::CountSubWave() const {
+    int32_t count = 1;
+    // A chain is laid out once and never loops; the bound guards an authoring slip all the same.
+    for (const RPGPhase* phase = nextRPGPhase.get(); phase != nullptr && phase != this && count < 1024;
+         phase = phase->nextRPGPhase.get()) {
+        ++count;
+    }
+    return count;
+}
+
+RPGPhase& RPGPhase::FindLastRPGPhase() {
+    RPGPhase* last = this;
+    for (int32_t step = 1; step < CountSubWave(); ++step)
+        last = last->nextRPGPhase.get();
+    return *last;
+}
+
 void RPGPhase::Reflect(engine::TypeBuilder<RPGPhase>& t) {
     t.Base<LevelPhaseBase>();
     t.Field("nextRPGPhase", &RPGPhase::nextRPGPhase);
