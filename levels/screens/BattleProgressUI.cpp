@@ -7,9 +7,8 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiTweenShortcuts.h"
-#include "levels/GameController.h"
-#include "levels/ZR_LevelController.h"
 #include "levels/phases/RPGPhase.h"
+#include "levels/screens/WaveProgress.h"
 #include "ui/visibility/CanvasGroupVisibility.h"
 
 #include <cstddef>
@@ -29,15 +28,9 @@ void BattleProgressUI::OnStartFight(int32_t subWaveCount) {
     if (isShowing) return;
     if (Corvane::CanvasGroupVisibility* panel = visibility.get()) panel->Show();
     isShowing = true;
-    int32_t wave = 0;
-    int32_t waves = 0;
-    if (const GameController* game = GameController::Instance()) {
-        if (const ZR_LevelController* level = game->LevelController()) {
-            wave = level->CurrentWaveIndex();
-            waves = level->WaveCount();
-        }
-    }
-    if (engine::RichText* text = waveTxt.get()) text->text(engine::Format("WAVE {0}/{1}", wave + 1, waves));
+    const WaveProgress progress = WaveProgress::OfCurrentLevel();
+    if (engine::RichText* text = waveTxt.get())
+        text->text(engine::Format("WAVE {0}/{1}", progress.wave + 1, progress.waves));
     maxSubWave = subWaveCount;
     currentSubWaveIndex = 0;
     if (engine::Slider* bar = slider.get()) {

@@ -15,6 +15,7 @@
 #include "levels/ZR_LevelController.h"
 #include "levels/chapters/ZR_ChapterStorage.h"
 #include "levels/screens/RewardUtil.h"
+#include "levels/screens/WaveProgress.h"
 #include "services/audio/SFX.h"
 #include "services/audio/SoundManager.h"
 #include "services/haptics/HapticManager.h"
@@ -159,15 +160,9 @@ void LoseScreen::OnLevelFailed() {
 }
 
 void LoseScreen::SetWaveOverview() {
-    int32_t wave = 0;
-    int32_t waves = 0;
-    if (const GameController* game = GameController::Instance()) {
-        if (const ZR_LevelController* level = game->LevelController()) {
-            wave = level->CurrentWaveIndex();
-            waves = level->WaveCount();
-        }
-    }
-    if (engine::RichText* text = waveAmountTxt.get()) text->text(engine::Format("{0}/{1}", wave + 1, waves));
+    const WaveProgress progress = WaveProgress::OfCurrentLevel();
+    if (engine::RichText* text = waveAmountTxt.get())
+        text->text(engine::Format("{0}/{1}", progress.wave + 1, progress.waves));
 }
 
 void LoseScreen::RewardCoin() {
