@@ -233,45 +233,38 @@ void UiRenderer::Visit(const Transform& transform, ScreenClip clip, bool root, c
     const bool shaped =
         mask != nullptr && dynamic_cast<const RectMask2D*>(mask) == nullptr && graphicCount > 0;
     const auto* maskRect = mask != nullptr ? dynamic_cast<const RectTransform*>(&transform) : nullptr;
-    if (!shaped && maskRect != nullptr && m_InWorld) {
+    // The shape goes into the stencil (and on screen when shown), the children are drawn inside it
+    // (outside it when inverted), then the shape is taken out again for what follows.
+    const auto clipThroughStencil = [&](auto&& drawShape, bool showShape, bool inverted) {
+        const int level = m_Level;
+        m_Op = StencilOp::Write;
+        m_Colour = showShape;
+        drawShape();
+        m_Op = StencilOp::Draw;
+        m_Colour = true;
+        m_Level = inverted ? level : level + 1;
+        visitChildren(clip);
+        m_Level = level;
+        m_Op = StencilOp::Erase;
+        m_Colour = false;
+        drawShape();
+        m_Op = StencilOp::Draw;
+        m_Colour = true;
+    };
+    if (shaped) {
+        const auto drawGraphics = [&] {
+            for (int i = 0; i < graphicCount; ++i)
+                Emit(*graphics[i], clip, world, alpha);
+        };
+        clipThroughStencil(drawGraphics, mask->showMaskGraphic, mask->inverted);
+        return;
+    }
+    if (maskRect != nullptr && m_InWorld) {
         // A scissor is a screen rectangle, so on a world canvas the rectangle clips through the stencil.
         for (int i = 0; i < graphicCount; ++i)
             Emit(*graphics[i], clip, world, alpha);
-        const int level = m_Level;
-        m_Op = StencilOp::Write;
-        m_Colour = false;
-        EmitMaskRect(*maskRect, dynamic_cast<const RectMask2D*>(mask), clip, world);
-        m_Op = StencilOp::Draw;
-        m_Colour = true;
-        m_Level = level + 1;
-        visitChildren(clip);
-        m_Level = level;
-        m_Op = StencilOp::Erase;
-        m_Colour = false;
-        EmitMaskRect(*maskRect, dynamic_cast<const RectMask2D*>(mask), clip, world);
-        m_Op = StencilOp::Draw;
-        m_Colour = true;
-        return;
-    }
-    if (shaped) {
-        // The shape goes into the stencil (and on screen when shown), the children are drawn inside it
-        // (outside it when inverted), then the shape is taken out again for what follows.
-        const int level = m_Level;
-        m_Op = StencilOp::Write;
-        m_Colour = mask->showMaskGraphic;
-        for (int i = 0; i < graphicCount; ++i)
-            Emit(*graphics[i], clip, world, alpha);
-        m_Op = StencilOp::Draw;
-        m_Colour = true;
-        m_Level = mask->inverted ? level : level + 1;
-        visitChildren(clip);
-        m_Level = level;
-        m_Op = StencilOp::Erase;
-        m_Colour = false;
-        for (int i = 0; i < graphicCount; ++i)
-            Emit(*graphics[i], clip, world, alpha);
-        m_Op = StencilOp::Draw;
-        m_Colour = true;
+        const auto* rectMask = dynamic_cast<const RectMask2D*>(mask);
+        clipThroughStencil([&] { EmitMaskRect(*maskRect, rectMask, clip, world); }, false, false);
         return;
     }
     for (int i = 0; i < graphicCount; ++i)
