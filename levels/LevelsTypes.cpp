@@ -36,6 +36,9 @@
 #include "levels/feedback/VFXPool.h"
 #include "levels/feedback/ZR_EntityEffectSystem.h"
 #include "levels/gameplay/PhysicalCharacterTypes.h"
+#include "levels/menus/MainUI.h"
+#include "levels/menus/PauseScreen.h"
+#include "levels/menus/SettingScreen.h"
 #include "levels/perks/PerkSO.h"
 #include "levels/perks/PerkSystem.h"
 #include "levels/perks/PerkUI.h"
@@ -157,6 +160,14 @@ void RegisterLevelScreenTypes() {
     engine::Register<BattleProgressUI>();
     engine::Register<WinScreen>();
     engine::Register<LoseScreen>();
+    engine::Register<MainUI>();
+    engine::Register<StatDisplay>();
+    engine::Register<StatsDisplay>();
+    engine::Register<SkillDisplay>();
+    engine::Register<SkillsDisplay>();
+    engine::Register<PauseScreen>();
+    engine::Register<ToggleButton>();
+    engine::Register<SettingScreen>();
     engine::Register<FTUEManager>();
     engine::Register<FTUEShowOnce>();
 }

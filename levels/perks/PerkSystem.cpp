@@ -125,7 +125,7 @@ void PerkSystem::BuyPerk(PerkSO* perk, bool isSkipCurrencyCheck) {
     } else if (hero == nullptr) {
         engine::Log::Error("PerkSystem: no hero to give the perk " + perk->name() + " to");
     }
-    ++pickedPerks[perk];
+    if (++pickedPerks[perk] == 1) boughtOrder.push_back(perk);
     OnPerkBought.Invoke(BuyPerkData{perk});
 }
 

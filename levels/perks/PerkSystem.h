@@ -57,6 +57,8 @@ public:
 
     // Purchases of the perk in this level.
     int32_t GetStackCount(const PerkSO* perk) const;
+    // Every perk bought in this level, in the order of its first purchase.
+    const std::vector<PerkSO*>& BoughtPerks() const noexcept { return boughtOrder; }
     // priceByStack at min(count - 1, stacks): the last price repeats; 0 without prices.
     float GetPrice(const PerkSO* perk) const;
     // Draws (engine::Random) in this order: the shuffle of the candidates, the set, the replaced card.
@@ -87,5 +89,6 @@ public:
 
 private:
     std::unordered_map<const PerkSO*, int32_t> pickedPerks;
+    std::vector<PerkSO*> boughtOrder;
     std::vector<std::shared_ptr<Corvane::RPG::CombatEffect>> _tempEffects;
 };
