@@ -23,6 +23,7 @@
 #include "levels/analytics/AnalyticsManager.h"
 #include "levels/analytics/ZRAnalyticsService.h"
 #include "levels/battle/SimpleTurnBasedController.h"
+#include "levels/chapters/ChapterSelection.h"
 #include "levels/chapters/Requirement_PPrefIndex.h"
 #include "levels/chapters/ThemedComponents.h"
 #include "levels/chapters/ZR_ChapterStorage.h"
@@ -168,6 +169,10 @@ void RegisterLevelScreenTypes() {
     engine::Register<PauseScreen>();
     engine::Register<ToggleButton>();
     engine::Register<SettingScreen>();
+    engine::Register<ChapterOption>();
+    engine::Register<ChapterPreview>();
+    engine::Register<ChapterSelection>();
+    engine::Register<ChapterSelectionScreen>();
     engine::Register<FTUEManager>();
     engine::Register<FTUEShowOnce>();
 }
