@@ -54,6 +54,8 @@
 #include "levels/runner/SurferCharacterController.h"
 #include "levels/screens/BattleProgressUI.h"
 #include "levels/screens/EndScreens.h"
+#include "levels/skilltree/SkillTreeUI.h"
+#include "levels/skilltree/SkillTreeWidgets.h"
 #include "rpg/RpgTypes.h"
 #include "services/ServicesTypes.h"
 
@@ -173,6 +175,13 @@ void RegisterLevelScreenTypes() {
     engine::Register<ChapterPreview>();
     engine::Register<ChapterSelection>();
     engine::Register<ChapterSelectionScreen>();
+    engine::Register<SkillTreeNodePopup>();
+    engine::Register<SkillTreeNode>();
+    engine::Register<SkillTreePathUI>();
+    engine::Register<SkillTreeSectionUI>();
+    engine::Register<SkillTreeUI>();
+    engine::Register<UpgradeSkillTreeTab>();
+    engine::Register<FTUESkillTreeFirstSection>();
     engine::Register<FTUEManager>();
     engine::Register<FTUEShowOnce>();
 }

@@ -56,6 +56,20 @@ void SkillTreeNodeClaimPopup::parts(Parts value) {
     _claimByRVButton = std::move(value.claimByRVButton);
 }
 
+SkillTreeNodeClaimPopup::Parts SkillTreeNodeClaimPopup::parts() const {
+    return Parts{.titleText = _titleText,
+                 .valueText = _valueText,
+                 .descriptionText = _descriptionText,
+                 .priceText = _priceText,
+                 .showLevel = _showLevel,
+                 .claimedIcon = _claimedIcon,
+                 .grayscaleUI = _grayscaleUI,
+                 .buttonsCanvasGroup = _buttonsCanvasGroup,
+                 .claimByCurrencyButton = _claimByCurrencyButton,
+                 .freeClaimButton = _freeClaimButton,
+                 .claimByRVButton = _claimByRVButton};
+}
+
 bool SkillTreeNodeClaimPopup::IsVisible() const {
     return sceneObject().activeSelf();
 }

@@ -60,6 +60,8 @@ public:
         engine::Ref<Monetization::RVButtonBehavior> claimByRVButton;
     };
     void parts(Parts value);
+    // The wiring as it stands, for popups that lay themselves out their own way.
+    Parts parts() const;
 
     static void Reflect(engine::TypeBuilder<SkillTreeNodeClaimPopup>& t);
 

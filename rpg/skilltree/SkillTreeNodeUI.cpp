@@ -36,6 +36,20 @@ void SkillTreeNodeUI::parts(Parts value) {
     _shadow = std::move(value.shadow);
 }
 
+SkillTreeNodeUI::Parts SkillTreeNodeUI::parts() const {
+    return Parts{.iconImage = _iconImage,
+                 .claimedIcon = _claimedIcon,
+                 .readyIcon = _readyIcon,
+                 .claimPopup = _claimPopup,
+                 .backgroundInnerImage = _backgroundInnerImage,
+                 .backgroundOuterImage = _backgroundOuterImage,
+                 .shadow = _shadow};
+}
+
+bool SkillTreeNodeUI::IsMeetRequirements() const {
+    return _unlockableModule && _unlockableModule->IsMeetRequirements();
+}
+
 bool SkillTreeNodeUI::IsClaimed() const {
     return _unlockableModule && _unlockableModule->isUnlocked();
 }

@@ -76,6 +76,8 @@ public:
         engine::Ref<engine::Graphic> shadow;
     };
     void parts(Parts value);
+    // The wiring as it stands, for widgets that draw the node their own way.
+    Parts parts() const;
     ViewTable& statusToViewInfoTable() noexcept { return _statusToViewInfoTable; }
 
     static void Reflect(engine::TypeBuilder<SkillTreeNodeUI>& t);
@@ -93,6 +95,11 @@ protected:
     virtual void HandleAnyClaimed(SkillTreeNodeUI& any);
     virtual void InvokeOnClaimed();
     virtual void InvokeOnShowClaimPopup();
+    // The node's price tree, taken at setup (none before).
+    const std::shared_ptr<Requirement>& unlockRequirement() const noexcept { return _unlockRequirement; }
+    // Requirements met, whatever the screen offers.
+    bool IsMeetRequirements() const;
+    void status(Status value) noexcept { _status = value; }
 
 private:
     void OnPopupClaimed(SkillTreeNodeClaimPopup& popup);

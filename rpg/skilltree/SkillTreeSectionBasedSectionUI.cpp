@@ -26,6 +26,18 @@ void SkillTreeSectionBasedSectionUI::parts(Parts value) {
     _grayscaleUI = std::move(value.grayscaleUI);
 }
 
+SkillTreeSectionBasedSectionUI::Parts SkillTreeSectionBasedSectionUI::parts() const {
+    return Parts{.pathUIs = _pathUIs,
+                 .unlockRequirementBackgroundImage = _unlockRequirementBackgroundImage,
+                 .lockedBackgroundSprite = _lockedBackgroundSprite,
+                 .unlockedBackgroundSprite = _unlockedBackgroundSprite,
+                 .unlockRequirementText = _unlockRequirementText,
+                 .unlockedText = _unlockedText,
+                 .lockedIcon = _lockedIcon,
+                 .blocker = _blocker,
+                 .grayscaleUI = _grayscaleUI};
+}
+
 void SkillTreeSectionBasedSectionUI::Setup(const std::vector<Section>& group) {
     _sectionsGroup = group;
     SetupHeight();

@@ -46,6 +46,10 @@ public:
         engine::Ref<GrayscaleUI> grayscaleUI;
     };
     void parts(Parts value);
+    // The wiring as it stands, for rows that draw their lock their own way.
+    Parts parts() const;
+    // The sections of the row, one per tree, given at setup.
+    const std::vector<Section>& sectionsGroup() const noexcept { return _sectionsGroup; }
 
     static void Reflect(engine::TypeBuilder<SkillTreeSectionBasedSectionUI>& t);
 
