@@ -376,4 +376,6 @@ void ChapterSelectionScreen::Reflect(engine::TypeBuilder<ChapterSelectionScreen>
     t.Field("selectButton", &ChapterSelectionScreen::selectButton);
     t.Field("chapterSelection", &ChapterSelectionScreen::chapterSelection);
     t.Field("chapterStorage", &ChapterSelectionScreen::chapterStorage);
+    t.Method("Open", &ChapterSelectionScreen::Open);
+    t.Method("Close", &ChapterSelectionScreen::Close);
 }

@@ -229,4 +229,7 @@ void PauseScreen::Reflect(engine::TypeBuilder<PauseScreen>& t) {
     t.Field("_statsDisplay", &PauseScreen::_statsDisplay);
     t.Field("_skillsDisplay", &PauseScreen::_skillsDisplay);
     t.Field("leaveBtn", &PauseScreen::leaveBtn);
+    t.Method("Open", &PauseScreen::Open);
+    t.Method("Close", &PauseScreen::Close);
+    t.Method("RequestExit", &PauseScreen::RequestExit);
 }

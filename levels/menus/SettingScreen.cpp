@@ -50,6 +50,7 @@ void ToggleButton::Reflect(engine::TypeBuilder<ToggleButton>& t) {
     t.Field("_isOn", &ToggleButton::_isOn);
     t.Field("_handleXOffset", &ToggleButton::_handleXOffset);
     t.Field("OnToggle", &ToggleButton::OnToggle);
+    t.Method("Toggle", &ToggleButton::Toggle);
 }
 
 namespace {
@@ -119,4 +120,6 @@ void SettingScreen::Reflect(engine::TypeBuilder<SettingScreen>& t) {
     t.Field("_soundsSettingToggle", &SettingScreen::_soundsSettingToggle);
     t.Field("_musicSettingToggle", &SettingScreen::_musicSettingToggle);
     t.Field("_canvasGropV", &SettingScreen::_canvasGropV);
+    t.Method("Open", &SettingScreen::Open);
+    t.Method("Close", &SettingScreen::Close);
 }
