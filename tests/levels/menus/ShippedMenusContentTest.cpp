@@ -2,13 +2,16 @@
 #include "levels/FTUEHelper.h"
 #include "levels/chapters/ChapterSelection.h"
 #include "levels/menus/MainUI.h"
+#include "levels/menus/PauseScreen.h"
 #include "levels/menus/SettingScreen.h"
 #include "levels/skilltree/SkillTreeUI.h"
 #include "levels/skilltree/SkillTreeWidgets.h"
 
 #include "engine/object/FindObjects.h"
+#include "engine/object/SceneObject.h"
 #include "engine/player/ContentLayer.h"
 #include "engine/player/SceneManager.h"
+#include "engine/runtime/Time.h"
 #include "engine/storage/Prefs.h"
 #include "engine/testing/World.h"
 #include "engine/ui/Graphic.h"
@@ -60,6 +63,33 @@ TEST(ShippedMenusContent, TheMainSceneBuildsItsMenusAfterTheFirstWin) {
     EXPECT_EQ(tab->tabIconBtnImg->sprite(), tab->lockSprite);
     EXPECT_NE(Only<MainUI>(), nullptr);
     EXPECT_NE(Only<SettingScreen>(), nullptr);
+    EXPECT_EQ(engine::FindObjectsOfType<ToggleButton>(true).size(), 3u);
+
+    EXPECT_TRUE(world.log().Texts(engine::LogLevel::Error).empty())
+        << world.log().Texts(engine::LogLevel::Error).front();
+}
+
+// The shipped Gameplay scene on a fresh install: the pause menu with its displays and settings, the first
+// level not to be left.
+TEST(ShippedMenusContent, GameplayHasThePauseMenuWithoutALeaveButtonAtFirst) {
+    engine::testing::World world;
+    RegisterGameTypes();
+    engine::InstallContent(k_GameAssets);
+    world.Boot();
+    world.StepSeconds(6.0);
+    engine::SceneManager::LoadScene("Gameplay");
+    world.Step(2);
+
+    PauseScreen* pause = Only<PauseScreen>();
+    ASSERT_NE(pause, nullptr);
+    EXPECT_FALSE(pause->leaveBtn->sceneObject().activeSelf());
+    ASSERT_TRUE(pause->_statsDisplay);
+    ASSERT_TRUE(pause->_skillsDisplay);
+    pause->Open();
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.0f);
+    pause->Close();
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
+    EXPECT_EQ(engine::FindObjectsOfType<SettingScreen>(true).size(), 1u);
     EXPECT_EQ(engine::FindObjectsOfType<ToggleButton>(true).size(), 3u);
 
     EXPECT_TRUE(world.log().Texts(engine::LogLevel::Error).empty())
