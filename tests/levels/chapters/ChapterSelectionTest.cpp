@@ -271,6 +271,33 @@ TEST_F(ChapterSelectionFixture, ADragCancelsTheSnapAndTheListSnapsOnceAfterIt) {
     EXPECT_FALSE(selection->IsSnapping()) << "and once it arrived it stays";
 }
 
+TEST_F(ChapterSelectionFixture, ThePreviewFollowsTheSelectedChapterAndOpensThePicker) {
+    ChapterKit::Store(3, 0, 6, 0);
+    SceneObject& object = SceneObject::Create("Preview");
+    object.SetActive(false);
+    object.AddComponent<engine::RectTransform>();
+    auto* preview = object.AddComponent<ChapterPreview>();
+    preview->selectButton = engine::Ref<engine::Button>(object.AddComponent<engine::Button>());
+    preview->chapterIconImage = engine::Ref<engine::Image>(object.AddComponent<engine::Image>());
+    preview->chapterIndexTMP = engine::Ref<engine::RichText>(
+        SceneObject::Create("Index", &object.transform()).AddComponent<engine::RichText>());
+    preview->chapterTitleTMP = engine::Ref<engine::RichText>(
+        SceneObject::Create("Title", &object.transform()).AddComponent<engine::RichText>());
+    preview->chapterStorage = engine::Ref<ZR_ChapterStorage>(storage);
+    int opened = 0;
+    preview->OnChapterPreviewSelect.AddListener(engine::Delegate<void()>([&opened] { ++opened; }));
+    object.SetActive(true);
+    world.Step();
+    EXPECT_EQ(preview->chapterIndex, 6);
+    EXPECT_EQ(preview->chapterIndexTMP->text(), "Chapter 7");
+    EXPECT_EQ(preview->chapterTitleTMP->text(), "C1-2") << "chapter 6 of five is chapter 1, second cycle";
+    engine::Prefs::SetInt("SelectedChapterIndex", 2);
+    world.Step();
+    EXPECT_EQ(preview->chapterTitleTMP->text(), "C2");
+    preview->selectButton->Press();
+    EXPECT_EQ(opened, 1);
+}
+
 // The picker page over the list; its storage is the list's unless given another.
 class ConfirmFixture : public ChapterSelectionFixture {
 protected:

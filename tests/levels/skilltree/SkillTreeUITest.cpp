@@ -2,6 +2,7 @@
 #include "levels/FTUEHelper.h"
 #include "levels/LevelsTypes.h"
 #include "levels/skilltree/SkillTreeWidgets.h"
+#include "services/loading/LoadingCanvas.h"
 #include "tests/support/DesignEventTestSupport.h"
 #include "tests/support/EconomyTestSupport.h"
 #include "tests/support/FTUEOverlayTestSupport.h"
@@ -211,8 +212,8 @@ protected:
         return *row;
     }
 
-    // The page, started; its build takes two frames.
-    void Build() {
+    // The page, started; its build takes two frames (run them with `settle`).
+    void Build(bool settle = true) {
         SkillTreeNode& node = NodeTemplate();
         SkillTreeSectionUI& first = Row("FirstRow", 2, node, true);
         SkillTreeSectionUI& plain = Row("Row", 2, node);
@@ -254,6 +255,7 @@ protected:
         screen->_currentChapterIndex = engine::Ref<PPrefIntVariable>(chapter);
         view.SetActive(true);
         page.SetActive(true);
+        if (!settle) return;
         world.Step(3);
         ASSERT_TRUE(screen->initCompleted());
     }
@@ -380,6 +382,42 @@ TEST_F(SkillTreeUIFixture, TheViewSnapsToTheRowOfTheFirstUnclaimedNode) {
     EXPECT_EQ(container->anchoredPosition(), (engine::Vector2{7.0f, -RowHeight(0)}));
     EXPECT_EQ(Ready(), (std::vector<std::string>{"A1_0", "B1_0"}));
     EXPECT_FLOAT_EQ(Fill(2, 0), 0.0f) << "paths after the first unclaimed node's section stay empty";
+}
+
+TEST_F(SkillTreeUIFixture, TheLoadingScreenWaitsForTheBuild) {
+    Load({.folder = "ready", .chapterOfSection1 = 4, .chapterOfSection2 = 2});
+    auto* loading = SceneObject::Create("LoadingCanvas").AddComponent<LoadingCanvas>();
+    world.StepSeconds(0.5); // its own first load, of a scene this test lacks, is abandoned
+    ASSERT_TRUE(loading->postProcessingCallbacks.empty());
+    Build(false);
+    world.Step();
+    ASSERT_EQ(loading->postProcessingCallbacks.size(), 1u);
+    EXPECT_FALSE(loading->postProcessingCallbacks[0]()) << "rows made, not yet set up";
+    world.Step();
+    EXPECT_TRUE(screen->initCompleted());
+    EXPECT_TRUE(loading->postProcessingCallbacks[0]());
+}
+
+TEST_F(SkillTreeUIFixture, HidingThePageClosesItsPopupsAndShowingItRefreshes) {
+    Load({.folder = "hide", .chapterOfSection1 = 4, .chapterOfSection2 = 2});
+    coins->value(100.0f);
+    Build();
+    int shows = 0;
+    const auto listener = SkillTreeUI::OnShowed.Add([&shows] { ++shows; });
+    SkillTreeNode* node = Widget(Node('A', 0, 0));
+    node->HandleButtonClicked();
+    ASSERT_TRUE(node->claimPopup()->IsVisible());
+    screen->visibilityController->Hide();
+    world.Step(); // the fade starts at the next update
+    EXPECT_FALSE(node->claimPopup()->IsVisible());
+    ASSERT_TRUE(Node('A', 0, 0).Claim()) << "claimed elsewhere while the page is away";
+    screen->visibilityController->Show();
+    world.Step();
+    EXPECT_EQ(shows, 1);
+    EXPECT_EQ(Ready(), (std::vector<std::string>{"A0_0", "B0_0"})) << "not yet";
+    world.Step();
+    SkillTreeUI::OnShowed.Remove(listener);
+    EXPECT_EQ(Ready(), (std::vector<std::string>{"A0_1", "B0_0"})) << "one frame after the show";
 }
 
 TEST_F(SkillTreeUIFixture, AnyScrollClosesAnOpenPopup) {
