@@ -106,7 +106,7 @@ engine::Routine ZR_LevelController::CreateMapRoutine() {
     const bool played = asset->hasPlayed();
 
     std::vector<engine::Ref<SurferPhase>> runners;
-    for (const RunnerPool& pool : asset->runnerPools) {
+    for (const RunnerPool& pool : asset->runnerPools.empty() ? runnerPools : asset->runnerPools) {
         for (auto& runner : played ? pool.GetRandomPhases() : pool.GetPhases())
             runners.push_back(runner);
     }
@@ -283,6 +283,7 @@ void ZR_LevelController::Reflect(engine::TypeBuilder<ZR_LevelController>& t) {
     t.Field("_rpgPhasePrefab", &ZR_LevelController::_rpgPhasePrefab);
     t.Field("surferCam", &ZR_LevelController::surferCam);
     t.Field("rpgCam", &ZR_LevelController::rpgCam);
+    t.Field("runnerPools", &ZR_LevelController::runnerPools);
     t.Field("beforeVisiblePhases", &ZR_LevelController::beforeVisiblePhases);
     t.Field("afterVisiblePhases", &ZR_LevelController::afterVisiblePhases);
     t.Field("phasesPerFrame", &ZR_LevelController::phasesPerFrame);

@@ -3,6 +3,8 @@
 #include "tests/support/ShippedGameTestSupport.h"
 
 #include "levels/GameController.h"
+#include "levels/ZR_LevelAsset.h"
+#include "levels/ZR_LevelController.h"
 #include "levels/chapters/ZR_ChapterStorage.h"
 #include "levels/characters/Character.h"
 #include "levels/characters/ZR_EntityAttackController.h"
@@ -12,6 +14,7 @@
 #include "levels/feedback/ZR_EntityEffectSystem.h"
 #include "levels/perks/PerkSO.h"
 #include "levels/perks/PerkSystem.h"
+#include "levels/phases/RPGPhase.h"
 #include "levels/phases/SurferPhase.h"
 #include "levels/phases/SurferUI.h"
 #include "rpg/attack/MeleeAttackStrategy.h"
@@ -128,39 +131,90 @@ TEST_F(ShippedGameTest, EnemyModelsCarryTheirAttackParts) {
 }
 
 // Each track is a 30 to 40 unit curve over ground, with cube groups, one hurdle row of equal height
-// and one pool.
+// and one pool. The tracks ride as inactive prototypes in the level templates.
 TEST_F(ShippedGameTest, RunnerTracksHoldTheirCubesHurdlesAndPool) {
-    for (const char* name : {"RunnerA", "RunnerB", "RunnerC", "RunnerD"}) {
-        const auto* track =
-            engine::AssetDatabase::Load<engine::ObjectTemplate>(std::string("levels/runners/") + name);
-        ASSERT_NE(track, nullptr) << name;
-        engine::SceneObject& copy = engine::Instantiate(*track);
-        const auto* phase = copy.GetComponent<SurferPhase>();
-        ASSERT_NE(phase, nullptr) << name;
-        ASSERT_TRUE(phase->splineContainer) << name;
-        const float length = phase->splineContainer->CalculateLength();
-        EXPECT_GE(length, 30.0f) << name;
-        EXPECT_LE(length, 45.0f) << name;
-        std::set<const engine::Transform*> cubeGroups;
-        std::set<std::pair<int, const engine::Transform*>> hurdleRows;
-        int pools = 0;
-        int ground = 0;
-        for (const auto* collider : copy.GetComponentsInChildren<engine::Collider>(true)) {
-            const engine::SceneObject& owner = collider->sceneObject();
-            if (owner.tag() == "Cube") cubeGroups.insert(owner.transform().parent());
-            if (owner.tag() == "Hurdle") {
-                EXPECT_EQ(owner.layer(), engine::Layers::NameToLayer("Hurdle")) << name;
-                hurdleRows.emplace(static_cast<int>(std::floor(owner.transform().position().y * 2.0f)),
-                                   owner.transform().parent());
+    const auto* level = engine::AssetDatabase::Load<engine::ObjectTemplate>("levels/templates/Level_C1_L1");
+    ASSERT_NE(level, nullptr);
+    engine::SceneObject& copy = engine::Instantiate(*level);
+    const auto* controller = copy.GetComponent<ZR_LevelController>();
+    ASSERT_NE(controller, nullptr);
+    std::set<std::string> names;
+    for (const RunnerPool& pool : controller->runnerPools) {
+        for (const auto& phase : pool.phases) {
+            ASSERT_TRUE(phase);
+            const std::string name = phase->sceneObject().name();
+            names.insert(name);
+            EXPECT_FALSE(phase->sceneObject().activeSelf()) << name;
+            ASSERT_TRUE(phase->splineContainer) << name;
+            const float length = phase->splineContainer->CalculateLength();
+            EXPECT_GE(length, 30.0f) << name;
+            EXPECT_LE(length, 45.0f) << name;
+            std::set<const engine::Transform*> cubeGroups;
+            std::set<std::pair<int, const engine::Transform*>> hurdleRows;
+            int pools = 0;
+            int ground = 0;
+            for (const auto* collider :
+                 phase->sceneObject().GetComponentsInChildren<engine::Collider>(true)) {
+                const engine::SceneObject& owner = collider->sceneObject();
+                if (owner.tag() == "Cube") cubeGroups.insert(owner.transform().parent());
+                if (owner.tag() == "Hurdle") {
+                    EXPECT_EQ(owner.layer(), engine::Layers::NameToLayer("Hurdle")) << name;
+                    hurdleRows.emplace(static_cast<int>(std::floor(owner.transform().position().y * 2.0f)),
+                                       owner.transform().parent());
+                }
+                if (owner.tag() == "Pool") ++pools;
+                if (owner.layer() == engine::Layers::NameToLayer("Ground")) ++ground;
             }
-            if (owner.tag() == "Pool") ++pools;
-            if (owner.layer() == engine::Layers::NameToLayer("Ground")) ++ground;
+            EXPECT_GE(cubeGroups.size(), 2u) << name;
+            EXPECT_EQ(hurdleRows.size(), 1u) << name;
+            EXPECT_EQ(pools, 1) << name;
+            EXPECT_GT(ground, 0) << name;
         }
-        EXPECT_GE(cubeGroups.size(), 2u) << name;
-        EXPECT_EQ(hurdleRows.size(), 1u) << name;
-        EXPECT_EQ(pools, 1) << name;
-        EXPECT_GT(ground, 0) << name;
     }
+    EXPECT_EQ(names, (std::set<std::string>{"RunnerA", "RunnerB", "RunnerC", "RunnerD"}));
+}
+
+// A new player's first level: the chain of chapter 1 level 1 is built behind the loading screen
+// (combat, runner, combat of two sub-waves, runner, combat), the goblins stand 3 units ahead of the
+// hero's place in the first fight, and the two chapters of two levels are listed.
+TEST_F(ShippedGameTest, TheFirstLevelBuildsItsChainFromTheShippedChapters) {
+    const auto* storage = engine::AssetDatabase::Load<ZR_ChapterStorage>("levels/ChapterStorage");
+    ASSERT_NE(storage, nullptr);
+    ASSERT_EQ(storage->chapters.size(), 2u);
+    for (size_t c = 0; c < 2; ++c) {
+        ASSERT_TRUE(storage->chapters[c]);
+        ASSERT_EQ(storage->chapters[c]->levelCount(), 2) << c;
+        for (int32_t l = 0; l < 2; ++l)
+            EXPECT_EQ(storage->chapters[c]->GetLevel(l)->name(),
+                      "C" + std::to_string(c + 1) + "_L" + std::to_string(l + 1));
+    }
+    world.Step(2);
+    const auto* game = GameController::Instance();
+    ASSERT_NE(game, nullptr);
+    const ZR_LevelController* level = game->LevelController();
+    ASSERT_NE(level, nullptr);
+    EXPECT_TRUE(level->InitCompleted());
+    EXPECT_EQ(level->LevelAsset()->name(), "C1_L1");
+    ASSERT_EQ(level->PhaseCount(), 5);
+    std::vector<int32_t> subWaves;
+    for (const auto& phase : level->Phases()) {
+        ASSERT_TRUE(phase);
+        const auto* combat = dynamic_cast<const RPGPhase*>(phase.get());
+        subWaves.push_back(combat != nullptr ? combat->CountSubWave() : 0);
+    }
+    EXPECT_EQ(subWaves, (std::vector<int32_t>{1, 0, 2, 0, 1}));
+    ASSERT_NE(level->Player(), nullptr);
+    const auto* first = dynamic_cast<const RPGPhase*>(level->Phases()[0].get());
+    const std::vector<Character*> goblins = first->sceneObject().GetComponentsInChildren<Character>(true);
+    ASSERT_EQ(goblins.size(), 2u);
+    for (const Character* goblin : goblins) {
+        const engine::Vector3 local =
+            first->transform().InverseTransformPoint(goblin->transform().position());
+        EXPECT_NEAR(local.z - 1.0f, 3.0f, 1e-4f) << goblin->sceneObject().name();
+        EXPECT_EQ(goblin->sceneObject().layer(), engine::Layers::NameToLayer("Enemy"));
+    }
+    EXPECT_TRUE(world.log().Texts(engine::LogLevel::Error).empty())
+        << world.log().Texts(engine::LogLevel::Error)[0];
 }
 
 } // namespace
