@@ -12,6 +12,7 @@
 #include "items/CurrencyManager.h"
 #include "items/ItemSOExtensions.h"
 #include "levels/GameController.h"
+#include "levels/LevelContentCheck.h"
 #include "levels/LevelEventCode.h"
 #include "levels/ManualUpgradableLevelModule.h"
 #include "levels/ZR_LevelAsset.h"
@@ -92,11 +93,24 @@ engine::Routine ZR_LevelController::EnterFirstPhase() {
 
 void ZR_LevelController::Init(ZR_LevelAsset& asset) {
     levelAsset = engine::Ref<ZR_LevelAsset>(&asset);
+    CheckContent(asset);
     if (LoadingCanvas* loading = LoadingCanvas::Instance()) {
         const engine::Ref<ZR_LevelController> self(this);
         loading->AddPostProcessingCallback([self] { return self && self->_initCompleted; });
     }
     StartRoutine(CreateMapRoutine());
+}
+
+void ZR_LevelController::CheckContent(const ZR_LevelAsset& asset) const {
+    std::vector<std::string> failures = LevelContentCheck::CheckLevel(asset, *this);
+    if (const PerkSystem* perks = PerkSystem::Instance()) {
+        const std::string file = "scenes/" + perks->sceneObject().scene().name() + ".scene.json";
+        for (std::string& failure : LevelContentCheck::CheckPerks(*perks, file))
+            failures.push_back(std::move(failure));
+    }
+    for (std::string& failure : LevelContentCheck::CheckSounds(LevelContentCheck::PlayedSoundKeys()))
+        failures.push_back(std::move(failure));
+    LevelContentCheck::Report(failures);
 }
 
 engine::Routine ZR_LevelController::CreateMapRoutine() {

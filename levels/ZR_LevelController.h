@@ -89,6 +89,8 @@ protected:
     void Start() override;
     void OnDestroy() override;
 
+    // Logs every fault of the level's content (LevelContentCheck) as an error naming its file.
+    void CheckContent(const ZR_LevelAsset& asset) const;
     engine::Routine CreateMapRoutine();
     engine::Routine EnterFirstPhase();
     void UpdateVisiblePhaseRange();
