@@ -14,11 +14,11 @@
 #include "rpg/stats/EntityStats.h"
 #include "services/audio/GeneralSFX.h"
 #include "services/audio/SoundLibrarySO.h"
+#include "services/audio/SoundManager.h"
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/base/Enum.h"
 #include "engine/log/Log.h"
-#include "engine/object/Destroy.h"
 #include "engine/object/FindObjects.h"
 #include "engine/object/SceneObject.h"
 #include "engine/object/Transform.h"
@@ -55,12 +55,18 @@ float StatAt(const EntitySO& entity, StatType stat) {
     return value;
 }
 
-// The hero's place in a fight: the phase's "PlayerPos" child, else the phase's own position.
+// The hero's place in a fight: the phase's playerPos, else the phase's own position.
 engine::Vector3 HeroPlace(const RPGPhase& phase) {
-    for (const engine::Transform* child : phase.transform().children()) {
-        if (child != nullptr && child->sceneObject().name() == "PlayerPos") return child->position();
-    }
-    return phase.transform().position();
+    const engine::Transform* place = phase.playerPos.get();
+    return place != nullptr ? place->position() : phase.transform().position();
+}
+
+// Where the fight puts an enemy of the cell: the spawn pivot's local point (-x, 0, y).
+engine::Vector3 CellPlace(const RPGPhase& phase, const EnemyData& enemy) {
+    const engine::Transform* pivot = phase.enemySpawnPivot.get();
+    const engine::Transform& origin = pivot != nullptr ? *pivot : phase.transform();
+    return origin.TransformPoint(engine::Vector3(-static_cast<float>(enemy.gridPosition.x), 0.0f,
+                                                 static_cast<float>(enemy.gridPosition.y)));
 }
 
 } // namespace
@@ -118,11 +124,7 @@ std::vector<std::string> CheckLevel(const ZR_LevelAsset& asset, const ZR_LevelCo
                                        std::to_string(enemy.level) + " is " + Number(speed) +
                                        ", not above 0");
                 if (prototype == nullptr) continue;
-                // Where the fight would put the enemy, measured from the hero's place.
-                engine::SceneObject& probe = engine::SceneObject::Create("ContentCheckProbe");
-                prototype->SetupEnemy(probe, enemy);
-                const float distance = (probe.transform().position() - HeroPlace(*prototype)).magnitude();
-                engine::DestroyImmediate(&probe);
+                const float distance = (CellPlace(*prototype, enemy) - HeroPlace(*prototype)).magnitude();
                 if (distance > range)
                     failures.push_back(where + ": " + Number(distance) +
                                        " from the hero, beyond its AttackRange " + Number(range));
@@ -173,18 +175,24 @@ std::vector<std::string> CheckPerks(const PerkSystem& perks, std::string_view fi
     return failures;
 }
 
-std::vector<std::string> CheckSounds(const std::vector<std::string>& keys) {
-    std::vector<const SoundLibrarySO*> libraries;
-    for (const std::string& path : engine::AssetDatabase::PathsUnder("audio/libraries")) {
-        if (const auto* library = engine::AssetDatabase::Load<SoundLibrarySO>(path))
-            libraries.push_back(library);
-    }
+std::vector<std::string> CheckSounds(const Corvane::Template::SoundManager* sounds,
+                                     const std::vector<std::string>& keys, std::string_view file) {
+    const std::string prefix = std::string(file) + ": ";
+    if (sounds == nullptr) return {prefix + "no sound manager plays the level's sounds"};
+    std::vector<const SoundLibrarySO*> libraries = {sounds->generalSFXLibrary(), sounds->generalBGMLibrary()};
+    for (const auto& library : sounds->sceneSFXLibraries())
+        libraries.push_back(library.get());
+    for (const auto& library : sounds->sceneBGMLibraries())
+        libraries.push_back(library.get());
     std::vector<std::string> failures;
     for (const std::string& key : keys) {
         const bool found =
-            std::any_of(libraries.begin(), libraries.end(),
-                        [&key](const SoundLibrarySO* library) { return library->Library.ContainsKey(key); });
-        if (!found) failures.push_back("audio/libraries/: no library holds the sound \"" + key + "\"");
+            std::any_of(libraries.begin(), libraries.end(), [&key](const SoundLibrarySO* library) {
+                return library != nullptr && library->Library.ContainsKey(key);
+            });
+        if (!found)
+            failures.push_back(prefix + "the sound \"" + key +
+                               "\" is in no library of the sound manager or of the loaded scenes");
     }
     return failures;
 }

@@ -4,6 +4,9 @@
 #include <vector>
 
 class PerkSystem;
+namespace Corvane::Template {
+class SoundManager;
+}
 class ZR_LevelAsset;
 class ZR_LevelController;
 
@@ -22,8 +25,10 @@ std::vector<std::string> CheckLevel(const ZR_LevelAsset& asset, const ZR_LevelCo
 // Every roll tier has a set with a strategy, and a shop always has a card to take: some perk without a
 // stack limit costs 0 at every stack and a free-perk strategy offers it in every set.
 std::vector<std::string> CheckPerks(const PerkSystem& perks, std::string_view file);
-// Every played key is in one of the sound libraries under audio/libraries/.
-std::vector<std::string> CheckSounds(const std::vector<std::string>& keys);
+// Every played key is in a library the sound manager plays from: its general ones or those the loaded
+// scenes added. `file` is the scene whose libraries should hold them.
+std::vector<std::string> CheckSounds(const Corvane::Template::SoundManager* sounds,
+                                     const std::vector<std::string>& keys, std::string_view file);
 
 // Logs each failure as an error ("Content check failed: <failure>"); true when there is none.
 bool Report(const std::vector<std::string>& failures);

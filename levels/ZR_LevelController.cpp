@@ -23,6 +23,7 @@
 #include "levels/perks/PerkSystem.h"
 #include "levels/phases/RPGPhase.h"
 #include "levels/phases/SurferPhase.h"
+#include "services/audio/SoundManager.h"
 #include "services/loading/LoadingCanvas.h"
 
 #include <algorithm>
@@ -108,7 +109,9 @@ void ZR_LevelController::CheckContent(const ZR_LevelAsset& asset) const {
         for (std::string& failure : LevelContentCheck::CheckPerks(*perks, file))
             failures.push_back(std::move(failure));
     }
-    for (std::string& failure : LevelContentCheck::CheckSounds(LevelContentCheck::PlayedSoundKeys()))
+    const std::string scene = "scenes/" + sceneObject().scene().name() + ".scene.json";
+    for (std::string& failure : LevelContentCheck::CheckSounds(Corvane::Template::SoundManager::Instance(),
+                                                               LevelContentCheck::PlayedSoundKeys(), scene))
         failures.push_back(std::move(failure));
     LevelContentCheck::Report(failures);
 }

@@ -8,6 +8,7 @@
 #include "levels/characters/EntityAssets.h"
 #include "levels/perks/PerkSO.h"
 #include "levels/perks/PerkSystem.h"
+#include "services/audio/SoundManager.h"
 
 #include "engine/assets/AssetDatabase.h"
 
@@ -40,7 +41,10 @@ TEST_F(ShippedGameTest, TheShippedLevelsPassTheCheck) {
     EXPECT_EQ(Joined(LevelContentCheck::CheckLevel(*level->LevelAsset(), *level)), "");
     EXPECT_EQ(Joined(LevelContentCheck::CheckPerks(*PerkSystem::Instance(), "scenes/Gameplay.scene.json")),
               "");
-    EXPECT_EQ(Joined(LevelContentCheck::CheckSounds(LevelContentCheck::PlayedSoundKeys())), "");
+    EXPECT_EQ(Joined(LevelContentCheck::CheckSounds(Corvane::Template::SoundManager::Instance(),
+                                                    LevelContentCheck::PlayedSoundKeys(),
+                                                    "scenes/Gameplay.scene.json")),
+              "");
     for (const char* name : {"C1_L1", "C1_L2", "C2_L1", "C2_L2"}) {
         auto* asset = engine::AssetDatabase::Load<ZR_LevelAsset>(std::string("levels/chapters/") + name);
         ASSERT_NE(asset, nullptr) << name;
@@ -113,9 +117,26 @@ INSTANTIATE_TEST_SUITE_P(
               "scenes/Gameplay.scene.json: tier 0 set 0 deals no free card"}),
     [](const ::testing::TestParamInfo<Fault>& param) { return std::string(param.param.name); });
 
-TEST_F(ShippedGameTest, AMissingSoundKeyNamesTheLibraries) {
-    EXPECT_EQ(Joined(LevelContentCheck::CheckSounds({"SFX.Win", "SFX.NoSuchSound"})),
-              "audio/libraries/: no library holds the sound \"SFX.NoSuchSound\"\n");
+// A key counts only in a library the sound manager plays from: GameSFX is one once the level scene has
+// added it, and never before.
+TEST_F(ShippedGameTest, ASoundOutsideThePlayedLibrariesNamesTheScene) {
+    ASSERT_NE(Corvane::Template::SoundManager::Instance(), nullptr);
+    EXPECT_EQ(
+        Joined(LevelContentCheck::CheckSounds(Corvane::Template::SoundManager::Instance(),
+                                              {"SFX.Win", "SFX.NoSuchSound"}, "scenes/Gameplay.scene.json")),
+        "scenes/Gameplay.scene.json: the sound \"SFX.NoSuchSound\" is in no library of the sound manager "
+        "or of the loaded scenes\n");
+    EXPECT_EQ(Joined(LevelContentCheck::CheckSounds(Corvane::Template::SoundManager::Instance(),
+                                                    {"SFX.TileCurrency"}, "x")),
+              "");
+    engine::SceneManager::LoadScene("MainScene");
+    world.Step(2);
+    EXPECT_EQ(
+        Joined(LevelContentCheck::CheckSounds(Corvane::Template::SoundManager::Instance(),
+                                              {"SFX.TileCurrency"}, "x")),
+        "x: the sound \"SFX.TileCurrency\" is in no library of the sound manager or of the loaded scenes\n");
+    EXPECT_EQ(Joined(LevelContentCheck::CheckSounds(nullptr, {"SFX.Win"}, "x")),
+              "x: no sound manager plays the level's sounds\n");
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "levels/perks/PerkSO.h"
 #include "levels/perks/PerkSystem.h"
 #include "levels/phases/RPGPhase.h"
+#include "levels/phases/RPGTileContainer.h"
 #include "levels/phases/SurferPhase.h"
 #include "levels/phases/SurferUI.h"
 #include "rpg/attack/MeleeAttackStrategy.h"
@@ -204,15 +205,24 @@ TEST_F(ShippedGameTest, TheFirstLevelBuildsItsChainFromTheShippedChapters) {
     }
     EXPECT_EQ(subWaves, (std::vector<int32_t>{1, 0, 2, 0, 1}));
     ASSERT_NE(level->Player(), nullptr);
-    const auto* first = dynamic_cast<const RPGPhase*>(level->Phases()[0].get());
-    const std::vector<Character*> goblins = first->sceneObject().GetComponentsInChildren<Character>(true);
-    ASSERT_EQ(goblins.size(), 2u);
-    for (const Character* goblin : goblins) {
-        const engine::Vector3 local =
-            first->transform().InverseTransformPoint(goblin->transform().position());
-        EXPECT_NEAR(local.z - 1.0f, 3.0f, 1e-4f) << goblin->sceneObject().name();
-        EXPECT_EQ(goblin->sceneObject().layer(), engine::Layers::NameToLayer("Enemy"));
-    }
+    // The fight's layout: the hero fights 1 ahead, the enemy grid starts 8 ahead facing back, so the
+    // first goblins (row 4) stand 3 units from the hero.
+    const RPGPhase* prototype = level->_rpgPhasePrefab.get();
+    ASSERT_NE(prototype, nullptr);
+    ASSERT_TRUE(prototype->playerPos && prototype->enemySpawnPivot && prototype->tileStackContainer &&
+                prototype->tilePrefab);
+    EXPECT_FALSE(prototype->sceneObject().activeSelf());
+    const engine::Transform& phase = prototype->transform();
+    EXPECT_TRUE((phase.InverseTransformPoint(prototype->playerPos->position()) - engine::Vector3(0, 0, 1))
+                    .magnitude() < 1e-4f);
+    const engine::Vector3 cell =
+        prototype->enemySpawnPivot->TransformPoint(engine::Vector3(-0.0f, 0.0f, 4.0f));
+    EXPECT_NEAR((cell - prototype->playerPos->position()).magnitude(), 3.0f, 1e-4f);
+    const engine::Vector3 tiles =
+        phase.InverseTransformPoint(prototype->tileStackContainer->transform().position());
+    EXPECT_FLOAT_EQ(tiles.x, 0.0f) << "the next runner's body passes over x = 0";
+    EXPECT_GT(tiles.z, 1.0f);
+    EXPECT_LT(tiles.z, prototype->roadLength);
     EXPECT_TRUE(world.log().Texts(engine::LogLevel::Error).empty())
         << world.log().Texts(engine::LogLevel::Error)[0];
 }
