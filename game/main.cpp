@@ -10,11 +10,14 @@
 #include "engine/render/RenderSystems.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/UiSystems.h"
+#include "game/AutoPlay.h"
 #include "game/GameTypes.h"
 
 #include <cstdio>
 #include <filesystem>
+#include <string>
 #include <system_error>
+#include <vector>
 
 namespace {
 
@@ -46,8 +49,20 @@ void InstallPresentationSystems() {
 } // namespace
 
 int main(int argc, char** argv) {
+    // The game's own options come out first; the rest is the engine's command line.
+    std::vector<std::string> args(argv + 1, argv + argc);
+    std::string autoplayError;
+    std::optional<AutoPlay::Options> autoplay = AutoPlay::TakeOptions(args, autoplayError);
+    if (!autoplayError.empty()) {
+        std::fprintf(stderr, "zr: %s\n", autoplayError.c_str());
+        return 2;
+    }
+    std::vector<char*> engineArgv = {argv[0]};
+    for (std::string& arg : args)
+        engineArgv.push_back(arg.data());
     int exitCode = 0;
-    std::optional<engine::PlayerOptions> options = engine::ReadCommandLine(argc, argv, exitCode);
+    std::optional<engine::PlayerOptions> options =
+        engine::ReadCommandLine(static_cast<int>(engineArgv.size()), engineArgv.data(), exitCode);
     if (!options) {
         return exitCode;
     }
@@ -57,6 +72,14 @@ int main(int argc, char** argv) {
     // Boot loads the content before any start-up hook.
     const std::filesystem::path content = ContentFolder(*options);
     engine::InstallContent(content);
+    if (autoplay) {
+        if (!options->seed) {
+            std::fprintf(stderr, "zr: --autoplay needs --seed N\n");
+            return 2;
+        }
+        autoplay->seed = *options->seed;
+        return AutoPlay::Run(*autoplay, std::move(*options));
+    }
     const bool headless = options->headless;
     engine::Player player(std::move(*options));
     // --window and --screenshot run on the window backend; everything else stays headless.

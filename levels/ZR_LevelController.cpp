@@ -12,6 +12,7 @@
 #include "items/CurrencyManager.h"
 #include "items/ItemSOExtensions.h"
 #include "levels/GameController.h"
+#include "levels/LevelContentCheck.h"
 #include "levels/LevelEventCode.h"
 #include "levels/ManualUpgradableLevelModule.h"
 #include "levels/ZR_LevelAsset.h"
@@ -22,6 +23,7 @@
 #include "levels/perks/PerkSystem.h"
 #include "levels/phases/RPGPhase.h"
 #include "levels/phases/SurferPhase.h"
+#include "services/audio/SoundManager.h"
 #include "services/loading/LoadingCanvas.h"
 
 #include <algorithm>
@@ -92,11 +94,26 @@ engine::Routine ZR_LevelController::EnterFirstPhase() {
 
 void ZR_LevelController::Init(ZR_LevelAsset& asset) {
     levelAsset = engine::Ref<ZR_LevelAsset>(&asset);
+    CheckContent(asset);
     if (LoadingCanvas* loading = LoadingCanvas::Instance()) {
         const engine::Ref<ZR_LevelController> self(this);
         loading->AddPostProcessingCallback([self] { return self && self->_initCompleted; });
     }
     StartRoutine(CreateMapRoutine());
+}
+
+void ZR_LevelController::CheckContent(const ZR_LevelAsset& asset) const {
+    std::vector<std::string> failures = LevelContentCheck::CheckLevel(asset, *this);
+    if (const PerkSystem* perks = PerkSystem::Instance()) {
+        const std::string file = "scenes/" + perks->sceneObject().scene().name() + ".scene.json";
+        for (std::string& failure : LevelContentCheck::CheckPerks(*perks, file))
+            failures.push_back(std::move(failure));
+    }
+    const std::string scene = "scenes/" + sceneObject().scene().name() + ".scene.json";
+    for (std::string& failure : LevelContentCheck::CheckSounds(Corvane::Template::SoundManager::Instance(),
+                                                               LevelContentCheck::PlayedSoundKeys(), scene))
+        failures.push_back(std::move(failure));
+    LevelContentCheck::Report(failures);
 }
 
 engine::Routine ZR_LevelController::CreateMapRoutine() {
@@ -106,7 +123,7 @@ engine::Routine ZR_LevelController::CreateMapRoutine() {
     const bool played = asset->hasPlayed();
 
     std::vector<engine::Ref<SurferPhase>> runners;
-    for (const RunnerPool& pool : asset->runnerPools) {
+    for (const RunnerPool& pool : asset->runnerPools.empty() ? runnerPools : asset->runnerPools) {
         for (auto& runner : played ? pool.GetRandomPhases() : pool.GetPhases())
             runners.push_back(runner);
     }
@@ -283,6 +300,7 @@ void ZR_LevelController::Reflect(engine::TypeBuilder<ZR_LevelController>& t) {
     t.Field("_rpgPhasePrefab", &ZR_LevelController::_rpgPhasePrefab);
     t.Field("surferCam", &ZR_LevelController::surferCam);
     t.Field("rpgCam", &ZR_LevelController::rpgCam);
+    t.Field("runnerPools", &ZR_LevelController::runnerPools);
     t.Field("beforeVisiblePhases", &ZR_LevelController::beforeVisiblePhases);
     t.Field("afterVisiblePhases", &ZR_LevelController::afterVisiblePhases);
     t.Field("phasesPerFrame", &ZR_LevelController::phasesPerFrame);

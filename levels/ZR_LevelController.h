@@ -3,6 +3,7 @@
 #include "engine/object/Ref.h"
 #include "engine/runtime/Routine.h"
 #include "levels/LevelController.h"
+#include "levels/ZR_LevelAsset.h"
 
 #include <vector>
 
@@ -57,6 +58,10 @@ public:
     int32_t beforeVisiblePhases = 1;
     int32_t afterVisiblePhases = 3;
     int32_t phasesPerFrame = 1; // kept for the editor data; the chain is built in one frame
+    // The runner pools used when the level asset lists none. Content cannot name a component of a
+    // template from a data asset, so a level template may carry its runner prototypes (inactive
+    // children) and list them here instead.
+    std::vector<RunnerPool> runnerPools;
 
     // Stores the asset, holds the loading screen until the chain is built, and builds it.
     void Init(ZR_LevelAsset& levelAsset);
@@ -84,6 +89,8 @@ protected:
     void Start() override;
     void OnDestroy() override;
 
+    // Logs every fault of the level's content (LevelContentCheck) as an error naming its file.
+    void CheckContent(const ZR_LevelAsset& asset) const;
     engine::Routine CreateMapRoutine();
     engine::Routine EnterFirstPhase();
     void UpdateVisiblePhaseRange();

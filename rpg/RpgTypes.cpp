@@ -35,6 +35,7 @@
 #include "rpg/effects/StatModifierEffect.h"
 #include "rpg/effects/StunEffect.h"
 #include "rpg/entities/ControlLockType.h"
+#include "rpg/entities/EntityComponent.h"
 #include "rpg/entities/EntitySO.h"
 #include "rpg/entities/Health.h"
 #include "rpg/entities/VFXAnchor.h"
@@ -95,6 +96,7 @@ void RegisterAttackTypes() {
     using namespace Corvane::RPG;
     engine::Register<DamageAreaType>();
     engine::Register<RadarDetector>();
+    engine::Register<EntityComponent>();
     engine::Register<EntityAttackController>();
     engine::Register<EntityAttackStrategy>();
     engine::Register<MeleeAttackStrategy>();

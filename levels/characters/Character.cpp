@@ -223,6 +223,8 @@ void Character::Reflect(engine::TypeBuilder<Character>& t) {
     t.Field("m_EntitySO", &Character::m_EntitySOAsset).Private();
     t.Field("m_ModelRoot", &Character::m_ModelRoot).Protected();
     t.Field("m_Health", &Character::m_Health).Protected();
+    // The fighter's parts (attack controller, attack strategy): content lists them, the entity wakes them.
+    t.Field("m_EntityComponents", &Character::m_EntityComponents).Protected();
     t.Field("isPlayer", &Character::isPlayer);
     t.Field("dieSound", &Character::dieSound);
     t.Field("shieldImg", &Character::shieldImg);

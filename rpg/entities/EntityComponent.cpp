@@ -2,6 +2,8 @@
 
 #include "rpg/entities/Entity.h"
 
+#include "engine/assets/TypeBuilder.h"
+
 namespace Corvane::RPG {
 
 namespace {
@@ -42,5 +44,7 @@ engine::RoutineHandle EntityComponent::StartRoutine(engine::Routine routine) {
 void EntityComponent::StopRoutine(const engine::RoutineHandle& handle) {
     Owner(m_Entity).StopRoutine(handle);
 }
+
+void EntityComponent::Reflect(engine::TypeBuilder<EntityComponent>&) {}
 
 } // namespace Corvane::RPG

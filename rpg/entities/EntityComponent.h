@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/object/SceneObject.h"
 #include "engine/object/Transform.h"
 #include "engine/runtime/Routine.h"
@@ -55,6 +56,9 @@ public:
         component = GetEntityComponent<T>();
         return component != nullptr;
     }
+
+    // The base of the parts content lists on an entity (by "$type"); it has no fields of its own.
+    static void Reflect(engine::TypeBuilder<EntityComponent>& t);
 
 private:
     Entity* m_Entity = nullptr;

@@ -52,6 +52,9 @@ public:
     const PlayingBGM& CurrentPlayingBGM() const noexcept { return m_CurrentPlayingBGM; }
     engine::AudioSource* sfxAudioSource() const { return m_SFXAudioSource.get(); }
     engine::AudioSource* bgmAudioSource() const { return m_BGMAudioSource.get(); }
+    // The general libraries, looked up before the scenes' ones.
+    SoundLibrarySO* generalSFXLibrary() const noexcept { return m_GeneralSFXLibrarySO.get(); }
+    SoundLibrarySO* generalBGMLibrary() const noexcept { return m_GeneralBGMLibrarySO.get(); }
     const LibraryList& sceneSFXLibraries() const noexcept { return m_SceneSFXLibrarySO; }
     const LibraryList& sceneBGMLibraries() const noexcept { return m_SceneBGMLibrarySO; }
     // The loop source of the owner, none when it has none.

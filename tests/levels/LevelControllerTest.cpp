@@ -14,6 +14,7 @@
 #include "tests/support/DesignEventTestSupport.h"
 
 #include "engine/assets/AssetDatabase.h"
+#include "engine/assets/DataAsset.h"
 #include "engine/assets/TypeBuilder.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
@@ -109,11 +110,11 @@ protected:
             spline->spline(engine::Spline({first, last}, false, engine::SplineType::Linear));
             phase->splineContainer = engine::Ref<engine::SplineContainer>(spline);
         } else {
-            engine::Transform& endPoint = SceneObject::Create("End").transform();
-            endPoint.SetParent(&object.transform(), false);
-            endPoint.localPosition(end);
-            endPoint.localRotation(endRotation);
-            phase->endPoint(engine::Ref<engine::Transform>(&endPoint));
+            // A fight's road runs straight ahead: only its length is given.
+            EXPECT_EQ(end.x, 0.0f);
+            EXPECT_EQ(end.y, 0.0f);
+            EXPECT_TRUE(Quaternion::Angle(endRotation, Quaternion::identity()) < 1e-3f);
+            phase->roadLength = end.z;
         }
         return phase;
     }
@@ -217,6 +218,37 @@ TEST_F(LevelControllerFixture, AnEmptyFightLeavesItsRunnerAfterThePreviousOne) {
               (std::vector<std::string>{"Fight (0_0)", "RunB (0)", "RunB (1)", "Fight (2_0)", "RunB (2)"}));
     EXPECT_TRUE(Near(At(2).transform().position(), Vector3(5, 0, 40)));
     EXPECT_TRUE(Near(At(3).transform().position(), Vector3(10, 0, 70)));
+}
+
+// The level template's own runner pools stand in only for an asset that lists none.
+TEST_F(LevelControllerFixture, TheControllersRunnerPoolsServeAnAssetWithoutPools) {
+    struct Case {
+        const char* name;
+        bool assetHasPools;
+        std::vector<std::string> names;
+    };
+    for (const Case& c : {Case{.name = "asset pools win",
+                         .assetHasPools = true,
+                         .names = {"Fight (0_0)", "RunA (0)", "Fight (1_0)"}},
+                          Case{.name = "controller pools",
+                          .assetHasPools = false,
+                          .names = {"Fight (0_0)", "RunB (0)", "Fight (1_0)"}}}) {
+        SCOPED_TRACE(c.name);
+        SceneObject& level = SceneObject::Create("Level");
+        ZR_LevelController* fresh = level.AddComponent<ZR_LevelController>();
+        fresh->_rpgPhasePrefab = engine::Ref<RPGPhase>(fight);
+        fresh->runnerPools = {Pool(1, {runB})};
+        ZR_LevelAsset& data = engine::CreateAsset<ZR_LevelAsset>();
+        data.levelBasedRPGPhaseDatas.resize(2);
+        for (RPGPhaseData& entry : data.levelBasedRPGPhaseDatas)
+            entry.subPhaseDatas.resize(1);
+        if (c.assetHasPools) data.runnerPools = {Pool(1, {runA})};
+        fresh->Init(data);
+        std::vector<std::string> names;
+        for (const auto& phase : fresh->Phases())
+            names.push_back(phase->sceneObject().name());
+        EXPECT_EQ(names, c.names);
+    }
 }
 
 TEST_F(LevelControllerFixture, ReplayDrawsRunnersAndMirrorsThemInChainOrder) {

@@ -1,3 +1,4 @@
+#include "core/persistence/SavedDataManager.h"
 #include "game/GameTypes.h"
 #include "levels/analytics/AnalyticsManager.h"
 #include "levels/analytics/ZRAnalyticsService.h"
@@ -6,9 +7,14 @@
 #include "levels/perks/PerkSystem.h"
 #include "levels/perks/PerkUI.h"
 #include "rpg/effects/ScalableStatModifierEffect.h"
+#include "services/gamemanagement/ManagerContainer.h"
+#include "services/popups/GlobalPopupConfigSO.h"
+#include "services/popups/PopupManager.h"
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/object/FindObjects.h"
+#include "engine/object/Layers.h"
+#include "engine/object/Tags.h"
 #include "engine/player/ContentLayer.h"
 #include "engine/player/SceneManager.h"
 #include "engine/sdk/GameAnalyticsSdk.h"
@@ -95,6 +101,47 @@ TEST(ShippedLevelsContent, TheLevelSceneHoldsTheBattleAndThePerkShop) {
         for (const auto& star : card->stars)
             EXPECT_TRUE(star && star->tickImg);
     }
+
+    EXPECT_TRUE(world.log().Texts(engine::LogLevel::Error).empty())
+        << world.log().Texts(engine::LogLevel::Error)[0];
+    EXPECT_TRUE(world.log().Texts(engine::LogLevel::Exception).empty());
+}
+
+// The layers and tags come from the build settings, and the kept manager container carries the one
+// saved-data manager and the popup manager through both scenes.
+TEST(ShippedLevelsContent, BuildSettingsNameTheLayersAndTagsAndTheContainerCarriesTheManagers) {
+    engine::testing::World world;
+    RegisterGameTypes();
+    engine::InstallContent(k_GameAssets);
+    world.Boot();
+    world.StepSeconds(6.0);
+
+    struct Layer {
+        const char* name;
+        int index;
+    };
+    for (const Layer layer :
+         {Layer{"Enemy", 8}, Layer{"Ground", 9}, Layer{"Hurdle", 10}, Layer{"BlockHorizontalMove", 11},
+          Layer{"Hero", 31}, Layer{"Ignore Raycast", 2}})
+        EXPECT_EQ(engine::Layers::NameToLayer(layer.name), layer.index) << layer.name;
+    for (const char* tag : {"Cube", "Hurdle", "Pool", "RunnerTrigger", "Untagged"})
+        EXPECT_TRUE(engine::Tags::IsDefined(tag)) << tag;
+
+    for (const char* scene : {"Gameplay", "MainScene"}) {
+        engine::SceneManager::LoadScene(scene);
+        world.Step(2);
+        const auto* container = ManagerContainer::Instance();
+        ASSERT_NE(container, nullptr) << scene;
+        EXPECT_EQ(engine::FindObjectsOfType<SavedDataManager>(true).size(), 1u) << scene;
+        EXPECT_NE(container->GetComponentInChildren<SavedDataManager>(true), nullptr) << scene;
+        EXPECT_NE(container->GetComponentInChildren<Corvane::PopupManagement::PopupManager>(true), nullptr)
+            << scene;
+        EXPECT_EQ(Corvane::PopupManagement::PopupManager::Instance(),
+                  container->GetComponentInChildren<Corvane::PopupManagement::PopupManager>(true));
+    }
+    const auto* popups = Corvane::PopupManagement::GlobalPopupConfigSO::Instance();
+    ASSERT_NE(popups, nullptr);
+    EXPECT_EQ(popups->mainMenuSceneName(), "MainScene");
 
     EXPECT_TRUE(world.log().Texts(engine::LogLevel::Error).empty())
         << world.log().Texts(engine::LogLevel::Error)[0];

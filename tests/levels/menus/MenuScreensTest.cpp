@@ -266,7 +266,7 @@ TEST_P(PauseTimeScale, OpenFreezesCloseGivesBackTheScaleAndLeavingSetsOne) {
     pause->RequestExit();
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
     EXPECT_EQ(game->CurrentState(), GameController::GameState::Playing);
-    EXPECT_EQ(sink->menuEvents, (std::vector<std::string>{"LevelFail", "ChapterFail"}));
+    EXPECT_EQ(sink->events, (std::vector<std::string>{"LevelFail", "ChapterFail"}));
     world.Step();
     EXPECT_TRUE(AskedForScene(world, "MainScene"));
 }

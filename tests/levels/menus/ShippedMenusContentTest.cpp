@@ -85,10 +85,11 @@ TEST(ShippedMenusContent, GameplayHasThePauseMenuWithoutALeaveButtonAtFirst) {
     EXPECT_FALSE(pause->leaveBtn->sceneObject().activeSelf());
     ASSERT_TRUE(pause->_statsDisplay);
     ASSERT_TRUE(pause->_skillsDisplay);
+    const float running = engine::Time::timeScale(); // 1.5 when the level opens with a fight
     pause->Open();
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.0f);
     pause->Close();
-    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), running);
     EXPECT_EQ(engine::FindObjectsOfType<SettingScreen>(true).size(), 1u);
     EXPECT_EQ(engine::FindObjectsOfType<ToggleButton>(true).size(), 3u);
 

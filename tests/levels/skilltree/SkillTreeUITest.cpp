@@ -442,7 +442,7 @@ TEST_F(SkillTreeUIFixture, AClaimSendsOneUpgradeWithTheReachedChapterAndReadiesT
     node->claimPopup()->parts().claimByCurrencyButton->Press();
     EXPECT_TRUE(Node('A', 0, 0).IsClaimed());
     EXPECT_FLOAT_EQ(coins->value(), 15.0f);
-    EXPECT_EQ(sink.menuEvents, (std::vector<std::string>{"SkillTreeUpgrade 3"}));
+    EXPECT_EQ(sink.events, (std::vector<std::string>{"SkillTreeUpgrade 3"}));
     EXPECT_EQ(Ready(), (std::vector<std::string>{"A0_1", "B0_0"}));
     EXPECT_EQ(Widget(Node('A', 0, 1))->status(), Status::RequirementMet);
 }

@@ -1,0 +1,540 @@
+#include "game/AutoPlay.h"
+
+#include "items/CurrencyManager.h"
+#include "items/CurrencySO.h"
+#include "items/CurrencyType.h"
+#include "levels/FTUEHelper.h"
+#include "levels/FTUESaveKey.h"
+#include "levels/GameController.h"
+#include "levels/ZR_LevelAsset.h"
+#include "levels/ZR_LevelController.h"
+#include "levels/chapters/ZR_ChapterStorage.h"
+#include "levels/characters/Character.h"
+#include "levels/characters/Player.h"
+#include "levels/feedback/UIManager.h"
+#include "levels/perks/PerkSO.h"
+#include "levels/perks/PerkSystem.h"
+#include "levels/perks/PerkUI.h"
+#include "levels/phases/RPGPhase.h"
+#include "levels/phases/SurferPhase.h"
+#include "levels/runner/SurferCharacterController.h"
+#include "levels/screens/EndScreens.h"
+#include "services/loading/LoadingCanvas.h"
+#include "services/scenemanagement/SceneName.h"
+
+#include "engine/base/Clock.h"
+#include "engine/base/DateTime.h"
+#include "engine/input/Input.h"
+#include "engine/object/SceneObject.h"
+#include "engine/player/SceneManager.h"
+#include "engine/runtime/Time.h"
+#include "engine/sdk/GameAnalyticsSdk.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/Selectable.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <sstream>
+#include <system_error>
+
+namespace AutoPlay {
+namespace {
+
+// Where the pointer rests between actions: the middle of the screen.
+engine::Vector2 Rest() {
+    return {static_cast<float>(engine::Screen::width()) * 0.5f,
+            static_cast<float>(engine::Screen::height()) * 0.5f};
+}
+
+std::string Fixed(double value, int decimals) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.*f", decimals, value);
+    return text;
+}
+
+// Whether a player could press the control now: live, interactable, and every canvas group above it
+// visible and letting taps through. Whether the tap lands is the hit test's business.
+bool Pressable(const engine::Button* button) {
+    if (button == nullptr || !button->sceneObject().activeInHierarchy() || !button->interactable())
+        return false;
+    for (const engine::Transform* t = &button->transform(); t != nullptr; t = t->parent()) {
+        const auto* group = t->sceneObject().GetComponent<engine::CanvasGroup>();
+        if (group == nullptr) continue;
+        if (!group->interactable() || !group->blocksRaycasts() || group->alpha() < 0.99f) return false;
+        if (group->ignoreParentGroups()) break;
+    }
+    return true;
+}
+
+// The screen point of the middle of a control.
+std::optional<engine::Vector2> ScreenPointOf(const engine::Component& control) {
+    const auto* rect = control.sceneObject().GetComponent<engine::RectTransform>();
+    auto* canvas = control.sceneObject().GetComponentInParent<engine::Canvas>();
+    if (rect == nullptr || canvas == nullptr) return std::nullopt;
+    engine::Vector3 corners[4];
+    rect->GetWorldCorners(corners);
+    const engine::Vector3 middle = (corners[0] + corners[2]) * 0.5f;
+    return engine::RectTransformUtility::WorldToScreenPoint(
+        engine::RectTransformUtility::EventCamera(*canvas), middle);
+}
+
+std::vector<std::string> Split(const std::string& text, char separator) {
+    std::vector<std::string> parts;
+    std::stringstream stream(text);
+    for (std::string part; std::getline(stream, part, separator);)
+        parts.push_back(part);
+    return parts;
+}
+
+float Balance(CurrencyType type) {
+    const CurrencyManager* currencies = CurrencyManager::Instance();
+    const CurrencySO* currency = currencies != nullptr ? currencies->GetCurrencySO(type) : nullptr;
+    return currency != nullptr ? currency->value() : 0.0f;
+}
+
+ZR_ChapterStorage* Storage() {
+    const GameController* game = GameController::Instance();
+    return game != nullptr ? game->chapterStorage.get() : nullptr;
+}
+
+int Reward(int chapter, bool won) {
+    // Single precision, as the end screens pay.
+    const float base = std::pow(1.1f, static_cast<float>(chapter)) * 80.0f;
+    return static_cast<int>(std::ceil(won ? base : base * 0.8f));
+}
+
+const std::vector<engine::GameAnalyticsCall>& Calls() {
+    static const std::vector<engine::GameAnalyticsCall> none;
+    const auto* sdk = engine::RecordingGameAnalyticsSdk::Installed();
+    return sdk != nullptr ? sdk->calls() : none;
+}
+
+struct Attempt {
+    int chapter = 0; // uncapped selected chapter at the start
+    int level = 0;
+    int number = 1;
+    int coinsAtStart = 0;
+    int currentChapterAtStart = 0;
+    int currentLevelAtStart = 0;
+    bool firstWinDoneAtStart = false;
+    bool secondDoneAtStart = false;
+    size_t firstCall = 0;
+    double startTime = 0.0;
+    std::int64_t startFrame = 0;
+};
+
+class Driver {
+public:
+    explicit Driver(const Options& options) : m_Options(options) {}
+
+    bool done() const noexcept { return m_Done; }
+    bool failed() const noexcept { return m_Failed; }
+
+    // Input for the coming frame, from what the last frame left on screen.
+    void BeforeFrame(std::int64_t frame, double gameTime) {
+        m_Frame = frame;
+        m_GameTime = gameTime;
+        engine::Input::FeedMousePosition(m_Pointer);
+        if (m_Release) {
+            // A release takes a frame of its own, and the game a few more to answer the tap.
+            engine::Input::FeedMouseButton(0, false);
+            m_Release = false;
+            m_Wait = k_FramesAfterTap;
+            return;
+        }
+        if (m_Wait > 0) {
+            --m_Wait;
+            return;
+        }
+        Observe();
+    }
+
+    void Finish() {
+        std::map<std::string, int> kinds;
+        for (const auto& call : Calls()) {
+            if (call.kind != engine::GameAnalyticsCall::Kind::DesignEvent) continue;
+            kinds[call.eventId.substr(0, call.eventId.find(':'))] += 1;
+        }
+        std::string summary = "design events:";
+        for (const auto& [kind, count] : kinds)
+            summary += " " + kind + " " + std::to_string(count);
+        Line(summary);
+        Line(m_Failed ? "result: failed" : "result: completed");
+    }
+
+private:
+    void Line(const std::string& text) {
+        std::printf("autoplay: %s\n", text.c_str());
+        std::fflush(stdout);
+    }
+    void Fail(const std::string& text) {
+        Line("error: " + text);
+        m_Failed = true;
+        m_Done = true;
+    }
+
+    // A tap where the control shows: press this frame, release the next.
+    void Tap(const engine::Component& control) {
+        const auto point = ScreenPointOf(control);
+        if (!point) return;
+        m_Pointer = *point;
+        engine::Input::FeedMousePosition(m_Pointer);
+        engine::Input::FeedMouseButton(0, true);
+        m_Release = true;
+    }
+
+    void Observe() {
+        const std::string scene = engine::SceneManager::GetActiveScene().name();
+        const LoadingCanvas* loading = LoadingCanvas::Instance();
+        if (loading != nullptr && loading->isLoading) {
+            m_State = "loading";
+            return;
+        }
+        if (scene == "MainScene") {
+            // Until the main menu has its start button, ask for the level as that button will.
+            if (LoadingCanvas* canvas = LoadingCanvas::Instance()) {
+                m_State = "main menu, asking for Gameplay";
+                canvas->LoadSceneWithLoading(SceneName::Gameplay, 0.25f);
+            }
+            return;
+        }
+        const GameController* game = GameController::Instance();
+        ZR_LevelController* level = game != nullptr ? game->LevelController() : nullptr;
+        if (level == nullptr || !level->InitCompleted()) return;
+        if (level != m_Level.get()) StartAttempt(*level);
+        if (m_GameTime - m_Attempt.startTime > k_AttemptBudgetSeconds) {
+            Fail(Name() + " attempt " + std::to_string(m_Attempt.number) + ": over " +
+                 Fixed(k_AttemptBudgetSeconds, 0) + " s of game time, last state: " + m_State);
+            return;
+        }
+        if (m_Ended) return;
+        const UIManager* screens = UIManager::Instance();
+        if (screens != nullptr) {
+            if (const auto* win = dynamic_cast<const WinScreen*>(screens->winScreen.get())) {
+                if (Pressable(win->tapScreenBtn.get())) return EndAttempt(*level, true, *win->tapScreenBtn);
+            }
+            if (const auto* lose = dynamic_cast<const LoseScreen*>(screens->loseScreen.get())) {
+                if (Pressable(lose->tapScreenBtn.get()))
+                    return EndAttempt(*level, false, *lose->tapScreenBtn);
+            }
+            if (auto* shop = dynamic_cast<PerkUI*>(screens->perkUI.get());
+                shop != nullptr && ShopOpen(*shop)) {
+                return Shop(*shop, *level);
+            }
+        }
+        LevelPhaseBase* phase = level->CurrentPhase();
+        if (auto* runner = dynamic_cast<SurferPhase*>(phase)) return Run(*level, *runner);
+        if (dynamic_cast<RPGPhase*>(phase) != nullptr) {
+            m_State = "fight of wave " + std::to_string(level->CurrentWaveIndex() + 1);
+            return;
+        }
+        m_State = "level phase " + std::to_string(level->CurrentPhaseIndex());
+    }
+
+    std::string Name() const {
+        return "C" + std::to_string(m_Attempt.chapter + 1) + "_L" + std::to_string(m_Attempt.level + 1);
+    }
+
+    void StartAttempt(ZR_LevelController& level) {
+        const ZR_ChapterStorage* storage = Storage();
+        const int chapter = storage != nullptr ? storage->GetSelectedChapterUncapped() : 0;
+        const int index = storage != nullptr ? storage->GetSelectedLevelIndex() : 0;
+        const bool same =
+            m_Level.get() == nullptr ? false : (chapter == m_Attempt.chapter && index == m_Attempt.level);
+        const int number = same || (m_Retry && chapter == m_Attempt.chapter && index == m_Attempt.level)
+                               ? m_Attempt.number + 1
+                               : 1;
+        m_Level = engine::Ref<ZR_LevelController>(&level);
+        m_Attempt = Attempt{};
+        m_Attempt.chapter = chapter;
+        m_Attempt.level = index;
+        m_Attempt.number = number;
+        m_Attempt.coinsAtStart = static_cast<int>(Balance(CurrencyType::Standard));
+        m_Attempt.currentChapterAtStart = storage != nullptr ? storage->GetCurrentChapterUncapped() : 0;
+        m_Attempt.currentLevelAtStart = storage != nullptr ? storage->GetCurrentLevelIndex() : 0;
+        m_Attempt.firstWinDoneAtStart = FTUEHelper::IsCompleted(FTUESaveKey::ForcePlayChapter_1);
+        m_Attempt.secondDoneAtStart = FTUEHelper::IsCompleted(FTUESaveKey::ForcePlayChapter_2);
+        m_Attempt.firstCall = 0;
+        m_Attempt.startTime = m_GameTime;
+        m_Attempt.startFrame = m_Frame;
+        m_RunnersPerLevel = 0;
+        for (const auto& phase : level.Phases())
+            if (dynamic_cast<const SurferPhase*>(phase.get()) != nullptr) ++m_RunnersPerLevel;
+        m_Ended = false;
+        m_Retry = false;
+        m_Started.clear();
+        m_State = "level start";
+        if (number > k_MaxAttemptsPerLevel)
+            Fail(Name() + ": not won in " + std::to_string(k_MaxAttemptsPerLevel) + " attempts");
+    }
+
+    void Run(ZR_LevelController& level, SurferPhase& runner) {
+        const Player* hero = level.Player();
+        const SurferCharacterController* body =
+            hero != nullptr ? hero->surferCharacterController.get() : nullptr;
+        if (body == nullptr) return;
+        const std::string label = "runner " + runner.prefabName;
+        if (body->isMoving) {
+            if (m_Holding) {
+                // The run has started: let go; no steering (a run finishes without it).
+                m_Holding = false;
+                m_Release = true;
+                m_Pointer = Rest();
+            }
+            m_State = label + " running";
+            return;
+        }
+        if (body->isLockControl || body->isReachedFinalDest) {
+            m_State = label + " waiting for the controls";
+            return;
+        }
+        // Hold the primary pointer and move it sideways until a physics step sees both and starts the run.
+        m_State = label + " waiting to start";
+        if (!m_Holding) {
+            m_Holding = true;
+            m_Pointer = Rest();
+            engine::Input::FeedMousePosition(m_Pointer);
+            engine::Input::FeedMouseButton(0, true);
+        }
+        m_Swing = -m_Swing;
+        m_Pointer.x += m_Swing;
+        engine::Input::FeedMousePosition(m_Pointer);
+    }
+
+    static bool ShopOpen(const PerkUI& shop) {
+        const auto* group = shop.sceneObject().GetComponent<engine::CanvasGroup>();
+        return shop.sceneObject().activeInHierarchy() && group != nullptr && group->alpha() > 0.0f &&
+               group->blocksRaycasts();
+    }
+
+    void Shop(PerkUI& shop, const ZR_LevelController& level) {
+        const std::string label = "shop of wave " + std::to_string(level.CurrentWaveIndex() + 1);
+        m_State = label + " waiting for the cards";
+        const PerkSystem* perks = PerkSystem::Instance();
+        const float tiles = Balance(CurrencyType::Tile);
+        struct Offer {
+            const PerkCardUI* card;
+            float price;
+        };
+        std::vector<Offer> offers;
+        for (const auto& card : shop.perkCards) {
+            if (!card || !card->sceneObject().activeInHierarchy() || card->perk() == nullptr) continue;
+            const bool ready =
+                card->canvasGroup && card->canvasGroup->interactable() && card->canvasGroup->alpha() > 0.99f;
+            if (!ready) return; // the cards are still being dealt
+            offers.push_back({card.get(), perks != nullptr ? perks->GetPrice(card->perk()) : 0.0f});
+        }
+        if (offers.empty()) return;
+        m_State = label + " waiting for a purchase";
+        const Offer* pick = nullptr;
+        for (const Offer& offer : offers)
+            if (offer.price == 0.0f) {
+                pick = &offer;
+                break;
+            }
+        if (pick == nullptr)
+            for (const Offer& offer : offers)
+                if (offer.price <= tiles) {
+                    pick = &offer;
+                    break;
+                }
+        if (pick != nullptr) {
+            const engine::Button* button = pick->card->buyButton.get();
+            if (!Pressable(button)) button = pick->card->cardButton.get();
+            if (Pressable(button)) Tap(*button);
+            return;
+        }
+        if (shop.refreshCost <= tiles && Pressable(shop.refreshBtn.get())) return Tap(*shop.refreshBtn);
+        Fail(Name() + " attempt " + std::to_string(m_Attempt.number) + ": soft lock in the " + label +
+             ": no card costs at most " + Fixed(tiles, 0) + " Tiles and the refresh costs " +
+             Fixed(shop.refreshCost, 0));
+    }
+
+    void EndAttempt(ZR_LevelController& level, bool won, const engine::Button& tap) {
+        m_Ended = true;
+        const int coins = static_cast<int>(Balance(CurrencyType::Standard));
+        const int paid = coins - m_Attempt.coinsAtStart;
+        const Player* hero = level.Player();
+        const Character* body = hero != nullptr ? hero->character.get() : nullptr;
+        // Tiles per runner, from the design events of this attempt.
+        std::string tiles;
+        std::string problems;
+        const auto& calls = Calls();
+        bool started = false;
+        // The design events count waves: "Start:Chapter_<c + 1>:Level_<wave>:...".
+        const std::string chapter = "Chapter_" + std::to_string(m_Attempt.chapter + 1) + ":";
+        const std::string lastWave = chapter + "Level_" + std::to_string(level.WaveCount()) + ":";
+        int runners = 0;
+        bool ended = false;
+        for (size_t i = m_CallsSeen; i < calls.size(); ++i) {
+            const auto& call = calls[i];
+            if (call.kind != engine::GameAnalyticsCall::Kind::DesignEvent) continue;
+            const std::string& id = call.eventId;
+            if (id.rfind("Start:" + chapter, 0) == 0) started = true;
+            if (won ? id.rfind("Complete:" + lastWave, 0) == 0 : id.rfind("Fail:" + chapter, 0) == 0)
+                ended = true;
+            if (id.rfind("Tiles:" + chapter, 0) == 0) {
+                // "Tiles:Chapter_c:Level_w:<runner>:<state>", the tiles as the value.
+                const std::vector<std::string> parts = Split(id, ':');
+                const std::string name = parts.size() > 3 ? parts[3] : "?";
+                tiles += (tiles.empty() ? "" : " ") + name + " " + Fixed(call.value.value_or(0.0f), 0);
+                ++runners;
+            }
+        }
+        m_CallsSeen = calls.size();
+        if (!started) problems += "; no \"Start:" + chapter + "...\" design event";
+        if (!ended)
+            problems += won ? "; no \"Complete:" + lastWave + "...\" design event"
+                            : "; no \"Fail:" + chapter + "...\" design event";
+        if (won && runners != m_RunnersPerLevel)
+            problems += "; " + std::to_string(runners) + " \"Tiles:\" design events for " +
+                        std::to_string(m_RunnersPerLevel) + " runners";
+        const int expected = Reward(m_Attempt.chapter, won);
+        if (paid != expected)
+            problems +=
+                "; paid " + std::to_string(paid) + " coins, the reward is " + std::to_string(expected);
+        const ZR_ChapterStorage* storage = Storage();
+        const int nowChapter = storage != nullptr ? storage->GetCurrentChapterUncapped() : 0;
+        const int nowLevel = storage != nullptr ? storage->GetCurrentLevelIndex() : 0;
+        const bool advanced =
+            nowChapter != m_Attempt.currentChapterAtStart || nowLevel != m_Attempt.currentLevelAtStart;
+        if (won && !advanced) problems += "; the chapter did not advance on a win";
+        if (!won && advanced) problems += "; the chapter advanced on a loss";
+        const bool first = FTUEHelper::IsCompleted(FTUESaveKey::ForcePlayChapter_1);
+        const bool second = FTUEHelper::IsCompleted(FTUESaveKey::ForcePlayChapter_2);
+        const bool expectFirst = m_Attempt.firstWinDoneAtStart || won;
+        const bool expectSecond = m_Attempt.secondDoneAtStart || m_Attempt.firstWinDoneAtStart;
+        if (first != expectFirst)
+            problems += std::string("; ForcePlayChapter_1 ") + (first ? "set" : "not set");
+        if (second != expectSecond)
+            problems += std::string("; ForcePlayChapter_2 ") + (second ? "set" : "not set");
+
+        Line(Name() + " attempt " + std::to_string(m_Attempt.number) + ": " + (won ? "won" : "lost") +
+             ", waves " + std::to_string(std::min(level.CurrentWaveIndex() + 1, level.WaveCount())) + "/" +
+             std::to_string(level.WaveCount()) + ", coins +" + std::to_string(paid) + " = " +
+             std::to_string(coins) + ", tiles [" + tiles + "], hero " +
+             (body != nullptr ? Fixed(body->GetCurrentHealth(), 0) + "/" + Fixed(body->GetMaxHealth(), 0)
+                              : "none") +
+             ", " + Fixed(m_GameTime - m_Attempt.startTime, 2) + " s, " +
+             std::to_string(m_Frame - m_Attempt.startFrame) + " frames");
+        if (!problems.empty()) Fail(Name() + " attempt " + std::to_string(m_Attempt.number) + problems);
+        if (won) {
+            ++m_LevelsWon;
+            if (m_LevelsWon >= m_Options.chapters * 2) {
+                m_Done = true;
+                return;
+            }
+        } else {
+            m_Retry = true;
+        }
+        m_State = "end screen waiting for a tap";
+        Tap(tap);
+    }
+
+    Options m_Options;
+    engine::Ref<ZR_LevelController> m_Level;
+    Attempt m_Attempt;
+    std::string m_State = "boot";
+    std::vector<std::string> m_Started;
+    engine::Vector2 m_Pointer = Rest();
+    float m_Swing = 8.0f;
+    static constexpr int k_FramesAfterTap = 6;
+    int m_Wait = 0;
+    bool m_Holding = false;
+    bool m_Release = false;
+    bool m_Ended = false;
+    bool m_Retry = false;
+    bool m_Done = false;
+    bool m_Failed = false;
+    int m_LevelsWon = 0;
+    int m_RunnersPerLevel = 0;
+    size_t m_CallsSeen = 0;
+    std::int64_t m_Frame = 0;
+    double m_GameTime = 0.0;
+};
+
+} // namespace
+
+std::optional<Options> TakeOptions(std::vector<std::string>& args, std::string& error) {
+    bool autoplay = false;
+    std::optional<int> chapters;
+    std::vector<std::string> rest;
+    for (size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--autoplay") {
+            autoplay = true;
+        } else if (args[i] == "--chapters") {
+            char* end = nullptr;
+            const long value = i + 1 < args.size() ? std::strtol(args[i + 1].c_str(), &end, 10) : 0;
+            if (i + 1 >= args.size() || end == args[i + 1].c_str() || *end != '\0' || value < 1 ||
+                value > 1000) {
+                error = "--chapters needs a number of chapters from 1 to 1000";
+                return std::nullopt;
+            }
+            chapters = static_cast<int>(value);
+            ++i;
+        } else {
+            rest.push_back(args[i]);
+        }
+    }
+    if (!autoplay) {
+        if (chapters) error = "--chapters is an option of --autoplay";
+        return std::nullopt;
+    }
+    args = std::move(rest);
+    Options options;
+    options.chapters = chapters.value_or(1);
+    return options;
+}
+
+int Run(const Options& autoplay, engine::PlayerOptions options) {
+    std::filesystem::path temporary;
+    if (!options.dataDir) {
+        std::string pattern = (std::filesystem::temp_directory_path() / "zr-autoplay-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr) {
+            std::fprintf(stderr, "autoplay: cannot make a temporary data folder\n");
+            return 1;
+        }
+        temporary = pattern;
+        options.dataDir = pattern;
+    }
+    options.seed = autoplay.seed;
+    options.frames.reset();
+    options.seconds.reset();
+    engine::Clock::SetFixed(engine::DateTime(2026, 1, 1, engine::DateTimeKind::Utc));
+
+    int exitCode = 1;
+    {
+        engine::Player player(options);
+        if (player.Boot()) {
+            Driver driver(autoplay);
+            std::int64_t frame = 0;
+            double gameTime = 0.0;
+            while (!driver.done() && !player.ShouldStop()) {
+                driver.BeforeFrame(frame, gameTime);
+                if (driver.done()) break;
+                player.StepFrame();
+                engine::Clock::Advance(engine::TimeSpan::FromSeconds(engine::Time::unscaledDeltaTime()));
+                gameTime += engine::Time::deltaTime();
+                ++frame;
+            }
+            driver.Finish();
+            player.Shutdown();
+            exitCode = driver.failed() ? 1 : 0;
+        }
+    }
+    engine::Clock::Reset();
+    if (!temporary.empty()) {
+        std::error_code ignored;
+        std::filesystem::remove_all(temporary, ignored);
+    }
+    return exitCode;
+}
+
+} // namespace AutoPlay
