@@ -89,7 +89,8 @@ std::string Fighter(const char* guid, const std::vector<std::string>& stats) {
         list += (list.empty() ? "" : ", ") + stat;
     return std::string(R"({"type": "EnemySO", "fields": {"m_guid": ")") + guid +
            R"(", "m_ItemModules": [)"
-           R"({"$type": "GameObjectModelPrefabItemModule", "m_ModelPrefab": {"$asset": "fixture/EnemyModel"}},)"
+           R"({"$type": "GameObjectModelPrefabItemModule",)"
+           R"( "m_ModelPrefab": {"$asset": "fixture/EnemyModel"}},)"
            R"({"$type": "Corvane::RPG::ListStatItemModule", "m_InitialStats": [)" +
            list + "]}]}}";
 }
@@ -114,7 +115,7 @@ protected:
     void Play(const Hero& hero) {
         const auto report = engine::AssetDatabase::LoadFiles({
             {"fixture/Tile.template.json",
-             R"({"object": {"name": "Tile", "components": [{"type": "engine::BoxCollider", "fields": {}}]}})"},
+             R"({"object": {"name": "Tile", "components": [{"type": "engine::BoxCollider"}]}})"},
             {"fixture/EnemyModel.template.json",
              R"({"object": {"name": "Goon", "layer": "Enemy", "components": [
                 {"type": "engine::SphereCollider", "fields": {"m_Radius": 0.3}},
