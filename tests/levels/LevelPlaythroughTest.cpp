@@ -122,7 +122,9 @@ protected:
                 {"type": "Character", "fields": {"m_EntitySO": {"$asset": "fixture/Enemy"}}}]}})"},
             {"fixture/Enemy.asset.json",
              Fighter("8d1c6f0e-49a2-4c1e-9a55-0c2f3e7b1a01",
-                     {Stat("MaxHealth", 10), Stat("AttackDamage", 5), Stat("AttackRange", 50)})},
+                     // A fighter must be able to move (the level's content check); in reach it never does.
+                     {Stat("MaxHealth", 10), Stat("AttackDamage", 5), Stat("AttackRange", 50),
+                      Stat("MovementSpeed", 3)})},
             {"fixture/Hero.asset.json",
              Fighter("8d1c6f0e-49a2-4c1e-9a55-0c2f3e7b1a02",
                      {Stat("MaxHealth", hero.maxHealth), Stat("AttackDamage", hero.attackDamage),
