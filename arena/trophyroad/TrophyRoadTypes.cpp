@@ -1,16 +1,25 @@
 #include "arena/trophyroad/TrophyRoadTypes.h"
 
+#include "arena/trophyroad/OpenTrophyRoadButton.h"
 #include "arena/trophyroad/TrophyRoad.h"
 #include "arena/trophyroad/TrophyRoadEventCode.h"
+#include "arena/trophyroad/TrophyRoadFoundInCardUI.h"
+#include "arena/trophyroad/TrophyRoadFoundInCardsTabUI.h"
 #include "arena/trophyroad/TrophyRoadPopupSO.h"
+#include "arena/trophyroad/TrophyRoadRewardUI.h"
 #include "arena/trophyroad/TrophyRoadSO.h"
 #include "core/serialization/EditorAttributes.h"
+#include "engine/anim/AnimTypes.h"
 #include "engine/assets/TypeBuilder.h"
+#include "engine/ui/UiTypes.h"
+#include "gacha/AbstractCardController.h"
 #include "gacha/GachaTypes.h"
 #include "ui/UiToolkitTypes.h"
 
 void RegisterTrophyRoadTypes() {
     using namespace Corvane::PvP::TrophyRoad;
+    engine::RegisterUiTypes();
+    engine::RegisterAnimTypes();
     RegisterGachaTypes();
     RegisterUiToolkitTypes();
     core::RegisterEventCodeEnum<TrophyRoadEventCode>();
@@ -21,4 +30,10 @@ void RegisterTrophyRoadTypes() {
     engine::Register<TrophyRoadSO>();
     engine::Register<TrophyRoadPopupSO>();
     engine::Register<TrophyRoad>();
+    engine::Register<Corvane::UnpackAnimation::AbstractCardController>();
+    engine::Register<TrophyRoadRewardUI::ColorsSetup>();
+    engine::Register<TrophyRoadRewardUI>();
+    engine::Register<TrophyRoadFoundInCardUI>();
+    engine::Register<TrophyRoadFoundInCardsTabUI>();
+    engine::Register<OpenTrophyRoadButton>();
 }

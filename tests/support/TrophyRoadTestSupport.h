@@ -2,14 +2,18 @@
 #include "tests/support/ContentTestSupport.h"
 
 #include "arena/PvPArenaSO.h"
+#include "arena/trophyroad/TrophyRoadFoundInCardsTabUI.h"
 #include "arena/trophyroad/TrophyRoadSO.h"
 #include "arena/trophyroad/TrophyRoadTypes.h"
 #include "engine/assets/TypeBuilder.h"
 #include "engine/object/SceneObject.h"
 #include "engine/storage/Prefs.h"
+#include "gacha/AbstractCardController.h"
 #include "gacha/GachaCardGenerator.h"
 #include "gacha/GachaCard_Currency.h"
+#include "gacha/GachaItemSO.h"
 #include "items/CurrencyType.h"
+#include "items/GachaItemManagerSO.h"
 #include "items/ShopProductSO.h"
 
 #include <optional>
@@ -44,6 +48,37 @@ public:
     }
     static void Reflect(engine::TypeBuilder<Generator>& t) {
         t.Base<GachaSystem::Core::GachaCardGenerator>();
+    }
+};
+
+// A collectable item, its catalogue and a found-in-cards tab listing such catalogues.
+class Item : public GachaItemSO {
+public:
+    static void Reflect(engine::TypeBuilder<Item>& t) { t.Base<GachaItemSO>(); }
+};
+class Catalogue : public GachaItemManagerSO<Item> {
+public:
+    static void Reflect(engine::TypeBuilder<Catalogue>& t) { t.Base<ItemManagerSO<>>(); }
+};
+using ItemTabBase = Corvane::PvP::TrophyRoad::TrophyRoadFoundInCardsTabUIOf<Item>;
+class ItemTab : public ItemTabBase {
+public:
+    static void Reflect(engine::TypeBuilder<ItemTab>& t) { t.Base<ItemTabBase>(); }
+};
+
+// A card view that remembers what it was set up with.
+class Card : public Corvane::UnpackAnimation::AbstractCardController {
+public:
+    int cardsAmount = -1;
+    bool inSummary = false;
+    void Setup(GachaSystem::Core::DuplicateGachaCardsGroup cardInfo, bool isInSummary) override {
+        cardsAmount = cardInfo.cardsAmount;
+        inSummary = isInSummary;
+        m_IsAnimationEnded = true;
+    }
+    void ToggleTitleVisibility(bool) override {}
+    static void Reflect(engine::TypeBuilder<Card>& t) {
+        t.Base<Corvane::UnpackAnimation::AbstractCardController>();
     }
 };
 
@@ -106,6 +141,11 @@ inline void LoadRoad(const std::vector<SectionSpec>& sections, float medals, flo
     RegisterTrophyRoadTypes();
     engine::Register<TrophyRoadTest::Arena>();
     engine::Register<TrophyRoadTest::Generator>();
+    engine::Register<TrophyRoadTest::Item>();
+    engine::Register<TrophyRoadTest::Catalogue>();
+    engine::Register<TrophyRoadTest::ItemTabBase>("TrophyRoadTest::ItemTabBase");
+    engine::Register<TrophyRoadTest::ItemTab>();
+    engine::Register<TrophyRoadTest::Card>();
     engine::Prefs::SetFloat("medals", medals);
     engine::Prefs::SetFloat("highestMedals", highest);
     std::vector<engine::ContentFile> files = {
@@ -144,6 +184,86 @@ inline std::vector<Corvane::PvP::TrophyRoad::TrophyRoadSO::Milestone*> Milestone
 
 inline TrophyRoadTest::Generator& AddGenerator() {
     return *engine::SceneObject::Create("Generator").AddComponent<TrophyRoadTest::Generator>();
+}
+
+} // namespace trophy_road_test
+
+namespace trophy_road_test {
+
+// The object of a reward widget (component id `id`): background, left strip, lock, claim caption, check
+// mark, two anchor templates, a hand container and, under an inactive "Templates", a card view (an
+// image with a sprite, and a label with an icon), a random card and a tutorial hand. Locked colours are
+// red, unlocked green and claimed blue (background; the strip takes the same with alpha 0.5); previews
+// are tinted grey (0.5) while locked and scaled 0.5. Its first-time flag is "r/HandShown".
+inline std::string RewardObjectJson(const std::string& id, const std::string& name = "Reward") {
+    const auto part = [&id](const std::string& child, const std::string& component,
+                            const std::string& fields = "{}", bool active = true) {
+        return R"({"name": ")" + child + R"(", "active": )" + (active ? "true" : "false") +
+               R"(, "components": [{"type": "engine::RectTransform", "id": ")" + id + child + R"(Rect"},
+               {"type": ")" +
+               component + R"(", "id": ")" + id + child + R"(", "fields": )" + fields + "}]}";
+    };
+    const std::string sprite = R"({"m_Sprite": {"$asset": "r/Sprite"}})";
+    const auto colours = [](const char* rgb) {
+        return R"({"backgroundColor": [)" + std::string(rgb) + R"(, 1], "leftColor": [)" + rgb + ", 0.5]}";
+    };
+    return R"({"name": ")" + name + R"(", "components": [{"type": "engine::RectTransform"},
+        {"type": "engine::CanvasGroup", "id": ")" +
+           id + R"(Group"},
+        {"type": "Corvane::PvP::TrophyRoad::TrophyRoadRewardUI", "id": ")" +
+           id + R"(", "fields": {
+          "backgroundImage": {"$ref": ")" +
+           id + R"(Bg"}, "leftBackgroundImage": {"$ref": ")" + id + R"(Left"},
+          "lockImage": {"$ref": ")" +
+           id + R"(Lock"}, "claimText": {"$ref": ")" + id + R"(Claim"},
+          "canvasGroup": {"$ref": ")" +
+           id + R"(Group"}, "checkImage": {"$ref": ")" + id + R"(Check"},
+          "lockedColorsSetup": )" +
+           colours("1, 0, 0") + R"(, "unlockedColorsSetup": )" + colours("0, 1, 0") +
+           R"(, "claimedColorsSetup": )" + colours("0, 0, 1") + R"(,
+          "cardControllerPrefab": {"$ref": ")" +
+           id + R"(CardT"}, "randomCardPrefab": {"$ref": ")" + id + R"(RandomT"},
+          "cardScale": 0.5, "leftCardAnchorBase": {"$ref": ")" +
+           id + R"(LeftBaseRect"},
+          "rightCardAnchorBase": {"$ref": ")" +
+           id + R"(RightBaseRect"}, "lockedCardColor": [0.5, 0.5, 0.5, 1],
+          "updateUIAnimDuration": 0.5, "PPrefFTUEClaimReward": {"$asset": "r/HandShown"},
+          "tutorialHandPrefab": {"$ref": ")" +
+           id + R"(HandT"}, "animatorController": {"$asset": "r/HandController"},
+          "handContainer": {"$ref": ")" +
+           id + R"(HandsRect"}}}],
+        "children": [)" +
+           part("Bg", "engine::Image") + ", " + part("Left", "engine::Image") + ", " +
+           part("Lock", "engine::Image") + ", " + part("Claim", "engine::RichText") + ", " +
+           part("Check", "engine::Image") + ", " +
+           R"({"name": "Lefts", "components": [{"type": "engine::RectTransform"}], "children": [)" +
+           part("LeftBase", "engine::CanvasGroup", "{}", false) + R"(]},
+          {"name": "Rights", "components": [{"type": "engine::RectTransform"}], "children": [)" +
+           part("RightBase", "engine::CanvasGroup", "{}", false) + "]}, " +
+           part("Hands", "engine::CanvasGroup") + R"(,
+          {"name": "Templates", "active": false, "components": [{"type": "engine::RectTransform"}], "children": [
+            {"name": "Card", "components": [{"type": "engine::RectTransform"}, {"type": "TrophyRoadTest::Card", "id": ")" +
+           id + R"(CardT"}],
+             "children": [)" +
+           part("Art", "engine::Image", sprite) +
+           R"(, {"name": "Label", "components": [{"type": "engine::RectTransform"},
+               {"type": "engine::RichText"}], "children": [)" +
+           part("Icon", "engine::Image", sprite) + R"(]}]},
+            {"name": "Random", "components": [{"type": "engine::RectTransform"}, {"type": "RandomCardUI", "id": ")" +
+           id + R"(RandomT", "fields": {"amountText": {"$ref": ")" + id + R"(Amount"}}}], "children": [)" +
+           part("Amount", "engine::RichText") + R"(]},
+            {"name": "Hand", "components": [{"type": "engine::RectTransform"}, {"type": "engine::Animator", "id": ")" +
+           id + R"(HandT"}]}]}]})";
+}
+
+// The shared assets the widgets need besides the road: a sprite, the first-time flag and the hand's
+// controller.
+inline std::vector<engine::ContentFile> WidgetAssets() {
+    return {
+        {"r/Sprite.asset.json", R"({"type": "engine::Sprite", "fields": {}})"},
+        {"r/HandShown.asset.json", R"({"type": "PPrefBoolVariable", "fields": {"m_Key": "handShown"}})"},
+        {"r/HandController.asset.json", R"({"type": "engine::AnimatorController", "fields": {}})"},
+    };
 }
 
 } // namespace trophy_road_test

@@ -1,0 +1,22 @@
+#pragma once
+#include "engine/assets/TypeBuilderFwd.h"
+#include "engine/object/Behaviour.h"
+#include "gacha/DuplicateGachaCardsGroup.h"
+
+namespace Corvane::UnpackAnimation {
+
+// A card view: shows one stack of equal cards (in the pack opening, its summary, or a reward preview).
+class AbstractCardController : public engine::Behaviour {
+public:
+    bool IsAnimationEnded() const noexcept { return m_IsAnimationEnded; }
+
+    virtual void Setup(GachaSystem::Core::DuplicateGachaCardsGroup cardInfo, bool isInSummary) = 0;
+    virtual void ToggleTitleVisibility(bool isVisible) = 0;
+
+    static void Reflect(engine::TypeBuilder<AbstractCardController>& t);
+
+protected:
+    bool m_IsAnimationEnded = false;
+};
+
+} // namespace Corvane::UnpackAnimation
