@@ -2,12 +2,16 @@
 
 #include "arena/trophyroad/OpenTrophyRoadButton.h"
 #include "arena/trophyroad/TrophyRoad.h"
+#include "arena/trophyroad/TrophyRoadArenaBannerUI.h"
+#include "arena/trophyroad/TrophyRoadArenaSectionUI.h"
 #include "arena/trophyroad/TrophyRoadEventCode.h"
 #include "arena/trophyroad/TrophyRoadFoundInCardUI.h"
 #include "arena/trophyroad/TrophyRoadFoundInCardsTabUI.h"
+#include "arena/trophyroad/TrophyRoadPointerUI.h"
 #include "arena/trophyroad/TrophyRoadPopupSO.h"
 #include "arena/trophyroad/TrophyRoadRewardUI.h"
 #include "arena/trophyroad/TrophyRoadSO.h"
+#include "arena/trophyroad/TrophyRoadUI.h"
 #include "core/serialization/EditorAttributes.h"
 #include "engine/anim/AnimTypes.h"
 #include "engine/assets/TypeBuilder.h"
@@ -36,4 +40,9 @@ void RegisterTrophyRoadTypes() {
     engine::Register<TrophyRoadFoundInCardUI>();
     engine::Register<TrophyRoadFoundInCardsTabUI>();
     engine::Register<OpenTrophyRoadButton>();
+    engine::Register<TrophyRoadArenaBannerUI>();
+    engine::Register<TrophyRoadPointerUI>();
+    engine::Register<TrophyRoadArenaSectionUI::Fill>();
+    engine::Register<TrophyRoadArenaSectionUI>();
+    engine::Register<TrophyRoadUI>();
 }
