@@ -1,6 +1,7 @@
 #include "tests/support/TrophyRoadTestSupport.h"
 
 #include "arena/trophyroad/OpenTrophyRoadButton.h"
+#include "arena/trophyroad/TrophyRoadArenaBannerUI.h"
 #include "arena/trophyroad/TrophyRoadEventCode.h"
 #include "arena/trophyroad/TrophyRoadFoundInCardsTabUI.h"
 #include "arena/trophyroad/TrophyRoadRewardUI.h"
@@ -374,6 +375,44 @@ TEST(FoundInCardsTab, ListsTheArenasItemsAndExpandsWithProgress) {
     tab.Setup(engine::Ref<TrophyRoadSO>(trophy_road_test::Road()), sections[1], nullptr);
     tab.SetExpanding(true);
     EXPECT_FALSE(Find<engine::Transform>(root, "Progress").sceneObject().activeSelf()) << "no next arena";
+}
+
+} // namespace
+
+namespace {
+
+// The banner shows the arena's number and the medals it takes; an arena without unlock module hides
+// the amount's frame.
+TEST(ArenaBanner, ShowsTheArenaAndItsMedals) {
+    engine::testing::World world;
+    trophy_road_test::LoadRoad(
+        {{.arena = "Wood", .milestones = {}}, {.arena = "Stone", .requiredMedals = 400.0f, .milestones = {}}},
+        0.0f, 0.0f);
+    persistence_test::LoadContent({{"r/Banner.template.json", R"({"object": {"name": "Banner", "components": [
+        {"type": "engine::RectTransform"},
+        {"type": "Corvane::PvP::TrophyRoad::TrophyRoadArenaBannerUI", "fields": {
+          "arenaIndexText": {"$ref": "index"}, "requiredAmountText": {"$ref": "amount"}}}],
+        "children": [
+          {"name": "Index", "components": [{"type": "engine::RectTransform"}, {"type": "engine::RichText", "id": "index"}]},
+          {"name": "Frame", "components": [{"type": "engine::RectTransform"}], "children": [
+            {"name": "Amount", "components": [{"type": "engine::RectTransform"}, {"type": "engine::RichText", "id": "amount"}]}]}]}})"}});
+    const auto& sections = trophy_road_test::Road().ArenaSections();
+    struct Case {
+        std::size_t section;
+        const char* amount;
+        bool frame;
+    };
+    for (const Case& c : {Case{1, "400", true}, Case{0, "", false}}) {
+        SCOPED_TRACE(c.section);
+        engine::SceneObject& root = Spawn("r/Banner");
+        auto& banner = *root.GetComponent<TrophyRoadArenaBannerUI>();
+        banner.Setup(120.0f, sections[c.section]->arenaSO.get());
+        EXPECT_FLOAT_EQ(root.GetComponent<engine::RectTransform>()->rect().height(), 120.0f);
+        EXPECT_EQ(Find<engine::RichText>(root, "Index").text(), "0")
+            << "an arena outside a tournament: -1 + 1";
+        EXPECT_EQ(Find<engine::RichText>(root, "Amount").text(), c.amount);
+        EXPECT_EQ(Find<engine::RectTransform>(root, "Frame").sceneObject().activeSelf(), c.frame);
+    }
 }
 
 } // namespace
