@@ -50,6 +50,8 @@
 #include "levels/runner/SurferCharacterController.h"
 #include "levels/screens/BattleProgressUI.h"
 #include "levels/screens/EndScreens.h"
+#include "levels/template/JoystickCharacterControl.h"
+#include "levels/template/StateBasedTemplates.h"
 #include "rpg/RpgTypes.h"
 #include "services/ServicesTypes.h"
 
@@ -190,6 +192,17 @@ void RegisterGameplayComponentTypes() {
     engine::Register<Corvane::ForceBasedCharacterController>();
 }
 
+void RegisterTemplateLoopTypes() {
+    using namespace Corvane::Template;
+    engine::Register<GameOverUI>();
+    engine::Register<StateUIController>();
+    engine::Register<StateBasedGameLoopManager>();
+    engine::Register<StateBasedAnalyticsEmitter>();
+    engine::Register<StateBasedLevelEndSoundFX>();
+    engine::Register<StateBasedWinParticleController>();
+    engine::Register<JoystickCharacterControl>();
+}
+
 } // namespace
 
 void RegisterLevelsTypes() {
@@ -207,4 +220,5 @@ void RegisterLevelsTypes() {
     RegisterChapterTypes();
     RegisterAnalyticsTypes();
     RegisterPhysicalCharacterTypes();
+    RegisterTemplateLoopTypes();
 }
