@@ -31,6 +31,7 @@
 #include "levels/characters/EntityAssets.h"
 #include "levels/characters/Player.h"
 #include "levels/characters/ZR_EntityAttackController.h"
+#include "levels/debug/DebugConsoleScreen.h"
 #include "levels/feedback/TextManager.h"
 #include "levels/feedback/UIManager.h"
 #include "levels/feedback/VFXPool.h"
@@ -201,6 +202,7 @@ void RegisterTemplateLoopTypes() {
     engine::Register<StateBasedLevelEndSoundFX>();
     engine::Register<StateBasedWinParticleController>();
     engine::Register<JoystickCharacterControl>();
+    engine::Register<DebugConsoleScreen>();
 }
 
 } // namespace
