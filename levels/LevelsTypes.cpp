@@ -31,6 +31,7 @@
 #include "levels/characters/EntityAssets.h"
 #include "levels/characters/Player.h"
 #include "levels/characters/ZR_EntityAttackController.h"
+#include "levels/debug/Cheats.h"
 #include "levels/debug/DebugConsoleScreen.h"
 #include "levels/feedback/TextManager.h"
 #include "levels/feedback/UIManager.h"
@@ -203,6 +204,11 @@ void RegisterTemplateLoopTypes() {
     engine::Register<StateBasedWinParticleController>();
     engine::Register<JoystickCharacterControl>();
     engine::Register<DebugConsoleScreen>();
+    engine::Register<AbsCheat>();
+    engine::Register<CheatAddPerk>();
+    engine::Register<CheatPlayerCurrentHP>();
+    engine::Register<CheatRoot::CheatButtonData>();
+    engine::Register<CheatRoot>();
 }
 
 } // namespace
