@@ -126,9 +126,12 @@ inline std::string RoadJson(const std::vector<SectionSpec>& sections) {
         }
         list += R"({"arenaSO": {"$asset": "r/)" + s.arena + R"("}, "milestones": [)" + milestones + "]}";
     }
-    return R"({"type": "Corvane::PvP::TrophyRoad::TrophyRoadSO", "fields": {"m_guid": "road", "m_SaveFileName": "road",
-        "m_Key": "road", "currentMedals": {"$asset": "r/Medals"}, "highestAchievedMedals": {"$asset": "r/Highest"},
-        "currentHighestArenaVariable": {"$asset": "r/HighestArena"}, "currentChosenArenaVariable": {"$asset": "r/Chosen"},
+    return R"({"type": "Corvane::PvP::TrophyRoad::TrophyRoadSO", "fields": {"m_guid": "road",
+        "m_SaveFileName": "road",
+        "m_Key": "road", "currentMedals": {"$asset": "r/Medals"},
+          "highestAchievedMedals": {"$asset": "r/Highest"},
+        "currentHighestArenaVariable": {"$asset": "r/HighestArena"},
+          "currentChosenArenaVariable": {"$asset": "r/Chosen"},
         "resourceLocation": "TrophyRoad", "resourceItemId": "road-item", "arenaSections": [)" +
            list + "]}}";
 }
@@ -241,18 +244,22 @@ inline std::string RewardObjectJson(const std::string& id, const std::string& na
           {"name": "Rights", "components": [{"type": "engine::RectTransform"}], "children": [)" +
            part("RightBase", "engine::CanvasGroup", "{}", false) + "]}, " +
            part("Hands", "engine::CanvasGroup") + R"(,
-          {"name": "Templates", "active": false, "components": [{"type": "engine::RectTransform"}], "children": [
-            {"name": "Card", "components": [{"type": "engine::RectTransform"}, {"type": "TrophyRoadTest::Card", "id": ")" +
+          {"name": "Templates", "active": false, "components": [{"type": "engine::RectTransform"}],
+            "children": [
+            {"name": "Card", "components": [{"type": "engine::RectTransform"},
+                {"type": "TrophyRoadTest::Card", "id": ")" +
            id + R"(CardT"}],
              "children": [)" +
            part("Art", "engine::Image", sprite) +
            R"(, {"name": "Label", "components": [{"type": "engine::RectTransform"},
                {"type": "engine::RichText"}], "children": [)" +
            part("Icon", "engine::Image", sprite) + R"(]}]},
-            {"name": "Random", "components": [{"type": "engine::RectTransform"}, {"type": "RandomCardUI", "id": ")" +
+            {"name": "Random", "components": [{"type": "engine::RectTransform"}, {"type": "RandomCardUI",
+                "id": ")" +
            id + R"(RandomT", "fields": {"amountText": {"$ref": ")" + id + R"(Amount"}}}], "children": [)" +
            part("Amount", "engine::RichText") + R"(]},
-            {"name": "Hand", "components": [{"type": "engine::RectTransform"}, {"type": "engine::Animator", "id": ")" +
+            {"name": "Hand", "components": [{"type": "engine::RectTransform"}, {"type": "engine::Animator",
+                "id": ")" +
            id + R"(HandT"}]}]}]})";
 }
 

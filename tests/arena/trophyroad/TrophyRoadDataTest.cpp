@@ -308,7 +308,8 @@ protected:
         trophy_road_test::LoadRoad(k_TwoArenas, 10.0f, 10.0f);
         persistence_test::LoadContent({{"r/Popup.asset.json",
                                         R"({"type": "Corvane::PvP::TrophyRoad::TrophyRoadPopupSO", "fields": {
-                "m_guid": "popup", "m_TrophyRoadSO": {"$asset": "r/Road"}, "m_PvPSceneName": "Gameplay", "m_Priority": 7}})"}});
+                "m_guid": "popup", "m_TrophyRoadSO": {"$asset": "r/Road"}, "m_PvPSceneName": "Gameplay",
+                    "m_Priority": 7}})"}});
         trophy_road_test::Road().Load();
         popup = &persistence_test::Asset<TrophyRoadPopupSO>("r/Popup");
         GameEventHandler::AddActionEvent(TrophyRoadEventCode::OnTrophyRoadOpened, [this] { ++opened; });

@@ -56,17 +56,22 @@ std::string SectionJson() {
             {"type": "engine::Image", "id": ")" +
                id + R"("}]})";
     };
-    return R"({"name": "Section", "components": [{"type": "engine::RectTransform", "fields": {"m_SizeDelta": [400, 0]}},
+    return R"({"name": "Section", "components": [{"type": "engine::RectTransform",
+        "fields": {"m_SizeDelta": [400, 0]}},
         {"type": "Corvane::PvP::TrophyRoad::TrophyRoadArenaSectionUI", "id": "section", "fields": {
-          "spacing": 100, "rewardUIPrefab": {"$ref": "w"}, "upcomingContentLabelPrefab": {"$ref": "upcomingT"},
+          "spacing": 100, "rewardUIPrefab": {"$ref": "w"},
+            "upcomingContentLabelPrefab": {"$ref": "upcomingT"},
           "milestoneBase": {"$ref": "markT"}, "pointerAnchor": {"$ref": "anchor"},
-          "fillBackground": {"fillImage": {"$ref": "track"}}, "currentfill": {"fillImage": {"$ref": "current"}},
+          "fillBackground": {"fillImage": {"$ref": "track"}},
+            "currentfill": {"fillImage": {"$ref": "current"}},
           "highestAchievedFill": {"fillImage": {"$ref": "highest"}}, "expandableTab": {"$ref": "tab"},
           "expandTabWidth": 300, "shrinkTrigger": {"$ref": "shrink"}, "darkLayer": {"$ref": "dark"}}}],
         "children": [
           {"name": "Marks", "components": [{"type": "engine::RectTransform"}], "children": [
-            {"name": "Mark", "active": false, "components": [{"type": "engine::RectTransform", "id": "markT"}],
-             "children": [{"name": "Amount", "components": [{"type": "engine::RectTransform"}, {"type": "engine::RichText"}]}]}]},
+            {"name": "Mark", "active": false, "components": [{"type": "engine::RectTransform",
+              "id": "markT"}],
+             "children": [{"name": "Amount", "components": [{"type": "engine::RectTransform"},
+               {"type": "engine::RichText"}]}]}]},
           )" +
            Rect("Anchor", "anchor") + ", " + image("Track", "track") + ", " + image("Current", "current") +
            ", " + image("Highest", "highest") + ", " + Rect("Tab", "tab", "", "[120, 50]") + ", " +
@@ -85,16 +90,21 @@ std::string ScreenJson() {
            EventCode("Corvane::PvP::TrophyRoad::TrophyRoadEventCode", "OnTrophyRoadClosed") +
            R"(, "unpackStartEventCode": )" + EventCode("UnpackEventCode", "OnUnpackStart") +
            R"(, "unpackDoneEventCode": )" + EventCode("UnpackEventCode", "OnUnpackDone") + R"(,
-          "trophyRoadSO": {"$asset": "r/Road"}, "canvasGroup": {"$ref": "group"}, "arenaSectionUIPrefab": {"$ref": "section"},
-          "scrollRect": {"$ref": "scroll"}, "scrollViewContent": {"$ref": "content"}, "pointerUI": {"$ref": "pointer"}}}],
+          "trophyRoadSO": {"$asset": "r/Road"}, "canvasGroup": {"$ref": "group"},
+            "arenaSectionUIPrefab": {"$ref": "section"},
+          "scrollRect": {"$ref": "scroll"}, "scrollViewContent": {"$ref": "content"},
+            "pointerUI": {"$ref": "pointer"}}}],
         "children": [
-          {"name": "Viewport", "components": [{"type": "engine::RectTransform", "fields": {"m_SizeDelta": [400, 600]}},
-            {"type": "engine::ScrollRect", "id": "scroll", "fields": {"m_Content": {"$ref": "content"}, "m_Inertia": false}}],
+          {"name": "Viewport", "components": [{"type": "engine::RectTransform",
+            "fields": {"m_SizeDelta": [400, 600]}},
+            {"type": "engine::ScrollRect", "id": "scroll", "fields": {"m_Content": {"$ref": "content"},
+              "m_Inertia": false}}],
            "children": [)" +
            Rect("Content", "content", "", "[400, 0]") + R"(]},
           {"name": "Pointer", "components": [{"type": "engine::RectTransform"},
             {"type": "Corvane::PvP::TrophyRoad::TrophyRoadPointerUI", "id": "pointer", "fields": {
-              "trophyRoadSO": {"$asset": "r/Road"}, "medalsAmountText": {"$ref": "amount"}, "background": {"$ref": "back"},
+              "trophyRoadSO": {"$asset": "r/Road"}, "medalsAmountText": {"$ref": "amount"},
+                "background": {"$ref": "back"},
               "showingTextTime": 2}}],
            "children": [)" +
            Rect("Back", "back", "", "[50, 30]") +

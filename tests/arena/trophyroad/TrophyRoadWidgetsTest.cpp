@@ -214,15 +214,19 @@ protected:
             {"type": "engine::RectTransform"},
             {"type": "Corvane::PvP::TrophyRoad::OpenTrophyRoadButton", "fields": {
               "currentMedalsText": {"m_TextType": "RichText", "m_RichText": {"$ref": "medals"}},
-              "currentProgressImage": {"$ref": "current"}, "highestAchievedProgressImage": {"$ref": "highest"},
+              "currentProgressImage": {"$ref": "current"},
+                "highestAchievedProgressImage": {"$ref": "highest"},
               "trophyRoadSO": {"$asset": "r/Road"}, "claimableCountText": {"$ref": "count"}}}],
             "children": [
               {"name": "Medals", "components": [{"type": "engine::RectTransform"},
                 {"type": "engine::RichText", "id": "medals", "fields": {"m_Text": "Medals: {value}"}}]},
-              {"name": "Current", "components": [{"type": "engine::RectTransform"}, {"type": "engine::Image", "id": "current"}]},
-              {"name": "Highest", "components": [{"type": "engine::RectTransform"}, {"type": "engine::Image", "id": "highest"}]},
+              {"name": "Current", "components": [{"type": "engine::RectTransform"},
+                {"type": "engine::Image", "id": "current"}]},
+              {"name": "Highest", "components": [{"type": "engine::RectTransform"},
+                {"type": "engine::Image", "id": "highest"}]},
               {"name": "Badge", "components": [{"type": "engine::RectTransform"}], "children": [
-                {"name": "Count", "components": [{"type": "engine::RectTransform"}, {"type": "engine::RichText", "id": "count"}]}]}]}})"}});
+                {"name": "Count", "components": [{"type": "engine::RectTransform"},
+                    {"type": "engine::RichText", "id": "count"}]}]}]}})"}});
         trophy_road_test::Road().Load();
         root = &Spawn("r/Button");
     }
@@ -305,7 +309,8 @@ TEST(FoundInCardsTab, ListsTheArenasItemsAndExpandsWithProgress) {
                id + R"(Check"}, {"name": "More", "id": ")" + id + R"(More"},
               {"name": "Locked", "id": ")" +
                id + R"(Locked"},
-              {"name": "Name", "components": [{"type": "engine::RectTransform"}, {"type": "engine::RichText", "id": ")" +
+              {"name": "Name", "components": [{"type": "engine::RectTransform"},
+                  {"type": "engine::RichText", "id": ")" +
                id + R"(Name"}]}]})";
     };
     persistence_test::LoadContent({
@@ -318,19 +323,25 @@ TEST(FoundInCardsTab, ListsTheArenasItemsAndExpandsWithProgress) {
          R"({"object": {"name": "Tab", "components": [{"type": "engine::RectTransform"},
             {"type": "TrophyRoadTest::ItemTab", "fields": {"gachaItemManagerSOs": [{"$asset": "r/Catalogue"}],
               "arenaIndexText": {"$ref": "index"}, "foundInCardUIPrefab": {"$ref": "entryT"},
-              "cardsContainer": {"$ref": "cards"}, "gridLayoutGroup": {"$ref": "grid"}, "expandCellWidth": 300,
+              "cardsContainer": {"$ref": "cards"}, "gridLayoutGroup": {"$ref": "grid"},
+                "expandCellWidth": 300,
               "progressView": {"$ref": "progress"}, "currentFill": {"$ref": "currentFill"},
               "highestAchievedFill": {"$ref": "highestFill"}, "currentRequiredMedalsText": {"$ref": "from"},
               "nextRequiredMedalsText": {"$ref": "to"}}}],
             "children": [
-              {"name": "Index", "components": [{"type": "engine::RectTransform"}, {"type": "engine::RichText", "id": "index"}]},
+              {"name": "Index", "components": [{"type": "engine::RectTransform"},
+                {"type": "engine::RichText", "id": "index"}]},
               {"name": "Cards", "components": [{"type": "engine::RectTransform", "id": "cards"},
                 {"type": "engine::GridLayoutGroup", "id": "grid", "fields": {"m_CellSize": [120, 80]}}]},
               {"name": "Progress", "id": "progress", "active": false, "children": [
-                {"name": "CurrentFill", "components": [{"type": "engine::RectTransform"}, {"type": "engine::Image", "id": "currentFill"}]},
-                {"name": "HighestFill", "components": [{"type": "engine::RectTransform"}, {"type": "engine::Image", "id": "highestFill"}]},
-                {"name": "From", "components": [{"type": "engine::RectTransform"}, {"type": "engine::RichText", "id": "from"}]},
-                {"name": "To", "components": [{"type": "engine::RectTransform"}, {"type": "engine::RichText", "id": "to"}]}]},
+                {"name": "CurrentFill", "components": [{"type": "engine::RectTransform"},
+                  {"type": "engine::Image", "id": "currentFill"}]},
+                {"name": "HighestFill", "components": [{"type": "engine::RectTransform"},
+                  {"type": "engine::Image", "id": "highestFill"}]},
+                {"name": "From", "components": [{"type": "engine::RectTransform"},
+                  {"type": "engine::RichText", "id": "from"}]},
+                {"name": "To", "components": [{"type": "engine::RectTransform"},
+                  {"type": "engine::RichText", "id": "to"}]}]},
               {"name": "Templates", "active": false, "children": [)" +
              entry("entryT") + "]}]}}"},
     });
@@ -393,9 +404,11 @@ TEST(ArenaBanner, ShowsTheArenaAndItsMedals) {
         {"type": "Corvane::PvP::TrophyRoad::TrophyRoadArenaBannerUI", "fields": {
           "arenaIndexText": {"$ref": "index"}, "requiredAmountText": {"$ref": "amount"}}}],
         "children": [
-          {"name": "Index", "components": [{"type": "engine::RectTransform"}, {"type": "engine::RichText", "id": "index"}]},
+          {"name": "Index", "components": [{"type": "engine::RectTransform"},
+            {"type": "engine::RichText", "id": "index"}]},
           {"name": "Frame", "components": [{"type": "engine::RectTransform"}], "children": [
-            {"name": "Amount", "components": [{"type": "engine::RectTransform"}, {"type": "engine::RichText", "id": "amount"}]}]}]}})"}});
+            {"name": "Amount", "components": [{"type": "engine::RectTransform"},
+                {"type": "engine::RichText", "id": "amount"}]}]}]}})"}});
     const auto& sections = trophy_road_test::Road().ArenaSections();
     struct Case {
         std::size_t section;

@@ -53,9 +53,11 @@ std::string Panel(const std::string& name, const std::string& type, const std::s
 
 const std::string k_Menu =
     R"({"object": {"name": "Cheats", "components": [{"type": "engine::RectTransform"},
-    {"type": "CheatRoot", "fields": {"_cheatMenuBtn": {"$ref": "open"}, "_closeCheatMenuBtn": {"$ref": "close"},
+    {"type": "CheatRoot", "fields": {"_cheatMenuBtn": {"$ref": "open"},
+      "_closeCheatMenuBtn": {"$ref": "close"},
       "_cheatMenuTrs": {"$ref": "list"}, "_block": {"$ref": "block"},
-      "_cheatButtons": [{"button": {"$ref": "hpEntry"}, "cheat": {"$ref": "HP"}}, {"button": {"$ref": "perkEntry"}, "cheat": {"$ref": "Perk"}}]}}],
+      "_cheatButtons": [{"button": {"$ref": "hpEntry"}, "cheat": {"$ref": "HP"}},
+        {"button": {"$ref": "perkEntry"}, "cheat": {"$ref": "Perk"}}]}}],
     "children": [)" +
     Object("Open", "engine::Button", "open") + ", " + Object("Close", "engine::Button", "close") + R"(,
       {"name": "Block", "id": "block"},

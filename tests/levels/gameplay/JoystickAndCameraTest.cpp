@@ -49,12 +49,16 @@ void LoadJoystick(float dragSize, bool clamp, bool follow) {
                                   R"(, "MouseDownFollow": )" + (follow ? "true" : "false") + "}}"},
         {"j/Stick.template.json",
          R"({"object": {"name": "Canvas", "components": [{"type": "engine::RectTransform"},
-            {"type": "engine::Canvas", "fields": {"m_ScaleFactor": 2}}, {"type": "VirtualJoyStick", "fields": {"data": {"$asset": "j/Data"}}},
-            {"type": "VirtualJoyStickVisual", "fields": {"data": {"$asset": "j/Data"}, "mouseDownImage": {"$ref": "down"},
+            {"type": "engine::Canvas", "fields": {"m_ScaleFactor": 2}}, {"type": "VirtualJoyStick",
+              "fields": {"data": {"$asset": "j/Data"}}},
+            {"type": "VirtualJoyStickVisual", "fields": {"data": {"$asset": "j/Data"},
+              "mouseDownImage": {"$ref": "down"},
              "mouseCurrImage": {"$ref": "knob"}}}],
           "children": [
-            {"name": "Down", "components": [{"type": "engine::RectTransform"}, {"type": "engine::Image", "id": "down"}]},
-            {"name": "Knob", "components": [{"type": "engine::RectTransform"}, {"type": "engine::Image", "id": "knob"}]}]}})"},
+            {"name": "Down", "components": [{"type": "engine::RectTransform"}, {"type": "engine::Image",
+              "id": "down"}]},
+            {"name": "Knob", "components": [{"type": "engine::RectTransform"}, {"type": "engine::Image",
+                "id": "knob"}]}]}})"},
     });
 }
 
@@ -166,7 +170,8 @@ TEST(ShakeCam, TheHerosDamageShakesAndFlashesAndAnyDeathShakes) {
     RegisterLevelsTypes();
     persistence_test::LoadContent({{"s/Shake.template.json", R"({"object": {"name": "Shake", "components": [
         {"type": "engine::ImpulseSource", "id": "impulse"},
-        {"type": "ShakeCamController", "fields": {"impulseSource": {"$ref": "impulse"}, "m_FlashScreenImage": {"$ref": "flash"},
+        {"type": "ShakeCamController", "fields": {"impulseSource": {"$ref": "impulse"},
+          "m_FlashScreenImage": {"$ref": "flash"},
           "m_OriginalColor": [1, 0, 0, 0.8]}}],
         "children": [{"name": "Flash", "active": false, "components": [{"type": "engine::RectTransform"},
           {"type": "engine::Image", "id": "flash"}]}]}})"}});
