@@ -1,7 +1,10 @@
 #pragma once
 #include "engine/assets/TypeBuilderFwd.h"
 #include "engine/object/Behaviour.h"
-#include "gacha/DuplicateGachaCardsGroup.h"
+
+namespace GachaSystem::Core {
+struct DuplicateGachaCardsGroup;
+} // namespace GachaSystem::Core
 
 namespace Corvane::UnpackAnimation {
 
@@ -9,13 +12,17 @@ namespace Corvane::UnpackAnimation {
 class AbstractCardController : public engine::Behaviour {
 public:
     bool IsAnimationEnded() const noexcept { return m_IsAnimationEnded; }
+    void IsAnimationEnded(bool value) noexcept { m_IsAnimationEnded = value; }
 
-    virtual void Setup(GachaSystem::Core::DuplicateGachaCardsGroup cardInfo, bool isInSummary) = 0;
+    virtual void Setup(const GachaSystem::Core::DuplicateGachaCardsGroup& cardInfo, bool isInSummary) = 0;
     virtual void ToggleTitleVisibility(bool isVisible) = 0;
 
     static void Reflect(engine::TypeBuilder<AbstractCardController>& t);
 
 protected:
+    AbstractCardController() = default;
+
+private:
     bool m_IsAnimationEnded = false;
 };
 

@@ -9,6 +9,7 @@
 #include "engine/object/SceneObject.h"
 #include "engine/storage/Prefs.h"
 #include "gacha/AbstractCardController.h"
+#include "gacha/DuplicateGachaCardsGroup.h"
 #include "gacha/GachaCardGenerator.h"
 #include "gacha/GachaCard_Currency.h"
 #include "gacha/GachaItemSO.h"
@@ -71,10 +72,10 @@ class Card : public Corvane::UnpackAnimation::AbstractCardController {
 public:
     int cardsAmount = -1;
     bool inSummary = false;
-    void Setup(GachaSystem::Core::DuplicateGachaCardsGroup cardInfo, bool isInSummary) override {
+    void Setup(const GachaSystem::Core::DuplicateGachaCardsGroup& cardInfo, bool isInSummary) override {
         cardsAmount = cardInfo.cardsAmount;
         inSummary = isInSummary;
-        m_IsAnimationEnded = true;
+        IsAnimationEnded(true);
     }
     void ToggleTitleVisibility(bool) override {}
     static void Reflect(engine::TypeBuilder<Card>& t) {
