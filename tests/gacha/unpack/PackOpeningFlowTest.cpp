@@ -213,6 +213,62 @@ TEST_F(PackOpening, ARequestWithNothingNeverShowsTheScreen) {
     EXPECT_TRUE(trace.empty());
 }
 
+// --- offered packs -----------------------------------------------------------------------------
+
+class OfferedPacks : public PackOpening {
+protected:
+    OpenPackAnimationSM::OfferList Offer() {
+        return {
+            {engine::Ref<GachaPack>(&Pack({{57, S}, {80, S}}, "Bonus")), AdsLocation::RVFreeBoxMainScreen}};
+    }
+    // Plays the opening on until the offer shows.
+    bool DriveToOffer() {
+        for (float t = 0.0f; t < 30.0f && Current() != "OfferBag"; t += 1.0f / 60.0f) {
+            world.Step();
+            const std::string state = Current();
+            if (state == "WaitForOpen" || state == "ShowingCard" || state == "Summary") Tap();
+        }
+        return Current() == "OfferBag";
+    }
+};
+
+TEST_F(OfferedPacks, AWatchedVideoGrantsTheOfferAndOpensIt) {
+    BuildScreen();
+    Request(std::nullopt, OnePack(), Offer());
+    EXPECT_FLOAT_EQ(coins->value(), 50);
+    ASSERT_TRUE(DriveToOffer());
+    OfferNewBagUI& panel = OfferPanel();
+    EXPECT_TRUE(panel.sceneObject().activeSelf());
+    EXPECT_EQ(panel.rvButton()->Location(), AdsLocation::RVFreeBoxMainScreen);
+    EXPECT_FLOAT_EQ(coins->value(), 50) << "nothing of the offer before the video";
+    panel.rvButton()->GrantReward();
+    EXPECT_FLOAT_EQ(coins->value(), 50 + 137) << "granted before the change of state";
+    EXPECT_EQ(Current(), "CardFlyingUp");
+    EXPECT_FALSE(panel.sceneObject().activeSelf());
+    DriveToDone();
+    EXPECT_EQ(doneCount, 1);
+    EXPECT_FLOAT_EQ(coins->value(), 50 + 137);
+}
+
+TEST_F(OfferedPacks, NoThanksEndsWithoutTheOffer) {
+    BuildScreen();
+    Request(std::nullopt, std::nullopt, Offer());
+    ASSERT_TRUE(DriveToOffer()) << "an offers-only request's first offer is not held in the drop";
+    OfferPanel().GetComponentInChildren<engine::Button>()->Press();
+    EXPECT_EQ(Current(), "End");
+    EXPECT_EQ(doneCount, 1);
+    EXPECT_FLOAT_EQ(coins->value(), 0);
+}
+
+TEST_F(OfferedPacks, TheRequestsFirstPackNeverGoesToTheOffer) {
+    BuildScreen();
+    Request(std::nullopt, OnePack(), Offer());
+    world.Step();
+    ASSERT_EQ(Current(), "DropBag");
+    world.StepSeconds(k_Drop + 0.1f);
+    EXPECT_EQ(Current(), "WaitForOpen");
+}
+
 // --- summary layouts ----------------------------------------------------------------------------
 
 struct LayoutCase {

@@ -19,6 +19,7 @@
 #include "gacha/GachaPack.h"
 #include "gacha/UnpackEventCode.h"
 #include "gacha/unpack/CardController.h"
+#include "gacha/unpack/OfferNewBagUI.h"
 #include "gacha/unpack/OpenPackAnimationSM.h"
 #include "gacha/unpack/PackModelViews.h"
 #include "gacha/unpack/PackOpeningStates.h"
@@ -238,6 +239,7 @@ protected:
         controller->states({engine::Ref<Corvane::EditableStateMachine::StateSO>(preparing),
                             engine::Ref<Corvane::EditableStateMachine::StateSO>(dropBag),
                             engine::Ref<Corvane::EditableStateMachine::StateSO>(waitForOpen),
+                            engine::Ref<Corvane::EditableStateMachine::StateSO>(offerBag),
                             engine::Ref<Corvane::EditableStateMachine::StateSO>(flyingUp),
                             engine::Ref<Corvane::EditableStateMachine::StateSO>(dropDown),
                             engine::Ref<Corvane::EditableStateMachine::StateSO>(showing),
@@ -252,6 +254,13 @@ protected:
         world.Step(); // the first frame links the buttons
     }
 
+    // The offer panel the OfferBag state made.
+    OfferNewBagUI& OfferPanel() const {
+        auto* panel = screen->GetComponentInChildren<OfferNewBagUI>(true);
+        if (panel == nullptr) throw std::runtime_error("no offer panel");
+        return *panel;
+    }
+
     // Frames until `state` is current (at most `seconds`); whether it was reached.
     bool StepUntil(const std::string& state, float seconds = 10.0f) {
         for (float t = 0.0f; t < seconds && Current() != state; t += 1.0f / 60.0f)
@@ -260,7 +269,7 @@ protected:
     }
 
     std::vector<Corvane::EditableStateMachine::StateSO*> AllStates() const {
-        return {preparing, dropBag, waitForOpen, flyingUp, dropDown, showing, summary, end};
+        return {preparing, dropBag, waitForOpen, offerBag, flyingUp, dropDown, showing, summary, end};
     }
 
     // Taps whenever a tap can lead on, until the opening is done (or `seconds` passed).
@@ -286,23 +295,13 @@ protected:
 
     std::string Current() const {
         const auto* state = controller->stateMachineController().CurrentState();
-        for (Corvane::EditableStateMachine::StateSO* asset :
-             std::vector<Corvane::EditableStateMachine::StateSO*>{preparing, dropBag, waitForOpen, flyingUp,
-                                                                  dropDown, showing, summary, end}) {
+        for (Corvane::EditableStateMachine::StateSO* asset : AllStates()) {
             if (asset->isBuilt() && &asset->GetState() == state) return asset->name();
         }
         return "none";
     }
 
     void Tap() { fullScreen->Press(); }
-    // Frames until the state changes (at most `seconds`); the state reached.
-    std::string StepUntilLeaving(float seconds = 5.0f) {
-        const std::string from = Current();
-        for (float t = 0.0f; t < seconds && Current() == from; t += 1.0f / 60.0f)
-            world.Step();
-        return Current();
-    }
-
     std::vector<std::string> Sounds() const {
         std::vector<std::string> names;
         for (const auto& shot : sounds->sfxAudioSource()->oneShotHistory())
@@ -335,10 +334,12 @@ protected:
     OpenPackAnimationSM* controller = nullptr;
     CardController* cardPrefab = nullptr;
     SummaryUI* summaryPrefab = nullptr;
+    OfferNewBagUI* offerPrefab = nullptr;
 
     PreparingStateSO* preparing = nullptr;
     DropBagStateSO* dropBag = nullptr;
     WaitForOpenStateSO* waitForOpen = nullptr;
+    OfferBagStateSO* offerBag = nullptr;
     CardFlyingUpStateSO* flyingUp = nullptr;
     CardDropDownStateSO* dropDown = nullptr;
     ShowingCardStateSO* showing = nullptr;
@@ -371,6 +372,8 @@ private:
         dropBag->bagDroppingCurve = engine::AnimationCurve::Linear(0, 0, 1, 1);
         dropBag->camFollowingCurve = engine::AnimationCurve::Linear(0, 0, 1, 1);
         waitForOpen = &State<WaitForOpenStateSO>("WaitForOpen");
+        offerBag = &State<OfferBagStateSO>("OfferBag");
+        offerBag->offerNewBagUIPrefab = engine::Ref<OfferNewBagUI>(offerPrefab);
         flyingUp = &State<CardFlyingUpStateSO>("CardFlyingUp");
         dropDown = &State<CardDropDownStateSO>("CardDropDown");
         showing = &State<ShowingCardStateSO>("ShowingCard");
@@ -389,6 +392,9 @@ private:
         Link<PrepareToDropBagTransitionSO>(*preparing, *dropBag);
         Link<PrepareToCardDropDownTransitionSO>(*preparing, *dropDown);
         Link<DropBagToWaitForOpenTransitionSO>(*dropBag, *waitForOpen);
+        Link<DropBagToOfferBagTransitionSO>(*dropBag, *offerBag);
+        Link<OfferBagToCardFlyingUpTransitionSO>(*offerBag, *flyingUp);
+        Link<OfferBagToEndTransitionSO>(*offerBag, *end);
         Link<WaitForOpenToFlyingCardTransitionSO>(*waitForOpen, *flyingUp);
         Link<WaitForOpenToSummaryTransitionSO>(*waitForOpen, *summary);
         Link<CardFlyingUpToShowingCardTransitionSO>(*flyingUp, *showing);
@@ -470,6 +476,17 @@ private:
         for (size_t i = 0; i < summaryViews; ++i)
             summaryPrefab->cardControllers().emplace_back(&CardView("Cell" + std::to_string(i), &grid));
         tapToContinue = &engine::SceneObject::Create("TapToContinue", parent);
+        auto& offerRect = UiObject("Offer", parent);
+        offerPrefab = offerRect.sceneObject().AddComponent<OfferNewBagUI>();
+        offerRect.sceneObject().AddComponent<UnpackTest::ActiveVisibility>();
+        offerPrefab->visibilityControllers().emplace_back(&offerRect.sceneObject());
+        auto* rv = UiObject("Watch", &offerRect)
+                       .sceneObject()
+                       .AddComponent<Corvane::Monetization::RVButtonBehavior>();
+        auto* noThanks = UiObject("NoThanks", &offerRect).sceneObject().AddComponent<engine::Button>();
+        SetField<OfferNewBagUI>(*offerPrefab, "rvButton",
+                                engine::Ref<Corvane::Monetization::RVButtonBehavior>(rv));
+        SetField<OfferNewBagUI>(*offerPrefab, "noThanksButton", engine::Ref<engine::Button>(noThanks));
     }
 
     engine::ParticleSystem* cardFX = nullptr;
