@@ -23,6 +23,9 @@
 #include "gacha/RandomPackStrategySO.h"
 #include "gacha/RandomPackWithConditionStrategySO.h"
 #include "gacha/UnpackEventCode.h"
+#include "gacha/dock/GachaPackDockData.h"
+#include "gacha/dock/GachaPackDockTypes.h"
+#include "gacha/dock/PackDockManager.h"
 #include "gacha/unpack/CardController.h"
 #include "gacha/unpack/OfferNewBagUI.h"
 #include "gacha/unpack/OpenPackAnimationSM.h"
@@ -100,6 +103,18 @@ void RegisterPackOpeningTypes() {
     engine::Register<SummaryToEndTransitionSO>();
 }
 
+void RegisterPackDockTypes() {
+    engine::Register<GachaPackDockSlotState>();
+    core::RegisterEventCodeEnum<GachaPackDockEventCode>();
+    engine::Register<GachaPackDockSlot>();
+    engine::Register<GachaPackDockData>();
+    engine::Register<SavedDataSO<GachaPackDockData>>();
+    engine::Register<GachaPackDockSO>();
+    engine::Register<Singleton<PackDockManager>>();
+    engine::Register<PackDockManager>();
+    engine::Register<TestPackDockSystem>();
+}
+
 } // namespace
 
 void RegisterGachaTypes() {
@@ -121,4 +136,5 @@ void RegisterGachaTypes() {
     engine::Register<GachaPackType>();
     engine::Register<RandomPackWithConditionStrategySO>();
     RegisterPackOpeningTypes();
+    RegisterPackDockTypes();
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "tests/gacha/GachaTestSupport.h"
+#include "tests/support/ReflectionTestSupport.h"
 #include "tests/support/SoundTestSupport.h"
 
 #include "core/events/GameEventHandler.h"
@@ -37,15 +38,7 @@
 #include <vector>
 
 namespace unpack_test {
-
-// Writes a reflected field that has no setter; `Declaring` is the class that declares it.
-template <class Declaring, class M> void SetField(Declaring& owner, const std::string& name, M value) {
-    const engine::FieldInfo* field = engine::TypeOf<Declaring>().FindField(name);
-    M* slot = field != nullptr ? field->TryGet<M>(static_cast<void*>(&owner)) : nullptr;
-    if (slot == nullptr) throw std::runtime_error("no field " + name);
-    *slot = std::move(value);
-}
-
+using reflection_test::SetField;
 } // namespace unpack_test
 
 namespace UnpackTest {
