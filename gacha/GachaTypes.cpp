@@ -26,6 +26,7 @@
 #include "gacha/dock/GachaPackDockData.h"
 #include "gacha/dock/GachaPackDockTypes.h"
 #include "gacha/dock/PackDockManager.h"
+#include "gacha/dock/PackDockScreens.h"
 #include "gacha/unpack/CardController.h"
 #include "gacha/unpack/OfferNewBagUI.h"
 #include "gacha/unpack/OpenPackAnimationSM.h"
@@ -113,6 +114,13 @@ void RegisterPackDockTypes() {
     engine::Register<Singleton<PackDockManager>>();
     engine::Register<PackDockManager>();
     engine::Register<TestPackDockSystem>();
+    engine::Register<PackDockSlotUI>();
+    engine::Register<PackDockUI>();
+    engine::Register<PackDockOpenByGemButton>();
+    engine::Register<PackDockOpenByAdsButton>();
+    engine::Register<PackDockSlotInfoUI>();
+    engine::Register<PackDockUnlockTime>();
+    engine::Register<PackDockQueueCounter>();
 }
 
 } // namespace

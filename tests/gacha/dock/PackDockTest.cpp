@@ -4,11 +4,17 @@
 #include "core/events/GameEventHandler.h"
 #include "engine/base/Clock.h"
 #include "engine/base/DateTime.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
 #include "gacha/BaseGachaPack.h"
 #include "gacha/GachaPacksList.h"
 #include "gacha/UnpackEventCode.h"
 #include "gacha/dock/GachaPackDockData.h"
 #include "gacha/dock/PackDockManager.h"
+#include "gacha/dock/PackDockScreens.h"
+#include "ui/visibility/CanvasGroupVisibility.h"
 
 #include <gtest/gtest.h>
 
@@ -383,6 +389,215 @@ TEST_F(PackDock, APackUnlocksAcrossARestartAndOpens) {
     next.OpenSlot(SlotAt(0));
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0][1].Get<std::vector<engine::Ref<GachaPack>>>().at(0)->guid(), "B");
+}
+
+// --- screens ------------------------------------------------------------------------------------
+
+TEST(PackDockPrices, RoundUpPerThreeMinutes) {
+    const std::vector<std::pair<float, int32_t>> table{
+        {7200.0f, 40}, {179.5f, 1}, {0.0f, 0}, {10800.0f, 60}, {181.0f, 2}};
+    for (const auto& [seconds, price] : table)
+        EXPECT_EQ(PackDockPrice::ForSeconds(seconds), price) << seconds;
+}
+
+class DockScreens : public PackDock {
+protected:
+    void SetUp() override {
+        PackDock::SetUp();
+        dock->Load();
+        dockManager = &Manager();
+        Asset<CurrencySO>("c/Gems").value(0);
+    }
+    template <class T> T& Ui(const std::string& name, engine::Transform* parent = nullptr) {
+        engine::SceneObject& object = engine::SceneObject::Create(name, parent);
+        object.AddComponent<engine::RectTransform>();
+        return *object.AddComponent<T>();
+    }
+    PackDockSlotUI& SlotView(int32_t index) {
+        engine::SceneObject& object = engine::SceneObject::Create("Slot" + std::to_string(index));
+        object.AddComponent<engine::RectTransform>();
+        object.AddComponent<engine::Button>();
+        auto* view = object.AddComponent<PackDockSlotUI>();
+        view->speedUpPriceTxt =
+            engine::Ref<engine::RichText>(&Ui<engine::RichText>("Price", &object.transform()));
+        for (State state : {State::Empty, State::WaitToUnlock, State::Unlocking, State::Unlocked,
+                            State::WaitForAnotherUnlock, State::Queued}) {
+            view->stateContainers.Add(state, engine::Ref<engine::SceneObject>(&engine::SceneObject::Create(
+                                                 engine::EnumText(state), &object.transform())));
+        }
+        view->Initialize(index);
+        return *view;
+    }
+    // The popup with its five footer buttons.
+    PackDockSlotInfoUI& Popup() {
+        engine::SceneObject& object = engine::SceneObject::Create("Info");
+        object.SetActive(false);
+        object.AddComponent<engine::RectTransform>();
+        auto* group = object.AddComponent<engine::CanvasGroup>();
+        auto* visibility = object.AddComponent<Corvane::CanvasGroupVisibility>();
+        visibility->canvasGroup(engine::Ref<engine::CanvasGroup>(group));
+        visibility->animationTime(0.0f);
+        auto* popup = object.AddComponent<PackDockSlotInfoUI>();
+        popup->canvasGroupVisibility = engine::Ref<Corvane::CanvasGroupVisibility>(visibility);
+        popup->waitToUnlockButton =
+            engine::Ref<engine::Button>(&Ui<engine::Button>("Unlock", &object.transform()));
+        popup->waitToQueueButton =
+            engine::Ref<engine::Button>(&Ui<engine::Button>("Queue", &object.transform()));
+        auto& gem = Ui<PackDockOpenByGemButton>("Gem", &object.transform());
+        gem.button = engine::Ref<engine::Button>(gem.sceneObject().AddComponent<engine::Button>());
+        gem.priceToOpen = engine::Ref<engine::RichText>(&Ui<engine::RichText>("GemPrice", &gem.transform()));
+        popup->packDockOpenByGemButton = engine::Ref<PackDockOpenByGemButton>(&gem);
+        popup->packDockOpenByAdsButton = engine::Ref<PackDockOpenByAdsButton>(
+            &Ui<PackDockOpenByAdsButton>("Shorten", &object.transform()));
+        popup->packDockOpenNowByAdsButton = engine::Ref<Corvane::Monetization::RVButtonBehavior>(
+            &Ui<Corvane::Monetization::RVButtonBehavior>("OpenNow", &object.transform()));
+        object.SetActive(true);
+        return *popup;
+    }
+    static bool Shown(const PackDockSlotInfoUI& popup) {
+        return popup.canvasGroupVisibility->canvasGroup()->interactable();
+    }
+    // "unlock queue gem shorten openNow" for the footer buttons shown.
+    static std::string Footer(const PackDockSlotInfoUI& popup) {
+        std::string text;
+        const auto add = [&text](bool shown, const char* name) {
+            if (shown) text += text.empty() ? name : std::string(" ") + name;
+        };
+        add(popup.waitToUnlockButton->sceneObject().activeSelf(), "unlock");
+        add(popup.waitToQueueButton->sceneObject().activeSelf(), "queue");
+        add(popup.packDockOpenByGemButton->sceneObject().activeSelf(), "gem");
+        add(popup.packDockOpenByAdsButton->sceneObject().activeSelf(), "shorten");
+        add(popup.packDockOpenNowByAdsButton->sceneObject().activeSelf(), "openNow");
+        return text;
+    }
+
+    PackDockManager* dockManager = nullptr;
+};
+
+struct FooterCase {
+    const char* name;
+    const char* pack;
+    State state;
+    double ago;
+    std::string footer;
+};
+
+class Footers : public DockScreens, public ::testing::WithParamInterface<FooterCase> {};
+
+TEST_P(Footers, FollowStateAndAdReadiness) {
+    const FooterCase& c = GetParam();
+    Fill(0, c.pack, c.state, Ago(c.ago));
+    PackDockSlotInfoUI& popup = Popup();
+    PackDockSlotUI& view = SlotView(0);
+    view.HandleBtnClicked();
+    EXPECT_TRUE(Shown(popup));
+    EXPECT_EQ(Footer(popup), c.footer);
+}
+
+// Long takes 6000 s, A 3600 s; "Big" is a 7201 s pack made in the test below.
+INSTANTIATE_TEST_SUITE_P(
+    States, Footers,
+    ::testing::Values(FooterCase{"WaitToUnlockReady", "Long", State::WaitToUnlock, 0, "unlock openNow"},
+                      FooterCase{"UnlockingReadyAt7200", "Long", State::Unlocking, -1200, "gem openNow"},
+                      FooterCase{"UnlockingNotReadyAt7201", "Long", State::Unlocking, -1201, "gem shorten"},
+                      FooterCase{"Queued", "A", State::Queued, 0, "gem openNow"},
+                      FooterCase{"WaitToQueue", "A", State::WaitToQueue, 0, "queue gem"}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+TEST_F(DockScreens, AWaitingPackTooLongForAVideoIsPaidFor) {
+    P("Long")->UnlockedDuration(7201);
+    Fill(0, "Long", State::WaitToUnlock);
+    PackDockSlotInfoUI& popup = Popup();
+    SlotView(0).HandleBtnClicked();
+    EXPECT_EQ(Footer(popup), "unlock gem");
+    EXPECT_EQ(popup.packDockOpenByGemButton->price(), 41);
+}
+
+TEST_F(DockScreens, ATapOnAnUnlockedSlotOpensItAndThePopupStaysClosed) {
+    Fill(0, "A", State::Unlocked);
+    PackDockSlotInfoUI& popup = Popup();
+    PackDockSlotUI& view = SlotView(0);
+    view.button()->Press();
+    EXPECT_EQ(opened.size(), 1u);
+    EXPECT_EQ(SlotAt(0).State(), State::Empty);
+    EXPECT_FALSE(Shown(popup));
+    world.Step();
+    EXPECT_FALSE(view.button()->interactable()) << "an Empty slot takes no tap";
+}
+
+TEST_F(DockScreens, TheSlotViewRedrawsOnlyOnAStateChange) {
+    Fill(0, "A", State::WaitToUnlock);
+    PackDockSlotUI& view = SlotView(0);
+    auto container = [&view](State state) { return view.stateContainers.Item(state)->activeSelf(); };
+    EXPECT_TRUE(container(State::WaitToUnlock));
+    // Drawn by hand out of step: an update with the same state keeps it.
+    view.stateContainers.Item(State::WaitToUnlock)->SetActive(false);
+    GameEventHandler::Invoke(GachaPackDockEventCode::OnGachaPackDockUpdated);
+    EXPECT_FALSE(container(State::WaitToUnlock));
+    dockManager->StartUnlock(SlotAt(0), true);
+    EXPECT_TRUE(container(State::Unlocking));
+    EXPECT_FALSE(container(State::WaitToUnlock));
+    EXPECT_TRUE(view.isCountingDown());
+}
+
+TEST_F(DockScreens, TheCountdownPricesEachFrameAndFinishesTheUnlock) {
+    Fill(0, "A", State::WaitToUnlock);
+    PackDockSlotUI& view = SlotView(0);
+    dockManager->StartUnlock(SlotAt(0), true);
+    engine::Clock::Advance(engine::TimeSpan::FromSeconds(3600 - 181));
+    world.Step();
+    EXPECT_EQ(view.speedUpPriceTxt->text(),
+              "2 <size=28><voffset=0>" + Asset<CurrencySO>("c/Gems").InlineSprite());
+    engine::Clock::Advance(engine::TimeSpan::FromSeconds(200));
+    world.Step();
+    EXPECT_EQ(SlotAt(0).State(), State::Unlocked);
+    EXPECT_TRUE(view.stateContainers.Item(State::Unlocked)->activeSelf());
+    EXPECT_FALSE(view.isCountingDown());
+}
+
+TEST_F(DockScreens, ThePremiumButtonPaysWhenItCan) {
+    P("Long")->UnlockedDuration(9000); // 50 units, and too long for a video: the button shows
+    Fill(0, "Long", State::WaitToUnlock);
+    PackDockSlotInfoUI& popup = Popup();
+    PackDockOpenByGemButton& gem = *popup.packDockOpenByGemButton;
+    int enough = 0, short_ = 0, paidClicks = 0, refused = 0;
+    gem.OnEnoughGem.AddListener(engine::Delegate<void()>([&enough] { ++enough; }));
+    gem.OnNotEnoughGem.AddListener(engine::Delegate<void()>([&short_] { ++short_; }));
+    gem.OnEnoughGemClicked.AddListener(engine::Delegate<void()>([&paidClicks] { ++paidClicks; }));
+    gem.OnNotEnoughGemClicked.AddListener(engine::Delegate<void()>([&refused] { ++refused; }));
+    gem.resourceLocation = ResourceLocation::Box;
+    gem.itemID = "dock";
+    SlotView(0).HandleBtnClicked();
+    EXPECT_EQ(gem.price(), 50);
+    EXPECT_EQ(short_, 1);
+    gem.button->Press();
+    EXPECT_EQ(refused, 1);
+    EXPECT_EQ(SlotAt(0).State(), State::WaitToUnlock);
+    Asset<CurrencySO>("c/Gems").value(60);
+    EXPECT_EQ(enough, 1) << "it follows the balance";
+    gem.button->Press();
+    EXPECT_EQ(paidClicks, 1);
+    EXPECT_FLOAT_EQ(Asset<CurrencySO>("c/Gems").value(), 10);
+    EXPECT_EQ(SlotAt(0).State(), State::Unlocked);
+    ASSERT_FALSE(changes.empty());
+    EXPECT_EQ(changes.back().kind, "spend");
+    EXPECT_EQ(changes.back().location, ResourceLocation::Box);
+    EXPECT_EQ(changes.back().itemId, "dock");
+    world.Step();
+    EXPECT_FALSE(Shown(popup)) << "an Unlocked slot closes the popup";
+}
+
+TEST_F(DockScreens, APopupStopsFollowingOnceItHides) {
+    Fill(0, "Long", State::WaitToUnlock);
+    PackDockSlotInfoUI& popup = Popup();
+    SlotView(0).HandleBtnClicked();
+    popup.canvasGroupVisibility->Hide();
+    world.Step();
+    int updates_ = 0;
+    popup.OnUpdateView.Add(
+        engine::Delegate<void(GachaPackDockSlot&)>([&updates_](GachaPackDockSlot&) { ++updates_; }));
+    SlotAt(0).SetState(State::WaitForAnotherUnlock);
+    EXPECT_EQ(updates_, 0);
 }
 
 } // namespace
