@@ -119,6 +119,8 @@ void RegisterPackDockTypes() {
     engine::Register<PackDockOpenByGemButton>();
     engine::Register<PackDockOpenByAdsButton>();
     engine::Register<PackDockSlotInfoUI>();
+    engine::Register<PackDockReplaceNodeUI>();
+    engine::Register<PackDockReplaceUI>();
     engine::Register<PackDockUnlockTime>();
     engine::Register<PackDockQueueCounter>();
 }

@@ -504,6 +504,172 @@ void PackDockSlotInfoUI::Reflect(engine::TypeBuilder<PackDockSlotInfoUI>& t) {
     t.Field("packDockOpenNowByAdsButton", &PackDockSlotInfoUI::packDockOpenNowByAdsButton);
 }
 
+// --- replace popup ------------------------------------------------------------------------------
+
+void PackDockReplaceNodeUI::Setup(::GachaPackDockSlot& slot) {
+    m_Slot = &slot;
+    if (thumbnailImg && slot.GachaPack() != nullptr)
+        thumbnailImg->sprite(ItemSOExtensions::GetThumbnailImage(*slot.GachaPack()));
+    slot.OnStateChanged.Add(this, &PackDockReplaceNodeUI::OnStateChanged);
+    m_LinkedSlots.push_back(&slot);
+    if (button) {
+        button->onClick().AddListener(this, &PackDockReplaceNodeUI::OnButtonClicked);
+        ++m_ButtonLinks;
+    }
+    RaiseLockState();
+}
+
+void PackDockReplaceNodeUI::RaiseLockState() {
+    if (m_Slot != nullptr && m_Slot->State() == State::Unlocked) {
+        OnSlotIsUnlocked.Invoke();
+    } else {
+        OnSlotIsLocked.Invoke();
+    }
+}
+
+void PackDockReplaceNodeUI::OnStateChanged(State, State) {
+    RaiseLockState();
+}
+
+void PackDockReplaceNodeUI::OnButtonClicked() {
+    OnClicked.Invoke(*this);
+}
+
+void PackDockReplaceNodeUI::OnDestroy() {
+    // The slots outlive the views only while the dock manager does.
+    if (PackDockManager::Instance() != nullptr) {
+        for (::GachaPackDockSlot* slot : m_LinkedSlots)
+            slot->OnStateChanged.Remove(this, &PackDockReplaceNodeUI::OnStateChanged);
+    }
+    m_LinkedSlots.clear();
+    if (button) button->onClick().RemoveListener(this, &PackDockReplaceNodeUI::OnButtonClicked);
+}
+
+void PackDockReplaceNodeUI::Reflect(engine::TypeBuilder<PackDockReplaceNodeUI>& t) {
+    t.Base<engine::Behaviour>();
+    t.Field("OnSlotIsUnlocked", &PackDockReplaceNodeUI::OnSlotIsUnlocked);
+    t.Field("OnSlotIsLocked", &PackDockReplaceNodeUI::OnSlotIsLocked);
+    t.Field("OnSelected", &PackDockReplaceNodeUI::OnSelected);
+    t.Field("OnUnselected", &PackDockReplaceNodeUI::OnUnselected);
+    t.Field("thumbnailImg", &PackDockReplaceNodeUI::thumbnailImg);
+    t.Field("button", &PackDockReplaceNodeUI::button);
+}
+
+void PackDockReplaceUI::Awake() {
+    GameEventHandler::AddActionEvent(GachaPackDockEventCode::OnShowReplaceUI, this,
+                                     &PackDockReplaceUI::OnShowReplaceUI);
+    if (closeBtn) closeBtn->onClick().AddListener(this, &PackDockReplaceUI::OnCloseBtnClicked);
+    if (replaceBtn) replaceBtn->onClick().AddListener(this, &PackDockReplaceUI::OnReplaceBtnClicked);
+    if (collectAndReplaceBtn)
+        collectAndReplaceBtn->onClick().AddListener(this, &PackDockReplaceUI::OnCollectAndReplaceBtnClicked);
+}
+
+void PackDockReplaceUI::OnDestroy() {
+    GameEventHandler::RemoveActionEvent(GachaPackDockEventCode::OnShowReplaceUI, this,
+                                        &PackDockReplaceUI::OnShowReplaceUI);
+    if (closeBtn) closeBtn->onClick().RemoveListener(this, &PackDockReplaceUI::OnCloseBtnClicked);
+    if (replaceBtn) replaceBtn->onClick().RemoveListener(this, &PackDockReplaceUI::OnReplaceBtnClicked);
+    if (collectAndReplaceBtn)
+        collectAndReplaceBtn->onClick().RemoveListener(this,
+                                                       &PackDockReplaceUI::OnCollectAndReplaceBtnClicked);
+    PackDockManager* manager = PackDockManager::Instance();
+    if (manager == nullptr) return;
+    const auto& slots = manager->gachaPackDockData().gachaPackDockSlots;
+    for (size_t i = 0; i < nodes.size() && i < slots.size(); ++i) {
+        if (nodes[i]) nodes[i]->OnClicked.Remove(this, &PackDockReplaceUI::OnNodeClicked);
+        slots[i]->OnStateChanged.Remove(this, &PackDockReplaceUI::OnStateChanged);
+    }
+}
+
+void PackDockReplaceUI::Hide() {
+    if (canvasGroupVisibility) canvasGroupVisibility->Hide();
+}
+
+void PackDockReplaceUI::OnShowReplaceUI(const Payload& parameters) {
+    gachaPack = !parameters.empty()
+                    ? parameters[0].TryGet<engine::Ref<GachaSystem::Core::GachaPack>>().value_or(
+                          engine::Ref<GachaSystem::Core::GachaPack>())
+                    : engine::Ref<GachaSystem::Core::GachaPack>();
+    Init();
+    UpdateView();
+    if (canvasGroupVisibility) canvasGroupVisibility->Show();
+}
+
+void PackDockReplaceUI::Init() {
+    if (thumbnailImg && gachaPack) thumbnailImg->sprite(ItemSOExtensions::GetThumbnailImage(*gachaPack));
+    currentNodeUI = nodes.empty() ? engine::Ref<PackDockReplaceNodeUI>() : nodes.front();
+    const auto& slots = Dock().gachaPackDockData().gachaPackDockSlots;
+    for (size_t i = 0; i < slots.size() && i < nodes.size(); ++i) {
+        if (!nodes[i]) continue;
+        if (slots[i]->State() == State::Unlocked) currentNodeUI = nodes[i];
+        nodes[i]->Setup(*slots[i]);
+        nodes[i]->OnClicked.Add(this, &PackDockReplaceUI::OnNodeClicked);
+        slots[i]->OnStateChanged.Add(this, &PackDockReplaceUI::OnStateChanged);
+    }
+    UpdateNodeSelectedState();
+    OnInit.Invoke(gachaPack.get());
+}
+
+void PackDockReplaceUI::UpdateView() {
+    const PackDockReplaceNodeUI* node = currentNodeUI.get();
+    const bool unlocked = node != nullptr && node->GachaPackDockSlot() != nullptr &&
+                          node->GachaPackDockSlot()->State() == State::Unlocked;
+    if (unlocked) {
+        OnSelectUnlockedNode.Invoke();
+    } else {
+        OnSelectLockedNode.Invoke();
+    }
+    SetActive(replaceBtn, !unlocked);
+    SetActive(collectAndReplaceBtn, unlocked);
+}
+
+void PackDockReplaceUI::UpdateNodeSelectedState() {
+    for (const engine::Ref<PackDockReplaceNodeUI>& node : nodes) {
+        if (!node) continue;
+        node == currentNodeUI ? node->Select() : node->Unselect();
+    }
+}
+
+void PackDockReplaceUI::OnStateChanged(State, State newState) {
+    if (newState == State::Unlocked) UpdateView();
+}
+
+void PackDockReplaceUI::OnNodeClicked(PackDockReplaceNodeUI& node) {
+    currentNodeUI = engine::Ref<PackDockReplaceNodeUI>(&node);
+    UpdateNodeSelectedState();
+    UpdateView();
+}
+
+void PackDockReplaceUI::OnCloseBtnClicked() {
+    Hide();
+}
+
+void PackDockReplaceUI::OnReplaceBtnClicked() {
+    if (PackDockReplaceNodeUI* node = currentNodeUI.get();
+        node != nullptr && node->GachaPackDockSlot() != nullptr)
+        Dock().ReplacePack(*node->GachaPackDockSlot(), gachaPack);
+    Hide();
+}
+
+void PackDockReplaceUI::OnCollectAndReplaceBtnClicked() {
+    if (PackDockReplaceNodeUI* node = currentNodeUI.get();
+        node != nullptr && node->GachaPackDockSlot() != nullptr)
+        Dock().CollectAndReplacePack(*node->GachaPackDockSlot(), gachaPack);
+    Hide();
+}
+
+void PackDockReplaceUI::Reflect(engine::TypeBuilder<PackDockReplaceUI>& t) {
+    t.Base<engine::Behaviour>();
+    t.Field("OnSelectUnlockedNode", &PackDockReplaceUI::OnSelectUnlockedNode);
+    t.Field("OnSelectLockedNode", &PackDockReplaceUI::OnSelectLockedNode);
+    t.Field("canvasGroupVisibility", &PackDockReplaceUI::canvasGroupVisibility);
+    t.Field("closeBtn", &PackDockReplaceUI::closeBtn);
+    t.Field("replaceBtn", &PackDockReplaceUI::replaceBtn);
+    t.Field("collectAndReplaceBtn", &PackDockReplaceUI::collectAndReplaceBtn);
+    t.Field("thumbnailImg", &PackDockReplaceUI::thumbnailImg);
+    t.Field("nodes", &PackDockReplaceUI::nodes);
+}
+
 // --- small views --------------------------------------------------------------------------------
 
 void PackDockUnlockTime::UpdateView(GachaPackDockSlot& slot) {

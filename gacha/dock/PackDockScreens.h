@@ -219,6 +219,80 @@ private:
     GachaPackDockSlot* m_FollowedSlot = nullptr;
 };
 
+// One slot in the replace popup.
+class PackDockReplaceNodeUI : public engine::Behaviour {
+public:
+    engine::WiredEvent<> OnSlotIsUnlocked;
+    engine::WiredEvent<> OnSlotIsLocked;
+    engine::WiredEvent<> OnSelected;
+    engine::WiredEvent<> OnUnselected;
+    engine::Event<PackDockReplaceNodeUI&> OnClicked;
+
+    // Links are added on every setup and removed at destruction (a repeated setup links again).
+    virtual void Setup(::GachaPackDockSlot& slot);
+    virtual void OnStateChanged(GachaPackDockSlotState oldState, GachaPackDockSlotState newState);
+    virtual void OnButtonClicked();
+    virtual void Select() { OnSelected.Invoke(); }
+    virtual void Unselect() { OnUnselected.Invoke(); }
+
+    ::GachaPackDockSlot* GachaPackDockSlot() const noexcept { return m_Slot; }
+    engine::Ref<engine::Image> thumbnailImg;
+    engine::Ref<engine::Button> button;
+
+    static void Reflect(engine::TypeBuilder<PackDockReplaceNodeUI>& t);
+
+protected:
+    void OnDestroy() override;
+
+private:
+    void RaiseLockState();
+
+    ::GachaPackDockSlot* m_Slot = nullptr;
+    std::vector<::GachaPackDockSlot*> m_LinkedSlots;
+    int m_ButtonLinks = 0;
+};
+
+// Puts a new pack into an occupied slot, the last Unlocked slot preselected (else the first); an
+// Unlocked slot is collected (opened) before the new pack takes it.
+class PackDockReplaceUI : public engine::Behaviour {
+public:
+    engine::Event<GachaSystem::Core::GachaPack*> OnInit;
+    engine::WiredEvent<> OnSelectUnlockedNode;
+    engine::WiredEvent<> OnSelectLockedNode;
+
+    virtual void OnShowReplaceUI(const Tessarine::Events::Payload& parameters);
+    // The links to the nodes and slots are added on every call and removed at destruction.
+    virtual void Init();
+    virtual void UpdateView();
+    virtual void UpdateNodeSelectedState();
+    virtual void OnStateChanged(GachaPackDockSlotState oldState, GachaPackDockSlotState newState);
+    virtual void OnCloseBtnClicked();
+    virtual void OnNodeClicked(PackDockReplaceNodeUI& node);
+    virtual void OnReplaceBtnClicked();
+    virtual void OnCollectAndReplaceBtnClicked();
+
+    PackDockReplaceNodeUI* currentNode() const noexcept { return currentNodeUI.get(); }
+
+    engine::Ref<Corvane::CanvasGroupVisibility> canvasGroupVisibility;
+    engine::Ref<engine::Button> closeBtn;
+    engine::Ref<engine::Button> replaceBtn;
+    engine::Ref<engine::Button> collectAndReplaceBtn;
+    engine::Ref<engine::Image> thumbnailImg;
+    std::vector<engine::Ref<PackDockReplaceNodeUI>> nodes;
+
+    static void Reflect(engine::TypeBuilder<PackDockReplaceUI>& t);
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    void Hide();
+
+    engine::Ref<GachaSystem::Core::GachaPack> gachaPack;
+    engine::Ref<PackDockReplaceNodeUI> currentNodeUI;
+};
+
 // The remaining time of a slot (the whole duration when it does not unlock); bound in content.
 class PackDockUnlockTime : public engine::Behaviour {
 public:

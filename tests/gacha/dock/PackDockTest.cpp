@@ -600,4 +600,64 @@ TEST_F(DockScreens, APopupStopsFollowingOnceItHides) {
     EXPECT_EQ(updates_, 0);
 }
 
+class ReplacePopup : public DockScreens {
+protected:
+    PackDockReplaceUI& Build() {
+        engine::SceneObject& object = engine::SceneObject::Create("Replace");
+        object.SetActive(false);
+        object.AddComponent<engine::RectTransform>();
+        auto* group = object.AddComponent<engine::CanvasGroup>();
+        auto* visibility = object.AddComponent<Corvane::CanvasGroupVisibility>();
+        visibility->canvasGroup(engine::Ref<engine::CanvasGroup>(group));
+        visibility->animationTime(0.0f);
+        auto* popup = object.AddComponent<PackDockReplaceUI>();
+        popup->canvasGroupVisibility = engine::Ref<Corvane::CanvasGroupVisibility>(visibility);
+        popup->replaceBtn = engine::Ref<engine::Button>(&Ui<engine::Button>("Replace", &object.transform()));
+        popup->collectAndReplaceBtn =
+            engine::Ref<engine::Button>(&Ui<engine::Button>("CollectAndReplace", &object.transform()));
+        for (int i = 0; i < 4; ++i) {
+            auto& node = Ui<PackDockReplaceNodeUI>("Node" + std::to_string(i), &object.transform());
+            node.button = engine::Ref<engine::Button>(node.sceneObject().AddComponent<engine::Button>());
+            popup->nodes.emplace_back(&node);
+        }
+        object.SetActive(true);
+        return *popup;
+    }
+    void Show(GachaPack* pack) {
+        GameEventHandler::Invoke(GachaPackDockEventCode::OnShowReplaceUI,
+                                 {engine::Boxed(engine::Ref<GachaPack>(pack))});
+    }
+};
+
+TEST_F(ReplacePopup, PreselectsTheLastUnlockedSlotElseTheFirst) {
+    Fill(0, "A", State::WaitToUnlock);
+    Fill(1, "B", State::Unlocked);
+    Fill(2, "C", State::Unlocked);
+    Fill(3, "A", State::WaitToUnlock);
+    PackDockReplaceUI& popup = Build();
+    Show(P("Long"));
+    EXPECT_EQ(popup.currentNode(), popup.nodes[2].get());
+    EXPECT_TRUE(popup.collectAndReplaceBtn->sceneObject().activeSelf());
+    EXPECT_FALSE(popup.replaceBtn->sceneObject().activeSelf());
+    popup.collectAndReplaceBtn->Press();
+    ASSERT_EQ(opened.size(), 1u) << "the old pack opens first";
+    EXPECT_EQ(opened[0][1].Get<std::vector<engine::Ref<GachaPack>>>().at(0)->guid(), "C");
+    EXPECT_EQ(Describe(Record()),
+              "WaitToUnlock A 3600, Unlocked B 600, WaitToUnlock Long 6000, WaitToUnlock A 3600 |");
+}
+
+TEST_F(ReplacePopup, WithoutAnUnlockedSlotTheFirstIsReplaced) {
+    for (size_t i = 0; i < 4; ++i)
+        Fill(i, "A", State::WaitToUnlock);
+    PackDockReplaceUI& popup = Build();
+    Show(P("B"));
+    EXPECT_EQ(popup.currentNode(), popup.nodes[0].get());
+    popup.nodes[3]->button->Press();
+    EXPECT_EQ(popup.currentNode(), popup.nodes[3].get());
+    popup.replaceBtn->Press();
+    EXPECT_TRUE(opened.empty());
+    EXPECT_EQ(Describe(Record()),
+              "WaitToUnlock A 3600, WaitToUnlock A 3600, WaitToUnlock A 3600, WaitToUnlock B 600 |");
+}
+
 } // namespace
