@@ -103,6 +103,25 @@ TEST_F(PackOpening, ATapInFlightShowsTheCardAtOnce) {
     EXPECT_EQ(Current(), "ShowingCard") << "one tap, one step: the next state's events do not take it";
 }
 
+TEST_F(PackOpening, TheFirstCardLeavesAfterPointFourSecondsTheNextAfterPointSeven) {
+    BuildScreen();
+    Request(std::nullopt, OnePack());
+    ASSERT_TRUE(StepUntil("WaitForOpen"));
+    const float start = CardFlyingUpStateSO::k_CardY - flyingUp->startYOffset;
+    for (const float delay : {0.4f, 0.7f}) {
+        Tap();
+        ASSERT_EQ(Current(), "CardFlyingUp");
+        EXPECT_FLOAT_EQ(PackAnimator().GetFloat("OpenSpeed"), 1.0f);
+        world.StepSeconds(delay - 0.05f);
+        EXPECT_FLOAT_EQ(flyingUp->cardFXRect()->anchoredPosition().y, start) << delay;
+        world.StepSeconds(0.1f);
+        EXPECT_GT(flyingUp->cardFXRect()->anchoredPosition().y, start) << delay;
+        ASSERT_TRUE(StepUntil("ShowingCard"));
+        EXPECT_FLOAT_EQ(PackAnimator().GetFloat("OpenSpeed"), 3.0f);
+        world.StepSeconds(1.1f);
+    }
+}
+
 TEST_F(PackOpening, ShowingCardWaitsForItsTimeAndTheView) {
     BuildScreen();
     Request(std::nullopt, OnePack());
