@@ -109,11 +109,11 @@ protected:
             spline->spline(engine::Spline({first, last}, false, engine::SplineType::Linear));
             phase->splineContainer = engine::Ref<engine::SplineContainer>(spline);
         } else {
-            engine::Transform& endPoint = SceneObject::Create("End").transform();
-            endPoint.SetParent(&object.transform(), false);
-            endPoint.localPosition(end);
-            endPoint.localRotation(endRotation);
-            phase->endPoint(engine::Ref<engine::Transform>(&endPoint));
+            // A fight's road runs straight ahead: only its length is given.
+            EXPECT_EQ(end.x, 0.0f);
+            EXPECT_EQ(end.y, 0.0f);
+            EXPECT_TRUE(Quaternion::Angle(endRotation, Quaternion::identity()) < 1e-3f);
+            phase->roadLength = end.z;
         }
         return phase;
     }

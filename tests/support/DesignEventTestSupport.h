@@ -16,10 +16,10 @@ public:
     void SendEventLog(const std::string&, const Corvane::Analytics::AnalyticsEventData&) override {}
     void Design_ChapterStart(int c) override { events.push_back("ChapterStart " + std::to_string(c)); }
     void Design_ChapterComplete() override { events.push_back("ChapterComplete"); }
-    void Design_ChapterFail() override {}
+    void Design_ChapterFail() override { events.push_back("ChapterFail"); }
     void Design_LevelStart(int l) override { events.push_back("LevelStart " + std::to_string(l)); }
-    void Design_LevelComplete() override {}
-    void Design_LevelFail() override {}
+    void Design_LevelComplete() override { events.push_back("LevelComplete"); }
+    void Design_LevelFail() override { events.push_back("LevelFail"); }
     void Design_LevelTileCollect(const std::string&, int) override {}
     void Design_ChapterAppSuspend() override {}
     void Design_ChapterAppContinue() override {}
