@@ -30,7 +30,8 @@ void SpiralShapeParticleEmitter::PlayFX() {
 engine::Routine SpiralShapeParticleEmitter::Burst() {
     if (m_SpiralDotParticle) {
         m_SpiralDotParticle->Stop();
-        m_SpiralDotParticle->Play();
+        // Cleared too, so a replay starts from an empty burst.
+        m_SpiralDotParticle->Restart();
     }
     // A copy: the list may be edited while the burst waits.
     const std::vector<ParticleCluster> clusters = m_ParticleClusters;
@@ -73,8 +74,9 @@ void BagDropOnGroundFX::PlayAnim() {
         const float from = m_OriginalBagShadowUniformScale;
         shadow->localScale(engine::Vector3(from, from, from));
         engine::DOScale(*shadow, m_DestinationBagShadowUniformScale, k_Duration);
-        if (auto* renderer = shadow->GetComponent<engine::Renderer>()) {
-            std::shared_ptr<engine::Material> material = renderer->material();
+        engine::Renderer* renderer = shadow->GetComponent<engine::Renderer>();
+        std::shared_ptr<engine::Material> material = renderer != nullptr ? renderer->material() : nullptr;
+        if (material) {
             engine::Color color = material->GetColor("_Color");
             color.a = m_OriginalAlpha;
             material->SetColor("_Color", color);
