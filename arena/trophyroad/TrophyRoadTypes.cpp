@@ -16,8 +16,8 @@
 #include "engine/anim/AnimTypes.h"
 #include "engine/assets/TypeBuilder.h"
 #include "engine/ui/UiTypes.h"
-#include "gacha/AbstractCardController.h"
 #include "gacha/GachaTypes.h"
+#include "gacha/unpack/AbstractCardController.h"
 #include "ui/UiToolkitTypes.h"
 
 void RegisterTrophyRoadTypes() {
@@ -34,7 +34,6 @@ void RegisterTrophyRoadTypes() {
     engine::Register<TrophyRoadSO>();
     engine::Register<TrophyRoadPopupSO>();
     engine::Register<TrophyRoad>();
-    engine::Register<Corvane::UnpackAnimation::AbstractCardController>();
     engine::Register<TrophyRoadRewardUI::ColorsSetup>();
     engine::Register<TrophyRoadRewardUI>();
     engine::Register<TrophyRoadFoundInCardUI>();

@@ -16,10 +16,6 @@ using GachaSystem::Core::DuplicateGachaCardsGroup;
 using GachaSystem::Core::GachaCard;
 using GachaSystem::Core::GachaCard_Currency;
 
-void AbstractCardController::Reflect(engine::TypeBuilder<AbstractCardController>& t) {
-    t.Base<engine::Behaviour>();
-}
-
 std::string CardController::QuantityText(const DuplicateGachaCardsGroup& cardInfo) {
     if (dynamic_cast<const GachaCard_Currency*>(cardInfo.representativeCard.get()) != nullptr) {
         // The members can differ in amount (57 and 80 make 137): show what was granted.

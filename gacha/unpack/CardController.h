@@ -2,8 +2,8 @@
 #include "core/serialization/SerializedDictionary.h"
 #include "engine/assets/TypeBuilderFwd.h"
 #include "engine/math/Color.h"
-#include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
+#include "gacha/unpack/AbstractCardController.h"
 #include "items/RarityType.h"
 #include "ui/text/TextAdapter.h"
 
@@ -18,24 +18,6 @@ struct DuplicateGachaCardsGroup;
 } // namespace GachaSystem::Core
 
 namespace Corvane::UnpackAnimation {
-
-// A shown card; the states wait for IsAnimationEnded before they accept a tap.
-class AbstractCardController : public engine::Behaviour {
-public:
-    bool IsAnimationEnded() const noexcept { return m_IsAnimationEnded; }
-    void IsAnimationEnded(bool value) noexcept { m_IsAnimationEnded = value; }
-
-    virtual void Setup(const GachaSystem::Core::DuplicateGachaCardsGroup& cardInfo, bool isInSummary) = 0;
-    virtual void ToggleTitleVisibility(bool isVisible) = 0;
-
-    static void Reflect(engine::TypeBuilder<AbstractCardController>& t);
-
-protected:
-    AbstractCardController() = default;
-
-private:
-    bool m_IsAnimationEnded = false;
-};
 
 // The card view: title, quantity, thumbnail and a background tinted by rarity (transparent black for
 // a rarity without a colour). A currency group shows "+" and the rounded sum of its members' amounts;

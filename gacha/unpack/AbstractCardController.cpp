@@ -1,4 +1,4 @@
-#include "gacha/AbstractCardController.h"
+#include "gacha/unpack/AbstractCardController.h"
 
 #include "engine/assets/TypeBuilder.h"
 

@@ -9,6 +9,7 @@ struct DuplicateGachaCardsGroup;
 namespace Corvane::UnpackAnimation {
 
 // A card view: shows one stack of equal cards (in the pack opening, its summary, or a reward preview).
+// The opening's states wait for IsAnimationEnded before they accept a tap.
 class AbstractCardController : public engine::Behaviour {
 public:
     bool IsAnimationEnded() const noexcept { return m_IsAnimationEnded; }
