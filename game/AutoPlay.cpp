@@ -191,6 +191,14 @@ private:
     }
 
     void Observe() {
+        // Whatever the game is doing, an attempt (or the way to one) has its budget of game time.
+        if (m_GameTime - m_Attempt.startTime > k_AttemptBudgetSeconds) {
+            const std::string who = m_Level.get() != nullptr || m_LevelsWon > 0
+                                        ? Name() + " attempt " + std::to_string(m_Attempt.number)
+                                        : std::string("before the first level");
+            return Fail(who + ": over " + Fixed(k_AttemptBudgetSeconds, 0) +
+                        " s of game time, last state: " + m_State);
+        }
         const std::string scene = engine::SceneManager::GetActiveScene().name();
         const LoadingCanvas* loading = LoadingCanvas::Instance();
         if (loading != nullptr && loading->isLoading) {
@@ -209,11 +217,6 @@ private:
         ZR_LevelController* level = game != nullptr ? game->LevelController() : nullptr;
         if (level == nullptr || !level->InitCompleted()) return;
         if (level != m_Level.get()) StartAttempt(*level);
-        if (m_GameTime - m_Attempt.startTime > k_AttemptBudgetSeconds) {
-            Fail(Name() + " attempt " + std::to_string(m_Attempt.number) + ": over " +
-                 Fixed(k_AttemptBudgetSeconds, 0) + " s of game time, last state: " + m_State);
-            return;
-        }
         if (m_Ended) return;
         const UIManager* screens = UIManager::Instance();
         if (screens != nullptr) {
