@@ -74,9 +74,10 @@ protected:
         engine::EnsureInputSystem();
         const auto report = engine::AssetDatabase::LoadFiles({
             {"cp/Tile.template.json",
-             R"({"object": {"name": "Tile", "components": [{"type": "engine::BoxCollider", "fields": {}}]}})"},
+             R"({"object": {"name": "Tile", "components": [{"type": "engine::BoxCollider"}]}})"},
             {"resources/Corvane/GlobalGameConfig.asset.json",
-             R"({"type": "Corvane::GameManagement::GlobalGameConfigSO", "fields": {"m_IsDevModeEnabled": false}})"},
+             R"({"type": "Corvane::GameManagement::GlobalGameConfigSO",)"
+             R"( "fields": {"m_IsDevModeEnabled": false}})"},
         });
         ASSERT_TRUE(report.ok()) << report.errors.front();
         tileTemplate = engine::AssetDatabase::Load<engine::ObjectTemplate>("cp/Tile");
