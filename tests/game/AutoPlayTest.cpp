@@ -2,12 +2,10 @@
 #include "tests/support/GameProcessTestSupport.h"
 #include "tests/support/TempFolderTestSupport.h"
 
-#include <nlohmann/json.hpp>
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -73,14 +71,12 @@ TEST(AutoPlay, AnotherSeedCompletesTheChapterToo) {
     EXPECT_NE(played.lines.find("autoplay: result: completed\n"), std::string::npos) << played.lines;
 }
 
-nlohmann::ordered_json ReadJson(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    return nlohmann::ordered_json::parse(in);
-}
-
-void WriteJson(const std::filesystem::path& file, const nlohmann::ordered_json& json) {
-    std::ofstream out(file);
-    out << json.dump(1);
+// The file with every match of the pattern replaced; the test fails when there is none.
+void Replace(const std::filesystem::path& file, const std::string& pattern, const std::string& replacement) {
+    const std::string text = engine::test::ReadText(file);
+    const std::regex expression(pattern);
+    ASSERT_TRUE(std::regex_search(text, expression)) << file << ": " << pattern;
+    engine::test::WriteText(file, std::regex_replace(text, expression, replacement));
 }
 
 // Every perk priced beyond what a fight can earn, a tier that deals them all and a reroll as dear: the
@@ -90,31 +86,14 @@ TEST(AutoPlay, AShopNobodyCanPayIsASoftLockNamingTheShop) {
     std::filesystem::copy(k_Assets, content.path(), std::filesystem::copy_options::recursive);
     for (const char* perk : {"AttackUp", "HealthUp", "Crit", "LifeSteal", "Heal"}) {
         const auto file = content.path() / "levels" / "perks" / (std::string(perk) + ".asset.json");
-        nlohmann::ordered_json json = ReadJson(file);
-        json["fields"]["priceByStack"] = {1000};
-        json["fields"]["maxStack"] = 1;
-        WriteJson(file, json);
+        Replace(file, R"("priceByStack": \[[^\]]*\])", R"("priceByStack": [1000])");
+        if (std::string(perk) == "Heal") Replace(file, R"("maxStack": 0)", R"("maxStack": 1)");
     }
+    // The free pick of the tier becomes a pick of any perk, and the reroll costs as much.
     const auto scene = content.path() / "scenes" / "Gameplay.scene.json";
-    nlohmann::ordered_json json = ReadJson(scene);
-    for (auto& object : json["objects"]) {
-        if (!object.contains("components")) continue;
-        for (auto& component : object["components"]) {
-            if (component["type"] == "PerkSystem") {
-                component["fields"]["_perkRandomTiers"] = nlohmann::ordered_json::parse(R"([{"minCurrency": 0,
-                    "maxCurrency": 1000000, "randomSets": [{"randomStretagies": [{"filter": {
-                      "$type": "CurrencyPerkFilter", "_currencyType": "Tile", "_min": 0, "_max": 1000000},
-                    "perkNum": 3}]}]}])");
-            }
-        }
-        if (!object.contains("children")) continue;
-        for (auto& child : object["children"]) {
-            if (!child.contains("components")) continue;
-            for (auto& component : child["components"])
-                if (component["type"] == "PerkUI") component["fields"]["refreshCost"] = 1000;
-        }
-    }
-    WriteJson(scene, json);
+    Replace(scene, R"("\$type": "FreePerkFilter")",
+            R"("$$type": "CurrencyPerkFilter", "_currencyType": "Tile", "_min": 0, "_max": 1000000)");
+    Replace(scene, R"("refreshCost": 5)", R"("refreshCost": 1000)");
 
     const Played played = AutoPlay({"--seed", "1", "--chapters", "1"}, content.path());
     EXPECT_EQ(played.exitCode, 1) << played.all;
