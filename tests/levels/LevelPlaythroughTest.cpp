@@ -120,9 +120,9 @@ protected:
              R"({"object": {"name": "Goon", "layer": "Enemy", "components": [
                 {"type": "engine::SphereCollider", "fields": {"m_Radius": 0.3}},
                 {"type": "Character", "fields": {"m_EntitySO": {"$asset": "fixture/Enemy"}}}]}})"},
-            {"fixture/Enemy.asset.json",
-             Fighter("8d1c6f0e-49a2-4c1e-9a55-0c2f3e7b1a01",
-                     {Stat("MaxHealth", 10), Stat("AttackDamage", 5), Stat("AttackRange", 50)})},
+            {"fixture/Enemy.asset.json", Fighter("8d1c6f0e-49a2-4c1e-9a55-0c2f3e7b1a01",
+                                                 {Stat("MaxHealth", 10), Stat("AttackDamage", 5),
+                                                  Stat("AttackRange", 50), Stat("MovementSpeed", 3)})},
             {"fixture/Hero.asset.json",
              Fighter("8d1c6f0e-49a2-4c1e-9a55-0c2f3e7b1a02",
                      {Stat("MaxHealth", hero.maxHealth), Stat("AttackDamage", hero.attackDamage),
@@ -317,7 +317,7 @@ protected:
 
     void ExpectNoNewErrors() {
         const auto errors = world.log().Texts(engine::LogLevel::Error);
-        EXPECT_EQ(errors.size(), errorsAtStart) << errors.back();
+        EXPECT_EQ(errors.size(), errorsAtStart) << (errors.empty() ? std::string() : errors.back());
         EXPECT_TRUE(world.log().Texts(engine::LogLevel::Exception).empty())
             << world.log().Texts(engine::LogLevel::Exception)[0];
     }
