@@ -23,6 +23,18 @@
 #include "gacha/RandomPackStrategySO.h"
 #include "gacha/RandomPackWithConditionStrategySO.h"
 #include "gacha/UnpackEventCode.h"
+#include "gacha/dock/GachaPackDockData.h"
+#include "gacha/dock/GachaPackDockTypes.h"
+#include "gacha/dock/PackDockManager.h"
+#include "gacha/dock/PackDockScreens.h"
+#include "gacha/unpack/CardController.h"
+#include "gacha/unpack/OfferNewBagUI.h"
+#include "gacha/unpack/OpenPackAnimationSM.h"
+#include "gacha/unpack/PackModelViews.h"
+#include "gacha/unpack/PackOpeningStates.h"
+#include "gacha/unpack/PackOpeningTransitions.h"
+#include "gacha/unpack/SubPackInfo.h"
+#include "gacha/unpack/SummaryUI.h"
 #include "items/ItemsTypes.h"
 
 namespace {
@@ -52,6 +64,67 @@ void RegisterPackRollTypes() {
     engine::Register<BaseGachaPack>();
 }
 
+void RegisterPackOpeningTypes() {
+    using namespace Corvane::UnpackAnimation;
+    engine::Register<CardPlace>();
+    engine::Register<OfferGachaPack>();
+    engine::Register<OpenPackAnimationSM>();
+    engine::Register<AbstractCardController>();
+    engine::Register<CardController>();
+    engine::Register<Bag>();
+    engine::Register<SpiralShapeParticleEmitter::ParticleCluster>();
+    engine::Register<SpiralShapeParticleEmitter>();
+    engine::Register<BagDropOnGroundFX>();
+    engine::Register<OfferNewBagUI>();
+    engine::Register<SummaryUI>();
+    engine::Register<PackOpeningStateSO>();
+    engine::Register<PreparingStateSO>();
+    engine::Register<DropBagStateSO>();
+    engine::Register<WaitForOpenStateSO>();
+    engine::Register<OfferBagStateSO>();
+    engine::Register<CardFlyingUpStateSO>();
+    engine::Register<CardDropDownStateSO>();
+    engine::Register<ShowingCardStateSO>();
+    engine::Register<SummaryStateSO>();
+    engine::Register<EndStateSO>();
+    engine::Register<PackOpeningTransitionSO>();
+    engine::Register<PrepareToDropBagTransitionSO>();
+    engine::Register<PrepareToCardDropDownTransitionSO>();
+    engine::Register<DropBagToWaitForOpenTransitionSO>();
+    engine::Register<DropBagToOfferBagTransitionSO>();
+    engine::Register<WaitForOpenToFlyingCardTransitionSO>();
+    engine::Register<WaitForOpenToSummaryTransitionSO>();
+    engine::Register<OfferBagToCardFlyingUpTransitionSO>();
+    engine::Register<OfferBagToEndTransitionSO>();
+    engine::Register<CardFlyingUpToShowingCardTransitionSO>();
+    engine::Register<ShowingCardToSummaryTransitionSO>();
+    engine::Register<ShowingCardToCardFlyingUpTransitionSO>();
+    engine::Register<ShowingCardToCardDroppingDownTransitionSO>();
+    engine::Register<SummaryToPrepareTransitionSO>();
+    engine::Register<SummaryToEndTransitionSO>();
+}
+
+void RegisterPackDockTypes() {
+    engine::Register<GachaPackDockSlotState>();
+    core::RegisterEventCodeEnum<GachaPackDockEventCode>();
+    engine::Register<GachaPackDockSlot>();
+    engine::Register<GachaPackDockData>();
+    engine::Register<SavedDataSO<GachaPackDockData>>();
+    engine::Register<GachaPackDockSO>();
+    engine::Register<Singleton<PackDockManager>>();
+    engine::Register<PackDockManager>();
+    engine::Register<TestPackDockSystem>();
+    engine::Register<PackDockSlotUI>();
+    engine::Register<PackDockUI>();
+    engine::Register<PackDockOpenByGemButton>();
+    engine::Register<PackDockOpenByAdsButton>();
+    engine::Register<PackDockSlotInfoUI>();
+    engine::Register<PackDockReplaceNodeUI>();
+    engine::Register<PackDockReplaceUI>();
+    engine::Register<PackDockUnlockTime>();
+    engine::Register<PackDockQueueCounter>();
+}
+
 } // namespace
 
 void RegisterGachaTypes() {
@@ -72,4 +145,6 @@ void RegisterGachaTypes() {
     engine::Register<AbstractPack>();
     engine::Register<GachaPackType>();
     engine::Register<RandomPackWithConditionStrategySO>();
+    RegisterPackOpeningTypes();
+    RegisterPackDockTypes();
 }

@@ -1,6 +1,7 @@
 #include "game/GameTypes.h"
 
 #include "arena/ArenaTypes.h"
+#include "arena/trophyroad/TrophyRoadTypes.h"
 #include "core/CoreTypes.h"
 #include "engine/anim/AnimTypes.h"
 #include "engine/audio/AudioTypes.h"
@@ -38,6 +39,7 @@ void RegisterGameTypes() {
     RegisterItemsTypes();
     RegisterRpgTypes();
     RegisterGachaTypes();
+    RegisterTrophyRoadTypes();
     RegisterLiveTypes();
     RegisterLevelsTypes();
     RegisterArenaTypes();

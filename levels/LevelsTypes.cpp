@@ -31,6 +31,8 @@
 #include "levels/characters/EntityAssets.h"
 #include "levels/characters/Player.h"
 #include "levels/characters/ZR_EntityAttackController.h"
+#include "levels/debug/Cheats.h"
+#include "levels/debug/DebugConsoleScreen.h"
 #include "levels/feedback/TextManager.h"
 #include "levels/feedback/UIManager.h"
 #include "levels/feedback/VFXPool.h"
@@ -50,6 +52,8 @@
 #include "levels/runner/SurferCharacterController.h"
 #include "levels/screens/BattleProgressUI.h"
 #include "levels/screens/EndScreens.h"
+#include "levels/template/JoystickCharacterControl.h"
+#include "levels/template/StateBasedTemplates.h"
 #include "rpg/RpgTypes.h"
 #include "services/ServicesTypes.h"
 
@@ -190,6 +194,23 @@ void RegisterGameplayComponentTypes() {
     engine::Register<Corvane::ForceBasedCharacterController>();
 }
 
+void RegisterTemplateLoopTypes() {
+    using namespace Corvane::Template;
+    engine::Register<GameOverUI>();
+    engine::Register<StateUIController>();
+    engine::Register<StateBasedGameLoopManager>();
+    engine::Register<StateBasedAnalyticsEmitter>();
+    engine::Register<StateBasedLevelEndSoundFX>();
+    engine::Register<StateBasedWinParticleController>();
+    engine::Register<JoystickCharacterControl>();
+    engine::Register<DebugConsoleScreen>();
+    engine::Register<AbsCheat>();
+    engine::Register<CheatAddPerk>();
+    engine::Register<CheatPlayerCurrentHP>();
+    engine::Register<CheatRoot::CheatButtonData>();
+    engine::Register<CheatRoot>();
+}
+
 } // namespace
 
 void RegisterLevelsTypes() {
@@ -207,4 +228,5 @@ void RegisterLevelsTypes() {
     RegisterChapterTypes();
     RegisterAnalyticsTypes();
     RegisterPhysicalCharacterTypes();
+    RegisterTemplateLoopTypes();
 }

@@ -2,16 +2,21 @@
 
 #include "engine/anim/AnimTypes.h"
 #include "engine/assets/TypeBuilder.h"
+#include "engine/camera/CameraTypes.h"
+#include "engine/input/InputTypes.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/render/RenderTypes.h"
+#include "engine/ui/UiTypes.h"
 #include "levels/ForceBasedCharacterController.h"
 #include "levels/TriggerEvent.h"
 #include "levels/gameplay/AutoSpinAround.h"
 #include "levels/gameplay/CallbackRelays.h"
+#include "levels/gameplay/CameraEffects.h"
 #include "levels/gameplay/ColliderEvent.h"
 #include "levels/gameplay/DragdollController.h"
 #include "levels/gameplay/GrenadeProjectile.h"
 #include "levels/gameplay/ObjectPlacer.h"
+#include "levels/gameplay/VirtualJoyStick.h"
 #include "rpg/RpgTypes.h"
 
 void RegisterPhysicalCharacterTypes() {
@@ -30,4 +35,12 @@ void RegisterPhysicalCharacterTypes() {
     engine::Register<TriggerCallbackRelay>();
     engine::Register<CollisionCallbackRelay>();
     engine::Register<AutoSpinAround>();
+    engine::RegisterCameraTypes();
+    engine::RegisterUiTypes();
+    engine::RegisterInputTypes();
+    engine::Register<VirtualJoyStickSharedData>();
+    engine::Register<VirtualJoyStick>();
+    engine::Register<VirtualJoyStickVisual>();
+    engine::Register<CameraFloatPerlin>();
+    engine::Register<ShakeCamController>();
 }

@@ -66,7 +66,7 @@ protected:
     void SetUp() override {
         engine::InstallContent("/nonexistent");
         // resources/ holds every module's configuration; the manager container refers to items/,
-        // analytics/, projectiles/, live/ and, for its saved data, effects/ and social/
+        // analytics/, projectiles/, live/ and, for its saved data, effects/, social/ and gacha/
         RegisterGameTypes();
         const auto report = engine::AssetDatabase::LoadFiles(
             ShippedFiles({"analytics", "audio", "effects", "haptics", "items", "projectiles", "live",
