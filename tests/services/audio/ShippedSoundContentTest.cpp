@@ -69,7 +69,7 @@ protected:
         // analytics/, projectiles/, live/ and, for its saved data, effects/, social/ and gacha/
         RegisterGameTypes();
         const auto report = engine::AssetDatabase::LoadFiles(
-            ShippedFiles({"analytics", "audio", "effects", "haptics", "items", "projectiles", "live",
+            ShippedFiles({"analytics", "audio", "effects", "gacha", "haptics", "items", "projectiles", "live",
                           "resources", "social"}));
         ASSERT_TRUE(report.ok()) << report.errors.front();
     }
