@@ -125,7 +125,6 @@ struct Attempt {
     int currentLevelAtStart = 0;
     bool firstWinDoneAtStart = false;
     bool secondDoneAtStart = false;
-    size_t firstCall = 0;
     double startTime = 0.0;
     std::int64_t startFrame = 0;
 };
@@ -191,6 +190,14 @@ private:
     }
 
     void Observe() {
+        // Whatever the game is doing, an attempt (or the way to one) has its budget of game time.
+        if (m_GameTime - m_Attempt.startTime > k_AttemptBudgetSeconds) {
+            const std::string who = m_Level.get() != nullptr || m_LevelsWon > 0
+                                        ? Name() + " attempt " + std::to_string(m_Attempt.number)
+                                        : std::string("before the first level");
+            return Fail(who + ": over " + Fixed(k_AttemptBudgetSeconds, 0) +
+                        " s of game time, last state: " + m_State);
+        }
         const std::string scene = engine::SceneManager::GetActiveScene().name();
         const LoadingCanvas* loading = LoadingCanvas::Instance();
         if (loading != nullptr && loading->isLoading) {
@@ -209,11 +216,6 @@ private:
         ZR_LevelController* level = game != nullptr ? game->LevelController() : nullptr;
         if (level == nullptr || !level->InitCompleted()) return;
         if (level != m_Level.get()) StartAttempt(*level);
-        if (m_GameTime - m_Attempt.startTime > k_AttemptBudgetSeconds) {
-            Fail(Name() + " attempt " + std::to_string(m_Attempt.number) + ": over " +
-                 Fixed(k_AttemptBudgetSeconds, 0) + " s of game time, last state: " + m_State);
-            return;
-        }
         if (m_Ended) return;
         const UIManager* screens = UIManager::Instance();
         if (screens != nullptr) {
@@ -246,11 +248,10 @@ private:
         const ZR_ChapterStorage* storage = Storage();
         const int chapter = storage != nullptr ? storage->GetSelectedChapterUncapped() : 0;
         const int index = storage != nullptr ? storage->GetSelectedLevelIndex() : 0;
-        const bool same =
-            m_Level.get() == nullptr ? false : (chapter == m_Attempt.chapter && index == m_Attempt.level);
-        const int number = same || (m_Retry && chapter == m_Attempt.chapter && index == m_Attempt.level)
-                               ? m_Attempt.number + 1
-                               : 1;
+        // The same level again (after a loss) is its next attempt.
+        const bool again = m_Attempts > 0 && chapter == m_Attempt.chapter && index == m_Attempt.level;
+        const int number = again ? m_Attempt.number + 1 : 1;
+        ++m_Attempts;
         m_Level = engine::Ref<ZR_LevelController>(&level);
         m_Attempt = Attempt{};
         m_Attempt.chapter = chapter;
@@ -261,15 +262,12 @@ private:
         m_Attempt.currentLevelAtStart = storage != nullptr ? storage->GetCurrentLevelIndex() : 0;
         m_Attempt.firstWinDoneAtStart = FTUEHelper::IsCompleted(FTUESaveKey::ForcePlayChapter_1);
         m_Attempt.secondDoneAtStart = FTUEHelper::IsCompleted(FTUESaveKey::ForcePlayChapter_2);
-        m_Attempt.firstCall = 0;
         m_Attempt.startTime = m_GameTime;
         m_Attempt.startFrame = m_Frame;
         m_RunnersPerLevel = 0;
         for (const auto& phase : level.Phases())
             if (dynamic_cast<const SurferPhase*>(phase.get()) != nullptr) ++m_RunnersPerLevel;
         m_Ended = false;
-        m_Retry = false;
-        m_Started.clear();
         m_State = "level start";
         if (number > k_MaxAttemptsPerLevel)
             Fail(Name() + ": not won in " + std::to_string(k_MaxAttemptsPerLevel) + " attempts");
@@ -427,12 +425,11 @@ private:
         if (!problems.empty()) Fail(Name() + " attempt " + std::to_string(m_Attempt.number) + problems);
         if (won) {
             ++m_LevelsWon;
-            if (m_LevelsWon >= m_Options.chapters * 2) {
+            // Done once the player's position has moved past the last chapter asked for.
+            if (storage != nullptr && storage->GetCurrentChapterUncapped() >= m_Options.chapters) {
                 m_Done = true;
                 return;
             }
-        } else {
-            m_Retry = true;
         }
         m_State = "end screen waiting for a tap";
         Tap(tap);
@@ -442,7 +439,6 @@ private:
     engine::Ref<ZR_LevelController> m_Level;
     Attempt m_Attempt;
     std::string m_State = "boot";
-    std::vector<std::string> m_Started;
     engine::Vector2 m_Pointer = Rest();
     float m_Swing = 8.0f;
     static constexpr int k_FramesAfterTap = 6;
@@ -450,10 +446,10 @@ private:
     bool m_Holding = false;
     bool m_Release = false;
     bool m_Ended = false;
-    bool m_Retry = false;
     bool m_Done = false;
     bool m_Failed = false;
     int m_LevelsWon = 0;
+    int m_Attempts = 0;
     int m_RunnersPerLevel = 0;
     size_t m_CallsSeen = 0;
     std::int64_t m_Frame = 0;

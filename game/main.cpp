@@ -13,6 +13,7 @@
 #include "game/AutoPlay.h"
 #include "game/GameTypes.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -64,6 +65,15 @@ int main(int argc, char** argv) {
     std::optional<engine::PlayerOptions> options =
         engine::ReadCommandLine(static_cast<int>(engineArgv.size()), engineArgv.data(), exitCode);
     if (!options) {
+        const bool help = std::find(args.begin(), args.end(), "--help") != args.end() ||
+                          std::find(args.begin(), args.end(), "-h") != args.end();
+        if (help && exitCode == 0) {
+            std::fputs(
+                "  --autoplay          play the chapters headless as a player would (needs --seed N);\n"
+                "                      one line per attempt, exit code 0 when every level was won\n"
+                "  --chapters K        with --autoplay: how many chapters to play (default 1)\n",
+                stdout);
+        }
         return exitCode;
     }
     std::printf("%s %s\n", engine::build::k_ProductName, engine::build::k_Version);

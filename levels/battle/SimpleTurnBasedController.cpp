@@ -69,6 +69,7 @@ bool SimpleTurnBasedController::IsIn(const std::vector<engine::Ref<Character>>& 
 
 void SimpleTurnBasedController::InitializeCombat() {
     engine::Time::timeScale(timeScale);
+    m_Fighting = true;
     allCombatants.clear();
     for (const auto& player : playerEntities) {
         if (player) allCombatants.push_back(player);
@@ -357,8 +358,14 @@ void SimpleTurnBasedController::AdvanceToNextTurn() {
         return;
     }
     engine::Time::timeScale(1.0f);
+    m_Fighting = false;
     ShowHealthBars(false);
     OnCombatEnded.Invoke();
+}
+
+void SimpleTurnBasedController::OnDestroy() {
+    if (m_Fighting) engine::Time::timeScale(1.0f);
+    m_Fighting = false;
 }
 
 void SimpleTurnBasedController::Reflect(engine::TypeBuilder<SimpleTurnBasedController>& t) {

@@ -83,6 +83,8 @@ public:
 
 protected:
     void Update() override;
+    // A fight cut short by leaving the scene gives the game its normal speed back.
+    void OnDestroy() override;
 
 private:
     void StartTurn();
@@ -101,6 +103,8 @@ private:
     std::vector<engine::Ref<Character>> allCombatants;
     int32_t currentTurnIndex = 0;
     bool isTurnInProgress = false;
+    // A fight runs (the time scale is the fight's).
+    bool m_Fighting = false;
     // Idle until the first fight starts: no turn runs on an empty list.
     TurnState currentTurnState = TurnState::TurnTransition;
     std::unordered_map<const Character*, engine::Vector3> meleeOriginalPositions;

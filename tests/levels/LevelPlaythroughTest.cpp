@@ -319,7 +319,7 @@ protected:
 
     void ExpectNoNewErrors() {
         const auto errors = world.log().Texts(engine::LogLevel::Error);
-        EXPECT_EQ(errors.size(), errorsAtStart) << errors.back();
+        EXPECT_EQ(errors.size(), errorsAtStart) << (errors.empty() ? std::string() : errors.back());
         EXPECT_TRUE(world.log().Texts(engine::LogLevel::Exception).empty())
             << world.log().Texts(engine::LogLevel::Exception)[0];
     }

@@ -84,7 +84,8 @@ TEST(GameBoot, AHeadlessSimulationOfTheGameIsDeterministic) {
     for (const char* line :
          {"[Info] First scene: LoadingScene\n", "[Info] Loading Gameplay\n",
           "[Info] Loading Gameplay: 100%\n", "[Info] Gameplay is ready\n", "[Info] Loading screen hidden\n",
-          "[Info] Ran 400 frames, 6.67 s of game time\n"}) {
+          // The first level plays: its first fight runs at 1.5 times the game's speed.
+          "[Info] Ran 400 frames, 7.86 s of game time\n"}) {
         EXPECT_NE(outputs[0].find(line), std::string::npos) << line << "\n" << outputs[0];
     }
     EXPECT_EQ(outputs[0].find("[Error]"), std::string::npos) << outputs[0];

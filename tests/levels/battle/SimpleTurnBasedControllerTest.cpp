@@ -10,6 +10,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
 #include "engine/math/Quaternion.h"
+#include "engine/object/Destroy.h"
 #include "engine/object/SceneObject.h"
 #include "engine/physics/PrimitiveColliders.h"
 #include "engine/runtime/Random.h"
@@ -398,6 +399,19 @@ INSTANTIATE_TEST_SUITE_P(Keys, DebugKeyTable,
                          [](const ::testing::TestParamInfo<DebugKeyCase>& param) {
                              return std::string(param.param.name);
                          });
+
+// Leaving the scene in the middle of a fight (the pause screen's leave, a test loading another scene)
+// must not carry the fight's speed into the next scene.
+TEST_F(BattleFixture, AFightCutShortByTheControllersEndGivesTheNormalSpeedBack) {
+    Hero({{StatType::MaxHealth, 1000.0f}, {StatType::AttackDamage, 1.0f}});
+    Ranged("Tough", {0, 0, 4}, {{StatType::MaxHealth, 1000.0f}});
+    Begin();
+    world.Step(30);
+    ASSERT_FLOAT_EQ(engine::Time::timeScale(), 1.5f);
+    engine::DestroyImmediate(&battle->sceneObject());
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
+    EXPECT_EQ(ended, 0);
+}
 
 TEST_F(BattleFixture, NothingRunsBeforeTheFirstFight) {
     world.Step(10);

@@ -65,10 +65,12 @@ class ShippedSoundContent : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::InstallContent("/nonexistent");
-        RegisterGameTypes(); // resources/ holds every module's configuration; the manager container refers to
-                             // items/, analytics/, projectiles/ and live/
+        // resources/ holds every module's configuration; the manager container refers to items/,
+        // analytics/, projectiles/, live/ and, for its saved data, effects/, social/ and gacha/
+        RegisterGameTypes();
         const auto report = engine::AssetDatabase::LoadFiles(
-            ShippedFiles({"analytics", "audio", "haptics", "items", "projectiles", "live", "resources"}));
+            ShippedFiles({"analytics", "audio", "effects", "gacha", "haptics", "items", "projectiles", "live",
+                          "resources", "social"}));
         ASSERT_TRUE(report.ok()) << report.errors.front();
     }
     engine::testing::World world;

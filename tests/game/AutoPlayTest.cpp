@@ -1,0 +1,135 @@
+// The auto-play run as the game runs it: `zr --autoplay`, its lines and its exit code.
+#include "tests/support/GameProcessTestSupport.h"
+#include "tests/support/TempFolderTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using engine::test::GameProcess;
+using engine::test::TempFolder;
+
+const std::filesystem::path k_Assets =
+    std::filesystem::path(ZR_TEST_DATA_DIR).parent_path().parent_path() / "assets";
+
+struct Played {
+    int exitCode = -1;
+    std::string lines; // the auto-play's own lines, in order
+    std::string all;
+};
+
+Played AutoPlay(const std::vector<std::string>& args, const std::filesystem::path& assets = k_Assets) {
+    TempFolder work;
+    std::vector<std::string> words = {"--autoplay", "--log-level", "warning", "--assets", assets.string()};
+    words.insert(words.end(), args.begin(), args.end());
+    GameProcess game(words, work.path());
+    Played played;
+    played.exitCode = game.Wait();
+    played.all = game.output();
+    std::istringstream text(played.all);
+    for (std::string line; std::getline(text, line);)
+        if (line.rfind("autoplay: ", 0) == 0) played.lines += line + "\n";
+    return played;
+}
+
+int Count(const std::string& text, const std::string& part) {
+    int count = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++count;
+    return count;
+}
+
+// The first chapter won level by level, with the end screens' pay (80 coins each in chapter 1), and
+// the same seed plays it byte for byte.
+TEST(AutoPlay, SeedOneWinsBothLevelsOfChapterOneTheSameWayTwice) {
+    const Played first = AutoPlay({"--seed", "1", "--chapters", "1"});
+    EXPECT_EQ(first.exitCode, 0) << first.all;
+    EXPECT_EQ(Count(first.lines, "autoplay: C1_L1 attempt 1: won, waves 3/3, coins +80 = 80,"), 1)
+        << first.lines;
+    EXPECT_EQ(Count(first.lines, "autoplay: C1_L2 attempt 1: won, waves 3/3, coins +80 = 160,"), 1)
+        << first.lines;
+    EXPECT_EQ(Count(first.lines, "error"), 0) << first.lines;
+    EXPECT_NE(first.lines.find("autoplay: design events: Complete 6 Start 6 Tiles 4\n"), std::string::npos)
+        << first.lines;
+    EXPECT_NE(first.lines.find("autoplay: result: completed\n"), std::string::npos) << first.lines;
+
+    const Played second = AutoPlay({"--seed", "1", "--chapters", "1"});
+    EXPECT_EQ(second.exitCode, 0);
+    EXPECT_EQ(second.lines, first.lines);
+}
+
+TEST(AutoPlay, AnotherSeedCompletesTheChapterToo) {
+    const Played played = AutoPlay({"--seed", "7", "--chapters", "1"});
+    EXPECT_EQ(played.exitCode, 0) << played.all;
+    EXPECT_EQ(Count(played.lines, ": won, waves 3/3,"), 2) << played.lines;
+    EXPECT_NE(played.lines.find("autoplay: result: completed\n"), std::string::npos) << played.lines;
+}
+
+// The file with every match of the pattern replaced; the test fails when there is none.
+void Replace(const std::filesystem::path& file, const std::string& pattern, const std::string& replacement) {
+    const std::string text = engine::test::ReadText(file);
+    const std::regex expression(pattern);
+    ASSERT_TRUE(std::regex_search(text, expression)) << file << ": " << pattern;
+    engine::test::WriteText(file, std::regex_replace(text, expression, replacement));
+}
+
+// Every perk priced beyond what a fight can earn, a tier that deals them all and a reroll as dear: the
+// first shop can never be paid, and the run says so, naming the shop, instead of waiting.
+TEST(AutoPlay, AShopNobodyCanPayIsASoftLockNamingTheShop) {
+    TempFolder content;
+    std::filesystem::copy(k_Assets, content.path(), std::filesystem::copy_options::recursive);
+    for (const char* perk : {"AttackUp", "HealthUp", "Crit", "LifeSteal", "Heal"}) {
+        const auto file = content.path() / "levels" / "perks" / (std::string(perk) + ".asset.json");
+        Replace(file, R"("priceByStack": \[[^\]]*\])", R"("priceByStack": [1000])");
+        if (std::string(perk) == "Heal") Replace(file, R"("maxStack": 0)", R"("maxStack": 1)");
+    }
+    // The free pick of the tier becomes a pick of any perk, and the reroll costs as much.
+    const auto scene = content.path() / "scenes" / "Gameplay.scene.json";
+    Replace(scene, R"("\$type": "FreePerkFilter")",
+            R"("$$type": "CurrencyPerkFilter", "_currencyType": "Tile", "_min": 0, "_max": 1000000)");
+    Replace(scene, R"("refreshCost": 5)", R"("refreshCost": 1000)");
+
+    const Played played = AutoPlay({"--seed", "1", "--chapters", "1"}, content.path());
+    EXPECT_EQ(played.exitCode, 1) << played.all;
+    EXPECT_NE(played.lines.find(
+                  "autoplay: error: C1_L1 attempt 1: soft lock in the shop of wave 2: no card costs at "
+                  "most "),
+              std::string::npos)
+        << played.lines;
+    EXPECT_NE(played.lines.find("Tiles and the refresh costs 1000\n"), std::string::npos) << played.lines;
+    EXPECT_NE(played.lines.find("autoplay: result: failed\n"), std::string::npos) << played.all;
+    EXPECT_NE(played.all.find("Content check failed: scenes/Gameplay.scene.json: no perk is free"),
+              std::string::npos);
+}
+
+TEST(AutoPlay, HelpListsTheAutoPlayOptions) {
+    TempFolder work;
+    GameProcess game({"--help"}, work.path());
+    ASSERT_EQ(game.Wait(), 0);
+    for (const char* option : {"--autoplay", "--chapters K", "--seed N"})
+        EXPECT_NE(game.output().find("\n  " + std::string(option) + " "), std::string::npos) << option;
+}
+
+TEST(AutoPlay, ChaptersWithoutAutoPlayOrABadCountIsACommandLineError) {
+    TempFolder work;
+    struct Case {
+        std::vector<std::string> args;
+        const char* message;
+    };
+    for (const Case& c : {Case{{"--chapters", "1"}, "--chapters is an option of --autoplay"},
+                          Case{{"--autoplay", "--chapters", "0", "--seed", "1"}, "--chapters needs a number"},
+                          Case{{"--autoplay", "--chapters", "1"}, "--autoplay needs --seed N"}}) {
+        SCOPED_TRACE(c.message);
+        GameProcess game(c.args, work.path());
+        EXPECT_EQ(game.Wait(), 2) << c.message;
+        EXPECT_NE(game.output().find(c.message), std::string::npos) << game.output();
+    }
+}
+
+} // namespace
