@@ -7,6 +7,7 @@
 #include "arena/PlayerDatabaseSO.h"
 #include "core/persistence/PPrefStringVariable.h"
 #include "game/GameTypes.h"
+#include "tests/support/ShippedGameTestSupport.h"
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/object/FindObjects.h"
@@ -22,17 +23,9 @@
 
 namespace {
 
-const std::filesystem::path k_Assets =
-    std::filesystem::path(ZR_TEST_DATA_DIR).parent_path().parent_path() / "assets";
-
 TEST(ShippedSocialContent, FlagsRivalsAndTheBoardAreInPlace) {
     engine::testing::World world;
-    RegisterGameTypes();
-    engine::InstallContent(k_Assets);
-    world.Boot();
-    world.StepSeconds(6.0);
-    engine::SceneManager::LoadScene("MainScene");
-    world.Step(2);
+    shipped_game::BootInto(world, "MainScene");
 
     const auto* flags = engine::AssetDatabase::Load<NationalFlagManagerSO>("social/NationalFlagManager");
     ASSERT_NE(flags, nullptr);

@@ -10,6 +10,7 @@
 #include "services/gamemanagement/ManagerContainer.h"
 #include "services/popups/GlobalPopupConfigSO.h"
 #include "services/popups/PopupManager.h"
+#include "tests/support/ShippedGameTestSupport.h"
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/object/FindObjects.h"
@@ -36,12 +37,7 @@ const std::filesystem::path k_GameAssets =
 // The shipped game, booted as the game boots, past the loading scene and through one more scene load.
 TEST(ShippedLevelsContent, TheBootHasOneAnalyticsManagerWithTheGamesServiceAndTheChapterStorage) {
     engine::testing::World world;
-    RegisterGameTypes();
-    engine::InstallContent(k_GameAssets);
-    world.Boot();
-    world.StepSeconds(6.0);
-    engine::SceneManager::LoadScene("MainScene");
-    world.Step(2);
+    shipped_game::BootInto(world, "MainScene");
 
     EXPECT_EQ(engine::FindObjectsOfType<Corvane::Analytics::AnalyticsManager>(true).size(), 1u);
     const auto* manager = Corvane::Analytics::AnalyticsManager::Instance();
@@ -69,12 +65,7 @@ TEST(ShippedLevelsContent, TheBootHasOneAnalyticsManagerWithTheGamesServiceAndTh
 // buttons and their stars, the three card backgrounds and a reroll for 5 tiles.
 TEST(ShippedLevelsContent, TheLevelSceneHoldsTheBattleAndThePerkShop) {
     engine::testing::World world;
-    RegisterGameTypes();
-    engine::InstallContent(k_GameAssets);
-    world.Boot();
-    world.StepSeconds(6.0);
-    engine::SceneManager::LoadScene("Gameplay");
-    world.Step(2);
+    shipped_game::BootInto(world, "Gameplay");
 
     const auto* battle = SimpleTurnBasedController::Instance();
     ASSERT_NE(battle, nullptr);

@@ -2,6 +2,7 @@
 #include "gacha/dock/GachaPackDockData.h"
 #include "gacha/dock/PackDockManager.h"
 #include "game/GameTypes.h"
+#include "tests/support/ShippedGameTestSupport.h"
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/player/ContentLayer.h"
@@ -14,17 +15,9 @@
 
 namespace {
 
-const std::filesystem::path k_Assets =
-    std::filesystem::path(ZR_TEST_DATA_DIR).parent_path().parent_path() / "assets";
-
 TEST(ShippedDock, TheMainSceneRunsAFourSlotDock) {
     engine::testing::World world;
-    RegisterGameTypes();
-    engine::InstallContent(k_Assets);
-    world.Boot();
-    world.StepSeconds(6.0);
-    engine::SceneManager::LoadScene("MainScene");
-    world.Step(2);
+    shipped_game::BootInto(world, "MainScene");
 
     PackDockManager* manager = PackDockManager::Instance();
     ASSERT_NE(manager, nullptr);

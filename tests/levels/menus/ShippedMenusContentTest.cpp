@@ -6,6 +6,7 @@
 #include "levels/menus/SettingScreen.h"
 #include "levels/skilltree/SkillTreeUI.h"
 #include "levels/skilltree/SkillTreeWidgets.h"
+#include "tests/support/ShippedGameTestSupport.h"
 
 #include "engine/object/FindObjects.h"
 #include "engine/object/SceneObject.h"
@@ -73,12 +74,7 @@ TEST(ShippedMenusContent, TheMainSceneBuildsItsMenusAfterTheFirstWin) {
 // level not to be left.
 TEST(ShippedMenusContent, GameplayHasThePauseMenuWithoutALeaveButtonAtFirst) {
     engine::testing::World world;
-    RegisterGameTypes();
-    engine::InstallContent(k_GameAssets);
-    world.Boot();
-    world.StepSeconds(6.0);
-    engine::SceneManager::LoadScene("Gameplay");
-    world.Step(2);
+    shipped_game::BootInto(world, "Gameplay");
 
     PauseScreen* pause = Only<PauseScreen>();
     ASSERT_NE(pause, nullptr);

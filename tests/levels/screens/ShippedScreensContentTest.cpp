@@ -5,6 +5,7 @@
 #include "levels/chapters/ZR_ChapterStorage.h"
 #include "levels/screens/BattleProgressUI.h"
 #include "levels/screens/EndScreens.h"
+#include "tests/support/ShippedGameTestSupport.h"
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/object/FindObjects.h"
@@ -26,19 +27,9 @@
 
 namespace {
 
-const std::filesystem::path k_GameAssets =
-    std::filesystem::path(ZR_TEST_DATA_DIR).parent_path().parent_path() / "assets";
-
 class ShippedScreens : public ::testing::Test {
 protected:
-    void SetUp() override {
-        RegisterGameTypes();
-        engine::InstallContent(k_GameAssets);
-        world.Boot();
-        world.StepSeconds(6.0);
-        engine::SceneManager::LoadScene("Gameplay");
-        world.Step(2);
-    }
+    void SetUp() override { shipped_game::BootInto(world, "Gameplay"); }
 
     template <class T> T& Only() {
         const auto found = engine::FindObjectsOfType<T>(true);
