@@ -3,6 +3,7 @@
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/TypeBuilder.h"
 #include "engine/base/Format.h"
+#include "engine/math/Mathf.h"
 #include "engine/object/Destroy.h"
 #include "engine/object/SceneObject.h"
 #include "engine/object/Transform.h"
@@ -23,7 +24,6 @@
 #include "ui/visibility/CanvasGroupVisibility.h"
 
 #include <cctype>
-#include <cmath>
 
 using Corvane::RPG::StatType;
 
@@ -36,7 +36,7 @@ std::string UpperCased(std::string text) {
 }
 
 int32_t Floored(float value, bool usePercentage) {
-    return static_cast<int32_t>(std::floor(usePercentage ? value * 100.0f : value));
+    return engine::Mathf::FloorToInt(usePercentage ? value * 100.0f : value);
 }
 
 std::string ValueText(int32_t value, bool usePercentage) {

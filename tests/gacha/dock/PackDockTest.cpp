@@ -413,6 +413,19 @@ protected:
         object.AddComponent<engine::RectTransform>();
         return *object.AddComponent<T>();
     }
+    // A popup component on an inactive object whose canvas-group visibility switches at once.
+    template <class T> T& HiddenPopup(const std::string& name) {
+        engine::SceneObject& object = engine::SceneObject::Create(name);
+        object.SetActive(false);
+        object.AddComponent<engine::RectTransform>();
+        auto* group = object.AddComponent<engine::CanvasGroup>();
+        auto* visibility = object.AddComponent<Corvane::CanvasGroupVisibility>();
+        visibility->canvasGroup(engine::Ref<engine::CanvasGroup>(group));
+        visibility->animationTime(0.0f);
+        auto* popup = object.AddComponent<T>();
+        popup->canvasGroupVisibility = engine::Ref<Corvane::CanvasGroupVisibility>(visibility);
+        return *popup;
+    }
     PackDockSlotUI& SlotView(int32_t index) {
         engine::SceneObject& object = engine::SceneObject::Create("Slot" + std::to_string(index));
         object.AddComponent<engine::RectTransform>();
@@ -430,15 +443,8 @@ protected:
     }
     // The popup with its five footer buttons.
     PackDockSlotInfoUI& Popup() {
-        engine::SceneObject& object = engine::SceneObject::Create("Info");
-        object.SetActive(false);
-        object.AddComponent<engine::RectTransform>();
-        auto* group = object.AddComponent<engine::CanvasGroup>();
-        auto* visibility = object.AddComponent<Corvane::CanvasGroupVisibility>();
-        visibility->canvasGroup(engine::Ref<engine::CanvasGroup>(group));
-        visibility->animationTime(0.0f);
-        auto* popup = object.AddComponent<PackDockSlotInfoUI>();
-        popup->canvasGroupVisibility = engine::Ref<Corvane::CanvasGroupVisibility>(visibility);
+        auto* popup = &HiddenPopup<PackDockSlotInfoUI>("Info");
+        engine::SceneObject& object = popup->sceneObject();
         popup->waitToUnlockButton =
             engine::Ref<engine::Button>(&Ui<engine::Button>("Unlock", &object.transform()));
         popup->waitToQueueButton =
@@ -603,15 +609,8 @@ TEST_F(DockScreens, APopupStopsFollowingOnceItHides) {
 class ReplacePopup : public DockScreens {
 protected:
     PackDockReplaceUI& Build() {
-        engine::SceneObject& object = engine::SceneObject::Create("Replace");
-        object.SetActive(false);
-        object.AddComponent<engine::RectTransform>();
-        auto* group = object.AddComponent<engine::CanvasGroup>();
-        auto* visibility = object.AddComponent<Corvane::CanvasGroupVisibility>();
-        visibility->canvasGroup(engine::Ref<engine::CanvasGroup>(group));
-        visibility->animationTime(0.0f);
-        auto* popup = object.AddComponent<PackDockReplaceUI>();
-        popup->canvasGroupVisibility = engine::Ref<Corvane::CanvasGroupVisibility>(visibility);
+        auto* popup = &HiddenPopup<PackDockReplaceUI>("Replace");
+        engine::SceneObject& object = popup->sceneObject();
         popup->replaceBtn = engine::Ref<engine::Button>(&Ui<engine::Button>("Replace", &object.transform()));
         popup->collectAndReplaceBtn =
             engine::Ref<engine::Button>(&Ui<engine::Button>("CollectAndReplace", &object.transform()));
