@@ -1,9 +1,8 @@
 #include "engine/net/TransferWorker.h"
 
+#include "engine/net/CurlLibrary.h"
 #include "engine/net/WebAddress.h"
 #include "engine/storage/AtomicFile.h"
-
-#include <curl/curl.h>
 
 #include <algorithm>
 #include <condition_variable>
@@ -23,17 +22,22 @@ constexpr const char* k_UserAgent = "ZR/1";
 // As browsers do: more transfers to one host wait for a free connection instead of flooding it.
 constexpr long k_MaxHostConnections = 6;
 
+// Everything below the worker's multi handle runs only once that handle exists, so libcurl is loaded.
+const CurlLibrary& Api() {
+    return *Curl();
+}
+
 // State shared by the main thread and one worker thread. The worker holds it too, so a worker that
 // outlives a bounded stop still has everything it touches.
 struct WorkerShared {
-    WorkerShared() : multi(curl_multi_init()) {
+    WorkerShared() : multi(Curl() != nullptr ? Curl()->multi_init() : nullptr) {
         if (multi != nullptr) {
-            curl_multi_setopt(multi, CURLMOPT_MAX_HOST_CONNECTIONS, k_MaxHostConnections);
+            Api().multi_setopt(multi, CURLMOPT_MAX_HOST_CONNECTIONS, k_MaxHostConnections);
         }
     }
     ~WorkerShared() {
         if (multi != nullptr) {
-            curl_multi_cleanup(multi);
+            Api().multi_cleanup(multi);
         }
     }
     WorkerShared(const WorkerShared&) = delete;
@@ -52,14 +56,14 @@ struct WorkerShared {
 class Easy {
 public:
     explicit Easy(std::shared_ptr<HttpTransfer> transfer)
-        : m_Transfer(std::move(transfer)), m_Handle(curl_easy_init()) {
+        : m_Transfer(std::move(transfer)), m_Handle(Api().easy_init()) {
         m_ErrorBuffer[0] = '\0';
     }
     ~Easy() {
         if (m_Handle != nullptr) {
-            curl_easy_cleanup(m_Handle);
+            Api().easy_cleanup(m_Handle);
         }
-        curl_slist_free_all(m_Headers);
+        Api().slist_free_all(m_Headers);
     }
     Easy(const Easy&) = delete;
     Easy& operator=(const Easy&) = delete;
@@ -126,43 +130,43 @@ bool Easy::Configure() {
         return false;
     }
     const HttpTransferOptions& o = m_Transfer->options;
-    bool ok = curl_easy_setopt(m_Handle, CURLOPT_URL, o.url.c_str()) == CURLE_OK;
+    bool ok = Api().easy_setopt(m_Handle, CURLOPT_URL, o.url.c_str()) == CURLE_OK;
     // Only the two web schemes, also after redirects; certificates are always checked.
-    ok = ok && curl_easy_setopt(m_Handle, CURLOPT_PROTOCOLS_STR, "http,https") == CURLE_OK;
-    ok = ok && curl_easy_setopt(m_Handle, CURLOPT_REDIR_PROTOCOLS_STR, "http,https") == CURLE_OK;
-    curl_easy_setopt(m_Handle, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(m_Handle, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(m_Handle, CURLOPT_FOLLOWLOCATION, o.redirectLimit > 0 ? 1L : 0L);
-    curl_easy_setopt(m_Handle, CURLOPT_MAXREDIRS, o.redirectLimit);
-    curl_easy_setopt(m_Handle, CURLOPT_CONNECTTIMEOUT_MS, o.connectTimeoutMs);
-    curl_easy_setopt(m_Handle, CURLOPT_TIMEOUT_MS, o.timeoutMs);
-    curl_easy_setopt(m_Handle, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(m_Handle, CURLOPT_ERRORBUFFER, m_ErrorBuffer);
-    curl_easy_setopt(m_Handle, CURLOPT_USERAGENT, k_UserAgent);
-    curl_easy_setopt(m_Handle, CURLOPT_ACCEPT_ENCODING, "");
-    curl_easy_setopt(m_Handle, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(o.maxResponseBytes));
-    curl_easy_setopt(m_Handle, CURLOPT_WRITEFUNCTION, &Easy::OnBody);
-    curl_easy_setopt(m_Handle, CURLOPT_WRITEDATA, this);
-    curl_easy_setopt(m_Handle, CURLOPT_HEADERFUNCTION, &Easy::OnHeader);
-    curl_easy_setopt(m_Handle, CURLOPT_HEADERDATA, this);
-    curl_easy_setopt(m_Handle, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(m_Handle, CURLOPT_XFERINFOFUNCTION, &Easy::OnProgress);
-    curl_easy_setopt(m_Handle, CURLOPT_XFERINFODATA, this);
+    ok = ok && Api().easy_setopt(m_Handle, CURLOPT_PROTOCOLS_STR, "http,https") == CURLE_OK;
+    ok = ok && Api().easy_setopt(m_Handle, CURLOPT_REDIR_PROTOCOLS_STR, "http,https") == CURLE_OK;
+    Api().easy_setopt(m_Handle, CURLOPT_SSL_VERIFYPEER, 1L);
+    Api().easy_setopt(m_Handle, CURLOPT_SSL_VERIFYHOST, 2L);
+    Api().easy_setopt(m_Handle, CURLOPT_FOLLOWLOCATION, o.redirectLimit > 0 ? 1L : 0L);
+    Api().easy_setopt(m_Handle, CURLOPT_MAXREDIRS, o.redirectLimit);
+    Api().easy_setopt(m_Handle, CURLOPT_CONNECTTIMEOUT_MS, o.connectTimeoutMs);
+    Api().easy_setopt(m_Handle, CURLOPT_TIMEOUT_MS, o.timeoutMs);
+    Api().easy_setopt(m_Handle, CURLOPT_NOSIGNAL, 1L);
+    Api().easy_setopt(m_Handle, CURLOPT_ERRORBUFFER, m_ErrorBuffer);
+    Api().easy_setopt(m_Handle, CURLOPT_USERAGENT, k_UserAgent);
+    Api().easy_setopt(m_Handle, CURLOPT_ACCEPT_ENCODING, "");
+    Api().easy_setopt(m_Handle, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(o.maxResponseBytes));
+    Api().easy_setopt(m_Handle, CURLOPT_WRITEFUNCTION, &Easy::OnBody);
+    Api().easy_setopt(m_Handle, CURLOPT_WRITEDATA, this);
+    Api().easy_setopt(m_Handle, CURLOPT_HEADERFUNCTION, &Easy::OnHeader);
+    Api().easy_setopt(m_Handle, CURLOPT_HEADERDATA, this);
+    Api().easy_setopt(m_Handle, CURLOPT_NOPROGRESS, 0L);
+    Api().easy_setopt(m_Handle, CURLOPT_XFERINFOFUNCTION, &Easy::OnProgress);
+    Api().easy_setopt(m_Handle, CURLOPT_XFERINFODATA, this);
     if (o.method == "POST") {
-        curl_easy_setopt(m_Handle, CURLOPT_POST, 1L);
-        curl_easy_setopt(m_Handle, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(o.body.size()));
-        curl_easy_setopt(m_Handle, CURLOPT_POSTFIELDS, o.body.data()); // the transfer owns the body
+        Api().easy_setopt(m_Handle, CURLOPT_POST, 1L);
+        Api().easy_setopt(m_Handle, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(o.body.size()));
+        Api().easy_setopt(m_Handle, CURLOPT_POSTFIELDS, o.body.data()); // the transfer owns the body
     }
     for (const auto& [name, value] : o.headers) {
         const std::string line = name + ": " + value;
-        curl_slist* grown = curl_slist_append(m_Headers, line.c_str());
+        curl_slist* grown = Api().slist_append(m_Headers, line.c_str());
         if (grown == nullptr) {
             return false;
         }
         m_Headers = grown;
     }
     if (m_Headers != nullptr) {
-        curl_easy_setopt(m_Handle, CURLOPT_HTTPHEADER, m_Headers);
+        Api().easy_setopt(m_Handle, CURLOPT_HTTPHEADER, m_Headers);
     }
     return ok;
 }
@@ -188,7 +192,7 @@ void SaveBody(HttpTransfer& t) {
 void Easy::Finish(CURLcode code) {
     HttpTransfer& t = *m_Transfer;
     long status = 0;
-    curl_easy_getinfo(m_Handle, CURLINFO_RESPONSE_CODE, &status);
+    Api().easy_getinfo(m_Handle, CURLINFO_RESPONSE_CODE, &status);
     t.responseCode = status;
     if (code == CURLE_OUT_OF_MEMORY && !m_HeadersDone) {
         // libcurl refuses a header past its own limit as "Out of memory".
@@ -199,7 +203,7 @@ void Easy::Finish(CURLcode code) {
                                                         " bytes");
     } else if (code != CURLE_OK) {
         Fail(WebRequestResult::ConnectionError,
-             m_ErrorBuffer[0] != '\0' ? m_ErrorBuffer : curl_easy_strerror(code));
+             m_ErrorBuffer[0] != '\0' ? m_ErrorBuffer : Api().easy_strerror(code));
     } else if (status >= 400) {
         t.body = std::move(m_Body);
         Fail(WebRequestResult::ProtocolError,
@@ -230,10 +234,10 @@ public:
             Start();
             Drop();
             int running = 0;
-            curl_multi_perform(m_Shared->multi, &running);
+            Api().multi_perform(m_Shared->multi, &running);
             Reap();
-            curl_multi_poll(m_Shared->multi, nullptr, 0, m_Live.empty() ? k_IdlePollMs : k_BusyPollMs,
-                            nullptr);
+            Api().multi_poll(m_Shared->multi, nullptr, 0, m_Live.empty() ? k_IdlePollMs : k_BusyPollMs,
+                             nullptr);
         }
         while (!m_Live.empty()) {
             Remove(m_Live.size() - 1);
@@ -256,7 +260,7 @@ private:
     void Start() {
         for (auto& transfer : m_Added) {
             auto easy = std::make_unique<Easy>(transfer);
-            if (!easy->Configure() || curl_multi_add_handle(m_Shared->multi, easy->handle()) != CURLM_OK) {
+            if (!easy->Configure() || Api().multi_add_handle(m_Shared->multi, easy->handle()) != CURLM_OK) {
                 FinishUnstarted(*transfer, "The request could not be set up");
                 continue;
             }
@@ -276,7 +280,7 @@ private:
 
     void Reap() {
         int left = 0;
-        while (CURLMsg* message = curl_multi_info_read(m_Shared->multi, &left)) {
+        while (CURLMsg* message = Api().multi_info_read(m_Shared->multi, &left)) {
             if (message->msg != CURLMSG_DONE) {
                 continue;
             }
@@ -291,7 +295,7 @@ private:
     }
 
     void Remove(std::size_t index) {
-        curl_multi_remove_handle(m_Shared->multi, m_Live[index]->handle());
+        Api().multi_remove_handle(m_Shared->multi, m_Live[index]->handle());
         m_Live.erase(m_Live.begin() + static_cast<std::ptrdiff_t>(index));
     }
 
@@ -312,7 +316,6 @@ struct WorkerHandle {
         if (shared) {
             return;
         }
-        EnsureCurl();
         shared = std::make_shared<WorkerShared>();
         if (shared->multi != nullptr) {
             thread = std::thread([loop = WorkerLoop(shared)]() mutable { loop.Run(); });
@@ -328,7 +331,7 @@ struct WorkerHandle {
         {
             std::unique_lock lock(shared->mutex);
             shared->stop = true;
-            curl_multi_wakeup(shared->multi);
+            Api().multi_wakeup(shared->multi);
             exited = shared->exitedSignal.wait_for(lock, bound, [&] { return shared->exited; });
         }
         if (exited) {
@@ -364,7 +367,7 @@ void TransferWorker::Submit(std::shared_ptr<HttpTransfer> transfer) {
     }
     std::lock_guard lock(handle.shared->mutex);
     handle.shared->added.push_back(std::move(transfer));
-    curl_multi_wakeup(handle.shared->multi);
+    Api().multi_wakeup(handle.shared->multi);
 }
 
 void TransferWorker::Cancel(const std::shared_ptr<HttpTransfer>& transfer) {
@@ -375,7 +378,7 @@ void TransferWorker::Cancel(const std::shared_ptr<HttpTransfer>& transfer) {
     }
     std::lock_guard lock(handle.shared->mutex);
     handle.shared->cancelled.push_back(transfer);
-    curl_multi_wakeup(handle.shared->multi);
+    Api().multi_wakeup(handle.shared->multi);
 }
 
 void TransferWorker::Stop(std::chrono::milliseconds bound) {

@@ -1,21 +1,25 @@
 #include "engine/net/WebAddress.h"
 
-#include <curl/curl.h>
+#include "engine/net/CurlLibrary.h"
 
 #include <algorithm>
 #include <atomic>
 #include <cctype>
 #include <memory>
-#include <mutex>
 
 namespace engine::detail {
 namespace {
 
+// Only reached once the address check has found libcurl loaded.
+const CurlLibrary& Api() {
+    return *Curl();
+}
+
 struct UrlDeleter {
-    void operator()(CURLU* url) const { curl_url_cleanup(url); }
+    void operator()(CURLU* url) const { Api().url_cleanup(url); }
 };
 struct TextDeleter {
-    void operator()(char* text) const { curl_free(text); }
+    void operator()(char* text) const { Api().free(text); }
 };
 
 std::string Lower(std::string text) {
@@ -41,27 +45,24 @@ bool IsLoopbackOnly() noexcept {
     return s_LoopbackOnly;
 }
 
-void EnsureCurl() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-
 std::optional<std::string> CheckWebAddress(const std::string& url) {
-    EnsureCurl();
     if (url.empty()) {
         return "Malformed URL: the address is empty";
     }
-    std::unique_ptr<CURLU, UrlDeleter> parsed(curl_url());
+    if (Curl() == nullptr) {
+        return "The network layer could not be set up";
+    }
+    std::unique_ptr<CURLU, UrlDeleter> parsed(Api().url());
     if (!parsed) {
         return "Malformed URL: out of memory";
     }
     // Unknown schemes parse too, so they are reported as refused schemes rather than as bad text.
-    const CURLUcode code = curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), CURLU_NON_SUPPORT_SCHEME);
+    const CURLUcode code = Api().url_set(parsed.get(), CURLUPART_URL, url.c_str(), CURLU_NON_SUPPORT_SCHEME);
     if (code != CURLUE_OK) {
-        return std::string("Malformed URL: ") + curl_url_strerror(code);
+        return std::string("Malformed URL: ") + Api().url_strerror(code);
     }
     char* rawScheme = nullptr;
-    if (curl_url_get(parsed.get(), CURLUPART_SCHEME, &rawScheme, 0) != CURLUE_OK) {
+    if (Api().url_get(parsed.get(), CURLUPART_SCHEME, &rawScheme, 0) != CURLUE_OK) {
         return "Malformed URL: no scheme";
     }
     const std::unique_ptr<char, TextDeleter> scheme(rawScheme);
@@ -70,7 +71,7 @@ std::optional<std::string> CheckWebAddress(const std::string& url) {
         return "Unsupported protocol \"" + name + "\": only http and https addresses are accepted";
     }
     char* rawHost = nullptr;
-    if (curl_url_get(parsed.get(), CURLUPART_HOST, &rawHost, 0) != CURLUE_OK) {
+    if (Api().url_get(parsed.get(), CURLUPART_HOST, &rawHost, 0) != CURLUE_OK) {
         return "Malformed URL: no host";
     }
     const std::unique_ptr<char, TextDeleter> host(rawHost);

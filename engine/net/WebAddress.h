@@ -13,7 +13,4 @@ std::optional<std::string> CheckWebAddress(const std::string& url);
 void SetLoopbackOnly(bool loopbackOnly) noexcept;
 bool IsLoopbackOnly() noexcept;
 
-// Sets libcurl up for the process (once; any thread).
-void EnsureCurl();
-
 } // namespace engine::detail

@@ -1,6 +1,8 @@
 #include "engine/storage/SaveCrypto.h"
 
+#include "engine/BuildConfig.h"
 #include "engine/base/Error.h"
+#include "engine/base/SharedLibrary.h"
 #include "engine/storage/Base64.h"
 
 #include <openssl/crypto.h>
@@ -12,10 +14,74 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <tuple>
 
 namespace engine::storage {
 namespace {
+
+// The libcrypto functions save files use, bound on the first encrypted entry: a run that reads or writes
+// none maps no crypto library.
+struct CryptoLibrary {
+    decltype(&::OPENSSL_cleanse) cleanse = nullptr;
+    decltype(&::EVP_Digest) digest = nullptr;
+    decltype(&::EVP_sha256) sha256 = nullptr;
+    decltype(&::PKCS5_PBKDF2_HMAC) pbkdf2_hmac = nullptr;
+    decltype(&::EVP_CIPHER_CTX_new) cipher_new = nullptr;
+    decltype(&::EVP_CIPHER_CTX_free) cipher_free = nullptr;
+    decltype(&::EVP_CIPHER_CTX_ctrl) cipher_ctrl = nullptr;
+    decltype(&::RAND_bytes) rand_bytes = nullptr;
+    decltype(&::EVP_aes_256_gcm) aes_256_gcm = nullptr;
+    decltype(&::EVP_EncryptInit_ex) encrypt_init = nullptr;
+    decltype(&::EVP_EncryptUpdate) encrypt_update = nullptr;
+    decltype(&::EVP_EncryptFinal_ex) encrypt_final = nullptr;
+    decltype(&::EVP_DecryptInit_ex) decrypt_init = nullptr;
+    decltype(&::EVP_DecryptUpdate) decrypt_update = nullptr;
+    decltype(&::EVP_DecryptFinal_ex) decrypt_final = nullptr;
+};
+
+bool BindAll(void* library, CryptoLibrary& c) {
+    using L = detail::SharedLibrary;
+    return L::Bind(library, "OPENSSL_cleanse", c.cleanse) && L::Bind(library, "EVP_Digest", c.digest) &&
+           L::Bind(library, "EVP_sha256", c.sha256) && L::Bind(library, "PKCS5_PBKDF2_HMAC", c.pbkdf2_hmac) &&
+           L::Bind(library, "EVP_CIPHER_CTX_new", c.cipher_new) &&
+           L::Bind(library, "EVP_CIPHER_CTX_free", c.cipher_free) &&
+           L::Bind(library, "EVP_CIPHER_CTX_ctrl", c.cipher_ctrl) &&
+           L::Bind(library, "RAND_bytes", c.rand_bytes) &&
+           L::Bind(library, "EVP_aes_256_gcm", c.aes_256_gcm) &&
+           L::Bind(library, "EVP_EncryptInit_ex", c.encrypt_init) &&
+           L::Bind(library, "EVP_EncryptUpdate", c.encrypt_update) &&
+           L::Bind(library, "EVP_EncryptFinal_ex", c.encrypt_final) &&
+           L::Bind(library, "EVP_DecryptInit_ex", c.decrypt_init) &&
+           L::Bind(library, "EVP_DecryptUpdate", c.decrypt_update) &&
+           L::Bind(library, "EVP_DecryptFinal_ex", c.decrypt_final);
+}
+
+struct LoadedCrypto {
+    CryptoLibrary api;
+    std::string error; // why it cannot be used, when it cannot
+};
+
+LoadedCrypto Load() {
+    LoadedCrypto loaded;
+    void* library = detail::SharedLibrary::Open(build::k_CryptoLibrary, loaded.error);
+    if (library != nullptr && !BindAll(library, loaded.api))
+        loaded.error = std::string(build::k_CryptoLibrary) + " lacks a function save files use";
+    return loaded;
+}
+
+// Never destroyed: cached keys wipe themselves through it at exit.
+const LoadedCrypto& Loaded() {
+    static const LoadedCrypto& loaded = *new LoadedCrypto(Load());
+    return loaded;
+}
+
+// The bound library; throws SaveFileError when this machine has none that can be used.
+const CryptoLibrary& Api() {
+    const LoadedCrypto& loaded = Loaded();
+    if (!loaded.error.empty()) throw SaveFileError("the crypto library cannot be loaded: " + loaded.error);
+    return loaded.api;
+}
 
 using Key = std::array<std::uint8_t, 32>;
 using Bytes = std::vector<std::uint8_t>;
@@ -26,7 +92,10 @@ struct SecureKey {
     SecureKey() = default;
     SecureKey(const SecureKey&) = default;
     SecureKey& operator=(const SecureKey&) = default;
-    ~SecureKey() { OPENSSL_cleanse(bytes.data(), bytes.size()); }
+    // Without the library no key was ever derived, and the bytes are still zero.
+    ~SecureKey() {
+        if (Loaded().error.empty()) Loaded().api.cleanse(bytes.data(), bytes.size());
+    }
 };
 
 // The cache is keyed by a digest of the password, so the password itself is not kept.
@@ -53,16 +122,17 @@ std::atomic<std::uint64_t> s_Derivations{0};
 Key PasswordDigest(std::string_view password) {
     Key digest{};
     unsigned int length = 0;
-    if (EVP_Digest(password.data(), password.size(), digest.data(), &length, EVP_sha256(), nullptr) != 1)
+    if (Api().digest(password.data(), password.size(), digest.data(), &length, Api().sha256(), nullptr) != 1)
         CryptoFailure("hash");
     return digest;
 }
 
 SecureKey Derive(std::string_view password, const Bytes& salt, std::int64_t iterations) {
+    const CryptoLibrary& crypto = Api();
     SecureKey key;
-    if (PKCS5_PBKDF2_HMAC(password.data(), static_cast<int>(password.size()), salt.data(),
-                          static_cast<int>(salt.size()), static_cast<int>(iterations), EVP_sha256(),
-                          static_cast<int>(key.bytes.size()), key.bytes.data()) != 1)
+    if (crypto.pbkdf2_hmac(password.data(), static_cast<int>(password.size()), salt.data(),
+                           static_cast<int>(salt.size()), static_cast<int>(iterations), crypto.sha256(),
+                           static_cast<int>(key.bytes.size()), key.bytes.data()) != 1)
         CryptoFailure("derive a key");
     ++s_Derivations;
     return key;
@@ -84,12 +154,12 @@ SecureKey DerivedKey(std::string_view password, const Bytes& salt, std::int64_t 
 }
 
 struct CipherDeleter {
-    void operator()(EVP_CIPHER_CTX* ctx) const { EVP_CIPHER_CTX_free(ctx); }
+    void operator()(EVP_CIPHER_CTX* ctx) const { Api().cipher_free(ctx); }
 };
 using Cipher = std::unique_ptr<EVP_CIPHER_CTX, CipherDeleter>;
 
 Cipher NewCipher() {
-    Cipher ctx(EVP_CIPHER_CTX_new());
+    Cipher ctx(Api().cipher_new());
     if (!ctx) CryptoFailure("create a cipher");
     return ctx;
 }
@@ -113,7 +183,7 @@ std::string EntryAssociatedData(std::string_view key, std::string_view typeName)
 
 Bytes RandomSalt() {
     Bytes salt(k_SaltBytes);
-    if (RAND_bytes(salt.data(), static_cast<int>(salt.size())) != 1) CryptoFailure("make a salt");
+    if (Api().rand_bytes(salt.data(), static_cast<int>(salt.size())) != 1) CryptoFailure("make a salt");
     return salt;
 }
 
@@ -132,7 +202,7 @@ Json EncryptEntry(std::string_view key, const std::string& typeName, std::string
                   std::string_view password, std::int64_t iterations, const Bytes& salt) {
     const SecureKey aesKey = DerivedKey(password, salt, iterations);
     Bytes nonce(k_NonceBytes);
-    if (RAND_bytes(nonce.data(), static_cast<int>(nonce.size())) != 1) CryptoFailure("make a nonce");
+    if (Api().rand_bytes(nonce.data(), static_cast<int>(nonce.size())) != 1) CryptoFailure("make a nonce");
     const std::string aad = EntryAssociatedData(key, typeName);
 
     auto ctx = NewCipher();
@@ -141,15 +211,14 @@ Json EncryptEntry(std::string_view key, const std::string& typeName, std::string
     int length = 0;
     int finalLength = 0;
     const auto* in = reinterpret_cast<const unsigned char*>(plaintext.data());
-    if (EVP_EncryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr) != 1 ||
-        EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_IVLEN, static_cast<int>(nonce.size()), nullptr) !=
-            1 ||
-        EVP_EncryptInit_ex(ctx.get(), nullptr, nullptr, aesKey.bytes.data(), nonce.data()) != 1 ||
-        EVP_EncryptUpdate(ctx.get(), nullptr, &length, reinterpret_cast<const unsigned char*>(aad.data()),
-                          static_cast<int>(aad.size())) != 1 ||
-        EVP_EncryptUpdate(ctx.get(), data.data(), &length, in, static_cast<int>(plaintext.size())) != 1 ||
-        EVP_EncryptFinal_ex(ctx.get(), data.data() + length, &finalLength) != 1 ||
-        EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_GET_TAG, static_cast<int>(tag.size()), tag.data()) != 1)
+    if (Api().encrypt_init(ctx.get(), Api().aes_256_gcm(), nullptr, nullptr, nullptr) != 1 ||
+        Api().cipher_ctrl(ctx.get(), EVP_CTRL_GCM_SET_IVLEN, static_cast<int>(nonce.size()), nullptr) != 1 ||
+        Api().encrypt_init(ctx.get(), nullptr, nullptr, aesKey.bytes.data(), nonce.data()) != 1 ||
+        Api().encrypt_update(ctx.get(), nullptr, &length, reinterpret_cast<const unsigned char*>(aad.data()),
+                             static_cast<int>(aad.size())) != 1 ||
+        Api().encrypt_update(ctx.get(), data.data(), &length, in, static_cast<int>(plaintext.size())) != 1 ||
+        Api().encrypt_final(ctx.get(), data.data() + length, &finalLength) != 1 ||
+        Api().cipher_ctrl(ctx.get(), EVP_CTRL_GCM_GET_TAG, static_cast<int>(tag.size()), tag.data()) != 1)
         CryptoFailure("encrypt");
 
     Json entry = Json::object();
@@ -181,19 +250,18 @@ std::string DecryptEntry(std::string_view key, const Json& entry, std::string_vi
     int length = 0;
     int finalLength = 0;
     auto* out = reinterpret_cast<unsigned char*>(plaintext.data());
-    if (EVP_DecryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr) != 1 ||
-        EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_IVLEN, static_cast<int>(nonce.size()), nullptr) !=
-            1 ||
-        EVP_DecryptInit_ex(ctx.get(), nullptr, nullptr, aesKey.bytes.data(), nonce.data()) != 1 ||
-        EVP_DecryptUpdate(ctx.get(), nullptr, &length, reinterpret_cast<const unsigned char*>(aad.data()),
-                          static_cast<int>(aad.size())) != 1 ||
-        EVP_DecryptUpdate(ctx.get(), out, &length, data.data(), static_cast<int>(data.size())) != 1)
+    if (Api().decrypt_init(ctx.get(), Api().aes_256_gcm(), nullptr, nullptr, nullptr) != 1 ||
+        Api().cipher_ctrl(ctx.get(), EVP_CTRL_GCM_SET_IVLEN, static_cast<int>(nonce.size()), nullptr) != 1 ||
+        Api().decrypt_init(ctx.get(), nullptr, nullptr, aesKey.bytes.data(), nonce.data()) != 1 ||
+        Api().decrypt_update(ctx.get(), nullptr, &length, reinterpret_cast<const unsigned char*>(aad.data()),
+                             static_cast<int>(aad.size())) != 1 ||
+        Api().decrypt_update(ctx.get(), out, &length, data.data(), static_cast<int>(data.size())) != 1)
         CryptoFailure("decrypt");
-    if (EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_TAG, static_cast<int>(tag.size()), tag.data()) != 1)
+    if (Api().cipher_ctrl(ctx.get(), EVP_CTRL_GCM_SET_TAG, static_cast<int>(tag.size()), tag.data()) != 1)
         CryptoFailure("decrypt");
     // A failed tag check is the one answer for a wrong password and for altered bytes alike.
-    if (EVP_DecryptFinal_ex(ctx.get(), out + length, &finalLength) != 1) {
-        OPENSSL_cleanse(plaintext.data(), plaintext.size());
+    if (Api().decrypt_final(ctx.get(), out + length, &finalLength) != 1) {
+        Api().cleanse(plaintext.data(), plaintext.size());
         throw SaveFileError(context + ": the encrypted entry cannot be decrypted (wrong password, or the "
                                       "entry was altered)");
     }

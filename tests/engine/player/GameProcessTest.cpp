@@ -178,3 +178,17 @@ TEST_F(GameFolder, AHeadlessRunMapsNoWindowLibraries) {
     for (const char* library : {"libzr_window", "libSDL2", "libX11", "libGL", "libasound", "libpulse"})
         EXPECT_EQ(mapped.find(library), std::string::npos) << library << " is mapped:\n" << mapped;
 }
+
+// libcurl and libcrypto are opened on first use: a run whose content neither asks the network nor keeps an
+// encrypted save entry maps neither of them, nor any of the libraries they need.
+TEST_F(GameFolder, ARunThatNeedsNoNetworkNorCryptoMapsNeither) {
+    GameProcess game({"--assets", "one-asset", "--data-dir", At("data")}, path());
+    ASSERT_TRUE(game.ReadUntil("First scene")) << game.output();
+    std::ifstream maps("/proc/" + std::to_string(game.pid()) + "/maps");
+    const std::string mapped((std::istreambuf_iterator<char>(maps)), std::istreambuf_iterator<char>());
+    ::kill(game.pid(), SIGTERM);
+    game.Wait();
+    ASSERT_NE(mapped.find("libc.so"), std::string::npos) << mapped;
+    for (const char* library : {"libcurl", "libssl", "libcrypto", "libnghttp2", "libgssapi"})
+        EXPECT_EQ(mapped.find(library), std::string::npos) << library << " is mapped:\n" << mapped;
+}
