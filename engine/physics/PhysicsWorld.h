@@ -154,7 +154,18 @@ struct PhysicsWorld {
     // Every live collider behind a broadphase entry.
     template <class F> static void ForEachCollider(const btCollisionObject* object, F&& fn);
 
-    btDefaultCollisionConfiguration configuration;
+    // Bullet's default pools hold 4,096 contact manifolds and as many pair algorithms, all written at
+    // construction: 4 MiB resident before the first body. A thousand of each covers a scene of a
+    // thousand resting bodies; past that Bullet takes further ones from the heap.
+    static constexpr int k_PooledManifolds = 1024;
+    static btDefaultCollisionConstructionInfo PoolSizes() {
+        btDefaultCollisionConstructionInfo info;
+        info.m_defaultMaxPersistentManifoldPoolSize = k_PooledManifolds;
+        info.m_defaultMaxCollisionAlgorithmPoolSize = k_PooledManifolds;
+        return info;
+    }
+
+    btDefaultCollisionConfiguration configuration{PoolSizes()};
     FilteringDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;

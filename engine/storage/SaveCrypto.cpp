@@ -8,7 +8,9 @@
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
+#include <openssl/sha.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <map>
@@ -38,6 +40,11 @@ struct CryptoLibrary {
     decltype(&::EVP_DecryptInit_ex) decrypt_init = nullptr;
     decltype(&::EVP_DecryptUpdate) decrypt_update = nullptr;
     decltype(&::EVP_DecryptFinal_ex) decrypt_final = nullptr;
+    // SHA-256 on a context the caller keeps (OpenSSL's older interface, which a build without it
+    // lacks): PBKDF2 runs on it without the allocations of the general one. Null when absent.
+    int (*sha256_init)(SHA256_CTX*) = nullptr;
+    int (*sha256_update)(SHA256_CTX*, const void*, size_t) = nullptr;
+    int (*sha256_final)(unsigned char*, SHA256_CTX*) = nullptr;
 };
 
 bool BindAll(void* library, CryptoLibrary& c) {
@@ -67,6 +74,13 @@ LoadedCrypto Load() {
     void* library = detail::SharedLibrary::Open(build::k_CryptoLibrary, loaded.error);
     if (library != nullptr && !BindAll(library, loaded.api))
         loaded.error = std::string(build::k_CryptoLibrary) + " lacks a function save files use";
+    CryptoLibrary& c = loaded.api;
+    using L = detail::SharedLibrary;
+    if (library != nullptr && !(L::Bind(library, "SHA256_Init", c.sha256_init) &&
+                                L::Bind(library, "SHA256_Update", c.sha256_update) &&
+                                L::Bind(library, "SHA256_Final", c.sha256_final))) {
+        c.sha256_init = nullptr;
+    }
     return loaded;
 }
 
@@ -127,13 +141,87 @@ Key PasswordDigest(std::string_view password) {
     return digest;
 }
 
+// PBKDF2-HMAC-SHA256 of one 32-byte block (RFC 8018), on SHA-256 contexts kept on the stack: the HMAC
+// pads are hashed once, and each iteration is two SHA-256 compressions from copies of those states.
+// OpenSSL's own PBKDF2 sets up and frees a MAC context every iteration, which makes it three to four
+// times slower, and the derivation is most of a start-up that reads or writes an encrypted save.
+class Pbkdf2Sha256 {
+public:
+    explicit Pbkdf2Sha256(const CryptoLibrary& c) : m_C(c) {}
+    Pbkdf2Sha256(const Pbkdf2Sha256&) = delete;
+    Pbkdf2Sha256& operator=(const Pbkdf2Sha256&) = delete;
+    ~Pbkdf2Sha256() {
+        m_C.cleanse(&m_Inner, sizeof m_Inner);
+        m_C.cleanse(&m_Outer, sizeof m_Outer);
+        m_C.cleanse(&m_Work, sizeof m_Work);
+        m_C.cleanse(m_U.data(), m_U.size());
+    }
+
+    bool Derive(std::string_view password, const Bytes& salt, std::int64_t iterations, Key& out) {
+        std::array<unsigned char, k_Block> key{};
+        bool ok = true;
+        if (password.size() > k_Block) { // HMAC hashes a key longer than its block
+            ok = m_C.sha256_init(&m_Work) == 1 &&
+                 m_C.sha256_update(&m_Work, password.data(), password.size()) == 1 &&
+                 m_C.sha256_final(key.data(), &m_Work) == 1;
+        } else {
+            std::copy(password.begin(), password.end(), key.begin());
+        }
+        std::array<unsigned char, k_Block> pad{};
+        for (std::size_t i = 0; i < k_Block; ++i)
+            pad[i] = static_cast<unsigned char>(key[i] ^ 0x36);
+        ok = ok && m_C.sha256_init(&m_Inner) == 1 && m_C.sha256_update(&m_Inner, pad.data(), pad.size()) == 1;
+        for (std::size_t i = 0; i < k_Block; ++i)
+            pad[i] = static_cast<unsigned char>(key[i] ^ 0x5c);
+        ok = ok && m_C.sha256_init(&m_Outer) == 1 && m_C.sha256_update(&m_Outer, pad.data(), pad.size()) == 1;
+        m_C.cleanse(key.data(), key.size());
+        m_C.cleanse(pad.data(), pad.size());
+        // U1 = HMAC(password, salt || INT(1)), Un = HMAC(password, Un-1); the key is U1 ^ ... ^ Uc.
+        const unsigned char blockIndex[4] = {0, 0, 0, 1};
+        m_Work = m_Inner;
+        ok = ok && m_C.sha256_update(&m_Work, salt.data(), salt.size()) == 1 &&
+             m_C.sha256_update(&m_Work, blockIndex, sizeof blockIndex) == 1 && Finish();
+        std::copy(m_U.begin(), m_U.end(), out.begin());
+        for (std::int64_t n = 1; ok && n < iterations; ++n) {
+            m_Work = m_Inner;
+            ok = m_C.sha256_update(&m_Work, m_U.data(), m_U.size()) == 1 && Finish();
+            for (std::size_t i = 0; i < out.size(); ++i)
+                out[i] ^= m_U[i];
+        }
+        return ok;
+    }
+
+private:
+    static constexpr std::size_t k_Block = 64;
+
+    // m_U = the outer hash over the inner one that m_Work holds.
+    bool Finish() {
+        if (m_C.sha256_final(m_U.data(), &m_Work) != 1) return false;
+        m_Work = m_Outer;
+        return m_C.sha256_update(&m_Work, m_U.data(), m_U.size()) == 1 &&
+               m_C.sha256_final(m_U.data(), &m_Work) == 1;
+    }
+
+    const CryptoLibrary& m_C;
+    SHA256_CTX m_Inner{};
+    SHA256_CTX m_Outer{};
+    SHA256_CTX m_Work{};
+    std::array<unsigned char, 32> m_U{};
+};
+
 SecureKey Derive(std::string_view password, const Bytes& salt, std::int64_t iterations) {
     const CryptoLibrary& crypto = Api();
     SecureKey key;
-    if (crypto.pbkdf2_hmac(password.data(), static_cast<int>(password.size()), salt.data(),
-                           static_cast<int>(salt.size()), static_cast<int>(iterations), crypto.sha256(),
-                           static_cast<int>(key.bytes.size()), key.bytes.data()) != 1)
-        CryptoFailure("derive a key");
+    static_assert(sizeof(key.bytes) == SHA256_DIGEST_LENGTH, "one PBKDF2 block is the whole key");
+    bool ok = false;
+    if (crypto.sha256_init != nullptr && iterations >= 1) {
+        ok = Pbkdf2Sha256(crypto).Derive(password, salt, iterations, key.bytes);
+    } else {
+        ok = crypto.pbkdf2_hmac(password.data(), static_cast<int>(password.size()), salt.data(),
+                                static_cast<int>(salt.size()), static_cast<int>(iterations), crypto.sha256(),
+                                static_cast<int>(key.bytes.size()), key.bytes.data()) == 1;
+    }
+    if (!ok) CryptoFailure("derive a key");
     ++s_Derivations;
     return key;
 }
@@ -192,6 +280,11 @@ bool HasCachedKey(std::string_view password, const Bytes& salt, std::int64_t ite
     auto& cache = Cache();
     std::lock_guard lock(cache.mutex);
     return cache.keys.count(id) != 0;
+}
+
+std::array<std::uint8_t, 32> DeriveKey(std::string_view password, const std::vector<std::uint8_t>& salt,
+                                       std::int64_t iterations) {
+    return Derive(password, salt, iterations).bytes;
 }
 
 std::uint64_t KeyDerivationCount() {

@@ -3,6 +3,7 @@
 // PBKDF2-HMAC-SHA256. Engine-internal; SaveFile is the public face.
 #include "engine/base/Json.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -35,6 +36,11 @@ std::vector<std::uint8_t> RandomSalt();
 // True when a key for (password, salt, iterations) is already derived and cached, so a write can
 // reuse that salt without paying for a derivation.
 bool HasCachedKey(std::string_view password, const std::vector<std::uint8_t>& salt, std::int64_t iterations);
+
+// The 32-byte key PBKDF2-HMAC-SHA256 derives from the password and salt in `iterations` rounds (at
+// least one), uncached. Throws engine::SaveFileError when the crypto library fails.
+std::array<std::uint8_t, 32> DeriveKey(std::string_view password, const std::vector<std::uint8_t>& salt,
+                                       std::int64_t iterations);
 
 // Number of PBKDF2 derivations run so far (the cache keeps it at one per password, salt and count).
 std::uint64_t KeyDerivationCount();
