@@ -135,6 +135,7 @@ public:
 
     bool done() const noexcept { return m_Done; }
     bool failed() const noexcept { return m_Failed; }
+    const std::string& state() const noexcept { return m_State; }
 
     // Input for the coming frame, from what the last frame left on screen.
     void BeforeFrame(std::int64_t frame, double gameTime) {
@@ -515,6 +516,7 @@ int Run(const Options& autoplay, engine::PlayerOptions options) {
             while (!driver.done() && !player.ShouldStop()) {
                 driver.BeforeFrame(frame, gameTime);
                 if (driver.done()) break;
+                if (autoplay.beforeFrame) autoplay.beforeFrame(driver.state(), player);
                 player.StepFrame();
                 engine::Clock::Advance(engine::TimeSpan::FromSeconds(engine::Time::unscaledDeltaTime()));
                 gameTime += engine::Time::deltaTime();

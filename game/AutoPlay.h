@@ -2,6 +2,7 @@
 #include "engine/player/Player.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,6 +22,9 @@ inline constexpr int k_MaxAttemptsPerLevel = 5;
 struct Options {
     std::uint32_t seed = 1;
     int chapters = 1;
+    // For benchmarks: called before each frame with the state the auto-play is in (as an overrun
+    // names it, e.g. "shop of wave 1 waiting for a purchase") and the player. None by default.
+    std::function<void(const std::string& state, engine::Player& player)> beforeFrame;
 };
 
 // Takes "--autoplay" and "--chapters K" out of the arguments. Returns the auto-play options when

@@ -17,7 +17,7 @@ namespace {
 
 VirtualCamera* Best() {
     VirtualCamera* best = nullptr;
-    for (VirtualCamera* camera : FindObjectsOfType<VirtualCamera>()) {
+    for (VirtualCamera* camera : VirtualCamera::live()) {
         if (!camera->isActiveAndEnabled()) continue;
         if (best == nullptr || camera->priority() > best->priority() ||
             (camera->priority() == best->priority() && camera->activationOrder() > best->activationOrder())) {

@@ -15,6 +15,15 @@ long long g_Activation = 0; // enable order only needs to grow; it is never rese
 void VirtualCamera::OnEnable() {
     EnsureCameraSystem();
     m_ActivationOrder = ++g_Activation;
+    if (std::find(s_Live.begin(), s_Live.end(), this) == s_Live.end()) s_Live.push_back(this);
+}
+
+void VirtualCamera::OnDisable() {
+    std::erase(s_Live, this);
+}
+
+VirtualCamera::~VirtualCamera() {
+    std::erase(s_Live, this);
 }
 
 void VirtualCamera::Reflect(TypeBuilder<VirtualCamera>& t) {

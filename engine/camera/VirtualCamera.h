@@ -2,6 +2,8 @@
 #include "engine/assets/TypeBuilderFwd.h"
 #include "engine/object/Behaviour.h"
 
+#include <vector>
+
 namespace engine {
 
 // A camera placement the main camera can take: its transform's pose and a field of view. Of the
@@ -17,15 +19,23 @@ public:
     // Order in which live cameras were enabled (later is higher).
     long long activationOrder() const noexcept { return m_ActivationOrder; }
 
+    // The live virtual cameras (enabled and active), in no particular order: the brain picks among
+    // them each frame without searching the scenes.
+    static const std::vector<VirtualCamera*>& live() noexcept { return s_Live; }
+
     static void Reflect(TypeBuilder<VirtualCamera>& t);
+
+    ~VirtualCamera() override;
 
 protected:
     void OnEnable() override;
+    void OnDisable() override;
 
 private:
     int m_Priority = 10;
     float m_FieldOfView = 60.0f;
     long long m_ActivationOrder = 0;
+    static inline std::vector<VirtualCamera*> s_Live;
 };
 
 } // namespace engine

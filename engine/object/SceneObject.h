@@ -22,35 +22,58 @@ struct SceneRegistry;
 class CreationBatch;
 
 // A component as a T, or null. Whether a component is a T, and where its T part sits, depends only on
-// its dynamic type, so each T remembers the answers for the last few dynamic types it met: a lookup
-// compares type pointers, and only a type not seen lately pays for a dynamic_cast (whose failures
-// compare type names). Per thread, so lookups from worker threads stay safe.
+// its dynamic type, so each T remembers the answer for every dynamic type it has met, in a small
+// open-addressed table keyed by the type: a lookup hashes and compares type pointers, and only a type
+// met for the first time pays for a dynamic_cast (whose failures compare type names). A program has
+// few component types, so the tables stay small; a scene-wide search meets many types and needs all
+// of them remembered. Per thread, so lookups from worker threads stay safe.
 template <class T> T* ComponentCast(Component* component) {
     if constexpr (std::is_same_v<T, Component>) {
         return component;
     } else {
         struct Known {
-            const std::type_info* type;
-            std::ptrdiff_t offset; // from the component to its T part
-            bool isT;
+            const std::type_info* type = nullptr;
+            std::ptrdiff_t offset = 0; // from the component to its T part
+            bool isT = false;
         };
-        constexpr int k_Slots = 8;
-        static thread_local Known s_Known[k_Slots];
-        static thread_local int s_Next;
+        struct Table {
+            std::vector<Known> slots = std::vector<Known>(16);
+            std::size_t used = 0;
+            static std::size_t Home(const std::type_info* type, std::size_t mask) {
+                return ((reinterpret_cast<std::uintptr_t>(type) >> 4) * 0x9E3779B97F4A7C15ull >> 32) & mask;
+            }
+            void Insert(const Known& known) {
+                const std::size_t mask = slots.size() - 1;
+                std::size_t i = Home(known.type, mask);
+                while (slots[i].type != nullptr)
+                    i = (i + 1) & mask;
+                slots[i] = known;
+            }
+        };
+        static thread_local Table s_Table;
         const std::type_info* type = &typeid(*component);
-        for (const Known& known : s_Known) {
+        const std::size_t mask = s_Table.slots.size() - 1;
+        for (std::size_t i = Table::Home(type, mask);; i = (i + 1) & mask) {
+            const Known& known = s_Table.slots[i];
             if (known.type == type) {
                 if (!known.isT) return nullptr;
                 return reinterpret_cast<T*>(reinterpret_cast<char*>(component) + known.offset);
             }
+            if (known.type == nullptr) break;
         }
         T* cast = dynamic_cast<T*>(component);
-        Known& slot = s_Known[s_Next];
-        s_Next = (s_Next + 1) % k_Slots;
-        slot.type = type;
-        slot.isT = cast != nullptr;
-        slot.offset =
-            cast != nullptr ? reinterpret_cast<char*>(cast) - reinterpret_cast<char*>(component) : 0;
+        const Known answer{
+            type, cast != nullptr ? reinterpret_cast<char*>(cast) - reinterpret_cast<char*>(component) : 0,
+            cast != nullptr};
+        // At most half full, so a probe always ends at an empty slot.
+        if (2 * (s_Table.used + 1) > s_Table.slots.size()) {
+            std::vector<Known> old = std::move(s_Table.slots);
+            s_Table.slots = std::vector<Known>(old.size() * 2);
+            for (const Known& known : old)
+                if (known.type != nullptr) s_Table.Insert(known);
+        }
+        s_Table.Insert(answer);
+        ++s_Table.used;
         return cast;
     }
 }

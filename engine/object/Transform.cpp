@@ -25,17 +25,21 @@ Vector3 ScaleAlong(const Matrix4x4& m, const Quaternion& rotation) {
 
 void Transform::localPosition(const Vector3& value) {
     m_LocalPosition = value;
+    Changed();
 }
 void Transform::localRotation(const Quaternion& value) {
     m_LocalRotation = value;
+    Changed();
 }
 void Transform::localScale(const Vector3& value) {
     m_LocalScale = value;
+    Changed();
 }
 
 void Transform::SetLocalPositionAndRotation(const Vector3& position, const Quaternion& rotation) {
     m_LocalPosition = position;
     m_LocalRotation = rotation;
+    Changed();
 }
 
 Matrix4x4 Transform::localToWorldMatrix() const {
@@ -49,6 +53,7 @@ Vector3 Transform::position() const {
 
 void Transform::position(const Vector3& value) {
     m_LocalPosition = m_Parent != nullptr ? m_Parent->InverseTransformPoint(value) : value;
+    Changed();
 }
 
 Quaternion Transform::rotation() const {
@@ -57,6 +62,7 @@ Quaternion Transform::rotation() const {
 
 void Transform::rotation(const Quaternion& value) {
     m_LocalRotation = m_Parent != nullptr ? Quaternion::Inverse(m_Parent->rotation()) * value : value;
+    Changed();
 }
 
 Vector3 Transform::lossyScale() const {
@@ -122,6 +128,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         detail::SceneRegistry::RemoveRoot(self);
     }
     m_Parent = newParent;
+    Changed();
     if (newParent != nullptr) {
         newParent->m_Children.push_back(this);
         AssignScene(newParent->sceneObject().m_Scene);
@@ -135,6 +142,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         m_LocalRotation =
             newParent != nullptr ? Quaternion::Inverse(newParent->rotation()) * worldRotation : worldRotation;
         m_LocalScale = ScaleAlong(local, m_LocalRotation);
+        Changed();
     }
     OnParentChanged();
     detail::HierarchyChanged(*this);
@@ -233,6 +241,7 @@ void Transform::Rotate(const Vector3& eulerDegrees, Space relativeTo) {
     const Quaternion delta = Quaternion::Euler(eulerDegrees);
     if (relativeTo == Space::Self) {
         m_LocalRotation = m_LocalRotation * delta;
+        Changed();
     } else {
         rotation(delta * rotation());
     }
@@ -242,6 +251,7 @@ void Transform::Rotate(const Vector3& axis, float angleDegrees, Space relativeTo
     const Quaternion delta = Quaternion::AngleAxis(angleDegrees, axis);
     if (relativeTo == Space::Self) {
         m_LocalRotation = m_LocalRotation * delta;
+        Changed();
     } else {
         rotation(delta * rotation());
     }
@@ -266,6 +276,7 @@ void Transform::TakeOver(Transform& previous) {
     m_LocalRotation = previous.m_LocalRotation;
     m_LocalScale = previous.m_LocalScale;
     m_Parent = previous.m_Parent;
+    Changed();
     if (m_Parent != nullptr) {
         std::replace(m_Parent->m_Children.begin(), m_Parent->m_Children.end(), &previous, this);
     }
@@ -274,6 +285,7 @@ void Transform::TakeOver(Transform& previous) {
     previous.m_Parent = nullptr;
     for (Transform* child : m_Children) {
         child->m_Parent = this;
+        child->Changed();
     }
 }
 

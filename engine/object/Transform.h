@@ -4,6 +4,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/object/Component.h"
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -72,6 +73,18 @@ public:
     Vector3 up() const { return rotation() * Vector3::up(); }
     void up(const Vector3& value) { rotation(Quaternion::FromToRotation(Vector3::up(), value)); }
 
+    // Changes of the pose, without reading it back: every change of this transform's local values or
+    // parent takes a new number from one process-wide count, so a later change has a larger number.
+    // `poseVersion()` is the largest of this transform and its ancestors: while it stays the same, so
+    // do the world position, rotation and scale (how the physics sees that a collider has not moved).
+    std::uint64_t localVersion() const noexcept { return m_Version; }
+    std::uint64_t poseVersion() const noexcept {
+        std::uint64_t version = m_Version;
+        for (const Transform* at = m_Parent; at != nullptr; at = at->m_Parent)
+            version = at->m_Version > version ? at->m_Version : version;
+        return version;
+    }
+
     Matrix4x4 localToWorldMatrix() const;
     Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
 
@@ -114,12 +127,15 @@ private:
     friend struct detail::SceneRegistry;
 
     void AssignScene(int scene);
+    void Changed() noexcept { m_Version = ++s_Versions; }
 
     Vector3 m_LocalPosition;
     Quaternion m_LocalRotation;
     Vector3 m_LocalScale = Vector3::one();
     Transform* m_Parent = nullptr;
     std::vector<Transform*> m_Children;
+    static inline std::uint64_t s_Versions = 0;
+    std::uint64_t m_Version = ++s_Versions;
 };
 
 } // namespace engine

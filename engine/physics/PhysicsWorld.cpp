@@ -345,6 +345,7 @@ void PhysicsWorld::AddBody(Rigidbody& body) {
     n.body->setInterpolationWorldTransform(n.body->getWorldTransform());
     n.writtenPosition = t.position();
     n.writtenRotation = t.rotation();
+    n.writtenVersion = t.poseVersion();
     n.written = true;
     // Colliders at and below the body that had another (or no) body now ride on this one. Only the
     // body's own subtree is walked, and the body joins the world once with its whole shape, so
@@ -526,6 +527,18 @@ void PhysicsWorld::BodySettingsChanged(Rigidbody& body) {
 
 void PhysicsWorld::SyncCollider(Collider& collider) {
     ColliderNative& n = *collider.m_Native;
+    const std::uint64_t version = collider.transform().poseVersion();
+    if (version == n.syncedVersion && n.body == n.syncedBody && !n.shapeDirty &&
+        collider.isTrigger() == n.syncedTrigger)
+        return; // nothing it is placed by has changed
+    PlaceMoved(collider);
+    n.syncedVersion = version;
+    n.syncedBody = n.body;
+    n.syncedTrigger = collider.isTrigger();
+}
+
+void PhysicsWorld::PlaceMoved(Collider& collider) {
+    ColliderNative& n = *collider.m_Native;
     const Transform& t = collider.transform();
     if (t.parent() != n.parent) {
         n.parent = t.parent();
@@ -613,9 +626,14 @@ void PhysicsWorld::SyncBody(Rigidbody& body) {
         RebuildBodyShape(body);
     }
     const Transform& t = body.transform();
+    const std::uint64_t version = t.poseVersion();
+    if (n.written && version == n.writtenVersion) return; // not moved since written
     const Vector3 position = t.position();
     const Quaternion rotation = t.rotation();
-    if (n.written && position == n.writtenPosition && rotation == n.writtenRotation) return;
+    if (n.written && position == n.writtenPosition && rotation == n.writtenRotation) {
+        n.writtenVersion = version;
+        return;
+    }
     btRigidBody& rb = *n.body;
     rb.setWorldTransform(ToBt(position, rotation));
     if (!body.isKinematic()) {
@@ -625,6 +643,7 @@ void PhysicsWorld::SyncBody(Rigidbody& body) {
     if (n.inWorld) world.updateSingleAabb(&rb);
     n.writtenPosition = position;
     n.writtenRotation = rotation;
+    n.writtenVersion = version;
     n.written = true;
 }
 
@@ -650,6 +669,7 @@ void PhysicsWorld::WriteBack(Rigidbody& body) {
     t.SetPositionAndRotation(FromBt(pose.getOrigin()), FromBt(pose.getRotation()));
     n.writtenPosition = t.position();
     n.writtenRotation = t.rotation();
+    n.writtenVersion = t.poseVersion();
     n.written = true;
 }
 

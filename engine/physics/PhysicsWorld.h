@@ -49,6 +49,11 @@ struct ColliderNative {
     Quaternion relRotation; // relative to the body's object
     ColliderShape world;
     ContactListeners listeners;
+    // What the last sync saw: while the transform's pose version, the body and the trigger flag stay
+    // the same (and the shape is not dirty), a sync has nothing to read.
+    std::uint64_t syncedVersion = 0;
+    Rigidbody* syncedBody = nullptr;
+    bool syncedTrigger = false;
 };
 
 struct BodyNative {
@@ -64,8 +69,9 @@ struct BodyNative {
     bool written = false;    // pose below is what the last step wrote to the transform
     Vector3 writtenPosition;
     Quaternion writtenRotation;
-    float smallestExtent = 1e30f; // smallest half extent of its colliders
-    btTransform before;           // pose at the start of the current step
+    std::uint64_t writtenVersion = 0; // the transform's pose version when the pose above was written
+    float smallestExtent = 1e30f;     // smallest half extent of its colliders
+    btTransform before;               // pose at the start of the current step
     btVector3 velocityBefore;
 };
 
@@ -207,6 +213,7 @@ private:
     void AddBodyToWorld(Rigidbody& body);
     Rigidbody* NearestBody(const Collider& collider) const;
     void SyncCollider(Collider& collider);
+    void PlaceMoved(Collider& collider); // SyncCollider's work once something may have moved
     void SyncBody(Rigidbody& body);
     void WriteBack(Rigidbody& body);
     void DetachJointsOf(const Rigidbody& body);

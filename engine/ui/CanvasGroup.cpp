@@ -1,15 +1,21 @@
 #include "engine/ui/CanvasGroup.h"
 
+#include "engine/object/SceneObject.h"
 #include "engine/object/Transform.h"
 
 namespace engine {
 namespace {
 
+// Every control asks each frame (Selectable::Update), so the walk reads the component lists in place.
 template <class F> void Walk(const Transform& t, F&& visit) {
     for (const Transform* p = &t; p != nullptr; p = p->parent()) {
         bool stop = false;
-        for (auto* g : p->GetComponents<CanvasGroup>()) {
-            if (!g->isActiveAndEnabled()) continue;
+        const SceneObject& o = p->sceneObject();
+        const int n = o.componentCount();
+        for (int i = 1; i < n; ++i) { // component 0 is the transform
+            Component& c = o.GetComponentAt(i);
+            auto* g = c.IsAlive() ? detail::ComponentCast<CanvasGroup>(&c) : nullptr;
+            if (g == nullptr || !g->isActiveAndEnabled()) continue;
             visit(*g);
             stop = stop || g->ignoreParentGroups();
         }

@@ -56,7 +56,7 @@ struct Walker {
     void Visit(Transform& t, Probe probe, bool isRoot) {
         SceneObject& o = t.sceneObject();
         if (!o.activeSelf()) return;
-        const auto* rt = dynamic_cast<const RectTransform*>(&t);
+        const auto* rt = detail::ComponentCast<RectTransform>(&t);
         const Vector2 size =
             rt == nullptr ? Vector2::zero() : (isRoot ? rt->rectSize() : rt->SizeIn(probe.parentSize));
         const Vector2 mn = rt == nullptr ? Vector2::zero() : -(rt->pivot() * size);
@@ -69,7 +69,7 @@ struct Walker {
         const int n = o.componentCount();
         // Component 0 is always the transform, never a raycast node.
         for (int i = 1; i < n; ++i) {
-            auto* node = dynamic_cast<IRaycastNode*>(&o.GetComponentAt(i));
+            auto* node = detail::ComponentCast<IRaycastNode>(&o.GetComponentAt(i));
             if (node == nullptr) continue;
             if (Canvas* canvas = node->AsCanvas()) {
                 if (canvas != &owner && canvas->isActiveAndEnabled()) return; // it hit-tests its own graphics

@@ -3,17 +3,27 @@
 #include <vector>
 
 #include "engine/math/Mathf.h"
+#include "engine/object/SceneObject.h"
 #include "engine/ui/LayoutGroup.h"
 
 namespace engine {
 
+namespace {
+
+// Layout reads its parent's rect on every size and position read: a remembered cast, not a dynamic_cast.
+const RectTransform* AsRect(const Transform* t) {
+    return t != nullptr ? detail::ComponentCast<RectTransform>(const_cast<Transform*>(t)) : nullptr;
+}
+
+} // namespace
+
 Vector2 RectTransform::parentSize() const {
-    if (const auto* rt = dynamic_cast<const RectTransform*>(parent())) return rt->rectSize();
+    if (const auto* rt = AsRect(parent())) return rt->rectSize();
     return m_HasRootSize ? m_RootSize : Vector2::zero();
 }
 
 Vector2 RectTransform::parentPivot() const {
-    if (const auto* rt = dynamic_cast<const RectTransform*>(parent())) return rt->pivot();
+    if (const auto* rt = AsRect(parent())) return rt->pivot();
     // A root's "parent" is the area it is sized to, centred on the origin.
     return {0.5f, 0.5f};
 }
@@ -27,7 +37,7 @@ RectPlacement RectTransform::Current() const {
 }
 
 Vector2 RectTransform::rectSize() const {
-    if (m_HasRootSize && dynamic_cast<const RectTransform*>(parent()) == nullptr) return m_RootSize;
+    if (m_HasRootSize && AsRect(parent()) == nullptr) return m_RootSize;
     return Stored().Size(parentSize());
 }
 

@@ -2,6 +2,7 @@
 #include "engine/camera/CameraBrain.h"
 #include "engine/camera/ImpulseSource.h"
 #include "engine/camera/PerlinNoise.h"
+#include "engine/object/Destroy.h"
 #include "engine/object/SceneObject.h"
 #include "engine/object/Transform.h"
 #include "engine/render/Camera.h"
@@ -67,6 +68,50 @@ TEST_F(CameraRig, HighestPriorityLiveCameraDrivesTheMainCamera) {
         EXPECT_EQ(brain->ActiveVirtualCamera(), c.expectedX == 1.0f ? &runner : &combat);
     }
     EXPECT_FLOAT_EQ(camera->fieldOfView(), 40.0f) << "the field of view comes along";
+}
+
+// The brain chooses among the live cameras without searching the scene: each way of leaving takes a
+// camera out of the choice at once, and coming back makes it the one enabled last.
+TEST_F(CameraRig, CamerasLeaveAndRejoinTheChoice) {
+    struct Case {
+        const char* name;
+        void (*leave)(VirtualCamera&);
+        void (*rejoin)(VirtualCamera&); // null: it cannot come back
+    };
+    const std::vector<Case> cases = {
+        {"behaviour disabled", [](VirtualCamera& v) { v.enabled(false); },
+         [](VirtualCamera& v) { v.enabled(true); }},
+        {"object deactivated", [](VirtualCamera& v) { v.sceneObject().SetActive(false); },
+         [](VirtualCamera& v) { v.sceneObject().SetActive(true); }},
+        {"parent deactivated",
+         [](VirtualCamera& v) { v.transform().parent()->sceneObject().SetActive(false); },
+         [](VirtualCamera& v) { v.transform().parent()->sceneObject().SetActive(true); }},
+        {"destroyed", [](VirtualCamera& v) { Destroy(v.sceneObject()); }, nullptr},
+        {"component destroyed", [](VirtualCamera& v) { DestroyImmediate(v); }, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        VirtualCamera& low = Virtual("low", {1, 0, 0}, 10);
+        SceneObject& holder = SceneObject::Create("holder");
+        VirtualCamera& high = Virtual("high", {2, 0, 0}, 10);
+        high.transform().SetParent(&holder.transform());
+        world.Step();
+        ASSERT_EQ(brain->ActiveVirtualCamera(), &high) << "equal priorities: the one enabled last";
+        c.leave(high);
+        world.Step(2); // a Destroy takes effect at the end of the first frame; the brain chooses after
+        EXPECT_EQ(brain->ActiveVirtualCamera(), &low);
+        EXPECT_FLOAT_EQ(cameraPosition().x, 1.0f);
+        if (c.rejoin != nullptr) {
+            c.rejoin(high);
+            world.Step();
+            EXPECT_EQ(brain->ActiveVirtualCamera(), &high) << "enabled again, so enabled last";
+            EXPECT_FLOAT_EQ(cameraPosition().x, 2.0f);
+        }
+        Destroy(low.sceneObject());
+        Destroy(holder);
+        world.Step();
+        EXPECT_EQ(brain->ActiveVirtualCamera(), nullptr);
+    }
 }
 
 TEST_F(CameraRig, ChangesBlendOverTheBlendTime) {

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 using namespace engine;
 
 namespace {
@@ -149,4 +152,37 @@ TEST_F(Lookups, FindSeesObjectsOfTheSameLoadWhoseAwakeHasNotRun) {
         target = SceneObject::Create("Target").AddComponent<Derived>();
     }
     EXPECT_EQ(seeker->seen, target);
+}
+
+// A scene-wide search meets every component type of the game: the remembered answers grow with the
+// types met and stay the cast's through every growth.
+template <int N> class Numbered : public Behaviour {
+public:
+    char padding[N + 1] = {};
+};
+template <int N> class NumberedPopup : public Numbered<N>, public IPopup {};
+
+template <int... N>
+void AddNumbered(SceneObject& object, std::vector<Component*>& all, std::integer_sequence<int, N...>) {
+    (all.push_back(object.AddComponent<Numbered<N>>()), ...);
+    (all.push_back(object.AddComponent<NumberedPopup<N>>()), ...);
+}
+
+TEST_F(Lookups, RememberedAnswersStayRightAsTheTypesMetGrow) {
+    SceneObject& object = SceneObject::Create("O");
+    std::vector<Component*> all;
+    AddNumbered(object, all, std::make_integer_sequence<int, 40>{}); // 80 types
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round == 0 ? "first meeting" : "remembered");
+        int popups = 0;
+        for (Component* c : all) {
+            IPopup* popup = detail::ComponentCast<IPopup>(c);
+            EXPECT_EQ(popup, dynamic_cast<IPopup*>(c));
+            popups += popup != nullptr ? 1 : 0;
+            EXPECT_EQ(detail::ComponentCast<Numbered<7>>(c), dynamic_cast<Numbered<7>*>(c));
+        }
+        EXPECT_EQ(popups, 40);
+        EXPECT_EQ(object.GetComponents<IPopup>().size(), 40u);
+        EXPECT_EQ(object.GetComponents<Numbered<7>>().size(), 2u) << "Numbered<7> and NumberedPopup<7>";
+    }
 }

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 using namespace engine;
 
@@ -163,4 +165,87 @@ TEST_F(TransformTest, ObjectsHaveDefaultTagAndLayersAreChecked) {
     object.tag("Player");
     EXPECT_TRUE(object.CompareTag("Player"));
     EXPECT_EQ(SceneObject::FindWithTag("Player"), &object);
+}
+
+// The pose version is how the physics skips colliders that have not moved: every way of changing a
+// world pose must raise it for the transform and everything below, and reads must not.
+TEST_F(TransformTest, EveryPoseChangeRaisesThePoseVersionBelowIt) {
+    struct Case {
+        const char* name;
+        void (*change)(Transform& grandparent, Transform& parent, Transform& other);
+    };
+    const std::vector<Case> cases = {
+        {"local position",
+         [](Transform&, Transform& p, Transform&) {
+             p.localPosition({1, 0, 0});
+         }},
+        {"local rotation",
+         [](Transform&, Transform& p, Transform&) { p.localRotation(Quaternion::Euler(0, 5, 0)); }},
+        {"local scale",
+         [](Transform&, Transform& p, Transform&) {
+             p.localScale({2, 2, 2});
+         }},
+        {"local position and rotation",
+         [](Transform&, Transform& p, Transform&) {
+             p.SetLocalPositionAndRotation({0, 1, 0}, Quaternion::identity());
+         }},
+        {"world position",
+         [](Transform&, Transform& p, Transform&) {
+             p.position({0, 0, 3});
+         }},
+        {"world rotation",
+         [](Transform&, Transform& p, Transform&) { p.rotation(Quaternion::Euler(10, 0, 0)); }},
+        {"world position and rotation",
+         [](Transform&, Transform& p, Transform&) {
+             p.SetPositionAndRotation({4, 0, 0}, Quaternion::identity());
+         }},
+        {"translate",
+         [](Transform&, Transform& p, Transform&) {
+             p.Translate({0, 0, 1});
+         }},
+        {"rotate in its own space",
+         [](Transform&, Transform& p, Transform&) {
+             p.Rotate({0, 30, 0}, Space::Self);
+         }},
+        {"rotate in world space",
+         [](Transform&, Transform& p, Transform&) {
+             p.Rotate({0, 30, 0}, Space::World);
+         }},
+        {"rotate about an axis",
+         [](Transform&, Transform& p, Transform&) {
+             p.Rotate({1, 0, 0}, 15.0f, Space::Self);
+         }},
+        {"rotate around a point",
+         [](Transform&, Transform& p, Transform&) {
+             p.RotateAround({1, 0, 0}, {0, 1, 0}, 90.0f);
+         }},
+        {"look at", [](Transform&, Transform& p, Transform&) { p.LookAt(Vector3(5, 0, 5)); }},
+        {"grandparent moved",
+         [](Transform& g, Transform&, Transform&) {
+             g.localPosition({0, 7, 0});
+         }},
+        {"reparented keeping the world pose",
+         [](Transform&, Transform& p, Transform& o) { p.SetParent(&o, true); }},
+        {"reparented keeping local values",
+         [](Transform&, Transform& p, Transform& o) { p.SetParent(&o, false); }},
+        {"made a root", [](Transform&, Transform& p, Transform&) { p.SetParent(nullptr); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Transform& grandparent = Make("G");
+        Transform& parent = Make("P", &grandparent);
+        Transform& child = Make("C", &parent);
+        Transform& other = Make("O");
+        other.localPosition({0, 0, -2});
+        const std::uint64_t before = child.poseVersion();
+        (void)child.position();
+        (void)child.rotation();
+        (void)child.lossyScale();
+        (void)child.localToWorldMatrix();
+        EXPECT_EQ(child.poseVersion(), before) << "reads change nothing";
+        c.change(grandparent, parent, other);
+        EXPECT_GT(child.poseVersion(), before);
+        EXPECT_GE(child.poseVersion(), parent.localVersion());
+        EXPECT_LE(child.localVersion(), before) << "the child's own values did not change";
+    }
 }

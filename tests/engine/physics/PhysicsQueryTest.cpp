@@ -233,6 +233,60 @@ TEST_F(QueryScene, MovedCollidersAreSeenAfterTheNextStep) {
     EXPECT_EQ(hit.collider->name(), "ball4");
 }
 
+// A static collider that has not moved is not read again at a sync; one moved through any ancestor,
+// in any way, is. box2 hangs under a holder, then the holder (or box2 itself) changes.
+TEST_F(QueryScene, CollidersMovedThroughTheirAncestorsAreSeenAfterTheNextStep) {
+    struct Case {
+        const char* name;
+        void (*change)(Transform& holder, Transform& box, Transform& elsewhere);
+    };
+    const std::vector<Case> cases = {
+        {"holder moved",
+         [](Transform& h, Transform&, Transform&) {
+             h.localPosition({0, 10, 0});
+         }},
+        {"holder turned",
+         [](Transform& h, Transform&, Transform&) {
+             h.Rotate({0, 90, 0}, Space::Self);
+         }},
+        {"holder scaled (box2 now spans x 4.5 to 7.5, behind ball4)",
+         [](Transform& h, Transform&, Transform&) {
+             h.localScale({3, 3, 3});
+         }},
+        {"box moved to another parent",
+         [](Transform&, Transform& b, Transform& e) { b.SetParent(&e, false); }},
+        {"box's own position",
+         [](Transform&, Transform& b, Transform&) {
+             b.localPosition({2, -10, 0});
+         }},
+    };
+    Transform& box = SceneObject::Find("box2")->transform();
+    Transform& holder = SceneObject::Create("holder").transform();
+    Transform& elsewhere = SceneObject::Create("elsewhere").transform();
+    elsewhere.position({0, 0, 20});
+    box.SetParent(&holder, true);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Physics::SyncTransforms();
+        RaycastHit hit;
+        ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {1, 0, 0}, hit));
+        ASSERT_EQ(hit.collider->name(), "box2");
+        Physics::SyncTransforms(); // nothing moved: it stays where it was
+        ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {1, 0, 0}, hit));
+        EXPECT_EQ(hit.collider->name(), "box2");
+        c.change(holder, box, elsewhere);
+        Physics::SyncTransforms();
+        ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {1, 0, 0}, hit));
+        EXPECT_EQ(hit.collider->name(), "ball4");
+        // Back in place for the next case.
+        box.SetParent(&holder, false);
+        holder.localPosition(Vector3::zero());
+        holder.localRotation(Quaternion::identity());
+        holder.localScale(Vector3::one());
+        box.localPosition({2, 0, 0});
+    }
+}
+
 struct ClosestCase {
     const char* name;
     Vector3 point;
