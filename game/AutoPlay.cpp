@@ -1,4 +1,5 @@
 #include "game/AutoPlay.h"
+#include "game/RunnerSteering.h"
 
 #include "items/CurrencyManager.h"
 #include "items/CurrencySO.h"
@@ -144,8 +145,11 @@ public:
         if (m_Release) {
             // A release takes a frame of its own, and the game a few more to answer the tap.
             engine::Input::FeedMouseButton(0, false);
+            engine::Input::FeedTouch(k_Finger, m_Pointer, false);
             m_Release = false;
-            m_Wait = k_FramesAfterTap;
+            // A thumb put down again at once needs no answer from the game.
+            m_Wait = m_Regrip ? 0 : k_FramesAfterTap;
+            m_Regrip = false;
             return;
         }
         if (m_Wait > 0) {
@@ -232,6 +236,8 @@ private:
             }
         }
         LevelPhaseBase* phase = level->CurrentPhase();
+        LetGoAfterRun(phase);
+        if (m_Release) return;
         if (auto* runner = dynamic_cast<SurferPhase*>(phase)) return Run(*level, *runner);
         if (dynamic_cast<RPGPhase*>(phase) != nullptr) {
             m_State = "fight of wave " + std::to_string(level->CurrentWaveIndex() + 1);
@@ -280,13 +286,22 @@ private:
         if (body == nullptr) return;
         const std::string label = "runner " + runner.prefabName;
         if (body->isMoving) {
-            if (m_Holding) {
-                // The run has started: let go; no steering (a run finishes without it).
+            m_State = label + " running";
+            // The run has started: steer with the finger, or let go (a run finishes without steering).
+            if (!m_Options.steer) {
+                if (!m_Holding) return;
                 m_Holding = false;
                 m_Release = true;
                 m_Pointer = Rest();
+                return;
             }
-            m_State = label + " running";
+            if (m_Holding) return Steer(runner, *body);
+            // The finger back down after it came off at the screen's edge.
+            m_Holding = true;
+            m_Pointer = Rest();
+            engine::Input::FeedMousePosition(m_Pointer);
+            engine::Input::FeedMouseButton(0, true);
+            engine::Input::FeedTouch(k_Finger, m_Pointer, true);
             return;
         }
         if (body->isLockControl || body->isReachedFinalDest) {
@@ -300,10 +315,38 @@ private:
             m_Pointer = Rest();
             engine::Input::FeedMousePosition(m_Pointer);
             engine::Input::FeedMouseButton(0, true);
+            // The pointer is the finger too, as a mouse is in the window.
+            if (m_Options.steer) engine::Input::FeedTouch(k_Finger, m_Pointer, true);
         }
         m_Swing = -m_Swing;
         m_Pointer.x += m_Swing;
         engine::Input::FeedMousePosition(m_Pointer);
+        if (m_Options.steer) engine::Input::FeedTouch(k_Finger, m_Pointer, true);
+    }
+
+    // The finger held during a run moves sideways as the steering asks; at the screen's edge it is
+    // lifted and put down again in the middle, as a player's thumb does.
+    void Steer(const SurferPhase& runner, const SurferCharacterController& body) {
+        const float pixels = m_Steering.FingerPixels(runner, body, engine::Time::unscaledDeltaTime());
+        const float width = static_cast<float>(engine::Screen::width());
+        const float x = m_Pointer.x + pixels;
+        if (x < 1.0f || x > width - 1.0f) {
+            m_Holding = false;
+            m_Release = true;
+            m_Regrip = true;
+            return;
+        }
+        m_Pointer.x = x;
+        engine::Input::FeedMousePosition(m_Pointer);
+        engine::Input::FeedTouch(k_Finger, m_Pointer, true);
+    }
+
+    // The finger of a run comes off once the run is over.
+    void LetGoAfterRun(const LevelPhaseBase* phase) {
+        if (!m_Holding || dynamic_cast<const SurferPhase*>(phase) != nullptr) return;
+        m_Holding = false;
+        m_Release = true;
+        m_Pointer = Rest();
     }
 
     static bool ShopOpen(const PerkUI& shop) {
@@ -441,10 +484,13 @@ private:
     std::string m_State = "boot";
     engine::Vector2 m_Pointer = Rest();
     float m_Swing = 8.0f;
+    static constexpr int k_Finger = 0;
+    RunnerSteering m_Steering;
     static constexpr int k_FramesAfterTap = 6;
     int m_Wait = 0;
     bool m_Holding = false;
     bool m_Release = false;
+    bool m_Regrip = false;
     bool m_Ended = false;
     bool m_Done = false;
     bool m_Failed = false;
@@ -461,6 +507,7 @@ private:
 std::optional<Options> TakeOptions(std::vector<std::string>& args, std::string& error) {
     bool autoplay = false;
     std::optional<int> chapters;
+    bool steer = true;
     std::vector<std::string> rest;
     for (size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--autoplay") {
@@ -475,17 +522,21 @@ std::optional<Options> TakeOptions(std::vector<std::string>& args, std::string& 
             }
             chapters = static_cast<int>(value);
             ++i;
+        } else if (args[i] == "--no-steering") {
+            steer = false;
         } else {
             rest.push_back(args[i]);
         }
     }
     if (!autoplay) {
         if (chapters) error = "--chapters is an option of --autoplay";
+        if (!steer) error = "--no-steering is an option of --autoplay";
         return std::nullopt;
     }
     args = std::move(rest);
     Options options;
     options.chapters = chapters.value_or(1);
+    options.steer = steer;
     return options;
 }
 

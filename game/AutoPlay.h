@@ -21,10 +21,15 @@ inline constexpr int k_MaxAttemptsPerLevel = 5;
 struct Options {
     std::uint32_t seed = 1;
     int chapters = 1;
+    // Steers the runs towards cubes and away from hurdles and pools; off ("--no-steering") the finger
+    // only starts each run.
+    bool steer = true;
 };
 
-// Takes "--autoplay" and "--chapters K" out of the arguments. Returns the auto-play options when
-// "--autoplay" was given; `error` is set for a bad "--chapters" value or one without "--autoplay".
+// Takes "--autoplay", "--chapters K" and "--no-steering" out of the arguments. Returns the auto-play options
+// when
+// "--autoplay" was given; `error` is set for a bad "--chapters" value or an option of the auto-play without
+// "--autoplay".
 std::optional<Options> TakeOptions(std::vector<std::string>& args, std::string& error);
 
 // Plays; the process exit code: 0 for every level of the chapters won without an error line, 1 otherwise.

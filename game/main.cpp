@@ -71,7 +71,8 @@ int main(int argc, char** argv) {
             std::fputs(
                 "  --autoplay          play the chapters headless as a player would (needs --seed N);\n"
                 "                      one line per attempt, exit code 0 when every level was won\n"
-                "  --chapters K        with --autoplay: how many chapters to play (default 1)\n",
+                "  --chapters K        with --autoplay: how many chapters to play (default 1)\n"
+                "  --no-steering       with --autoplay: start each run but never steer it\n",
                 stdout);
         }
         return exitCode;
