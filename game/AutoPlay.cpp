@@ -28,6 +28,7 @@
 #include "engine/input/Input.h"
 #include "engine/object/SceneObject.h"
 #include "engine/player/SceneManager.h"
+#include "engine/runtime/FramePacer.h"
 #include "engine/runtime/Time.h"
 #include "engine/sdk/GameAnalyticsSdk.h"
 #include "engine/ui/Canvas.h"
@@ -42,6 +43,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <sstream>
 #include <system_error>
 
@@ -159,7 +161,35 @@ public:
         Observe();
     }
 
+    bool pictureDue() const noexcept { return m_PictureDue.has_value(); }
+    // The picture the frame just drawn is wanted for, once per phase.
+    std::optional<Phase> TakePictureRequest() {
+        std::optional<Phase> due = m_PictureDue;
+        m_PictureDue.reset();
+        return due;
+    }
+    const Picture* PictureFor(Phase phase) const {
+        for (const Picture& picture : m_Options.pictures)
+            if (picture.phase == phase) return &picture;
+        return nullptr;
+    }
+    void PictureWritten(Phase phase, bool written, const std::string& error) {
+        const Picture* picture = PictureFor(phase);
+        if (picture == nullptr) return;
+        if (!written)
+            return Fail(std::string("picture ") + PhaseName(phase) + " cannot be written to " +
+                        picture->file.string() + ": " + error);
+        Line(std::string("picture ") + PhaseName(phase) + ": " + picture->file.string());
+    }
+
     void Finish() {
+        // A run that ended early (its window closed) did not complete.
+        if (!m_Done) Fail("stopped before the end, last state: " + m_State);
+        for (const Picture& picture : m_Options.pictures) {
+            if (m_PicturesTaken.contains(picture.phase)) continue;
+            Fail(std::string("no picture ") + PhaseName(picture.phase) +
+                 " was taken: the run never came to it");
+        }
         std::map<std::string, int> kinds;
         for (const auto& call : Calls()) {
             if (call.kind != engine::GameAnalyticsCall::Kind::DesignEvent) continue;
@@ -181,6 +211,16 @@ private:
         Line("error: " + text);
         m_Failed = true;
         m_Done = true;
+    }
+
+    // Whether the phase's picture is still to be taken.
+    bool Wants(Phase phase) const {
+        return PictureFor(phase) != nullptr && !m_PicturesTaken.contains(phase) && !m_PictureDue;
+    }
+    // The coming frame is the picture; the driver acts again in the frame after it.
+    void RequestPicture(Phase phase) {
+        m_PictureDue = phase;
+        m_PicturesTaken.insert(phase);
     }
 
     // A tap where the control shows: press this frame, release the next.
@@ -224,7 +264,10 @@ private:
         const UIManager* screens = UIManager::Instance();
         if (screens != nullptr) {
             if (const auto* win = dynamic_cast<const WinScreen*>(screens->winScreen.get())) {
-                if (Pressable(win->tapScreenBtn.get())) return EndAttempt(*level, true, *win->tapScreenBtn);
+                if (Pressable(win->tapScreenBtn.get())) {
+                    if (Wants(Phase::Win)) return RequestPicture(Phase::Win);
+                    return EndAttempt(*level, true, *win->tapScreenBtn);
+                }
             }
             if (const auto* lose = dynamic_cast<const LoseScreen*>(screens->loseScreen.get())) {
                 if (Pressable(lose->tapScreenBtn.get()))
@@ -241,6 +284,7 @@ private:
         if (auto* runner = dynamic_cast<SurferPhase*>(phase)) return Run(*level, *runner);
         if (dynamic_cast<RPGPhase*>(phase) != nullptr) {
             m_State = "fight of wave " + std::to_string(level->CurrentWaveIndex() + 1);
+            if (Wants(Phase::Fight) && m_Moments.FightReady()) RequestPicture(Phase::Fight);
             return;
         }
         m_State = "level phase " + std::to_string(level->CurrentPhaseIndex());
@@ -295,6 +339,7 @@ private:
                 m_Pointer = Rest();
                 return;
             }
+            if (Wants(Phase::Runner) && m_Moments.RunnerReady(*body)) RequestPicture(Phase::Runner);
             if (m_Holding) return Steer(runner, *body);
             // The finger back down after it came off at the screen's edge.
             m_Holding = true;
@@ -374,6 +419,7 @@ private:
         }
         if (offers.empty()) return;
         m_State = label + " waiting for a purchase";
+        if (Wants(Phase::Shop)) return RequestPicture(Phase::Shop);
         const Offer* pick = nullptr;
         for (const Offer& offer : offers)
             if (offer.price == 0.0f) {
@@ -486,6 +532,9 @@ private:
     float m_Swing = 8.0f;
     static constexpr int k_Finger = 0;
     RunnerSteering m_Steering;
+    PictureMoments m_Moments;
+    std::optional<Phase> m_PictureDue;
+    std::set<Phase> m_PicturesTaken;
     static constexpr int k_FramesAfterTap = 6;
     int m_Wait = 0;
     bool m_Holding = false;
@@ -502,12 +551,23 @@ private:
     double m_GameTime = 0.0;
 };
 
+// Writes the frame just drawn as the phase's picture and tells whoever asked.
+void TakePicture(Phase phase, const Options& options, engine::PlayerBackend* backend, Driver& driver) {
+    const Picture* picture = driver.PictureFor(phase);
+    if (picture == nullptr) return;
+    std::string error = "no window draws this run";
+    const bool written = backend != nullptr && backend->SaveFrame(picture->file, error);
+    driver.PictureWritten(phase, written, error);
+    if (written && options.onPicture) options.onPicture(phase, picture->file);
+}
+
 } // namespace
 
 std::optional<Options> TakeOptions(std::vector<std::string>& args, std::string& error) {
     bool autoplay = false;
     std::optional<int> chapters;
     bool steer = true;
+    std::vector<Picture> pictures;
     std::vector<std::string> rest;
     for (size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--autoplay") {
@@ -524,6 +584,14 @@ std::optional<Options> TakeOptions(std::vector<std::string>& args, std::string& 
             ++i;
         } else if (args[i] == "--no-steering") {
             steer = false;
+        } else if (args[i] == "--screenshot-at") {
+            if (i + 1 >= args.size()) {
+                error = "--screenshot-at needs PHASE=FILE";
+                return std::nullopt;
+            }
+            std::optional<Picture> picture = ParsePicture(args[++i], error);
+            if (!picture) return std::nullopt;
+            pictures.push_back(*picture);
         } else {
             rest.push_back(args[i]);
         }
@@ -531,16 +599,18 @@ std::optional<Options> TakeOptions(std::vector<std::string>& args, std::string& 
     if (!autoplay) {
         if (chapters) error = "--chapters is an option of --autoplay";
         if (!steer) error = "--no-steering is an option of --autoplay";
+        if (!pictures.empty()) error = "--screenshot-at is an option of --autoplay";
         return std::nullopt;
     }
     args = std::move(rest);
     Options options;
     options.chapters = chapters.value_or(1);
     options.steer = steer;
+    options.pictures = std::move(pictures);
     return options;
 }
 
-int Run(const Options& autoplay, engine::PlayerOptions options) {
+int Run(const Options& autoplay, engine::PlayerOptions options, engine::PlayerBackend* backend) {
     std::filesystem::path temporary;
     if (!options.dataDir) {
         std::string pattern = (std::filesystem::temp_directory_path() / "zr-autoplay-XXXXXX").string();
@@ -563,13 +633,29 @@ int Run(const Options& autoplay, engine::PlayerOptions options) {
             Driver driver(autoplay);
             std::int64_t frame = 0;
             double gameTime = 0.0;
+            // A viewer watches in real time, at the frame rate the game asked for; the frames stay the
+            // fixed delta's, so the game plays as it does headless.
+            std::optional<engine::FramePacer> pacer;
+            if (backend != nullptr && options.window) {
+                const int rate = engine::Time::targetFrameRate();
+                pacer.emplace(rate > 0 ? 1.0 / rate : options.frameDelta);
+            }
+            if (backend != nullptr) backend->Started();
             while (!driver.done() && !player.ShouldStop()) {
+                if (backend != nullptr) backend->BeforeFrame();
                 driver.BeforeFrame(frame, gameTime);
                 if (driver.done()) break;
                 player.StepFrame();
+                // Hidden, only the pictures' frames are drawn: drawing every frame in software would
+                // make a chapter take minutes.
+                if (backend != nullptr && (options.window || driver.pictureDue())) backend->AfterFrame();
+                if (const std::optional<Phase> phase = driver.TakePictureRequest()) {
+                    TakePicture(*phase, autoplay, backend, driver);
+                }
                 engine::Clock::Advance(engine::TimeSpan::FromSeconds(engine::Time::unscaledDeltaTime()));
                 gameTime += engine::Time::deltaTime();
                 ++frame;
+                if (pacer && !player.ShouldStop()) pacer->WaitForNextFrame();
             }
             driver.Finish();
             player.Shutdown();

@@ -141,7 +141,7 @@ TEST(AutoPlay, HelpListsTheAutoPlayOptions) {
     TempFolder work;
     GameProcess game({"--help"}, work.path());
     ASSERT_EQ(game.Wait(), 0);
-    for (const char* option : {"--autoplay", "--chapters K", "--no-steering", "--seed N"})
+    for (const char* option : {"--autoplay", "--chapters K", "--no-steering", "--screenshot-at", "--seed N"})
         EXPECT_NE(game.output().find("\n  " + std::string(option) + " "), std::string::npos) << option;
 }
 
@@ -151,10 +151,15 @@ TEST(AutoPlay, ChaptersWithoutAutoPlayOrABadCountIsACommandLineError) {
         std::vector<std::string> args;
         const char* message;
     };
-    for (const Case& c : {Case{{"--chapters", "1"}, "--chapters is an option of --autoplay"},
-                          Case{{"--no-steering"}, "--no-steering is an option of --autoplay"},
-                          Case{{"--autoplay", "--chapters", "0", "--seed", "1"}, "--chapters needs a number"},
-                          Case{{"--autoplay", "--chapters", "1"}, "--autoplay needs --seed N"}}) {
+    for (const Case& c :
+         {Case{{"--chapters", "1"}, "--chapters is an option of --autoplay"},
+          Case{{"--no-steering"}, "--no-steering is an option of --autoplay"},
+          Case{{"--screenshot-at", "win=w.png"}, "--screenshot-at is an option of --autoplay"},
+          Case{{"--autoplay", "--seed", "1", "--screenshot-at", "dance=d.png"},
+               "--screenshot-at needs PHASE=FILE with a phase of runner, shop, fight or win"},
+          Case{{"--autoplay", "--seed", "1", "--screenshot-at"}, "--screenshot-at needs PHASE=FILE"},
+          Case{{"--autoplay", "--chapters", "0", "--seed", "1"}, "--chapters needs a number"},
+          Case{{"--autoplay", "--chapters", "1"}, "--autoplay needs --seed N"}}) {
         SCOPED_TRACE(c.message);
         GameProcess game(c.args, work.path());
         EXPECT_EQ(game.Wait(), 2) << c.message;
