@@ -71,7 +71,10 @@ int main(int argc, char** argv) {
             std::fputs(
                 "  --autoplay          play the chapters headless as a player would (needs --seed N);\n"
                 "                      one line per attempt, exit code 0 when every level was won\n"
-                "  --chapters K        with --autoplay: how many chapters to play (default 1)\n",
+                "  --chapters K        with --autoplay: how many chapters to play (default 1)\n"
+                "  --menu-actions      with --autoplay: also pick a chapter, flip the settings, pause, "
+                "resume\n"
+                "                      and leave a level once\n",
                 stdout);
         }
         return exitCode;
