@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/player/Player.h"
+#include "game/AutoPlayPictures.h"
 
 #include <cstdint>
 #include <optional>
@@ -26,15 +27,24 @@ struct Options {
     // The menu actions beyond the main road: a chapter picked, the settings flipped, a pause with a
     // resume and one with a leave.
     bool menuActions = false;
+    // Steers the runs towards cubes and away from hurdles and pools; off ("--no-steering") the finger
+    // only starts each run.
+    bool steer = true;
+    // Pictures to take ("--screenshot-at PHASE=FILE", each phase once: its first moment in the run).
+    std::vector<Picture> pictures;
+    PictureTaken onPicture;
 };
 
-// Takes "--autoplay", "--chapters K" and "--menu-actions" out of the arguments. Returns the auto-play
-// options when "--autoplay" was given; `error` is set for a bad "--chapters" value or for either option
-// without "--autoplay".
+// Takes "--autoplay", "--chapters K", "--menu-actions", "--no-steering" and "--screenshot-at PHASE=FILE"
+// out of the arguments. Returns the auto-play options when "--autoplay" was given; `error` is set for a
+// bad "--chapters" value or an option of the auto-play without "--autoplay".
 std::optional<Options> TakeOptions(std::vector<std::string>& args, std::string& error);
 
-// Plays; the process exit code: 0 for every level of the chapters won without an error line, 1 otherwise.
-// The player options give the data folder (a fresh temporary one when none), the content and the seed.
-int Run(const Options& autoplay, engine::PlayerOptions options);
+// Plays; the process exit code: 0 for every level of the chapters won without an error line, 1 otherwise
+// (a window closed before the end too). The player options give the data folder (a fresh temporary one
+// when none), the content and the seed. With a backend (a window, opened before this is called with the
+// same options) every frame is drawn, the pictures are taken through it, and with --window the frames are
+// held to real time for a viewer; the game plays the same frames either way (the fixed delta).
+int Run(const Options& autoplay, engine::PlayerOptions options, engine::PlayerBackend* backend = nullptr);
 
 } // namespace AutoPlay

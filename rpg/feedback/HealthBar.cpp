@@ -149,6 +149,9 @@ void HealthBar::OnEntityDead(Entity& /*entity*/) {
 }
 void HealthBar::Show() {
     sceneObject().SetActive(true);
+    // A bar hidden before it ever woke (a pooled enemy's, hidden at set-up) wakes on this first
+    // activation, and its wake-up hides it again: showing it once more keeps it shown.
+    if (!sceneObject().activeSelf()) sceneObject().SetActive(true);
 }
 void HealthBar::Hide() {
     sceneObject().SetActive(false);

@@ -71,6 +71,35 @@ TEST(AutoPlay, AnotherSeedCompletesTheChapterToo) {
     EXPECT_NE(played.lines.find("autoplay: result: completed\n"), std::string::npos) << played.lines;
 }
 
+// The cubes a run of the chapter ended its runners with, summed over the attempt lines.
+int TilesCarried(const std::string& lines) {
+    int total = 0;
+    const std::regex list(R"(tiles \[([^\]]*)\])");
+    const std::regex entry(R"(\S+ (\d+))");
+    for (auto it = std::sregex_iterator(lines.begin(), lines.end(), list); it != std::sregex_iterator();
+         ++it) {
+        const std::string runners = (*it)[1];
+        for (auto e = std::sregex_iterator(runners.begin(), runners.end(), entry);
+             e != std::sregex_iterator(); ++e)
+            total += std::stoi((*e)[1]);
+    }
+    return total;
+}
+
+// The tracks hold cube groups off the middle and hurdle rows with a gap at one side: the finger that
+// steers ends its runs with more cubes than one that only starts them, and both finish the chapter.
+TEST(AutoPlay, SteeringEndsTheRunsWithMoreCubesThanAStraightRun) {
+    const Played steered = AutoPlay({"--seed", "1", "--chapters", "1"});
+    const Played straight = AutoPlay({"--seed", "1", "--chapters", "1", "--no-steering"});
+    EXPECT_EQ(steered.exitCode, 0) << steered.all;
+    EXPECT_EQ(straight.exitCode, 0) << straight.all;
+    EXPECT_NE(straight.lines.find("autoplay: result: completed\n"), std::string::npos) << straight.lines;
+    EXPECT_EQ(Count(straight.lines, ": won, "), 2) << straight.lines;
+    EXPECT_GT(TilesCarried(straight.lines), 0) << straight.lines;
+    EXPECT_GT(TilesCarried(steered.lines), TilesCarried(straight.lines)) << steered.lines << "\n"
+                                                                         << straight.lines;
+}
+
 // The file with every match of the pattern replaced; the test fails when there is none.
 void Replace(const std::filesystem::path& file, const std::string& pattern, const std::string& replacement) {
     const std::string text = engine::test::ReadText(file);
@@ -179,7 +208,8 @@ TEST(AutoPlay, HelpListsTheAutoPlayOptions) {
     TempFolder work;
     GameProcess game({"--help"}, work.path());
     ASSERT_EQ(game.Wait(), 0);
-    for (const char* option : {"--autoplay", "--chapters K", "--seed N", "--menu-actions"})
+    for (const char* option :
+         {"--autoplay", "--chapters K", "--no-steering", "--screenshot-at", "--seed N", "--menu-actions"})
         EXPECT_NE(game.output().find("\n  " + std::string(option) + " "), std::string::npos) << option;
 }
 
@@ -189,10 +219,16 @@ TEST(AutoPlay, ChaptersWithoutAutoPlayOrABadCountIsACommandLineError) {
         std::vector<std::string> args;
         const char* message;
     };
-    for (const Case& c : {Case{{"--chapters", "1"}, "--chapters is an option of --autoplay"},
-                          Case{{"--menu-actions"}, "--menu-actions is an option of --autoplay"},
-                          Case{{"--autoplay", "--chapters", "0", "--seed", "1"}, "--chapters needs a number"},
-                          Case{{"--autoplay", "--chapters", "1"}, "--autoplay needs --seed N"}}) {
+    for (const Case& c :
+         {Case{{"--chapters", "1"}, "--chapters is an option of --autoplay"},
+          Case{{"--menu-actions"}, "--menu-actions is an option of --autoplay"},
+          Case{{"--no-steering"}, "--no-steering is an option of --autoplay"},
+          Case{{"--screenshot-at", "win=w.png"}, "--screenshot-at is an option of --autoplay"},
+          Case{{"--autoplay", "--seed", "1", "--screenshot-at", "dance=d.png"},
+               "--screenshot-at needs PHASE=FILE with a phase of runner, shop, fight or win"},
+          Case{{"--autoplay", "--seed", "1", "--screenshot-at"}, "--screenshot-at needs PHASE=FILE"},
+          Case{{"--autoplay", "--chapters", "0", "--seed", "1"}, "--chapters needs a number"},
+          Case{{"--autoplay", "--chapters", "1"}, "--autoplay needs --seed N"}}) {
         SCOPED_TRACE(c.message);
         GameProcess game(c.args, work.path());
         EXPECT_EQ(game.Wait(), 2) << c.message;
