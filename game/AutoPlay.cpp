@@ -1,6 +1,8 @@
 #include "game/AutoPlay.h"
 #include "game/RunnerSteering.h"
 
+#include "game/AutoPlayMenu.h"
+
 #include "items/CurrencyManager.h"
 #include "items/CurrencySO.h"
 #include "items/CurrencyType.h"
@@ -62,32 +64,6 @@ std::string Fixed(double value, int decimals) {
     return text;
 }
 
-// Whether a player could press the control now: live, interactable, and every canvas group above it
-// visible and letting taps through. Whether the tap lands is the hit test's business.
-bool Pressable(const engine::Button* button) {
-    if (button == nullptr || !button->sceneObject().activeInHierarchy() || !button->interactable())
-        return false;
-    for (const engine::Transform* t = &button->transform(); t != nullptr; t = t->parent()) {
-        const auto* group = t->sceneObject().GetComponent<engine::CanvasGroup>();
-        if (group == nullptr) continue;
-        if (!group->interactable() || !group->blocksRaycasts() || group->alpha() < 0.99f) return false;
-        if (group->ignoreParentGroups()) break;
-    }
-    return true;
-}
-
-// The screen point of the middle of a control.
-std::optional<engine::Vector2> ScreenPointOf(const engine::Component& control) {
-    const auto* rect = control.sceneObject().GetComponent<engine::RectTransform>();
-    auto* canvas = control.sceneObject().GetComponentInParent<engine::Canvas>();
-    if (rect == nullptr || canvas == nullptr) return std::nullopt;
-    engine::Vector3 corners[4];
-    rect->GetWorldCorners(corners);
-    const engine::Vector3 middle = (corners[0] + corners[2]) * 0.5f;
-    return engine::RectTransformUtility::WorldToScreenPoint(
-        engine::RectTransformUtility::EventCamera(*canvas), middle);
-}
-
 std::vector<std::string> Split(const std::string& text, char separator) {
     std::vector<std::string> parts;
     std::stringstream stream(text);
@@ -132,9 +108,9 @@ struct Attempt {
     std::int64_t startFrame = 0;
 };
 
-class Driver {
+class Driver : public Hands {
 public:
-    explicit Driver(const Options& options) : m_Options(options) {}
+    explicit Driver(const Options& options) : m_Options(options), m_Menu(options.menuActions) {}
 
     bool done() const noexcept { return m_Done; }
     bool failed() const noexcept { return m_Failed; }
@@ -203,11 +179,11 @@ public:
     }
 
 private:
-    void Line(const std::string& text) {
+    void Line(const std::string& text) override {
         std::printf("autoplay: %s\n", text.c_str());
         std::fflush(stdout);
     }
-    void Fail(const std::string& text) {
+    void Fail(const std::string& text) override {
         Line("error: " + text);
         m_Failed = true;
         m_Done = true;
@@ -224,7 +200,7 @@ private:
     }
 
     // A tap where the control shows: press this frame, release the next.
-    void Tap(const engine::Component& control) {
+    void Tap(const engine::Component& control) override {
         const auto point = ScreenPointOf(control);
         if (!point) return;
         m_Pointer = *point;
@@ -248,14 +224,7 @@ private:
             m_State = "loading";
             return;
         }
-        if (scene == "MainScene") {
-            // Until the main menu has its start button, ask for the level as that button will.
-            if (LoadingCanvas* canvas = LoadingCanvas::Instance()) {
-                m_State = "main menu, asking for Gameplay";
-                canvas->LoadSceneWithLoading(SceneName::Gameplay, 0.25f);
-            }
-            return;
-        }
+        if (scene == "MainScene") return m_Menu.InMainScene(*this, m_State);
         const GameController* game = GameController::Instance();
         ZR_LevelController* level = game != nullptr ? game->LevelController() : nullptr;
         if (level == nullptr || !level->InitCompleted()) return;
@@ -529,6 +498,7 @@ private:
     }
 
     Options m_Options;
+    MenuPlayer m_Menu;
     engine::Ref<ZR_LevelController> m_Level;
     Attempt m_Attempt;
     std::string m_State = "boot";
@@ -569,6 +539,7 @@ void TakePicture(Phase phase, const Options& options, engine::PlayerBackend* bac
 
 std::optional<Options> TakeOptions(std::vector<std::string>& args, std::string& error) {
     bool autoplay = false;
+    bool menuActions = false;
     std::optional<int> chapters;
     bool steer = true;
     std::vector<Picture> pictures;
@@ -576,6 +547,8 @@ std::optional<Options> TakeOptions(std::vector<std::string>& args, std::string& 
     for (size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--autoplay") {
             autoplay = true;
+        } else if (args[i] == "--menu-actions") {
+            menuActions = true;
         } else if (args[i] == "--chapters") {
             char* end = nullptr;
             const long value = i + 1 < args.size() ? std::strtol(args[i + 1].c_str(), &end, 10) : 0;
@@ -602,6 +575,7 @@ std::optional<Options> TakeOptions(std::vector<std::string>& args, std::string& 
     }
     if (!autoplay) {
         if (chapters) error = "--chapters is an option of --autoplay";
+        if (menuActions) error = "--menu-actions is an option of --autoplay";
         if (!steer) error = "--no-steering is an option of --autoplay";
         if (!pictures.empty()) error = "--screenshot-at is an option of --autoplay";
         return std::nullopt;
@@ -609,6 +583,7 @@ std::optional<Options> TakeOptions(std::vector<std::string>& args, std::string& 
     args = std::move(rest);
     Options options;
     options.chapters = chapters.value_or(1);
+    options.menuActions = menuActions;
     options.steer = steer;
     options.pictures = std::move(pictures);
     return options;

@@ -9,7 +9,9 @@
 
 // The headless auto-play: `zr --autoplay --seed N --chapters K` plays the first K chapters from a fresh
 // player, acting only as a player can (pointer and touch input through the input layer, clicks where
-// the engine's hit test sends them), and reports each attempt on one line.
+// the engine's hit test sends them), and reports each attempt on one line. Between levels it goes
+// through the main menu: the start button, and after the second level the three first-time skill-tree
+// claims, each reported with its coins.
 //
 // Deterministic: a fixed frame delta, the seed, a wall clock fixed at one instant that moves with
 // unscaled time, the recording analytics; no wall-clock time, address or hash order reaches its lines.
@@ -22,6 +24,9 @@ inline constexpr int k_MaxAttemptsPerLevel = 5;
 struct Options {
     std::uint32_t seed = 1;
     int chapters = 1;
+    // The menu actions beyond the main road: a chapter picked, the settings flipped, a pause with a
+    // resume and one with a leave.
+    bool menuActions = false;
     // Steers the runs towards cubes and away from hurdles and pools; off ("--no-steering") the finger
     // only starts each run.
     bool steer = true;
@@ -30,10 +35,9 @@ struct Options {
     PictureTaken onPicture;
 };
 
-// Takes "--autoplay", "--chapters K", "--no-steering" and "--screenshot-at PHASE=FILE" out of the arguments.
-// Returns the auto-play options when
-// "--autoplay" was given; `error` is set for a bad "--chapters" value or an option of the auto-play without
-// "--autoplay".
+// Takes "--autoplay", "--chapters K", "--menu-actions", "--no-steering" and "--screenshot-at PHASE=FILE"
+// out of the arguments. Returns the auto-play options when "--autoplay" was given; `error` is set for a
+// bad "--chapters" value or an option of the auto-play without "--autoplay".
 std::optional<Options> TakeOptions(std::vector<std::string>& args, std::string& error);
 
 // Plays; the process exit code: 0 for every level of the chapters won without an error line, 1 otherwise

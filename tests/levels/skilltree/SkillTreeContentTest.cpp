@@ -4,8 +4,12 @@
 #include "items/ItemSOExtensions.h"
 #include "items/requirements/Requirement_Currency.h"
 #include "items/requirements/Requirement_RewardedAd.h"
+#include "levels/GameController.h"
+#include "levels/ZR_LevelController.h"
 #include "levels/chapters/Requirement_PPrefIndex.h"
 #include "levels/chapters/ZR_ChapterStorage.h"
+#include "levels/characters/Character.h"
+#include "levels/characters/Player.h"
 #include "rpg/effects/CombatEffectListSO.h"
 #include "rpg/skilltree/SkillTreeNodeRewardModule.h"
 #include "rpg/skilltree/SkillTreeNodeSO.h"
@@ -14,6 +18,7 @@
 #include "tests/support/ShippedGameTestSupport.h"
 
 #include "engine/assets/AssetDatabase.h"
+#include "engine/player/SceneManager.h"
 
 #include <gtest/gtest.h>
 
@@ -163,6 +168,29 @@ TEST_F(ShippedSkillTree, TheFirstTwoLevelsPayTheThreeForcedClaims) {
     EXPECT_FLOAT_EQ(Coins(), 144.0f - 90.0f);
     EXPECT_EQ(tree->GetFirstNotClaimedNode(), &Node("Node_Health_2"));
     EXPECT_EQ(tree->GetFirstClaimableNode(), nullptr) << "100 coins, 54 left";
+}
+
+// What the claims won is the hero's in the next level: the level's applier puts the lasting effects on
+// the hero before the hero's stats are taken as its own.
+TEST_F(ShippedSkillTree, TheClaimedEffectsReachTheHeroOfTheNextLevel) {
+    CurrencyManager::Instance()->Acquire(CurrencyType::Standard, 90.0f, ResourceLocation::None, "test");
+    for (const char* name : {"Node_Attack_1", "Node_Health_1", "Node_Attack_2"})
+        Node(name).Claim();
+    ASSERT_EQ(Won().size(), 3u);
+
+    engine::SceneManager::LoadScene("Gameplay");
+    world.StepSeconds(1.0);
+    const GameController* game = GameController::Instance();
+    ASSERT_NE(game, nullptr);
+    ASSERT_NE(game->LevelController(), nullptr);
+    const Player* hero = game->LevelController()->Player();
+    ASSERT_NE(hero, nullptr);
+    ASSERT_TRUE(hero->character);
+    // The hero's own 150 health and 20 damage, +20 health, +5 damage, then +10 % damage.
+    EXPECT_FLOAT_EQ(hero->character->GetMaxHealth(), 170.0f);
+    EXPECT_FLOAT_EQ(hero->character->GetStatValue(StatType::AttackDamage, 0.0f), 27.5f);
+    EXPECT_TRUE(world.log().Texts(engine::LogLevel::Error).empty())
+        << world.log().Texts(engine::LogLevel::Error).front();
 }
 
 } // namespace
