@@ -386,4 +386,48 @@ TEST_F(AutoPlayPictures, TheFourPicturesShowTheHeroTheStackTheCardsAndAHealthBar
         EXPECT_TRUE(sample.matched) << sample.what << " " << sample.detail;
 }
 
+// Watched in a shown window: closing it (the window system's quit) ends the run there, reported as
+// stopped with the state it was in, and the exit code says the chapter was not completed.
+TEST(AutoPlayWindow, ClosingTheWindowEndsTheRunAsStopped) {
+    engine::windowtest::XvfbServer xvfb;
+    std::string error;
+    ASSERT_TRUE(xvfb.Start(error)) << error;
+    engine::test::TempFolder work;
+    RegisterGameTypes();
+    engine::EnsureInputSystem();
+    engine::EnsureUiSystems();
+    engine::EnsureRenderSystems();
+    engine::EnsureTweenSystem();
+    engine::EnsureAnimatorSystem();
+    engine::EnsureAudioSystem();
+    engine::InstallContent(k_Assets);
+    engine::PlayerOptions options;
+    options.window = true;
+    options.headless = false;
+    options.windowInput = false;
+    options.logLevel = engine::LogLevel::Warning;
+    options.dataDir = (work.path() / "data").string();
+    std::unique_ptr<engine::WindowBackend> backend = engine::WindowBackend::Open(options, k_Assets, error);
+    ASSERT_TRUE(backend) << error;
+
+    AutoPlay::Options autoplay;
+    autoplay.pictures.push_back({AutoPlay::Phase::Fight, work.path() / "fight.png"});
+    int closes = 0;
+    autoplay.onPicture = [&closes](AutoPlay::Phase, const std::filesystem::path&) {
+        SDL_Event quit{};
+        quit.type = SDL_QUIT;
+        SDL_PushEvent(&quit);
+        ++closes;
+    };
+    ::testing::internal::CaptureStdout();
+    const int code = AutoPlay::Run(autoplay, options, backend.get());
+    const std::string lines = ::testing::internal::GetCapturedStdout();
+    EXPECT_EQ(code, 1) << lines;
+    EXPECT_EQ(closes, 1);
+    EXPECT_NE(lines.find("autoplay: error: stopped before the end, last state: fight of wave 1"),
+              std::string::npos)
+        << lines;
+    EXPECT_NE(lines.find("autoplay: result: failed\n"), std::string::npos) << lines;
+}
+
 } // namespace
