@@ -170,6 +170,29 @@ TEST_F(HealthBarTest, SpawningShowsTheBarAndDeathHidesIt) {
     EXPECT_FALSE(bar().sceneObject().activeSelf());
 }
 
+// A fight's enemies are made under a sub-wave that is not active yet and their bars are hidden before
+// they ever woke: the bar wakes on the fight's Show and must stay shown, bound and in the container.
+TEST_F(HealthBarTest, ABarFirstWokenByShowStaysShown) {
+    engine::SceneObject& wave = engine::SceneObject::Create("Wave");
+    wave.SetActive(false);
+    engine::SceneObject& enemy = engine::SceneObject::Create("Archer", &wave.transform());
+    auto* archer = enemy.AddComponent<TestEntity>();
+    archer->entitySO(m_Asset);
+    Bar late = MakeHealthBar(enemy.transform(), m_Config);
+    archer->health().healthBar(late.bar);
+    late.bar->Hide();
+    wave.SetActive(true);
+    ASSERT_FALSE(late.bar->sceneObject().activeSelf());
+
+    late.bar->Show();
+    EXPECT_TRUE(late.bar->sceneObject().activeSelf());
+    EXPECT_EQ(late.bar->bindingEntity(), archer);
+    EXPECT_EQ(late.bar->transform().parent(), HealthBar::healthBarContainer());
+    late.bar->Hide();
+    late.bar->Show();
+    EXPECT_TRUE(late.bar->sceneObject().activeSelf());
+}
+
 TEST_F(HealthBarTest, ASecondBarSharesTheOneContainer) {
     auto other = MakeEntityWithBar(m_Asset, m_Config, "Golem");
     EXPECT_EQ(other.bar.bar->transform().parent(), HealthBar::healthBarContainer());
