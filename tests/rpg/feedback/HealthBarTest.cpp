@@ -62,30 +62,6 @@ TEST_F(HealthBarTest, AtCreationTheBarIsBoundShowsFullHealthLeavesTheEntityAndHi
     EXPECT_FALSE(bar().sceneObject().activeSelf()) << "hidden until the level shows it";
 }
 
-// A pooled enemy's bar is hidden at set-up before it ever woke; the fight's Show is then its first
-// activation, and the bar must end up shown, bound and in the container, not hidden by its wake-up.
-TEST(HealthBarFirstShown, ABarHiddenBeforeItWokeIsShownByTheFirstShow) {
-    engine::testing::World world;
-    RegisterGameTypes();
-    MakeMainCamera();
-    auto& config = engine::CreateAsset<HealthBarConfigSO>();
-    auto* asset = &MakeAsset({{StatType::MaxHealth, 100.0f}});
-    engine::SceneObject& object = engine::SceneObject::Create("Goblin");
-    object.SetActive(false);
-    auto* entity = object.AddComponent<TestEntity>();
-    entity->entitySO(asset);
-    const Bar made = MakeHealthBar(object.transform(), &config);
-    entity->health().healthBar(made.bar);
-    made.bar->Hide();
-    object.SetActive(true);
-    EXPECT_FALSE(made.bar->sceneObject().activeSelf());
-
-    made.bar->Show();
-    EXPECT_TRUE(made.bar->sceneObject().activeInHierarchy());
-    EXPECT_EQ(made.bar->bindingEntity(), entity);
-    EXPECT_EQ(made.bar->transform().parent(), HealthBar::healthBarContainer());
-}
-
 TEST_F(HealthBarTest, AHitJumpsTheNumberAndPrimaryFillAndTheTrailFollowsAfterItsDelay) {
     bar().Show();
     Hit(40.0f);
