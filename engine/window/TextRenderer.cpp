@@ -13,6 +13,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <set>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -124,7 +126,12 @@ void DrawSprite(SDL_Surface* target, const Piece& piece, const std::filesystem::
         image.reset(IMG_Load((content / (sprite->assetPath() + ".png")).c_str()));
     }
     if (!image) {
-        // The same magenta as a missing image elsewhere.
+        // The same magenta as a missing image elsewhere, and reported once like one.
+        static std::set<std::string> s_Reported;
+        if (s_Reported.insert(piece.sprite).second) {
+            Log::Warning("Inline sprite \"" + piece.sprite +
+                         "\" has no sprite asset with an image; drawing a " + "placeholder in its place");
+        }
         SDL_FillRect(target, &at, SDL_MapRGBA(target->format, 255, 0, 255, 255));
         return;
     }
