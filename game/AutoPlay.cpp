@@ -420,7 +420,11 @@ private:
         }
         if (offers.empty()) return;
         m_State = label + " waiting for a purchase";
-        if (Wants(Phase::Shop)) return RequestPicture(Phase::Shop);
+        if (Wants(Phase::Shop)) {
+            // The picture waits for the cards' tints to finish fading in too.
+            if (PictureMoments::CardsSettled(shop)) RequestPicture(Phase::Shop);
+            return;
+        }
         const Offer* pick = nullptr;
         for (const Offer& offer : offers)
             if (offer.price == 0.0f) {

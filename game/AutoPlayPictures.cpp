@@ -1,6 +1,7 @@
 #include "game/AutoPlayPictures.h"
 
 #include "levels/characters/Character.h"
+#include "levels/perks/PerkUI.h"
 #include "levels/runner/CubeStackManager.h"
 #include "levels/runner/SurferCharacterController.h"
 #include "rpg/feedback/HealthBar.h"
@@ -46,6 +47,14 @@ bool PictureMoments::RunnerReady(const SurferCharacterController& runner) {
     ++m_CubesFrames;
     const bool halfWay = runner.splineLength > 0.0f && runner.distanceTravelled >= 0.5f * runner.splineLength;
     return halfWay && cubes > 0 && m_CubesFrames >= k_SettledFrames;
+}
+
+bool PictureMoments::CardsSettled(const PerkUI& shop) {
+    for (const auto& card : shop.perkCards) {
+        if (!card || !card->sceneObject().activeInHierarchy() || card->perk() == nullptr) continue;
+        if (card->background && card->background->drawnColor().a < 0.99f) return false;
+    }
+    return true;
 }
 
 const Character* PictureMoments::HurtEnemy(const Corvane::RPG::HealthBar** shown) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 class Character;
+class PerkUI;
 class SurferCharacterController;
 
 namespace Corvane::RPG {
@@ -45,6 +46,8 @@ public:
     bool RunnerReady(const SurferCharacterController& runner);
     // During a fight: an enemy alive below its full health, with its bar shown and unchanged for a second.
     bool FightReady();
+    // Every dealt card's frame drawn opaque (its button's tint done fading in).
+    static bool CardsSettled(const PerkUI& shop);
     // The enemy and bar the fight picture shows (after FightReady said yes).
     static const Character* HurtEnemy(const Corvane::RPG::HealthBar** bar = nullptr);
 

@@ -204,6 +204,29 @@ private:
     M T::*m_Member;
 };
 
+// A base class of T that is a plain value rather than a reflected type (a property sheet under a
+// material), read and written as one field through its own codec.
+template <class T, class B> class BaseSubobjectField final : public FieldAccessor {
+public:
+    void* Address(void* owner) const override { return static_cast<B*>(static_cast<T*>(owner)); }
+    void Read(void* owner, const Json& json, ReadContext& ctx) const override {
+        JsonCodec<B>::Read(json, Base(owner), ctx);
+    }
+    Json Write(const void* owner, WriteContext& ctx) const override {
+        return JsonCodec<B>::Write(Base(owner), ctx);
+    }
+    void Copy(const void* source, void* target, CopyContext& ctx) const override {
+        JsonCodec<B>::Copy(Base(source), Base(target), ctx);
+    }
+    const ValueShape& shape() const override { return ShapeOf<B>(); }
+    Boxed Get(const void* owner) const override { return Boxed(B(Base(owner))); }
+    void Set(void* owner, const Boxed& value) const override { Base(owner) = value.Get<B>(); }
+
+private:
+    static B& Base(void* owner) { return *static_cast<T*>(owner); }
+    static const B& Base(const void* owner) { return *static_cast<const T*>(owner); }
+};
+
 // An argument (or property value) unboxed as V; a box of another type is an argument error.
 template <class V> V UnboxArgument(const Boxed& value) {
     try {
@@ -420,6 +443,18 @@ public:
         M T::*own = member;
         auto field = std::make_unique<FieldInfo>(std::move(name), std::type_index(typeid(M)), *m_Info,
                                                  std::make_unique<detail::MemberField<T, M>>(own));
+        auto& ref = *field;
+        m_Info->m_Fields.push_back(std::move(field));
+        return FieldBuilder(ref);
+    }
+
+    // The part of T that is its base B, as one field named `name` in B's JSON form (B is a value with a
+    // codec of its own, not a reflected type).
+    template <class B> FieldBuilder BaseField(std::string name) {
+        static_assert(std::is_base_of_v<B, T> && !std::is_same_v<B, T>,
+                      "BaseField<B>() needs a base class of T");
+        auto field = std::make_unique<FieldInfo>(std::move(name), std::type_index(typeid(B)), *m_Info,
+                                                 std::make_unique<detail::BaseSubobjectField<T, B>>());
         auto& ref = *field;
         m_Info->m_Fields.push_back(std::move(field));
         return FieldBuilder(ref);

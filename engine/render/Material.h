@@ -34,7 +34,8 @@ public:
     bool HasProperty(const std::string& n) const { return Has(n); }
     void CopyPropertiesFromMaterial(const Material& other) { static_cast<PropertySheet&>(*this) = other; }
 
-    // Content names a material by its name, shader and queue; property values are set from code.
+    // Content gives a material as {"name", "shaderName", "renderQueue", "properties"}, the property
+    // values by name (PropertySheetCodec.h).
     static void Reflect(TypeBuilder<Material>& t);
 
 private:

@@ -9,6 +9,7 @@
 #include "engine/render/MeshCodec.h"
 #include "engine/render/MinMaxCurve.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/PropertySheetCodec.h"
 #include "engine/render/RenderTextureFormat.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Shader.h"
@@ -29,6 +30,7 @@ void Material::Reflect(TypeBuilder<Material>& t) {
     t.Field("name", &Material::m_Name);
     t.Field("shaderName", &Material::m_ShaderName);
     t.Field("renderQueue", &Material::m_RenderQueue);
+    t.BaseField<PropertySheet>("properties");
 }
 
 void ParticleSystem::Burst::Reflect(TypeBuilder<ParticleSystem::Burst>& t) {
@@ -75,6 +77,7 @@ void Camera::Reflect(TypeBuilder<Camera>& t) {
 void Renderer::Reflect(TypeBuilder<Renderer>& t) {
     t.Base<Component>();
     t.Field("m_Enabled", &Renderer::m_Enabled);
+    t.Field("m_Materials", &Renderer::m_Shared);
     t.Field("m_SortingOrder", &Renderer::m_SortingOrder);
 }
 

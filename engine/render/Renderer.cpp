@@ -15,6 +15,7 @@ const std::shared_ptr<Material>& Renderer::sharedMaterial() const {
 }
 
 void Renderer::sharedMaterial(std::shared_ptr<Material> m) {
+    MatchInstancedFlags();
     if (m_Shared.empty()) {
         m_Shared.push_back(std::move(m));
         m_Instanced.push_back(false);
@@ -26,6 +27,7 @@ void Renderer::sharedMaterial(std::shared_ptr<Material> m) {
 
 std::shared_ptr<Material> Renderer::material() {
     if (m_Shared.empty() || !m_Shared.front()) return nullptr;
+    MatchInstancedFlags();
     if (!m_Instanced.front()) {
         auto copy = std::make_shared<Material>(*m_Shared.front());
         copy->name(m_Shared.front()->name() + " (Instance)");
@@ -36,6 +38,7 @@ std::shared_ptr<Material> Renderer::material() {
 }
 
 std::vector<std::shared_ptr<Material>> Renderer::materials() {
+    MatchInstancedFlags();
     for (size_t i = 0; i < m_Shared.size(); ++i) {
         if (m_Shared[i] && !m_Instanced[i]) {
             auto copy = std::make_shared<Material>(*m_Shared[i]);

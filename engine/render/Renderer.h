@@ -15,7 +15,8 @@ namespace engine {
 
 // Draws something with materials. sharedMaterial is the asset, shared by every renderer that
 // uses it; reading material() the first time gives this renderer its own copy (later reads return
-// that copy). Property blocks override values per renderer without copying.
+// that copy). Property blocks override values per renderer without copying. Content lists the
+// materials inline as "m_Materials" (each renderer read or instantiated gets materials of its own).
 class Renderer : public Component {
 public:
     static void Reflect(TypeBuilder<Renderer>& t);
@@ -42,6 +43,9 @@ public:
 
 private:
     bool m_Enabled = true;
+    // Brings the copy flags to one per material (content fills m_Shared alone: those are not copies).
+    void MatchInstancedFlags() { m_Instanced.resize(m_Shared.size(), false); }
+
     std::vector<std::shared_ptr<Material>> m_Shared;
     std::vector<bool> m_Instanced;
     MaterialPropertyBlock m_Block;

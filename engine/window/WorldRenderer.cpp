@@ -78,6 +78,38 @@ void main() {
 }
 )";
 
+// The sky behind everything: a full-screen triangle whose colour follows the height of the view ray,
+// from the ground colour below the horizon through the horizon colour to the sky colour straight up.
+const char* const k_SkyVertex = R"(#version 330 core
+uniform mat4 u_InverseViewProjection;
+out vec3 v_Near;
+out vec3 v_Far;
+void main() {
+    vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+    vec4 near = u_InverseViewProjection * vec4(corner, -1.0, 1.0);
+    vec4 far = u_InverseViewProjection * vec4(corner, 1.0, 1.0);
+    v_Near = near.xyz / near.w;
+    v_Far = far.xyz / far.w;
+    gl_Position = vec4(corner, 1.0, 1.0);
+}
+)";
+
+const char* const k_SkyFragment = R"(#version 330 core
+in vec3 v_Near;
+in vec3 v_Far;
+uniform vec3 u_Top;
+uniform vec3 u_Horizon;
+uniform vec3 u_Ground;
+uniform float u_Exponent;
+out vec4 o_Color;
+void main() {
+    float height = normalize(v_Far - v_Near).y;
+    vec3 c = height >= 0.0 ? mix(u_Horizon, u_Top, pow(height, u_Exponent))
+                           : mix(u_Horizon, u_Ground, min(-height * 4.0, 1.0));
+    o_Color = vec4(c, 1.0);
+}
+)";
+
 const int k_ColorId = Shader::PropertyToID("_Color");
 const int k_MainTexId = Shader::PropertyToID("_MainTex");
 
@@ -111,15 +143,17 @@ bool IsTransparent(const Material* m) {
            (m->renderQueue() >= 3000 || m->shaderName().find("Transparent") != std::string::npos);
 }
 
+Color Opaque(const Vector4& v) {
+    return {v.x, v.y, v.z, 1.0f};
+}
+
 Color SkyColor(const Camera& camera) {
     const Material* sky = RenderSettings::skybox.get();
     if (sky == nullptr) return camera.backgroundColor();
     for (const char* name : {"_Tint", "_SkyTint", "_Color"}) {
-        if (sky->Has(name)) {
-            const Vector4 v = sky->GetVector(name);
-            return {v.x, v.y, v.z, 1.0f};
-        }
+        if (sky->Has(name)) return Opaque(sky->GetVector(name));
     }
+    if (sky->Has("_HorizonColor")) return Opaque(sky->GetVector("_HorizonColor"));
     return camera.backgroundColor();
 }
 
@@ -151,7 +185,8 @@ struct WorldRenderer::Item {
 };
 
 WorldRenderer::WorldRenderer(TextureCache& textures)
-    : m_Textures(textures), m_Program(k_Vertex, k_Fragment), m_DynamicArray(gl::NewVertexArray()),
+    : m_Textures(textures), m_Program(k_Vertex, k_Fragment), m_SkyProgram(k_SkyVertex, k_SkyFragment),
+      m_SkyArray(gl::NewVertexArray()), m_DynamicArray(gl::NewVertexArray()),
       m_DynamicBuffer(gl::NewBuffer()) {
     glBindVertexArray(m_DynamicArray.get());
     glBindBuffer(GL_ARRAY_BUFFER, m_DynamicBuffer.get());
@@ -260,6 +295,7 @@ void WorldRenderer::DrawCamera(const Camera& camera, int screenWidth, int screen
 
     const Matrix4x4 viewProjection = ViewProjection(camera, screenWidth, screenHeight);
     m_ViewProjection = viewProjection;
+    if (camera.clearFlags() == CameraClearFlags::Skybox) DrawSkyGradient(viewProjection);
     const Transform& eye = camera.transform();
     const Matrix4x4 view = Matrix4x4::TRS(eye.position(), eye.rotation(), Vector3::one()).inverse();
     std::vector<Item> opaque;
@@ -469,6 +505,36 @@ void WorldRenderer::RunCommandBuffer(const CommandBuffer& buffer) {
             DrawItems({item});
         }
     }
+}
+
+void WorldRenderer::DrawSkyGradient(const Matrix4x4& viewProjection) {
+    const Material* sky = RenderSettings::skybox.get();
+    if (sky == nullptr || !sky->Has("_HorizonColor")) return;
+    const Color horizon = Opaque(sky->GetVector("_HorizonColor"));
+    Color top = horizon;
+    for (const char* name : {"_Tint", "_SkyTint", "_Color"}) {
+        if (sky->Has(name)) {
+            top = Opaque(sky->GetVector(name));
+            break;
+        }
+    }
+    const Color ground = sky->Has("_GroundColor") ? Opaque(sky->GetVector("_GroundColor")) : horizon;
+    const float exponent = sky->Has("_Exponent") ? std::max(sky->GetFloat("_Exponent"), 0.01f) : 1.0f;
+    const Matrix4x4 inverse = viewProjection.inverse();
+    m_SkyProgram.Use();
+    glUniformMatrix4fv(m_SkyProgram.Uniform("u_InverseViewProjection"), 1, GL_FALSE, inverse.data.data());
+    glUniform3f(m_SkyProgram.Uniform("u_Top"), top.r, top.g, top.b);
+    glUniform3f(m_SkyProgram.Uniform("u_Horizon"), horizon.r, horizon.g, horizon.b);
+    glUniform3f(m_SkyProgram.Uniform("u_Ground"), ground.r, ground.g, ground.b);
+    glUniform1f(m_SkyProgram.Uniform("u_Exponent"), exponent);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    glDepthMask(GL_FALSE);
+    glBindVertexArray(m_SkyArray.get());
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(0);
+    glDepthMask(GL_TRUE);
+    ++m_DrawCalls;
 }
 
 const Mesh* WorldRenderer::Skin(const SkinnedMeshRenderer& renderer) {

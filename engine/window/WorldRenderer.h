@@ -22,9 +22,12 @@ class TextureCache;
 class UiRenderer;
 
 // Draws the scene through every enabled camera, lowest depth first, each in its viewport with its
-// clear settings (skybox: the sky material's colour, else the background). Mesh renderers draw with
-// their material's colour ("_Color") and main texture ("_MainTex"), or the mesh's default material
-// when they have none; skinned mesh renderers draw their mesh at their bones' poses (skinned on the
+// clear settings (skybox: the sky material's colour, else the background; a sky material with a
+// "_HorizonColor" is a gradient by the height of the view ray: "_GroundColor" (the horizon's when
+// unset) below the horizon, the horizon colour at it, and the sky colour ("_Tint", "_SkyTint" or
+// "_Color", else the horizon's) straight up, its rise shaped by the float "_Exponent" (1 when unset)). Mesh
+// renderers draw with their material's colour ("_Color") and main texture ("_MainTex"), or the mesh's default
+// material when they have none; skinned mesh renderers draw their mesh at their bones' poses (skinned on the
 // CPU each frame); shaders named "Unlit..." are
 // unlit, the rest lit by one directional light plus the ambient light; render queues from 3000 or
 // shaders named "...Transparent..." blend, back to front. Linear and exponential fog follow
@@ -61,6 +64,8 @@ private:
     };
 
     void DrawCamera(const Camera& camera, int screenWidth, int screenHeight);
+    // The sky material's gradient over the camera's viewport, when it has one.
+    void DrawSkyGradient(const Matrix4x4& viewProjection);
     // Runs the command buffers the camera holds for an event, then puts its own target back.
     void RunCommandBuffers(const Camera& camera, CameraEvent event);
     void RunCommandBuffer(const CommandBuffer& buffer);
@@ -91,6 +96,8 @@ private:
     };
     std::unordered_map<int, std::unique_ptr<TemporaryTarget>> m_Temporary;
     GlProgram m_Program;
+    GlProgram m_SkyProgram;
+    GlVertexArray m_SkyArray;
     std::unordered_map<const Mesh*, std::unique_ptr<GpuMesh>> m_Meshes;
     std::unordered_map<const SkinnedMeshRenderer*, std::unique_ptr<Mesh>> m_Skinned;
     GlVertexArray m_DynamicArray;

@@ -148,10 +148,10 @@ void HealthBar::OnEntityDead(Entity& /*entity*/) {
     Hide();
 }
 void HealthBar::Show() {
+    // A bar that was never awake wakes here: it must not hide itself as a bar waking on its own does.
+    m_Showing = true;
     sceneObject().SetActive(true);
-    // A bar hidden before it ever woke (a pooled enemy's, hidden at set-up) wakes on this first
-    // activation, and its wake-up hides it again: showing it once more keeps it shown.
-    if (!sceneObject().activeSelf()) sceneObject().SetActive(true);
+    m_Showing = false;
 }
 void HealthBar::Hide() {
     sceneObject().SetActive(false);
@@ -183,7 +183,7 @@ void HealthBar::Awake() {
     }
     BindToEntity(GetComponentInParent<Entity>());
     transform().SetParent(s_HealthBarContainer.get(), true);
-    sceneObject().SetActive(false);
+    if (!m_Showing) sceneObject().SetActive(false);
 }
 
 void HealthBar::LateUpdate() {

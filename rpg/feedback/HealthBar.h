@@ -78,6 +78,8 @@ private:
     Tessarine::GUI::TextAdapter m_HealthText;
     engine::Ref<engine::RectTransform> m_HealthBarRectTransform;
     engine::Ref<Entity> m_BindingEntity;
+    // Set while Show activates the bar, so the first wake it causes leaves the bar shown.
+    bool m_Showing = false;
 };
 
 } // namespace Corvane::RPG

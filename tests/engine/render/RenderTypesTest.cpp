@@ -33,9 +33,9 @@ TEST(RegisterRenderTypes, RegistersTheLayersTypesUnderTheirContentNames) {
     });
 }
 
-// Content names a material by its name, shader and queue (an unset queue reads as the shader's);
-// property values are not content.
-TEST(RegisterRenderTypes, MaterialsReadAndWriteTheirNameShaderAndQueue) {
+// Content names a material by its name, shader and queue (an unset queue reads as the shader's),
+// with its property values.
+TEST(RegisterRenderTypes, MaterialsReadAndWriteTheirNameShaderQueueAndValues) {
     testing::World world;
     RegisterRenderTypes();
     const auto grey = JsonUtility::FromJson<Material>(R"({"name": "Locked", "shaderName": "UI/Grayscale"})");
@@ -49,7 +49,8 @@ TEST(RegisterRenderTypes, MaterialsReadAndWriteTheirNameShaderAndQueue) {
     const auto copy = JsonUtility::FromJson<Material>(JsonUtility::ToJson(queued));
     EXPECT_EQ(copy.shaderName(), "UI/Overlay");
     EXPECT_EQ(copy.renderQueue(), 3100);
-    EXPECT_FALSE(copy.HasProperty("_Strength"));
+    EXPECT_FLOAT_EQ(copy.GetFloat("_Strength"), 0.5f);
+    EXPECT_TRUE(grey.isEmpty());
     EXPECT_THROW(JsonUtility::FromJson<Material>(R"({"shader": "UI/Grayscale"})"), ContentError);
 }
 

@@ -62,30 +62,6 @@ TEST_F(HealthBarTest, AtCreationTheBarIsBoundShowsFullHealthLeavesTheEntityAndHi
     EXPECT_FALSE(bar().sceneObject().activeSelf()) << "hidden until the level shows it";
 }
 
-// A pooled enemy's bar is hidden at set-up before it ever woke; the fight's Show is then its first
-// activation, and the bar must end up shown, bound and in the container, not hidden by its wake-up.
-TEST(HealthBarFirstShown, ABarHiddenBeforeItWokeIsShownByTheFirstShow) {
-    engine::testing::World world;
-    RegisterGameTypes();
-    MakeMainCamera();
-    auto& config = engine::CreateAsset<HealthBarConfigSO>();
-    auto* asset = &MakeAsset({{StatType::MaxHealth, 100.0f}});
-    engine::SceneObject& object = engine::SceneObject::Create("Goblin");
-    object.SetActive(false);
-    auto* entity = object.AddComponent<TestEntity>();
-    entity->entitySO(asset);
-    const Bar made = MakeHealthBar(object.transform(), &config);
-    entity->health().healthBar(made.bar);
-    made.bar->Hide();
-    object.SetActive(true);
-    EXPECT_FALSE(made.bar->sceneObject().activeSelf());
-
-    made.bar->Show();
-    EXPECT_TRUE(made.bar->sceneObject().activeInHierarchy());
-    EXPECT_EQ(made.bar->bindingEntity(), entity);
-    EXPECT_EQ(made.bar->transform().parent(), HealthBar::healthBarContainer());
-}
-
 TEST_F(HealthBarTest, AHitJumpsTheNumberAndPrimaryFillAndTheTrailFollowsAfterItsDelay) {
     bar().Show();
     Hit(40.0f);
@@ -168,6 +144,29 @@ TEST_F(HealthBarTest, SpawningShowsTheBarAndDeathHidesIt) {
     Hit(100.0f);
     ASSERT_TRUE(entity().IsDead());
     EXPECT_FALSE(bar().sceneObject().activeSelf());
+}
+
+// A fight's enemies are made under a sub-wave that is not active yet and their bars are hidden before
+// they ever woke: the bar wakes on the fight's Show and must stay shown, bound and in the container.
+TEST_F(HealthBarTest, ABarFirstWokenByShowStaysShown) {
+    engine::SceneObject& wave = engine::SceneObject::Create("Wave");
+    wave.SetActive(false);
+    engine::SceneObject& enemy = engine::SceneObject::Create("Archer", &wave.transform());
+    auto* archer = enemy.AddComponent<TestEntity>();
+    archer->entitySO(m_Asset);
+    Bar late = MakeHealthBar(enemy.transform(), m_Config);
+    archer->health().healthBar(late.bar);
+    late.bar->Hide();
+    wave.SetActive(true);
+    ASSERT_FALSE(late.bar->sceneObject().activeSelf());
+
+    late.bar->Show();
+    EXPECT_TRUE(late.bar->sceneObject().activeSelf());
+    EXPECT_EQ(late.bar->bindingEntity(), archer);
+    EXPECT_EQ(late.bar->transform().parent(), HealthBar::healthBarContainer());
+    late.bar->Hide();
+    late.bar->Show();
+    EXPECT_TRUE(late.bar->sceneObject().activeSelf());
 }
 
 TEST_F(HealthBarTest, ASecondBarSharesTheOneContainer) {
