@@ -230,6 +230,11 @@ private:
         if (level == nullptr || !level->InitCompleted()) return;
         if (level != m_Level.get()) StartAttempt(*level);
         if (m_Ended) return;
+        // The pause menu opened by the menu actions holds the level until it is resumed or left.
+        if (m_Menu.InPauseMenu()) {
+            PauseMenuBeforeRun(*level);
+            return;
+        }
         const UIManager* screens = UIManager::Instance();
         if (screens != nullptr) {
             if (const auto* win = dynamic_cast<const WinScreen*>(screens->winScreen.get())) {
@@ -263,7 +268,33 @@ private:
         return "C" + std::to_string(m_Attempt.chapter + 1) + "_L" + std::to_string(m_Attempt.level + 1);
     }
 
+    // With the menu actions, the pause menu's turn before a run; true while it acts (the run waits).
+    bool PauseMenuBeforeRun(const ZR_LevelController& level) {
+        const MenuPlayer::InLevel acted = m_Menu.BeforeRun(*this, m_State);
+        if (acted == MenuPlayer::InLevel::Left) {
+            // Leaving pays nothing and keeps the chapter: checked when the next attempt starts.
+            m_Ended = true;
+            m_Left = true;
+            m_CoinsAtLeave = static_cast<int>(Balance(CurrencyType::Standard));
+            Line(Name() + " attempt " + std::to_string(m_Attempt.number) + ": left, waves " +
+                 std::to_string(std::min(level.CurrentWaveIndex() + 1, level.WaveCount())) + "/" +
+                 std::to_string(level.WaveCount()) + ", coins " + std::to_string(m_CoinsAtLeave));
+        }
+        return acted != MenuPlayer::InLevel::Nothing;
+    }
+
     void StartAttempt(ZR_LevelController& level) {
+        if (m_Left) {
+            m_Left = false;
+            const ZR_ChapterStorage* kept = Storage();
+            const int coins = static_cast<int>(Balance(CurrencyType::Standard));
+            if (coins != m_CoinsAtLeave)
+                Fail(Name() + " attempt " + std::to_string(m_Attempt.number) + ": leaving paid " +
+                     std::to_string(coins - m_CoinsAtLeave) + " coins");
+            if (kept != nullptr && (kept->GetCurrentChapterUncapped() != m_Attempt.currentChapterAtStart ||
+                                    kept->GetCurrentLevelIndex() != m_Attempt.currentLevelAtStart))
+                Fail(Name() + " attempt " + std::to_string(m_Attempt.number) + ": leaving moved the chapter");
+        }
         const ZR_ChapterStorage* storage = Storage();
         const int chapter = storage != nullptr ? storage->GetSelectedChapterUncapped() : 0;
         const int index = storage != nullptr ? storage->GetSelectedLevelIndex() : 0;
@@ -324,6 +355,7 @@ private:
         }
         // Hold the primary pointer and move it sideways until a physics step sees both and starts the run.
         m_State = label + " waiting to start";
+        if (!m_Holding && PauseMenuBeforeRun(level)) return;
         if (!m_Holding) {
             m_Holding = true;
             m_Pointer = Rest();
@@ -515,6 +547,8 @@ private:
     bool m_Release = false;
     bool m_Regrip = false;
     bool m_Ended = false;
+    bool m_Left = false; // the last attempt was left through the pause menu
+    int m_CoinsAtLeave = 0;
     bool m_Done = false;
     bool m_Failed = false;
     int m_LevelsWon = 0;

@@ -7,7 +7,11 @@
 #include "items/requirements/Requirement_Currency.h"
 #include "levels/FTUEHelper.h"
 #include "levels/FTUEManager.h"
+#include "levels/chapters/ChapterSelection.h"
+#include "levels/chapters/ZR_ChapterStorage.h"
 #include "levels/menus/MainUI.h"
+#include "levels/menus/PauseScreen.h"
+#include "levels/menus/SettingScreen.h"
 #include "levels/skilltree/SkillTreeUI.h"
 #include "levels/skilltree/SkillTreeWidgets.h"
 #include "rpg/skilltree/SkillTreeNodeSO.h"
@@ -18,6 +22,7 @@
 #include "engine/input/PointerEventData.h"
 #include "engine/object/FindObjects.h"
 #include "engine/object/SceneObject.h"
+#include "engine/runtime/Time.h"
 #include "engine/sdk/GameAnalyticsSdk.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -149,6 +154,23 @@ bool Reachable(const engine::Button* button) {
     return false;
 }
 
+// The button of that name under the component's object (the menus' own controls have no field of
+// their own for it).
+engine::Button* ButtonNamed(const engine::Component& under, const std::string& name) {
+    for (engine::Button* button : under.sceneObject().GetComponentsInChildren<engine::Button>(true))
+        if (button->sceneObject().name() == name) return button;
+    return nullptr;
+}
+
+engine::Button* SceneButtonNamed(const std::string& name) {
+    for (engine::Button* button : engine::FindObjectsOfType<engine::Button>())
+        if (button->sceneObject().name() == name) return button;
+    return nullptr;
+}
+
+// Looks a menu step may wait for its control (a page's fade) before the run names it stuck.
+constexpr int k_StepLooks = 600;
+
 } // namespace
 
 void MenuPlayer::InMainScene(Hands& hands, std::string& state) {
@@ -166,6 +188,10 @@ void MenuPlayer::InMainScene(Hands& hands, std::string& state) {
             state = "main menu waiting for the highlighted skill-tree control";
         return;
     }
+    // The menu actions start from the main page, as the start button does.
+    if (m_MenuActions && m_Step != Step::Done && (m_Step != Step::Settings || StartReachable()) &&
+        MenuActions(hands, state))
+        return;
     StartLevel(hands, state);
 }
 
@@ -258,6 +284,12 @@ void MenuPlayer::CheckClaim(Hands& hands) {
     if (!problems.empty()) hands.Fail("skill tree: claim of " + asset->name() + problems);
 }
 
+bool MenuPlayer::StartReachable() {
+    for (const MainUI* menu : engine::FindObjectsOfType<MainUI>())
+        if (Reachable(menu->startBtn.get())) return true;
+    return false;
+}
+
 void MenuPlayer::StartLevel(Hands& hands, std::string& state) {
     for (const MainUI* menu : engine::FindObjectsOfType<MainUI>()) {
         if (!Reachable(menu->startBtn.get())) continue;
@@ -280,6 +312,156 @@ void MenuPlayer::StartLevel(Hands& hands, std::string& state) {
         hands.Tap(*tab->Button());
         return;
     }
+}
+
+bool MenuPlayer::MenuActions(Hands& hands, std::string& state) {
+    if (m_Step == Step::Done) return false;
+    const auto settingsList = engine::FindObjectsOfType<SettingScreen>();
+    SettingScreen* settings = settingsList.empty() ? nullptr : settingsList.front();
+    const auto screens = engine::FindObjectsOfType<ChapterSelectionScreen>();
+    ChapterSelectionScreen* chapters = screens.empty() ? nullptr : screens.front();
+    const auto lists = engine::FindObjectsOfType<ChapterSelection>();
+    const ChapterSelection* list = lists.empty() ? nullptr : lists.front();
+    const auto tap = [&](const engine::Button* button, const std::string& what, Step next) {
+        state = "main menu: " + what;
+        if (!Reachable(button)) {
+            if (++m_Waited > k_StepLooks) hands.Fail("main menu: cannot reach " + what);
+            return;
+        }
+        m_Waited = 0;
+        hands.Tap(*button);
+        m_Step = next;
+    };
+    switch (m_Step) {
+    case Step::Settings:
+        if (settings == nullptr) return hands.Fail("main menu: no settings screen"), true;
+        tap(SceneButtonNamed("SettingsButton"), "the settings button", Step::Toggles);
+        return true;
+    case Step::Toggles: {
+        const bool values[] = {settings->GetHapticsSetting(), settings->GetSoundsSetting(),
+                               settings->GetMusicsSetting()};
+        const char* names[] = {"haptics", "sounds", "music"};
+        if (m_ExpectedSetting >= 0) {
+            const int last = (m_Toggles - 1) % 3;
+            if (values[last] != (m_ExpectedSetting == 1))
+                return hands.Fail(std::string("settings: the ") + names[last] + " switch stored nothing"),
+                       true;
+            hands.Line(std::string("menu: settings ") + names[last] + (values[last] ? " on" : " off"));
+            m_ExpectedSetting = -1;
+        }
+        if (m_Toggles == 6) {
+            m_Step = Step::CloseSettings;
+            return true;
+        }
+        const ToggleButton* toggles[] = {settings->_hapticSettingToggle.get(),
+                                         settings->_soundsSettingToggle.get(),
+                                         settings->_musicSettingToggle.get()};
+        const int i = m_Toggles % 3;
+        const engine::Button* button =
+            toggles[i] != nullptr ? toggles[i]->GetComponent<engine::Button>() : nullptr;
+        state = std::string("main menu: the ") + names[i] + " switch";
+        if (!Reachable(button)) {
+            if (++m_Waited > k_StepLooks)
+                hands.Fail("main menu: cannot reach the " + std::string(names[i]) + " switch");
+            return true;
+        }
+        m_Waited = 0;
+        m_ExpectedSetting = values[i] ? 0 : 1;
+        ++m_Toggles;
+        hands.Tap(*button);
+        return true;
+    }
+    case Step::CloseSettings:
+        tap(ButtonNamed(*settings, "Close"), "the settings' close button", Step::Chapters);
+        return true;
+    case Step::Chapters: {
+        const auto previews = engine::FindObjectsOfType<ChapterPreview>();
+        if (previews.empty() || chapters == nullptr || list == nullptr)
+            return hands.Fail("main menu: no chapter preview or selection"), true;
+        tap(previews.front()->selectButton.get(), "the chapter preview", Step::Card);
+        return true;
+    }
+    case Step::Card: {
+        const ZR_ChapterStorage* storage = list->chapterStorage.get();
+        const int reached = storage != nullptr ? storage->GetCurrentChapterUncapped() : 0;
+        const auto& options = list->options();
+        const ChapterOption* card = reached >= 0 && static_cast<std::size_t>(reached) < options.size()
+                                        ? options[static_cast<std::size_t>(reached)].get()
+                                        : nullptr;
+        if (card == nullptr) return hands.Fail("main menu: no card for the reached chapter"), true;
+        tap(card->selectButton.get(), "the card of chapter " + std::to_string(reached + 1), Step::Confirm);
+        if (m_Step == Step::Confirm) hands.Line("menu: chapter " + std::to_string(reached + 1) + " picked");
+        return true;
+    }
+    case Step::Confirm:
+        tap(chapters->selectButton.get(), "the chapters' confirm button", Step::Done);
+        if (m_Step == Step::Done) {
+            const ZR_ChapterStorage* storage = list->chapterStorage.get();
+            if (storage != nullptr) {
+                const int selected = storage->GetSelectedChapterUncapped();
+                const int reached = storage->GetCurrentChapterUncapped();
+                hands.Line("menu: chapter confirmed, selected " + std::to_string(selected + 1) +
+                           " of reached " + std::to_string(reached + 1));
+                // The reached chapter's card was picked: the next start plays it.
+                if (selected != reached) hands.Fail("main menu: the confirmed pick is not the picked card");
+            }
+        }
+        return true;
+    case Step::Done:
+        break;
+    }
+    return false;
+}
+
+MenuPlayer::InLevel MenuPlayer::BeforeRun(Hands& hands, std::string& state) {
+    if (!m_MenuActions || m_Pause == Pause::Done || !FTUEHelper::IsCompleted(FTUESaveKey::ForcePlayChapter_1))
+        return InLevel::Nothing;
+    const auto screens = engine::FindObjectsOfType<PauseScreen>();
+    const PauseScreen* pause = screens.empty() ? nullptr : screens.front();
+    if (pause == nullptr) {
+        hands.Fail("level: no pause menu");
+        return InLevel::Acting;
+    }
+    const auto reach = [&](const engine::Button* button, const std::string& what) {
+        state = "pause menu: " + what;
+        if (Reachable(button)) {
+            m_Waited = 0;
+            return true;
+        }
+        if (++m_Waited > k_StepLooks) hands.Fail("pause menu: cannot reach " + what);
+        return false;
+    };
+    const float scale = engine::Time::timeScale();
+    switch (m_Pause) {
+    case Pause::Open:
+    case Pause::Reopen:
+        if (!reach(SceneButtonNamed("PauseButton"), "the pause button")) return InLevel::Acting;
+        if (m_Pause == Pause::Reopen && scale != m_TimeScaleBeforePause)
+            hands.Fail("pause menu: closing it left time scale " + std::to_string(scale) + " for " +
+                       std::to_string(m_TimeScaleBeforePause));
+        m_TimeScaleBeforePause = scale;
+        hands.Tap(*SceneButtonNamed("PauseButton"));
+        if (m_Pause == Pause::Reopen) hands.Line("menu: paused again");
+        m_Pause = m_Pause == Pause::Open ? Pause::Resume : Pause::Leave;
+        return InLevel::Acting;
+    case Pause::Resume:
+        if (!reach(ButtonNamed(*pause, "Resume"), "the resume button")) return InLevel::Acting;
+        if (scale != 0.0f) hands.Fail("pause menu: open at time scale " + std::to_string(scale));
+        hands.Line("menu: paused at time scale 0, resumed");
+        hands.Tap(*ButtonNamed(*pause, "Resume"));
+        m_Pause = Pause::Reopen;
+        return InLevel::Acting;
+    case Pause::Leave:
+        if (!reach(ButtonNamed(*pause, "Leave"), "the leave button")) return InLevel::Acting;
+        if (scale != 0.0f) hands.Fail("pause menu: open at time scale " + std::to_string(scale));
+        hands.Line("menu: left the level");
+        hands.Tap(*ButtonNamed(*pause, "Leave"));
+        m_Pause = Pause::Done;
+        return InLevel::Left;
+    case Pause::Done:
+        break;
+    }
+    return InLevel::Nothing;
 }
 
 } // namespace AutoPlay

@@ -46,6 +46,15 @@ public:
     // button. `state` names what it waits for.
     void InMainScene(Hands& hands, std::string& state);
 
+    // What the menu player did in a level about to run (with the menu actions on): nothing, a step of the
+    // pause menu (the driver waits), or the level left through the pause menu (the attempt ends unpaid).
+    enum class InLevel { Nothing, Acting, Left };
+    // Called while a run waits to be started: after the first win (the pause menu can leave then), once
+    // per play: pause and resume, then pause and leave.
+    InLevel BeforeRun(Hands& hands, std::string& state);
+    // The pause menu is open by its hand: the level is frozen and only the menu player can go on.
+    bool InPauseMenu() const noexcept { return m_Pause == Pause::Resume || m_Pause == Pause::Leave; }
+
     // The number of skill-tree claims seen so far.
     int claims() const noexcept { return m_Claims; }
 
@@ -55,6 +64,19 @@ private:
     // The claim the last tap on a claim button asked for, checked and reported.
     void CheckClaim(Hands& hands);
     void StartLevel(Hands& hands, std::string& state);
+    static bool StartReachable();
+    // The main-menu actions, once per play: the settings switched off and on again, the reached chapter's
+    // card picked and confirmed. False once they are done.
+    bool MenuActions(Hands& hands, std::string& state);
+
+    enum class Step { Settings, Toggles, CloseSettings, Chapters, Card, Confirm, Done };
+    Step m_Step = Step::Settings;
+    int m_Toggles = 0;          // switch taps made, three off and three back on
+    int m_ExpectedSetting = -1; // the value the last switch tap should have stored
+    int m_Waited = 0;           // looks spent waiting for the current step's control
+    enum class Pause { Open, Resume, Reopen, Leave, Done };
+    Pause m_Pause = Pause::Open;
+    float m_TimeScaleBeforePause = 1.0f;
 
     bool m_MenuActions = false;
     int m_Claims = 0;

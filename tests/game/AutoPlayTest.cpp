@@ -177,10 +177,50 @@ TEST(AutoPlay, TwoChaptersGoThroughTheMenuAndTheThreeForcedUpgradesTheSameWayTwi
     }
     EXPECT_EQ(Count(first.lines, "skill tree: claim "), 3) << first.lines;
     EXPECT_EQ(Count(first.lines, "main menu: start"), 3) << first.lines;
+    EXPECT_EQ(Count(first.lines, "autoplay: menu: "), 0) << "the menu actions are off by default";
 
     const Played second = AutoPlay({"--seed", "1", "--chapters", "2"});
     EXPECT_EQ(second.exitCode, 0);
     EXPECT_EQ(second.lines, first.lines);
+}
+
+// With the menu actions: the second level paused and resumed, then left (a fail, nothing paid) and
+// played again; after the forced upgrades every setting switched off and on again and the reached
+// chapter picked; the run still completes both chapters.
+TEST(AutoPlay, MenuActionsPauseLeaveSwitchAndPickOnTheWay) {
+    const Played played = AutoPlay({"--seed", "1", "--chapters", "2", "--menu-actions"});
+    EXPECT_EQ(played.exitCode, 0) << played.all;
+    EXPECT_EQ(Count(played.all, "[Error]"), 0) << played.all;
+    const char* inOrder[] = {
+        "autoplay: C1_L1 attempt 1: won,",
+        "autoplay: menu: paused at time scale 0, resumed\n",
+        "autoplay: menu: paused again\n",
+        "autoplay: menu: left the level\n",
+        "autoplay: C1_L2 attempt 1: left, waves ",
+        ", coins 80\n",
+        "autoplay: main menu: start (highlighted), coins 80\n",
+        "autoplay: C1_L2 attempt 2: won, waves 3/3, coins +80 = 160,",
+        "autoplay: skill tree: claim 3 Node_Attack_2 ",
+        "autoplay: menu: settings haptics off\n",
+        "autoplay: menu: settings sounds off\n",
+        "autoplay: menu: settings music off\n",
+        "autoplay: menu: settings haptics on\n",
+        "autoplay: menu: settings sounds on\n",
+        "autoplay: menu: settings music on\n",
+        "autoplay: menu: chapter 2 picked\n",
+        "autoplay: menu: chapter confirmed, selected 2 of reached 2\n",
+        "autoplay: C2_L1 attempt 1: won,",
+        "autoplay: C2_L2 attempt 1: won,",
+        "autoplay: design events: Complete 13 Fail 1 Start 14 Tiles 8 UpgradedSkillTree 3\n",
+        "autoplay: result: completed\n",
+    };
+    size_t at = 0;
+    for (const char* line : inOrder) {
+        const size_t found = played.lines.find(line, at);
+        ASSERT_NE(found, std::string::npos) << line << "\nafter offset " << at << " of\n" << played.lines;
+        at = found + 1;
+    }
+    EXPECT_EQ(Count(played.lines, "menu: left the level"), 1) << played.lines;
 }
 
 // The second forced node priced beyond the coins of two levels: the overlay leaves the player nothing
