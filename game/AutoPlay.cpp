@@ -1,4 +1,7 @@
 #include "game/AutoPlay.h"
+#include "game/RunnerSteering.h"
+
+#include "game/AutoPlayMenu.h"
 
 #include "items/CurrencyManager.h"
 #include "items/CurrencySO.h"
@@ -27,6 +30,7 @@
 #include "engine/input/Input.h"
 #include "engine/object/SceneObject.h"
 #include "engine/player/SceneManager.h"
+#include "engine/runtime/FramePacer.h"
 #include "engine/runtime/Time.h"
 #include "engine/sdk/GameAnalyticsSdk.h"
 #include "engine/ui/Canvas.h"
@@ -41,6 +45,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <sstream>
 #include <system_error>
 
@@ -57,32 +62,6 @@ std::string Fixed(double value, int decimals) {
     char text[64];
     std::snprintf(text, sizeof text, "%.*f", decimals, value);
     return text;
-}
-
-// Whether a player could press the control now: live, interactable, and every canvas group above it
-// visible and letting taps through. Whether the tap lands is the hit test's business.
-bool Pressable(const engine::Button* button) {
-    if (button == nullptr || !button->sceneObject().activeInHierarchy() || !button->interactable())
-        return false;
-    for (const engine::Transform* t = &button->transform(); t != nullptr; t = t->parent()) {
-        const auto* group = t->sceneObject().GetComponent<engine::CanvasGroup>();
-        if (group == nullptr) continue;
-        if (!group->interactable() || !group->blocksRaycasts() || group->alpha() < 0.99f) return false;
-        if (group->ignoreParentGroups()) break;
-    }
-    return true;
-}
-
-// The screen point of the middle of a control.
-std::optional<engine::Vector2> ScreenPointOf(const engine::Component& control) {
-    const auto* rect = control.sceneObject().GetComponent<engine::RectTransform>();
-    auto* canvas = control.sceneObject().GetComponentInParent<engine::Canvas>();
-    if (rect == nullptr || canvas == nullptr) return std::nullopt;
-    engine::Vector3 corners[4];
-    rect->GetWorldCorners(corners);
-    const engine::Vector3 middle = (corners[0] + corners[2]) * 0.5f;
-    return engine::RectTransformUtility::WorldToScreenPoint(
-        engine::RectTransformUtility::EventCamera(*canvas), middle);
 }
 
 std::vector<std::string> Split(const std::string& text, char separator) {
@@ -129,9 +108,9 @@ struct Attempt {
     std::int64_t startFrame = 0;
 };
 
-class Driver {
+class Driver : public Hands {
 public:
-    explicit Driver(const Options& options) : m_Options(options) {}
+    explicit Driver(const Options& options) : m_Options(options), m_Menu(options.menuActions) {}
 
     bool done() const noexcept { return m_Done; }
     bool failed() const noexcept { return m_Failed; }
@@ -145,8 +124,11 @@ public:
         if (m_Release) {
             // A release takes a frame of its own, and the game a few more to answer the tap.
             engine::Input::FeedMouseButton(0, false);
+            engine::Input::FeedTouch(k_Finger, m_Pointer, false);
             m_Release = false;
-            m_Wait = k_FramesAfterTap;
+            // A thumb put down again at once needs no answer from the game.
+            m_Wait = m_Regrip ? 0 : k_FramesAfterTap;
+            m_Regrip = false;
             return;
         }
         if (m_Wait > 0) {
@@ -156,7 +138,35 @@ public:
         Observe();
     }
 
+    bool pictureDue() const noexcept { return m_PictureDue.has_value(); }
+    // The picture the frame just drawn is wanted for, once per phase.
+    std::optional<Phase> TakePictureRequest() {
+        std::optional<Phase> due = m_PictureDue;
+        m_PictureDue.reset();
+        return due;
+    }
+    const Picture* PictureFor(Phase phase) const {
+        for (const Picture& picture : m_Options.pictures)
+            if (picture.phase == phase) return &picture;
+        return nullptr;
+    }
+    void PictureWritten(Phase phase, bool written, const std::string& error) {
+        const Picture* picture = PictureFor(phase);
+        if (picture == nullptr) return;
+        if (!written)
+            return Fail(std::string("picture ") + PhaseName(phase) + " cannot be written to " +
+                        picture->file.string() + ": " + error);
+        Line(std::string("picture ") + PhaseName(phase) + ": " + picture->file.string());
+    }
+
     void Finish() {
+        // A run that ended early (its window closed) did not complete.
+        if (!m_Done) Fail("stopped before the end, last state: " + m_State);
+        for (const Picture& picture : m_Options.pictures) {
+            if (m_PicturesTaken.contains(picture.phase)) continue;
+            Fail(std::string("no picture ") + PhaseName(picture.phase) +
+                 " was taken: the run never came to it");
+        }
         std::map<std::string, int> kinds;
         for (const auto& call : Calls()) {
             if (call.kind != engine::GameAnalyticsCall::Kind::DesignEvent) continue;
@@ -170,18 +180,28 @@ public:
     }
 
 private:
-    void Line(const std::string& text) {
+    void Line(const std::string& text) override {
         std::printf("autoplay: %s\n", text.c_str());
         std::fflush(stdout);
     }
-    void Fail(const std::string& text) {
+    void Fail(const std::string& text) override {
         Line("error: " + text);
         m_Failed = true;
         m_Done = true;
     }
 
+    // Whether the phase's picture is still to be taken.
+    bool Wants(Phase phase) const {
+        return PictureFor(phase) != nullptr && !m_PicturesTaken.contains(phase) && !m_PictureDue;
+    }
+    // The coming frame is the picture; the driver acts again in the frame after it.
+    void RequestPicture(Phase phase) {
+        m_PictureDue = phase;
+        m_PicturesTaken.insert(phase);
+    }
+
     // A tap where the control shows: press this frame, release the next.
-    void Tap(const engine::Component& control) {
+    void Tap(const engine::Component& control) override {
         const auto point = ScreenPointOf(control);
         if (!point) return;
         m_Pointer = *point;
@@ -205,23 +225,24 @@ private:
             m_State = "loading";
             return;
         }
-        if (scene == "MainScene") {
-            // Until the main menu has its start button, ask for the level as that button will.
-            if (LoadingCanvas* canvas = LoadingCanvas::Instance()) {
-                m_State = "main menu, asking for Gameplay";
-                canvas->LoadSceneWithLoading(SceneName::Gameplay, 0.25f);
-            }
-            return;
-        }
+        if (scene == "MainScene") return m_Menu.InMainScene(*this, m_State);
         const GameController* game = GameController::Instance();
         ZR_LevelController* level = game != nullptr ? game->LevelController() : nullptr;
         if (level == nullptr || !level->InitCompleted()) return;
         if (level != m_Level.get()) StartAttempt(*level);
         if (m_Ended) return;
+        // The pause menu opened by the menu actions holds the level until it is resumed or left.
+        if (m_Menu.InPauseMenu()) {
+            PauseMenuBeforeRun(*level);
+            return;
+        }
         const UIManager* screens = UIManager::Instance();
         if (screens != nullptr) {
             if (const auto* win = dynamic_cast<const WinScreen*>(screens->winScreen.get())) {
-                if (Pressable(win->tapScreenBtn.get())) return EndAttempt(*level, true, *win->tapScreenBtn);
+                if (Pressable(win->tapScreenBtn.get())) {
+                    if (Wants(Phase::Win)) return RequestPicture(Phase::Win);
+                    return EndAttempt(*level, true, *win->tapScreenBtn);
+                }
             }
             if (const auto* lose = dynamic_cast<const LoseScreen*>(screens->loseScreen.get())) {
                 if (Pressable(lose->tapScreenBtn.get()))
@@ -233,9 +254,12 @@ private:
             }
         }
         LevelPhaseBase* phase = level->CurrentPhase();
+        LetGoAfterRun(phase);
+        if (m_Release) return;
         if (auto* runner = dynamic_cast<SurferPhase*>(phase)) return Run(*level, *runner);
         if (dynamic_cast<RPGPhase*>(phase) != nullptr) {
             m_State = "fight of wave " + std::to_string(level->CurrentWaveIndex() + 1);
+            if (Wants(Phase::Fight) && m_Moments.FightReady()) RequestPicture(Phase::Fight);
             return;
         }
         m_State = "level phase " + std::to_string(level->CurrentPhaseIndex());
@@ -245,7 +269,33 @@ private:
         return "C" + std::to_string(m_Attempt.chapter + 1) + "_L" + std::to_string(m_Attempt.level + 1);
     }
 
+    // With the menu actions, the pause menu's turn before a run; true while it acts (the run waits).
+    bool PauseMenuBeforeRun(const ZR_LevelController& level) {
+        const MenuPlayer::InLevel acted = m_Menu.BeforeRun(*this, m_State);
+        if (acted == MenuPlayer::InLevel::Left) {
+            // Leaving pays nothing and keeps the chapter: checked when the next attempt starts.
+            m_Ended = true;
+            m_Left = true;
+            m_CoinsAtLeave = static_cast<int>(Balance(CurrencyType::Standard));
+            Line(Name() + " attempt " + std::to_string(m_Attempt.number) + ": left, waves " +
+                 std::to_string(std::min(level.CurrentWaveIndex() + 1, level.WaveCount())) + "/" +
+                 std::to_string(level.WaveCount()) + ", coins " + std::to_string(m_CoinsAtLeave));
+        }
+        return acted != MenuPlayer::InLevel::Nothing;
+    }
+
     void StartAttempt(ZR_LevelController& level) {
+        if (m_Left) {
+            m_Left = false;
+            const ZR_ChapterStorage* kept = Storage();
+            const int coins = static_cast<int>(Balance(CurrencyType::Standard));
+            if (coins != m_CoinsAtLeave)
+                Fail(Name() + " attempt " + std::to_string(m_Attempt.number) + ": leaving paid " +
+                     std::to_string(coins - m_CoinsAtLeave) + " coins");
+            if (kept != nullptr && (kept->GetCurrentChapterUncapped() != m_Attempt.currentChapterAtStart ||
+                                    kept->GetCurrentLevelIndex() != m_Attempt.currentLevelAtStart))
+                Fail(Name() + " attempt " + std::to_string(m_Attempt.number) + ": leaving moved the chapter");
+        }
         const ZR_ChapterStorage* storage = Storage();
         const int chapter = storage != nullptr ? storage->GetSelectedChapterUncapped() : 0;
         const int index = storage != nullptr ? storage->GetSelectedLevelIndex() : 0;
@@ -281,13 +331,23 @@ private:
         if (body == nullptr) return;
         const std::string label = "runner " + runner.prefabName;
         if (body->isMoving) {
-            if (m_Holding) {
-                // The run has started: let go; no steering (a run finishes without it).
+            m_State = label + " running";
+            // The run has started: steer with the finger, or let go (a run finishes without steering).
+            if (!m_Options.steer) {
+                if (!m_Holding) return;
                 m_Holding = false;
                 m_Release = true;
                 m_Pointer = Rest();
+                return;
             }
-            m_State = label + " running";
+            if (Wants(Phase::Runner) && m_Moments.RunnerReady(*body)) RequestPicture(Phase::Runner);
+            if (m_Holding) return Steer(runner, *body);
+            // The finger back down after it came off at the screen's edge.
+            m_Holding = true;
+            m_Pointer = Rest();
+            engine::Input::FeedMousePosition(m_Pointer);
+            engine::Input::FeedMouseButton(0, true);
+            engine::Input::FeedTouch(k_Finger, m_Pointer, true);
             return;
         }
         if (body->isLockControl || body->isReachedFinalDest) {
@@ -296,15 +356,44 @@ private:
         }
         // Hold the primary pointer and move it sideways until a physics step sees both and starts the run.
         m_State = label + " waiting to start";
+        if (!m_Holding && PauseMenuBeforeRun(level)) return;
         if (!m_Holding) {
             m_Holding = true;
             m_Pointer = Rest();
             engine::Input::FeedMousePosition(m_Pointer);
             engine::Input::FeedMouseButton(0, true);
+            // The pointer is the finger too, as a mouse is in the window.
+            if (m_Options.steer) engine::Input::FeedTouch(k_Finger, m_Pointer, true);
         }
         m_Swing = -m_Swing;
         m_Pointer.x += m_Swing;
         engine::Input::FeedMousePosition(m_Pointer);
+        if (m_Options.steer) engine::Input::FeedTouch(k_Finger, m_Pointer, true);
+    }
+
+    // The finger held during a run moves sideways as the steering asks; at the screen's edge it is
+    // lifted and put down again in the middle, as a player's thumb does.
+    void Steer(const SurferPhase& runner, const SurferCharacterController& body) {
+        const float pixels = m_Steering.FingerPixels(runner, body, engine::Time::unscaledDeltaTime());
+        const float width = static_cast<float>(engine::Screen::width());
+        const float x = m_Pointer.x + pixels;
+        if (x < 1.0f || x > width - 1.0f) {
+            m_Holding = false;
+            m_Release = true;
+            m_Regrip = true;
+            return;
+        }
+        m_Pointer.x = x;
+        engine::Input::FeedMousePosition(m_Pointer);
+        engine::Input::FeedTouch(k_Finger, m_Pointer, true);
+    }
+
+    // The finger of a run comes off once the run is over.
+    void LetGoAfterRun(const LevelPhaseBase* phase) {
+        if (!m_Holding || dynamic_cast<const SurferPhase*>(phase) != nullptr) return;
+        m_Holding = false;
+        m_Release = true;
+        m_Pointer = Rest();
     }
 
     static bool ShopOpen(const PerkUI& shop) {
@@ -332,6 +421,11 @@ private:
         }
         if (offers.empty()) return;
         m_State = label + " waiting for a purchase";
+        if (Wants(Phase::Shop)) {
+            // The picture waits for the cards' tints to finish fading in too.
+            if (PictureMoments::CardsSettled(shop)) RequestPicture(Phase::Shop);
+            return;
+        }
         const Offer* pick = nullptr;
         for (const Offer& offer : offers)
             if (offer.price == 0.0f) {
@@ -437,16 +531,25 @@ private:
     }
 
     Options m_Options;
+    MenuPlayer m_Menu;
     engine::Ref<ZR_LevelController> m_Level;
     Attempt m_Attempt;
     std::string m_State = "boot";
     engine::Vector2 m_Pointer = Rest();
     float m_Swing = 8.0f;
+    static constexpr int k_Finger = 0;
+    RunnerSteering m_Steering;
+    PictureMoments m_Moments;
+    std::optional<Phase> m_PictureDue;
+    std::set<Phase> m_PicturesTaken;
     static constexpr int k_FramesAfterTap = 6;
     int m_Wait = 0;
     bool m_Holding = false;
     bool m_Release = false;
+    bool m_Regrip = false;
     bool m_Ended = false;
+    bool m_Left = false; // the last attempt was left through the pause menu
+    int m_CoinsAtLeave = 0;
     bool m_Done = false;
     bool m_Failed = false;
     int m_LevelsWon = 0;
@@ -457,15 +560,30 @@ private:
     double m_GameTime = 0.0;
 };
 
+// Writes the frame just drawn as the phase's picture and tells whoever asked.
+void TakePicture(Phase phase, const Options& options, engine::PlayerBackend* backend, Driver& driver) {
+    const Picture* picture = driver.PictureFor(phase);
+    if (picture == nullptr) return;
+    std::string error = "no window draws this run";
+    const bool written = backend != nullptr && backend->SaveFrame(picture->file, error);
+    driver.PictureWritten(phase, written, error);
+    if (written && options.onPicture) options.onPicture(phase, picture->file);
+}
+
 } // namespace
 
 std::optional<Options> TakeOptions(std::vector<std::string>& args, std::string& error) {
     bool autoplay = false;
+    bool menuActions = false;
     std::optional<int> chapters;
+    bool steer = true;
+    std::vector<Picture> pictures;
     std::vector<std::string> rest;
     for (size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--autoplay") {
             autoplay = true;
+        } else if (args[i] == "--menu-actions") {
+            menuActions = true;
         } else if (args[i] == "--chapters") {
             char* end = nullptr;
             const long value = i + 1 < args.size() ? std::strtol(args[i + 1].c_str(), &end, 10) : 0;
@@ -476,21 +594,37 @@ std::optional<Options> TakeOptions(std::vector<std::string>& args, std::string& 
             }
             chapters = static_cast<int>(value);
             ++i;
+        } else if (args[i] == "--no-steering") {
+            steer = false;
+        } else if (args[i] == "--screenshot-at") {
+            if (i + 1 >= args.size()) {
+                error = "--screenshot-at needs PHASE=FILE";
+                return std::nullopt;
+            }
+            std::optional<Picture> picture = ParsePicture(args[++i], error);
+            if (!picture) return std::nullopt;
+            pictures.push_back(*picture);
         } else {
             rest.push_back(args[i]);
         }
     }
     if (!autoplay) {
         if (chapters) error = "--chapters is an option of --autoplay";
+        if (menuActions) error = "--menu-actions is an option of --autoplay";
+        if (!steer) error = "--no-steering is an option of --autoplay";
+        if (!pictures.empty()) error = "--screenshot-at is an option of --autoplay";
         return std::nullopt;
     }
     args = std::move(rest);
     Options options;
     options.chapters = chapters.value_or(1);
+    options.menuActions = menuActions;
+    options.steer = steer;
+    options.pictures = std::move(pictures);
     return options;
 }
 
-int Run(const Options& autoplay, engine::PlayerOptions options) {
+int Run(const Options& autoplay, engine::PlayerOptions options, engine::PlayerBackend* backend) {
     std::filesystem::path temporary;
     if (!options.dataDir) {
         std::string pattern = (std::filesystem::temp_directory_path() / "zr-autoplay-XXXXXX").string();
@@ -513,14 +647,30 @@ int Run(const Options& autoplay, engine::PlayerOptions options) {
             Driver driver(autoplay);
             std::int64_t frame = 0;
             double gameTime = 0.0;
+            // A viewer watches in real time, at the frame rate the game asked for; the frames stay the
+            // fixed delta's, so the game plays as it does headless.
+            std::optional<engine::FramePacer> pacer;
+            if (backend != nullptr && options.window) {
+                const int rate = engine::Time::targetFrameRate();
+                pacer.emplace(rate > 0 ? 1.0 / rate : options.frameDelta);
+            }
+            if (backend != nullptr) backend->Started();
             while (!driver.done() && !player.ShouldStop()) {
+                if (backend != nullptr) backend->BeforeFrame();
                 driver.BeforeFrame(frame, gameTime);
                 if (driver.done()) break;
                 if (autoplay.beforeFrame) autoplay.beforeFrame(driver.state(), player);
                 player.StepFrame();
+                // Hidden, only the pictures' frames are drawn: drawing every frame in software would
+                // make a chapter take minutes.
+                if (backend != nullptr && (options.window || driver.pictureDue())) backend->AfterFrame();
+                if (const std::optional<Phase> phase = driver.TakePictureRequest()) {
+                    TakePicture(*phase, autoplay, backend, driver);
+                }
                 engine::Clock::Advance(engine::TimeSpan::FromSeconds(engine::Time::unscaledDeltaTime()));
                 gameTime += engine::Time::deltaTime();
                 ++frame;
+                if (pacer && !player.ShouldStop()) pacer->WaitForNextFrame();
             }
             driver.Finish();
             player.Shutdown();

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -71,7 +72,16 @@ int main(int argc, char** argv) {
             std::fputs(
                 "  --autoplay          play the chapters headless as a player would (needs --seed N);\n"
                 "                      one line per attempt, exit code 0 when every level was won\n"
-                "  --chapters K        with --autoplay: how many chapters to play (default 1)\n",
+                "  --chapters K        with --autoplay: how many chapters to play (default 1)\n"
+                "  --menu-actions      with --autoplay: also pick a chapter, flip the settings, pause, "
+                "resume\n"
+                "                      and leave a level once\n"
+                "  --no-steering       with --autoplay: start each run but never steer it\n"
+                "  --screenshot-at PHASE=FILE\n"
+                "                      with --autoplay: write a PNG of the first moment of PHASE (runner:\n"
+                "                      a run with its stack, shop: the dealt perk cards, fight: a hurt\n"
+                "                      enemy's health bar, win: the win screen); repeatable; with --window\n"
+                "                      the viewer watches the auto-play in real time\n",
                 stdout);
         }
         return exitCode;
@@ -88,7 +98,23 @@ int main(int argc, char** argv) {
             return 2;
         }
         autoplay->seed = *options->seed;
-        return AutoPlay::Run(*autoplay, std::move(*options));
+        if (options->screenshot) {
+            std::fprintf(stderr, "zr: --autoplay takes its pictures with --screenshot-at PHASE=FILE\n");
+            return 2;
+        }
+        // A window to watch in (--window) or to draw the pictures in (hidden); the auto-play alone
+        // feeds the input, the window only its close.
+        std::unique_ptr<engine::PlayerBackend> backend;
+        if (options->window || !autoplay->pictures.empty()) {
+            options->windowInput = false;
+            std::string error;
+            backend = engine::OpenWindowBackendModule(*options, content, error);
+            if (!backend) {
+                std::fprintf(stderr, "zr: no window: %s\n", error.c_str());
+                return 1;
+            }
+        }
+        return AutoPlay::Run(*autoplay, std::move(*options), backend.get());
     }
     const bool headless = options->headless;
     engine::Player player(std::move(*options));

@@ -25,6 +25,13 @@ public:
     virtual void AfterFrame() = 0;
     // The run's exit code when nothing else failed (a screenshot that could not be written: 1).
     virtual int exitCode() const { return 0; }
+    // Writes the last frame drawn as a PNG, for a caller that picks the moment itself; false with the
+    // reason in `error` when it cannot be written or the backend draws nothing.
+    virtual bool SaveFrame(const std::filesystem::path& file, std::string& error) {
+        (void)file;
+        error = "this run draws no frames";
+        return false;
+    }
 };
 
 // The player's settings, from the command line of `zr`.
@@ -46,6 +53,9 @@ struct PlayerOptions {
     LogLevel logLevel = LogLevel::Info;   // --log-level info|warning|error|exception
     std::optional<std::string> inputFile; // --input FILE: scripted input, read by the input layer
     bool loopbackOnly = false;            // --loopback-only: web requests may ask loopback addresses only
+    // Not an option: false for a run that feeds the input itself (the game's auto-play); the window
+    // then passes on only its close and size changes.
+    bool windowInput = true;
 };
 
 // Parses the command line. On bad input returns nothing and sets `error` to a readable message.

@@ -70,6 +70,7 @@ void InputBridge::Pump() {
     };
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
+        if (!m_FeedInput && event.type != SDL_QUIT && event.type != SDL_WINDOWEVENT) continue;
         switch (event.type) {
         case SDL_QUIT:
             m_Closed = true;

@@ -17,6 +17,9 @@ public:
 
     // Takes every pending event.
     void Pump();
+    // Off: pointer, touch and key events are dropped (closing and resizing still count), for a run
+    // whose input comes from elsewhere while someone watches.
+    void feedInput(bool on) noexcept { m_FeedInput = on; }
     bool closeRequested() const noexcept { return m_Closed; }
 
     // The engine's key for an SDL key code; KeyCode::None for keys the game does not read.
@@ -26,6 +29,7 @@ private:
     GameWindow& m_Window;
     bool m_Closed = false;
     bool m_FingerDown = false;
+    bool m_FeedInput = true;
 };
 
 } // namespace engine

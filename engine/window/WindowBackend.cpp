@@ -28,6 +28,7 @@ std::unique_ptr<WindowBackend> WindowBackend::Open(const PlayerOptions& options,
         return nullptr;
     }
     backend->m_Input = std::make_unique<InputBridge>(*backend->m_Window);
+    backend->m_Input->feedInput(options.windowInput);
     if (options.window) {
         backend->m_Audio = std::make_unique<AudioBackend>(contentFolder);
         // The player paces the frames itself.
@@ -58,6 +59,14 @@ void WindowBackend::AfterFrame() {
     m_Renderer->Show(m_Window->drawableWidth(), m_Window->drawableHeight());
     m_Window->Present();
     if (m_Screenshot && m_Frames == m_ScreenshotFrame) WriteScreenshot();
+}
+
+bool WindowBackend::SaveFrame(const std::filesystem::path& file, std::string& error) {
+    if (m_Frames == 0) {
+        error = "no frame has been drawn yet";
+        return false;
+    }
+    return m_Renderer->SavePng(file, error);
 }
 
 void WindowBackend::WriteScreenshot() {

@@ -27,6 +27,7 @@ public:
     void BeforeFrame() override;
     void AfterFrame() override;
     int exitCode() const override { return m_ExitCode; }
+    bool SaveFrame(const std::filesystem::path& file, std::string& error) override;
 
     FrameRenderer& renderer() { return *m_Renderer; }
     GameWindow& window() { return *m_Window; }

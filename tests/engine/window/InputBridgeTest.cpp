@@ -119,6 +119,29 @@ TEST_F(WindowInput, ClosingTheWindowQuitsThroughTheApplication) {
     EXPECT_TRUE(Application::isQuitting());
 }
 
+// A run that feeds its own input (a watched auto-play): the window's clicks and keys stay out, its close
+// still ends the run.
+TEST_F(WindowInput, WithoutWindowInputOnlyTheCloseGetsThrough) {
+    bridge->feedInput(false);
+    Push(SDL_MOUSEBUTTONDOWN, 10, 10);
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.windowID = m_Window->id();
+    key.key.state = SDL_PRESSED;
+    key.key.keysym.sym = SDLK_r;
+    ASSERT_EQ(SDL_PushEvent(&key), 1);
+    PumpAndStep();
+    EXPECT_FALSE(Input::GetMouseButton(0));
+    EXPECT_EQ(Input::touchCount(), 0);
+    EXPECT_FALSE(Input::GetKey(KeyCode::R));
+
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    ASSERT_EQ(SDL_PushEvent(&quit), 1);
+    bridge->Pump();
+    EXPECT_TRUE(Application::isQuitting());
+}
+
 TEST(InputBridgeKeys, MapsTheKeysTheGameReads) {
     struct Case {
         SDL_Keycode sdl;
