@@ -124,6 +124,15 @@ bool HasCachedKey(std::string_view password, const Bytes& salt, std::int64_t ite
     return cache.keys.count(id) != 0;
 }
 
+std::optional<Bytes> AnyCachedSalt(std::string_view password, std::int64_t iterations) {
+    const Key digest = PasswordDigest(password);
+    auto& cache = Cache();
+    std::lock_guard lock(cache.mutex);
+    for (const auto& [id, key] : cache.keys)
+        if (std::get<0>(id) == digest && std::get<2>(id) == iterations) return std::get<1>(id);
+    return std::nullopt;
+}
+
 std::uint64_t KeyDerivationCount() {
     return s_Derivations.load();
 }

@@ -4,6 +4,7 @@
 #include "engine/base/Json.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,6 +36,11 @@ std::vector<std::uint8_t> RandomSalt();
 // True when a key for (password, salt, iterations) is already derived and cached, so a write can
 // reuse that salt without paying for a derivation.
 bool HasCachedKey(std::string_view password, const std::vector<std::uint8_t>& salt, std::int64_t iterations);
+
+// A salt whose key for (password, iterations) this run has already derived, if any: a file written for
+// the first time takes it instead of a fresh salt, so a run derives one key per password and count
+// rather than one per file. The derivation itself (PBKDF2 over that salt and count) stays the same.
+std::optional<std::vector<std::uint8_t>> AnyCachedSalt(std::string_view password, std::int64_t iterations);
 
 // Number of PBKDF2 derivations run so far (the cache keeps it at one per password, salt and count).
 std::uint64_t KeyDerivationCount();
