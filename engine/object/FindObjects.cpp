@@ -1,5 +1,6 @@
 #include "engine/object/FindObjects.h"
 
+#include "engine/object/HierarchyHooks.h"
 #include "engine/runtime/SceneRegistry.h"
 
 namespace engine::detail {
@@ -39,3 +40,11 @@ void VisitSceneObjects(bool includeInactive, const std::function<bool(SceneObjec
 }
 
 } // namespace engine::detail
+
+namespace engine {
+
+std::uint64_t SceneSearchVersion() noexcept {
+    return detail::SceneContentVersion();
+}
+
+} // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/object/SceneObject.h"
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -23,6 +24,11 @@ template <class T> T* FindFirstObjectOfType(bool includeInactive = false) {
     });
     return found;
 }
+
+// Stays the same while no search of the loaded scenes can find anything it did not find before (no
+// component added or enabled, object activated, reparented or created, scene made): a search that found
+// nothing need not be repeated until it changes.
+std::uint64_t SceneSearchVersion() noexcept;
 
 template <class T> std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
     std::vector<T*> out;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 
 namespace engine {
 class Transform;
@@ -13,5 +14,10 @@ namespace engine::detail {
 using HierarchyListener = void (*)(Transform& changed);
 void SetHierarchyListener(HierarchyListener listener) noexcept;
 void HierarchyChanged(Transform& changed);
+
+// Moves on with every HierarchyChanged and with every scene or root object added, so a search of the
+// loaded scenes that found nothing finds nothing again while it stays the same. Main thread.
+std::uint64_t SceneContentVersion() noexcept;
+void SceneContentChanged() noexcept;
 
 } // namespace engine::detail

@@ -3,6 +3,7 @@
 #include "engine/base/Error.h"
 #include "engine/log/Log.h"
 #include "engine/object/CreationBatch.h"
+#include "engine/object/HierarchyHooks.h"
 #include "engine/object/Lifecycle.h"
 #include "engine/object/Ref.h"
 #include "engine/object/SceneObject.h"
@@ -72,6 +73,7 @@ int NewScene(SceneState& state, std::string name, int buildIndex, bool keepAlive
     data->keepAlive = keepAlive;
     state.all[handle] = std::move(data);
     state.order.push_back(handle);
+    detail::SceneContentChanged();
     return handle;
 }
 
@@ -504,6 +506,7 @@ void SceneRegistry::AddRoot(int handle, SceneObject& object) {
     if (data != nullptr) {
         data->roots.push_back(&object);
     }
+    detail::SceneContentChanged();
 }
 
 void SceneRegistry::RemoveRoot(SceneObject& object) {

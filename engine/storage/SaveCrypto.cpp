@@ -287,6 +287,15 @@ std::array<std::uint8_t, 32> DeriveKey(std::string_view password, const std::vec
     return Derive(password, salt, iterations).bytes;
 }
 
+std::optional<Bytes> AnyCachedSalt(std::string_view password, std::int64_t iterations) {
+    const Key digest = PasswordDigest(password);
+    auto& cache = Cache();
+    std::lock_guard lock(cache.mutex);
+    for (const auto& [id, key] : cache.keys)
+        if (std::get<0>(id) == digest && std::get<2>(id) == iterations) return std::get<1>(id);
+    return std::nullopt;
+}
+
 std::uint64_t KeyDerivationCount() {
     return s_Derivations.load();
 }

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,6 +42,11 @@ bool HasCachedKey(std::string_view password, const std::vector<std::uint8_t>& sa
 // least one), uncached. Throws engine::SaveFileError when the crypto library fails.
 std::array<std::uint8_t, 32> DeriveKey(std::string_view password, const std::vector<std::uint8_t>& salt,
                                        std::int64_t iterations);
+
+// A salt whose key for (password, iterations) this run has already derived, if any: a file written for
+// the first time takes it instead of a fresh salt, so a run derives one key per password and count
+// rather than one per file. The derivation itself (PBKDF2 over that salt and count) stays the same.
+std::optional<std::vector<std::uint8_t>> AnyCachedSalt(std::string_view password, std::int64_t iterations);
 
 // Number of PBKDF2 derivations run so far (the cache keeps it at one per password, salt and count).
 std::uint64_t KeyDerivationCount();

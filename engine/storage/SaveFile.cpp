@@ -94,7 +94,8 @@ std::optional<std::vector<std::uint8_t>> SaltOf(const Json& entry, std::int64_t 
 }
 
 // Reuses a salt of the file whose key this run has already derived for the password, so rewriting an
-// encrypted file costs no new derivation; the key's own entry is tried first. Otherwise a fresh salt.
+// encrypted file costs no new derivation; the key's own entry is tried first. A file with none takes a
+// salt this run derived for another file with the same password and count; only then a fresh salt.
 std::vector<std::uint8_t> ChooseSalt(const SaveFileDocument& document, const std::string& key,
                                      const SaveFileSettings& settings) {
     const auto cached = [&](const Json& entry) -> std::optional<std::vector<std::uint8_t>> {
@@ -106,6 +107,7 @@ std::vector<std::uint8_t> ChooseSalt(const SaveFileDocument& document, const std
         if (auto salt = cached(*own)) return *salt;
     for (const auto& [other, entry] : document.entries().items())
         if (auto salt = cached(entry)) return *salt;
+    if (auto salt = storage::AnyCachedSalt(settings.password, settings.iterations)) return *salt;
     return storage::RandomSalt();
 }
 

@@ -59,11 +59,15 @@ void Canvas::FitToScreen() {
     const float w = static_cast<float>(Screen::width());
     const float h = static_cast<float>(Screen::height());
     rt->DriveRootSize({w / m_ScaleFactor, h / m_ScaleFactor});
-    rt->localScale({m_ScaleFactor, m_ScaleFactor, m_ScaleFactor});
-    rt->localRotation(Quaternion::identity());
+    // Runs every frame: a pose already in place is left alone, so an unchanged screen moves no
+    // transform version and leaves every cache keyed on the canvas's pose valid.
+    const Vector3 scale{m_ScaleFactor, m_ScaleFactor, m_ScaleFactor};
+    if (!(rt->localScale() == scale)) rt->localScale(scale);
+    if (!(rt->localRotation() == Quaternion::identity())) rt->localRotation(Quaternion::identity());
     // Root pivot sits at the screen centre, so the canvas's world space is screen pixels.
     const Vector2 pivot = rt->pivot();
-    rt->localPosition({w * pivot.x, h * pivot.y, 0.0f});
+    const Vector3 position{w * pivot.x, h * pivot.y, 0.0f};
+    if (!(rt->localPosition() == position)) rt->localPosition(position);
 }
 
 void Canvas::ForceUpdateCanvases() {

@@ -144,6 +144,46 @@ TEST(Singleton, InactiveCopiesAreNotFound) {
     EXPECT_EQ(Manager::Instance(), nullptr);
 }
 
+// A read that found nothing is not searched again until the scenes change; each way a copy can come into
+// view after such a miss must still be seen by the next read. All of it inside one creation batch, so no
+// creation hook registers the copy and only the search can find it.
+TEST(Singleton, CopyComingIntoViewAfterAMissIsFoundBeforeItsCreationHook) {
+    struct Case {
+        const char* name;
+        Manager* (*bringIntoView)(SceneObject& hidden);
+    };
+    const Case cases[] = {
+        {"added to an active object",
+         [](SceneObject&) { return SceneObject::Create("Added").AddComponent<Manager>(); }},
+        {"its object activated",
+         [](SceneObject& hidden) {
+             hidden.SetActive(true);
+             return hidden.GetComponent<Manager>();
+         }},
+        {"its object moved out of an inactive parent",
+         [](SceneObject& hidden) {
+             SceneObject& child = hidden.transform().GetChild(0).sceneObject();
+             child.transform().SetParent(nullptr);
+             return child.GetComponent<Manager>();
+         }},
+    };
+    for (const Case& c : cases) {
+        engine::testing::World world;
+        engine::detail::CreationBatch batch;
+        SceneObject& hidden = SceneObject::Create("Hidden");
+        hidden.SetActive(false);
+        hidden.AddComponent<Manager>();
+        SceneObject::Create("Child", &hidden.transform()).AddComponent<Manager>();
+        EXPECT_EQ(Manager::Instance(), nullptr) << c.name;
+        EXPECT_EQ(Manager::Instance(), nullptr) << c.name;
+        Manager* manager = c.bringIntoView(hidden);
+        ASSERT_NE(manager, nullptr) << c.name;
+        EXPECT_EQ(manager->setUps, 0) << c.name;
+        EXPECT_EQ(Manager::Instance(), manager) << c.name;
+        batch.Commit();
+    }
+}
+
 TEST(StackSingleton, OneCopyIsCurrentAndStaysCurrentAfterItsDisable) {
     engine::testing::World world;
     Bar* a = SceneObject::Create("A").AddComponent<Bar>();

@@ -426,6 +426,33 @@ TEST_F(SaveFileTest, RewritesReuseTheFileSaltAndDeriveOnce) {
     EXPECT_NE(ReadJson("a.json")["entries"]["other"]["salt"], first["salt"]);
 }
 
+// A run that has derived a key for a password and count writes further new files under that key's salt
+// (each file still stores it), so saving several encrypted files derives once; another password or count
+// derives its own.
+TEST_F(SaveFileTest, NewFilesTakeASaltAlreadyDerivedForTheSamePasswordAndCount) {
+    const auto s = Aes("a.json");
+    SaveFile::Save<int>("coins", 1, s);
+    const auto derivations = storage::KeyDerivationCount();
+    const Json salt = ReadJson("a.json")["entries"]["coins"]["salt"];
+
+    SaveFile::Save<int>("gems", 2, Aes("b.json"));
+    SaveFile::Save<int>("keys", 3, Aes("c.json"));
+    EXPECT_EQ(storage::KeyDerivationCount(), derivations);
+    EXPECT_EQ(ReadJson("b.json")["entries"]["gems"]["salt"], salt);
+    EXPECT_EQ(ReadJson("c.json")["entries"]["keys"]["salt"], salt);
+    EXPECT_EQ(SaveFile::Load<int>("gems", 0, Aes("b.json")), 2);
+    EXPECT_EQ(SaveFile::Load<int>("keys", 0, Aes("c.json")), 3);
+
+    SaveFile::Save<int>("other", 4, Aes("d.json", "T3RoZXJQYXNzd29y"));
+    EXPECT_NE(ReadJson("d.json")["entries"]["other"]["salt"], salt);
+    auto fewer = Aes("e.json");
+    fewer.iterations = 1000;
+    SaveFile::Save<int>("other", 5, fewer);
+    EXPECT_NE(ReadJson("e.json")["entries"]["other"]["salt"], salt);
+    EXPECT_EQ(storage::KeyDerivationCount(), derivations + 2);
+    EXPECT_EQ(SaveFile::Load<int>("other", 0, fewer), 5);
+}
+
 TEST_F(SaveFileTest, ErrorsAndLogsNeverShowThePassword) {
     LogCapture log;
     std::vector<std::string> messages;

@@ -42,6 +42,34 @@ TEST(RectTransformOnScene, RootCanvasCoversTheScreenInPixels) {
     EXPECT_NEAR(box.position().x, 200, 1e-3f); // canvas units are scaled to pixels
 }
 
+// Refitting an unchanged screen must leave the canvas's pose version alone (caches of the UI tree key on
+// it), while a new screen size or scale factor still refits it.
+TEST(RectTransformOnScene, RefittingAnUnchangedScreenMovesNoPoseVersion) {
+    testing::World world;
+    Canvas& canvas = MakeCanvas();
+    RectTransform& root = *canvas.rectTransform();
+    RectTransform& box = MakeRect(root, "Box", 100, 50, 200, 100);
+    Canvas::UpdateCanvases();
+    const std::uint64_t fitted = box.poseVersion();
+    Canvas::UpdateCanvases();
+    canvas.FitToScreen();
+    EXPECT_EQ(box.poseVersion(), fitted);
+
+    const int width = Screen::width(), height = Screen::height();
+    Screen::SetResolution(width * 2, height);
+    Canvas::UpdateCanvases();
+    EXPECT_NE(box.poseVersion(), fitted);
+    ExpectVec(root.rectSize(), {static_cast<float>(width * 2), static_cast<float>(height)});
+    EXPECT_NEAR(root.localPosition().x, static_cast<float>(width), 1e-3f);
+    Screen::SetResolution(width, height);
+
+    const std::uint64_t refitted = box.poseVersion();
+    canvas.scaleFactor(2.0f);
+    Canvas::UpdateCanvases();
+    EXPECT_NE(box.poseVersion(), refitted);
+    EXPECT_NEAR(root.localScale().x, 2.0f, 1e-6f);
+}
+
 TEST(RectTransformOnScene, StretchedChildFollowsParentResizeAndKeepsAnchoredPosition) {
     testing::World world;
     Canvas& canvas = MakeCanvas();
