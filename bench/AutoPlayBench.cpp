@@ -51,14 +51,7 @@ constexpr double k_FrameBudgetSeconds = 1.0 / 60.0;
 void PrepareGame() {
     RegisterGameTypes();
     static const bool prepared = [] {
-        engine::EnsureHapticsSystem();
-        engine::EnsureTweenSystem();
-        engine::EnsureInputSystem();
-        engine::EnsureUiSystems();
-        engine::EnsureAnimatorSystem();
-        engine::EnsureConstraintSystem();
-        engine::EnsureRenderSystems();
-        engine::EnsureAudioSystem();
+        InstallPresentationSystems();
         return true;
     }();
     (void)prepared;

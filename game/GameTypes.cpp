@@ -4,14 +4,22 @@
 #include "arena/trophyroad/TrophyRoadTypes.h"
 #include "core/CoreTypes.h"
 #include "engine/anim/AnimTypes.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/ParentConstraint.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioTypes.h"
 #include "engine/camera/CameraTypes.h"
+#include "engine/haptics/Haptics.h"
+#include "engine/input/InputSystem.h"
 #include "engine/input/InputTypes.h"
 #include "engine/nav/NavTypes.h"
 #include "engine/physics/PhysicsTypes.h"
+#include "engine/render/RenderSystems.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/spline/SplineTypes.h"
+#include "engine/tween/TweenSystem.h"
 #include "engine/tween/TweenTypes.h"
+#include "engine/ui/UiSystems.h"
 #include "engine/ui/UiTypes.h"
 #include "gacha/GachaTypes.h"
 #include "items/ItemsTypes.h"
@@ -46,4 +54,15 @@ void RegisterGameTypes() {
     RegisterGachaTypes();
     // The managers are spawned before the first scene.
     AddServicesStartupHooks();
+}
+
+void InstallPresentationSystems() {
+    engine::EnsureHapticsSystem();
+    engine::EnsureTweenSystem();
+    engine::EnsureInputSystem();
+    engine::EnsureUiSystems();
+    engine::EnsureAnimatorSystem();
+    engine::EnsureConstraintSystem();
+    engine::EnsureRenderSystems();
+    engine::EnsureAudioSystem();
 }

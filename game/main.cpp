@@ -1,15 +1,7 @@
 #include "engine/BuildConfig.h"
-#include "engine/anim/Animator.h"
-#include "engine/anim/ParentConstraint.h"
-#include "engine/audio/AudioSource.h"
-#include "engine/haptics/Haptics.h"
-#include "engine/input/InputSystem.h"
 #include "engine/player/ContentLayer.h"
 #include "engine/player/Player.h"
 #include "engine/player/WindowModule.h"
-#include "engine/render/RenderSystems.h"
-#include "engine/tween/TweenSystem.h"
-#include "engine/ui/UiSystems.h"
 #include "game/AutoPlay.h"
 #include "game/GameTypes.h"
 
@@ -33,19 +25,6 @@ std::filesystem::path ContentFolder(const engine::PlayerOptions& options) {
     std::error_code noWorkingFolder;
     const auto working = std::filesystem::current_path(noWorkingFolder);
     return engine::DefaultContentFolder(working, executable);
-}
-
-// Every presentation layer's frame work, installed at boot; components also install their own
-// layer's on first use.
-void InstallPresentationSystems() {
-    engine::EnsureHapticsSystem();
-    engine::EnsureTweenSystem();
-    engine::EnsureInputSystem();
-    engine::EnsureUiSystems();
-    engine::EnsureAnimatorSystem();
-    engine::EnsureConstraintSystem();
-    engine::EnsureRenderSystems();
-    engine::EnsureAudioSystem();
 }
 
 } // namespace

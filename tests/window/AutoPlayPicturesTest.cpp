@@ -182,14 +182,7 @@ protected:
         std::string error;
         ASSERT_TRUE(m_Xvfb.Start(error)) << error;
         RegisterGameTypes();
-        engine::EnsureHapticsSystem();
-        engine::EnsureTweenSystem();
-        engine::EnsureInputSystem();
-        engine::EnsureUiSystems();
-        engine::EnsureAnimatorSystem();
-        engine::EnsureConstraintSystem();
-        engine::EnsureRenderSystems();
-        engine::EnsureAudioSystem();
+        InstallPresentationSystems();
         engine::InstallContent(k_Assets);
         m_Options.window = false;
         m_Options.headless = false;
