@@ -5,6 +5,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/math/Mathf.h"
+#include "engine/object/FindObjects.h"
 #include "engine/object/SceneObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/runtime/Time.h"
@@ -50,12 +51,16 @@ bool Inside(float x, const std::vector<Interval>& blocked) {
                        [x](const Interval& b) { return x > b.from && x < b.to; });
 }
 
+constexpr const char* k_Tags[] = {"Cube", "Hurdle", "Pool"};
+
 } // namespace
 
 void RunnerSteering::Map(const SurferPhase& phase, const SurferCharacterController& runner) {
     if (m_Phase == &phase && !m_Samples.empty()) return;
     m_Phase = &phase;
     m_Samples.clear();
+    for (Pieces& pieces : m_Pieces)
+        pieces.valid = false;
     const engine::SplineContainer* spline = runner.splineContainer.get();
     if (spline == nullptr) return;
     const float length = runner.splineLength > 0.0f ? runner.splineLength : spline->CalculateLength();
@@ -97,6 +102,30 @@ RunnerSteering::Placed RunnerSteering::Place(const engine::Transform& object) co
     return {nearest->along, side, halfAlong, halfSide};
 }
 
+RunnerSteering::Pieces& RunnerSteering::Find(const SurferPhase& phase, int kind) {
+    Pieces& cached = m_Pieces[kind];
+    const std::uint64_t version = engine::SceneSearchVersion();
+    if (!cached.valid || cached.sceneVersion != version) {
+        std::map<const engine::Transform*, int> order;
+        std::vector<std::pair<const engine::Transform*, const engine::Transform*>> found;
+        Collect(phase.transform(), k_Tags[kind], order, found);
+        cached.pieces.clear();
+        for (const auto& [parent, piece] : found)
+            cached.pieces.push_back({piece, order.at(parent), piece->poseVersion(), Place(*piece)});
+        cached.groupCount = static_cast<int>(order.size());
+        cached.sceneVersion = version;
+        cached.valid = true;
+    }
+    for (Piece& piece : cached.pieces) {
+        const std::uint64_t pose = piece.transform->poseVersion();
+        if (pose != piece.pose) {
+            piece.pose = pose;
+            piece.placed = Place(*piece.transform);
+        }
+    }
+    return cached;
+}
+
 float RunnerSteering::Target(const SurferPhase& phase, const SurferCharacterController& runner, float bodyX) {
     Map(phase, runner);
     if (m_Samples.empty()) return bodyX;
@@ -105,14 +134,12 @@ float RunnerSteering::Target(const SurferPhase& phase, const SurferCharacterCont
     const float high = runner.max_X - 0.05f;
     const float reach = runner.radius;
 
-    auto groups = [&](const char* tag, float widen) {
-        std::map<const engine::Transform*, int> order;
-        std::vector<std::pair<const engine::Transform*, const engine::Transform*>> found;
-        Collect(phase.transform(), tag, order, found);
-        std::vector<Group> result(order.size());
-        for (const auto& [parent, piece] : found) {
-            const Placed placed = Place(*piece);
-            Group& group = result[static_cast<size_t>(order.at(parent))];
+    auto groups = [&](int kind, float widen) {
+        const Pieces& pieces = Find(phase, kind);
+        std::vector<Group> result(static_cast<size_t>(pieces.groupCount));
+        for (const Piece& piece : pieces.pieces) {
+            const Placed& placed = piece.placed;
+            Group& group = result[static_cast<size_t>(piece.group)];
             group.nearest = std::min(group.nearest, placed.along - placed.halfAlong - reach);
             group.farthest = std::max(group.farthest, placed.along + placed.halfAlong + reach);
             group.sides.push_back(
@@ -124,7 +151,7 @@ float RunnerSteering::Target(const SurferPhase& phase, const SurferCharacterCont
     // The nearest cube group still ahead, and the side of its cube closest to the body.
     float aim = bodyX;
     float aimAlong = at + k_LookAhead;
-    const std::vector<Group> cubeGroups = groups("Cube", 0.0f);
+    const std::vector<Group> cubeGroups = groups(0, 0.0f);
     const Group* cubes = nullptr;
     for (const Group& group : cubeGroups) {
         if (group.farthest < at || group.nearest > at + k_LookAhead) continue;
@@ -144,8 +171,8 @@ float RunnerSteering::Target(const SurferPhase& phase, const SurferCharacterCont
 
     // Every hurdle and pool between here and the aimed group (and those right ahead) is kept clear of.
     std::vector<Interval> blocked;
-    for (const char* tag : {"Hurdle", "Pool"}) {
-        for (const Group& group : groups(tag, reach + k_Margin)) {
+    for (int kind : {1, 2}) {
+        for (const Group& group : groups(kind, reach + k_Margin)) {
             if (group.farthest < at || group.nearest > std::max(aimAlong, at + k_HazardReach)) continue;
             blocked.insert(blocked.end(), group.sides.begin(), group.sides.end());
         }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 class SurferCharacterController;
@@ -47,11 +48,28 @@ private:
         float halfAlong;
         float halfSide;
     };
+    // The tagged pieces of one kind under the phase, in the order a walk of the phase finds them,
+    // each with the group (its parent) it belongs to. Kept while the scene's arrangement stays the
+    // same; a piece is placed again only when its pose moved.
+    struct Piece {
+        const engine::Transform* transform;
+        int group;
+        std::uint64_t pose;
+        Placed placed;
+    };
+    struct Pieces {
+        std::uint64_t sceneVersion = 0;
+        bool valid = false;
+        int groupCount = 0;
+        std::vector<Piece> pieces;
+    };
     void Map(const SurferPhase& phase, const SurferCharacterController& runner);
     Placed Place(const engine::Transform& object) const;
+    Pieces& Find(const SurferPhase& phase, int kind);
 
     const SurferPhase* m_Phase = nullptr;
     std::vector<Sample> m_Samples;
+    Pieces m_Pieces[3]; // "Cube", "Hurdle", "Pool"
 };
 
 } // namespace AutoPlay
