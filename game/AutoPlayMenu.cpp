@@ -1,5 +1,6 @@
 #include "game/AutoPlayMenu.h"
 
+#include "arena/LeaderboardUI.h"
 #include "items/CurrencyManager.h"
 #include "items/CurrencySO.h"
 #include "items/CurrencyType.h"
@@ -175,6 +176,7 @@ constexpr int k_StepLooks = 600;
 
 void MenuPlayer::InMainScene(Hands& hands, std::string& state) {
     if (m_Claiming) CheckClaim(hands);
+    if (CloseLeaderboard(hands, state)) return;
     if (FollowOverlay(hands, state)) return;
     const bool firstWon = FTUEHelper::IsCompleted(FTUESaveKey::ForcePlayChapter_1);
     const bool secondDone = FTUEHelper::IsCompleted(FTUESaveKey::ForcePlayChapter_2);
@@ -193,6 +195,20 @@ void MenuPlayer::InMainScene(Hands& hands, std::string& state) {
         MenuActions(hands, state))
         return;
     StartLevel(hands, state);
+}
+
+bool MenuPlayer::CloseLeaderboard(Hands& hands, std::string& state) {
+    for (const LeaderboardUI* board : engine::FindObjectsOfType<LeaderboardUI>()) {
+        engine::Button* close = ButtonNamed(*board, "Close");
+        if (close == nullptr || !close->sceneObject().activeInHierarchy()) continue;
+        state = "main menu: the leaderboard open";
+        if (m_LeaderboardClose.get() == close || !Reachable(close)) return true;
+        m_LeaderboardClose = engine::Ref<engine::Button>(close);
+        hands.Line("main menu: leaderboard closed");
+        hands.Tap(*close);
+        return true;
+    }
+    return false;
 }
 
 bool MenuPlayer::FollowOverlay(Hands& hands, std::string& state) {

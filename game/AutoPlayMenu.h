@@ -59,6 +59,8 @@ public:
     int claims() const noexcept { return m_Claims; }
 
 private:
+    // The leaderboard that opens over the menu by itself, closed by its button; false while none is open.
+    bool CloseLeaderboard(Hands& hands, std::string& state);
     // The control under the first-time overlay's cut-out, tapped; false while there is none to tap.
     bool FollowOverlay(Hands& hands, std::string& state);
     // The claim the last tap on a claim button asked for, checked and reported.
@@ -90,6 +92,8 @@ private:
     int m_BlockedClaimLooks = 0;
     // Frames left before the main tab may be tapped again while its page fades in.
     int m_MainTabWait = 0;
+    // The leaderboard's close button once tapped: it is not tapped again while the board fades out.
+    engine::Ref<engine::Button> m_LeaderboardClose;
 };
 
 } // namespace AutoPlay

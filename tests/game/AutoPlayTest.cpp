@@ -137,7 +137,8 @@ TEST(AutoPlay, AShopNobodyCanPayIsASoftLockNamingTheShop) {
               std::string::npos);
 }
 
-// Two chapters from a fresh player: after the first win the highlighted start button, after the second
+// Two chapters from a fresh player: each time the menu loads its leaderboard closed first; after the
+// first win the highlighted start button, after the second
 // level the forced skill-tree tab, node and claim button three times (20, 30 and 40 of the 160 coins the
 // first two levels pay, one upgrade event each), then the start button on the main page; byte for byte
 // the same on a second run, and no error logged on the way.
@@ -149,8 +150,10 @@ TEST(AutoPlay, TwoChaptersGoThroughTheMenuAndTheThreeForcedUpgradesTheSameWayTwi
     EXPECT_EQ(Count(first.lines, ": won, waves 3/3,"), 4) << first.lines;
     const char* inOrder[] = {
         "autoplay: C1_L1 attempt 1: won, waves 3/3, coins +80 = 80,",
+        "autoplay: main menu: leaderboard closed\n",
         "autoplay: main menu: start (highlighted), coins 80\n",
         "autoplay: C1_L2 attempt 1: won, waves 3/3, coins +80 = 160,",
+        "autoplay: main menu: leaderboard closed\n",
         "autoplay: main menu: skill-tree tab (highlighted)\n",
         "autoplay: skill tree: node Node_Attack_1 (highlighted)\n",
         "autoplay: skill tree: claim 1 Node_Attack_1 \"+5 Dmg\", coins -20 = 140, "
@@ -164,6 +167,7 @@ TEST(AutoPlay, TwoChaptersGoThroughTheMenuAndTheThreeForcedUpgradesTheSameWayTwi
         "autoplay: main menu: main tab\n",
         "autoplay: main menu: start, coins 70\n",
         "autoplay: C2_L1 attempt 1: won, waves 3/3, coins +88 = 158,",
+        "autoplay: main menu: leaderboard closed\n",
         "autoplay: main menu: start, coins 158\n",
         "autoplay: C2_L2 attempt 1: won, waves 3/3, coins +88 = 246,",
         "autoplay: design events: Complete 12 Start 12 Tiles 8 UpgradedSkillTree 3\n",
@@ -177,6 +181,8 @@ TEST(AutoPlay, TwoChaptersGoThroughTheMenuAndTheThreeForcedUpgradesTheSameWayTwi
     }
     EXPECT_EQ(Count(first.lines, "skill tree: claim "), 3) << first.lines;
     EXPECT_EQ(Count(first.lines, "main menu: start"), 3) << first.lines;
+    // The leaderboard opens over the menu each time it loads and takes every tap until it is closed.
+    EXPECT_EQ(Count(first.lines, "main menu: leaderboard closed"), 3) << first.lines;
     EXPECT_EQ(Count(first.lines, "autoplay: menu: "), 0) << "the menu actions are off by default";
 
     const Played second = AutoPlay({"--seed", "1", "--chapters", "2"});
