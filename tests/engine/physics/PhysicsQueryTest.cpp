@@ -387,6 +387,76 @@ TEST(ColliderGeometry, ClosestPointAndBoundsFollowScaleAndRotation) {
     EXPECT_NEAR(box.bounds().center().x, 2.0f, 1e-4f);
 }
 
+// A collider keeps the pose its bounds were last read at until its transform's pose version moves
+// on: every kind of change must still reach the next read. A unit box at local (1, 0, 0) under a
+// holder at the origin, read once before the change.
+TEST(ColliderGeometry, BoundsFollowEveryChangeAfterARead) {
+    struct Case {
+        const char* name;
+        void (*change)(Transform& holder, BoxCollider& box, Transform& elsewhere);
+        Vector3 center;
+        Vector3 extents;
+    };
+    const std::vector<Case> cases = {
+        {"nothing", [](Transform&, BoxCollider&, Transform&) {}, {1, 0, 0}, {0.5f, 0.5f, 0.5f}},
+        {"own position",
+         [](Transform&, BoxCollider& b, Transform&) {
+             b.transform().localPosition({3, 0, 0});
+         },
+         {3, 0, 0},
+         {0.5f, 0.5f, 0.5f}},
+        {"holder moved",
+         [](Transform& h, BoxCollider&, Transform&) {
+             h.position({0, 2, 0});
+         },
+         {1, 2, 0},
+         {0.5f, 0.5f, 0.5f}},
+        {"holder turned",
+         [](Transform& h, BoxCollider&, Transform&) { h.rotation(Quaternion::Euler(0, 0, 90)); },
+         {0, 1, 0},
+         {0.5f, 0.5f, 0.5f}},
+        {"holder scaled",
+         [](Transform& h, BoxCollider&, Transform&) {
+             h.localScale({2, 2, 2});
+         },
+         {2, 0, 0},
+         {1, 1, 1}},
+        {"moved to another parent",
+         [](Transform&, BoxCollider& b, Transform& e) { b.transform().SetParent(&e, false); },
+         {1, 0, 5},
+         {0.5f, 0.5f, 0.5f}},
+        {"size",
+         [](Transform&, BoxCollider& b, Transform&) {
+             b.size({4, 1, 1});
+         },
+         {1, 0, 0},
+         {2, 0.5f, 0.5f}},
+        {"centre",
+         [](Transform&, BoxCollider& b, Transform&) {
+             b.center({0, 1, 0});
+         },
+         {1, 1, 0},
+         {0.5f, 0.5f, 0.5f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::testing::World world;
+        Transform& holder = SceneObject::Create("holder").transform();
+        Transform& elsewhere = SceneObject::Create("elsewhere").transform();
+        elsewhere.position({0, 0, 5});
+        BoxCollider& box = Box("box", {1, 0, 0}, {1, 1, 1});
+        box.transform().SetParent(&holder, true);
+        ASSERT_NEAR(box.bounds().center().x, 1.0f, 1e-5f);
+        c.change(holder, box, elsewhere);
+        const Bounds b = box.bounds();
+        for (int axis = 0; axis < 3; ++axis) {
+            EXPECT_NEAR(b.center()[axis], c.center[axis], 1e-4f) << "axis " << axis;
+            EXPECT_NEAR(b.extents()[axis], c.extents[axis], 1e-4f) << "axis " << axis;
+        }
+        EXPECT_NEAR(box.ClosestPoint({10, 0, 0}).x, c.center.x + c.extents.x, 1e-4f);
+    }
+}
+
 TEST(ColliderGeometry, CapsuleClosestPointUsesItsAxis) {
     engine::testing::World world;
     SceneObject& object = SceneObject::Create("capsule");
