@@ -116,7 +116,8 @@ struct BulletScene {
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+    // The engine's world class: Bullet's, with bounds recomputed each step for dynamic bodies only.
+    engine::detail::EngineDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
     btBoxShape floorShape{btVector3(50, 0.5f, 50)};
     btCollisionObject floor;
     std::vector<std::unique_ptr<btCollisionShape>> shapes;

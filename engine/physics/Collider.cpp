@@ -132,7 +132,9 @@ Rigidbody* Collider::attachedRigidbody() const {
 
 ColliderShape Collider::worldShape() const {
     const Transform& t = transform();
-    return ShapeAt(t.position(), t.rotation(), t.lossyScale());
+    if (const std::uint64_t version = t.poseVersion(); version != m_Pose.version)
+        m_Pose = Pose{version, t.position(), t.rotation(), t.lossyScale()};
+    return ShapeAt(m_Pose.position, m_Pose.rotation, m_Pose.scale);
 }
 
 Bounds Collider::bounds() const {

@@ -5,6 +5,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/object/Behaviour.h"
 
+#include <cstdint>
 #include <memory>
 
 namespace engine {
@@ -57,7 +58,7 @@ public:
     // The point of the collider nearest to `position` (the position itself when it lies inside).
     Vector3 ClosestPoint(const Vector3& position) const;
     Vector3 ClosestPointOnBounds(const Vector3& position) const { return bounds().ClosestPoint(position); }
-    // The world shape from the current transform.
+    // The world shape from the current transform (its pose read again only once it has moved).
     ColliderShape worldShape() const;
 
     static void Reflect(TypeBuilder<Collider>& t);
@@ -79,10 +80,20 @@ private:
     friend struct detail::PhysicsWorld;
     friend struct detail::ContactAccess;
 
+    // The transform's world pose and lossy scale as `worldShape()` last read them, kept while the
+    // transform's pose version stays the same (the sizes are applied afresh at every read).
+    struct Pose {
+        std::uint64_t version = 0; // transform versions start at 1
+        Vector3 position;
+        Quaternion rotation;
+        Vector3 scale;
+    };
+
     bool m_IsTrigger = false;
     int m_ExcludeLayers = 0;
     Vector3 m_Center;
     std::unique_ptr<detail::ColliderNative> m_Native;
+    mutable Pose m_Pose;
 };
 
 } // namespace engine

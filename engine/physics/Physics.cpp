@@ -74,6 +74,17 @@ float ReachOf(PhysicsWorld& w, const Vector3& origin, float maxDistance) {
     return reach + 1.0f;
 }
 
+// Whether a broadphase entry holds a collider the query takes: checked before the narrowphase, so the
+// colliders off the query's layers (a carried stack on "Ignore Raycast") cost no ray or sweep test.
+bool AnyAccepted(const PhysicsWorld& w, const btBroadphaseProxy* proxy, int mask,
+                 QueryTriggerInteraction triggers) {
+    bool any = false;
+    PhysicsWorld::ForEachCollider(
+        static_cast<const btCollisionObject*>(proxy->m_clientObject),
+        [&](const Collider& c) { any = any || w.AcceptsForQuery(c, mask, triggers); });
+    return any;
+}
+
 struct RayCollector : btCollisionWorld::RayResultCallback {
     PhysicsWorld* world = nullptr;
     std::vector<RaycastHit>* out = nullptr;
@@ -82,6 +93,9 @@ struct RayCollector : btCollisionWorld::RayResultCallback {
     btVector3 from, to;
     float length = 0.0f;
 
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        return RayResultCallback::needsCollision(proxy) && AnyAccepted(*world, proxy, mask, triggers);
+    }
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
         const int child = r.m_localShapeInfo != nullptr ? r.m_localShapeInfo->m_triangleIndex : -1;
         Collider* c = PhysicsWorld::ColliderOf(r.m_collisionObject, child);
@@ -108,6 +122,9 @@ struct SweepCollector : btCollisionWorld::ConvexResultCallback {
     float length = 0.0f;
     std::size_t initial = 0; // hits [0, initial) are the overlaps at the start
 
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        return ConvexResultCallback::needsCollision(proxy) && AnyAccepted(*world, proxy, mask, triggers);
+    }
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
         const int child = r.m_localShapeInfo != nullptr ? r.m_localShapeInfo->m_triangleIndex : -1;
         Collider* c = PhysicsWorld::ColliderOf(r.m_hitCollisionObject, child);

@@ -53,6 +53,14 @@ bool Near(const Quaternion& a, const Quaternion& b) {
 
 } // namespace
 
+void EngineDynamicsWorld::updateAabbs() {
+    for (int i = 0; i < m_collisionObjects.size(); ++i) {
+        btCollisionObject* object = m_collisionObjects[i];
+        if (object->isStaticOrKinematicObject()) continue;
+        if (m_forceUpdateAllAabbs || object->isActive()) updateSingleAabb(object);
+    }
+}
+
 bool FilteringDispatcher::needsCollision(const btCollisionObject* a, const btCollisionObject* b) {
     if (!btCollisionDispatcher::needsCollision(a, b)) return false;
     PhysicsWorld* world = PhysicsWorld::Current();
@@ -142,6 +150,9 @@ bool PhysicsWorld::MayTouch(const btCollisionObject* a, const btCollisionObject*
     Rigidbody* bodyB = BodyOf(b);
     if (bodyA == nullptr && bodyB == nullptr) return false;
     if (bodyA == bodyB) return false;
+    // Triggers are the objects without contact response; a body's own object carries only solids.
+    const bool trigger = !a->hasContactResponse() || !b->hasContactResponse();
+    if (!trigger && !IsDynamic(bodyA) && !IsDynamic(bodyB)) return false;
     return LayersMayTouch(a->getUserIndex2(), a->getUserIndex3(), b->getUserIndex2(), b->getUserIndex3());
 }
 

@@ -121,6 +121,15 @@ public:
     bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override;
 };
 
+// Bullet's world, except that a step recomputes the bounds of dynamic bodies only. Static objects
+// and kinematic bodies move only when the engine places them, which updates their bounds there
+// (Bullet recomputes every awake object's bounds each step, and statics never sleep).
+class EngineDynamicsWorld : public btDiscreteDynamicsWorld {
+public:
+    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+    void updateAabbs() override;
+};
+
 struct PhysicsWorld {
     PhysicsWorld();
     ~PhysicsWorld();
@@ -154,6 +163,8 @@ struct PhysicsWorld {
     // Owners of Bullet objects.
     static Collider* ColliderOf(const btCollisionObject* object, int childIndex);
     static Rigidbody* BodyOf(const btCollisionObject* object);
+    // Whether Bullet collides the pair at all: a trigger pair needs a body on one side, a solid pair a
+    // dynamic body (the others make no events and no response), and the layers must collide.
     bool MayTouch(const btCollisionObject* a, const btCollisionObject* b) const;
     bool LayersMayTouch(int layerA, int excludeA, int layerB, int excludeB) const;
     bool AcceptsForQuery(const Collider& collider, int layerMask, QueryTriggerInteraction triggers) const;
@@ -175,7 +186,7 @@ struct PhysicsWorld {
     FilteringDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+    EngineDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
 
     std::vector<Collider*> colliders;
     std::vector<Rigidbody*> bodies;

@@ -59,7 +59,8 @@ struct RawScene {
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+    // The engine's world class: Bullet's, with bounds recomputed each step for dynamic bodies only.
+    detail::EngineDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
     btBoxShape floorShape{btVector3(20, 0.5f, 20)};
     btCollisionObject floor;
     std::vector<std::unique_ptr<btCollisionShape>> shapes;

@@ -187,6 +187,56 @@ TEST(PhysicsContacts, LayerMatrixAndExcludeLayersPreventContacts) {
     }
 }
 
+// Bullet collides no pair that cannot make an event or a response (a solid pair without a dynamic
+// body) and recomputes no static collider's bounds in a step: each change must still make its contact
+// in the next step. A ball at the origin (dynamic without gravity, or kinematic) and a box that the
+// change brings into touch.
+TEST(PhysicsContacts, EachChangeMakesItsContactInTheNextStep) {
+    static constexpr Vector3 k_Far{5, 0, 0};
+    static constexpr Vector3 k_Near{0.9f, 0, 0};
+    struct Case {
+        const char* name;
+        bool kinematicBall;
+        Vector3 start; // of the box
+        void (*prepare)(BoxCollider& box);
+        void (*change)(BoxCollider& box, Rigidbody& ball);
+        const char* expected;
+    };
+    const std::vector<Case> cases = {
+        {"static collider moved by code", false, k_Far, nullptr,
+         [](BoxCollider& b, Rigidbody&) { b.transform().position(k_Near); }, "ball CollisionEnter box"},
+        {"kinematic body moved", false, k_Far, [](BoxCollider& b) { Body(b, true); },
+         [](BoxCollider& b, Rigidbody&) { b.transform().position(k_Near); }, "ball CollisionEnter box"},
+        {"collider enabled", false, k_Near, [](BoxCollider& b) { b.enabled(false); },
+         [](BoxCollider& b, Rigidbody&) { b.enabled(true); }, "ball CollisionEnter box"},
+        {"layer changed to one that collides", false, k_Near,
+         [](BoxCollider& b) {
+             Physics::IgnoreLayerCollision(0, 9, true);
+             b.sceneObject().layer(9);
+         },
+         [](BoxCollider& b, Rigidbody&) { b.sceneObject().layer(0); }, "ball CollisionEnter box"},
+        {"made a trigger beside a kinematic ball", true, k_Near, nullptr,
+         [](BoxCollider& b, Rigidbody&) { b.isTrigger(true); }, "ball TriggerEnter box"},
+        {"kinematic ball made dynamic", true, k_Near, nullptr,
+         [](BoxCollider&, Rigidbody& ball) { ball.isKinematic(false); }, "ball CollisionEnter box"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::testing::World local;
+        g_Events.clear();
+        SphereCollider& ballCollider = Ball("ball", {0, 0, 0}, 0.5f);
+        Rigidbody& ball = Body(ballCollider, c.kinematicBall, false);
+        ballCollider.sceneObject().AddComponent<Recorder>();
+        BoxCollider& box = Box("box", c.start, {1, 1, 1});
+        if (c.prepare != nullptr) c.prepare(box);
+        local.Step(3, 0.02); // the box enters the Bullet world where it starts
+        EXPECT_TRUE(g_Events.empty()) << "no contact before the change: " << g_Events.size();
+        c.change(box, ball);
+        local.Step(1, 0.02);
+        EXPECT_EQ(g_Events, (std::vector<std::string>{c.expected}));
+    }
+}
+
 TEST(PhysicsContacts, DestroyingInsideACallbackIsSafe) {
     struct Case {
         const char* name;

@@ -20,17 +20,19 @@ constexpr int k_Wall = 9;
 
 // A row of colliders along +x at distances 2, 4, 6 and 8, a trigger at 5, and one on Ignore Raycast
 // at 3; a ground slab below.
+void BuildRow() {
+    Box("ground", {0, -1.1f, 0}, {100, 1, 100}, k_Ground);
+    Box("box2", {2, 0, 0}, {1, 1, 1});
+    Box("ignored3", {3, 0, 0}, {0.5f, 0.5f, 0.5f}, 2);
+    Ball("ball4", {4, 0, 0}, 0.5f);
+    Box("trigger5", {5, 0, 0}, {0.5f, 0.5f, 0.5f}, 0, true);
+    Box("wall6", {6, 0, 0}, {0.2f, 2, 2}, k_Wall);
+    Ball("ball8", {8, 0, 0}, 0.5f);
+}
+
 class QueryScene : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Box("ground", {0, -1.1f, 0}, {100, 1, 100}, k_Ground);
-        Box("box2", {2, 0, 0}, {1, 1, 1});
-        Box("ignored3", {3, 0, 0}, {0.5f, 0.5f, 0.5f}, 2);
-        Ball("ball4", {4, 0, 0}, 0.5f);
-        Box("trigger5", {5, 0, 0}, {0.5f, 0.5f, 0.5f}, 0, true);
-        Box("wall6", {6, 0, 0}, {0.2f, 2, 2}, k_Wall);
-        Ball("ball8", {8, 0, 0}, 0.5f);
-    }
+    void SetUp() override { BuildRow(); }
 
     static std::vector<std::string> Names(const std::vector<RaycastHit>& hits) {
         std::vector<std::string> out;
@@ -287,6 +289,70 @@ TEST_F(QueryScene, CollidersMovedThroughTheirAncestorsAreSeenAfterTheNextStep) {
     }
 }
 
+// Queries skip colliders off their mask and triggers they ignore before any ray or sweep test, and a
+// step recomputes no static collider's bounds: each change must still reach the next query (moves
+// after the next step, the rest at once), for rays and sphere casts alike. The probes go straight
+// down at x onto the row or, beside it, onto the ground.
+TEST(PhysicsQueries, EachChangeReachesTheNextRayAndSphereCast) {
+    struct Case {
+        const char* name;
+        void (*prepare)(Collider& box2);
+        void (*change)(Collider& box2, Collider& ignored3);
+        bool step; // the change counts from the next step
+        float x;
+        const char* firstHit;
+    };
+    const std::vector<Case> cases = {
+        {"static collider moved under the probe", nullptr,
+         [](Collider& b, Collider&) {
+             b.transform().position({12, 0, 0});
+         },
+         true, 12, "box2"},
+        {"static collider moved away", nullptr,
+         [](Collider& b, Collider&) {
+             b.transform().position({12, 0, 0});
+         },
+         true, 2, "ground"},
+        {"kinematic body moved under the probe", [](Collider& b) { Body(b, true); },
+         [](Collider& b, Collider&) {
+             b.transform().position({12, 0, 0});
+         },
+         true, 12, "box2"},
+        {"collider disabled", nullptr, [](Collider& b, Collider&) { b.enabled(false); }, false, 2, "ground"},
+        {"collider enabled", [](Collider& b) { b.enabled(false); },
+         [](Collider& b, Collider&) { b.enabled(true); }, false, 2, "box2"},
+        {"layer changed to Ignore Raycast", nullptr, [](Collider& b, Collider&) { b.sceneObject().layer(2); },
+         false, 2, "ground"},
+        {"layer changed from Ignore Raycast", nullptr,
+         [](Collider&, Collider& i) { i.sceneObject().layer(0); }, false, 3, "ignored3"},
+        {"made a trigger (the query ignores triggers)", nullptr,
+         [](Collider& b, Collider&) { b.isTrigger(true); }, false, 2, "ground"},
+        {"made solid again", [](Collider& b) { b.isTrigger(true); },
+         [](Collider& b, Collider&) { b.isTrigger(false); }, false, 2, "box2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::testing::World world;
+        BuildRow();
+        Collider& box = *SceneObject::Find("box2")->GetComponent<Collider>();
+        Collider& ignored = *SceneObject::Find("ignored3")->GetComponent<Collider>();
+        Physics::Simulate(0.02f); // every collider in the Bullet world
+        if (c.prepare != nullptr) c.prepare(box);
+        Physics::Simulate(0.02f);
+        Physics::Simulate(0.02f);
+        c.change(box, ignored);
+        if (c.step) Physics::Simulate(0.02f);
+        const Vector3 origin(c.x, 20, 0);
+        RaycastHit hit;
+        ASSERT_TRUE(Physics::Raycast(origin, {0, -1, 0}, hit, 40.0f, Physics::k_DefaultRaycastLayers,
+                                     QueryTriggerInteraction::Ignore));
+        EXPECT_EQ(hit.collider->name(), c.firstHit) << "ray";
+        ASSERT_TRUE(Physics::SphereCast(origin, 0.1f, {0, -1, 0}, hit, 40.0f, Physics::k_DefaultRaycastLayers,
+                                        QueryTriggerInteraction::Ignore));
+        EXPECT_EQ(hit.collider->name(), c.firstHit) << "sphere cast";
+    }
+}
+
 struct ClosestCase {
     const char* name;
     Vector3 point;
@@ -319,6 +385,76 @@ TEST(ColliderGeometry, ClosestPointAndBoundsFollowScaleAndRotation) {
     EXPECT_NEAR(box.bounds().center().x, 1.0f, 1e-4f);
     box.center({0, 0, 1}); // along the turned z axis, which now points along +x
     EXPECT_NEAR(box.bounds().center().x, 2.0f, 1e-4f);
+}
+
+// A collider keeps the pose its bounds were last read at until its transform's pose version moves
+// on: every kind of change must still reach the next read. A unit box at local (1, 0, 0) under a
+// holder at the origin, read once before the change.
+TEST(ColliderGeometry, BoundsFollowEveryChangeAfterARead) {
+    struct Case {
+        const char* name;
+        void (*change)(Transform& holder, BoxCollider& box, Transform& elsewhere);
+        Vector3 center;
+        Vector3 extents;
+    };
+    const std::vector<Case> cases = {
+        {"nothing", [](Transform&, BoxCollider&, Transform&) {}, {1, 0, 0}, {0.5f, 0.5f, 0.5f}},
+        {"own position",
+         [](Transform&, BoxCollider& b, Transform&) {
+             b.transform().localPosition({3, 0, 0});
+         },
+         {3, 0, 0},
+         {0.5f, 0.5f, 0.5f}},
+        {"holder moved",
+         [](Transform& h, BoxCollider&, Transform&) {
+             h.position({0, 2, 0});
+         },
+         {1, 2, 0},
+         {0.5f, 0.5f, 0.5f}},
+        {"holder turned",
+         [](Transform& h, BoxCollider&, Transform&) { h.rotation(Quaternion::Euler(0, 0, 90)); },
+         {0, 1, 0},
+         {0.5f, 0.5f, 0.5f}},
+        {"holder scaled",
+         [](Transform& h, BoxCollider&, Transform&) {
+             h.localScale({2, 2, 2});
+         },
+         {2, 0, 0},
+         {1, 1, 1}},
+        {"moved to another parent",
+         [](Transform&, BoxCollider& b, Transform& e) { b.transform().SetParent(&e, false); },
+         {1, 0, 5},
+         {0.5f, 0.5f, 0.5f}},
+        {"size",
+         [](Transform&, BoxCollider& b, Transform&) {
+             b.size({4, 1, 1});
+         },
+         {1, 0, 0},
+         {2, 0.5f, 0.5f}},
+        {"centre",
+         [](Transform&, BoxCollider& b, Transform&) {
+             b.center({0, 1, 0});
+         },
+         {1, 1, 0},
+         {0.5f, 0.5f, 0.5f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::testing::World world;
+        Transform& holder = SceneObject::Create("holder").transform();
+        Transform& elsewhere = SceneObject::Create("elsewhere").transform();
+        elsewhere.position({0, 0, 5});
+        BoxCollider& box = Box("box", {1, 0, 0}, {1, 1, 1});
+        box.transform().SetParent(&holder, true);
+        ASSERT_NEAR(box.bounds().center().x, 1.0f, 1e-5f);
+        c.change(holder, box, elsewhere);
+        const Bounds b = box.bounds();
+        for (int axis = 0; axis < 3; ++axis) {
+            EXPECT_NEAR(b.center()[axis], c.center[axis], 1e-4f) << "axis " << axis;
+            EXPECT_NEAR(b.extents()[axis], c.extents[axis], 1e-4f) << "axis " << axis;
+        }
+        EXPECT_NEAR(box.ClosestPoint({10, 0, 0}).x, c.center.x + c.extents.x, 1e-4f);
+    }
 }
 
 TEST(ColliderGeometry, CapsuleClosestPointUsesItsAxis) {
