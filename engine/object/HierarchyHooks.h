@@ -15,8 +15,10 @@ using HierarchyListener = void (*)(Transform& changed);
 void SetHierarchyListener(HierarchyListener listener) noexcept;
 void HierarchyChanged(Transform& changed);
 
-// Moves on with every HierarchyChanged and with every scene or root object added, so a search of the
-// loaded scenes that found nothing finds nothing again while it stays the same. Main thread.
+// Moves on with every HierarchyChanged, with every scene or root object added, whenever a behaviour
+// goes live or stops (enabled on an active object or not), so a search of the loaded scenes that found
+// nothing finds nothing again while it stays the same, and what was read from the tree (the UI's hit
+// candidates, canvas nesting) holds. Main thread.
 std::uint64_t SceneContentVersion() noexcept;
 void SceneContentChanged() noexcept;
 

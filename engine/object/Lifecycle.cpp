@@ -138,6 +138,8 @@ void LifecycleAccess::Enable(Behaviour& b) {
         return;
     }
     b.m_Live = true;
+    // What was read from the tree (which behaviours are live) may no longer hold.
+    SceneContentChanged();
     if (b.m_Started) {
         Register(b, b.m_FrameHooks, b.m_Slots);
     } else {
@@ -151,6 +153,7 @@ void LifecycleAccess::Disable(Behaviour& b) {
         return;
     }
     b.m_Live = false;
+    SceneContentChanged();
     Unregister(b, b.m_Slots);
     CallHook(b, "OnDisable", &Behaviour::OnDisable);
 }

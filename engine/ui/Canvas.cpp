@@ -5,6 +5,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/math/Mathf.h"
+#include "engine/object/HierarchyHooks.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/UiSystems.h"
 
@@ -28,9 +29,18 @@ Canvas::~Canvas() {
     std::erase(s_All, this);
 }
 
+const Canvas* Canvas::ParentCanvas() const {
+    const std::uint64_t version = detail::SceneContentVersion();
+    if (m_NestingVersion != version) {
+        const Transform* p = transform().parent();
+        m_ParentCanvas = p == nullptr ? nullptr : p->GetComponentInParent<Canvas>();
+        m_NestingVersion = version;
+    }
+    return m_ParentCanvas;
+}
+
 bool Canvas::isRootCanvas() const {
-    const Transform* p = transform().parent();
-    return p == nullptr || p->GetComponentInParent<Canvas>() == nullptr;
+    return ParentCanvas() == nullptr;
 }
 
 Canvas& Canvas::rootCanvas() {
@@ -48,7 +58,7 @@ void Canvas::renderMode(RenderMode m) {
 
 int Canvas::EffectiveSortingOrder() const {
     if (isRootCanvas() || m_OverrideSorting) return m_SortingOrder;
-    const Canvas* parentCanvas = transform().parent()->GetComponentInParent<Canvas>();
+    const Canvas* parentCanvas = ParentCanvas();
     return parentCanvas ? parentCanvas->EffectiveSortingOrder() : m_SortingOrder;
 }
 
@@ -96,8 +106,19 @@ float CanvasScaler::ComputeScaleFactor(float w, float h) const {
 
 void CanvasScaler::Apply() {
     if (auto* canvas = GetComponent<Canvas>()) {
-        canvas->scaleFactor(
-            ComputeScaleFactor(static_cast<float>(Screen::width()), static_cast<float>(Screen::height())));
+        const float w = static_cast<float>(Screen::width());
+        const float h = static_cast<float>(Screen::height());
+        Computed& c = m_Computed;
+        if (c.width != w || c.height != h || c.mode != uiScaleMode || c.scaleFactor != scaleFactor ||
+            !(c.referenceResolution == referenceResolution) || c.matchWidthOrHeight != matchWidthOrHeight)
+            c = {w,
+                 h,
+                 uiScaleMode,
+                 scaleFactor,
+                 referenceResolution,
+                 matchWidthOrHeight,
+                 ComputeScaleFactor(w, h)};
+        canvas->scaleFactor(c.factor);
         canvas->FitToScreen();
     }
 }

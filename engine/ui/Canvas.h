@@ -58,7 +58,7 @@ public:
     Canvas& rootCanvas();
     // The order this canvas draws in: its own when root or overriding, else its parent canvas's.
     int EffectiveSortingOrder() const;
-    RectTransform* rectTransform() const { return dynamic_cast<RectTransform*>(&transform()); }
+    RectTransform* rectTransform() const { return detail::ComponentCast<RectTransform>(&transform()); }
 
     // Sizes root canvases to the screen and rebuilds every layout under active canvases.
     static void ForceUpdateCanvases();
@@ -85,6 +85,11 @@ private:
     float m_ReferencePixelsPerUnit = 100.0f;
     AdditionalCanvasShaderChannels m_Channels = AdditionalCanvasShaderChannels::None;
     Ref<Camera> m_WorldCamera;
+    // The nearest canvas on an active object above this one (null for a root canvas), as found while the
+    // scene's content stayed at m_NestingVersion: every frame asks, the hierarchy seldom changes.
+    const Canvas* ParentCanvas() const;
+    mutable std::uint64_t m_NestingVersion = ~std::uint64_t{0};
+    mutable const Canvas* m_ParentCanvas = nullptr;
     static inline std::vector<Canvas*> s_All;
 };
 
@@ -105,6 +110,18 @@ public:
 protected:
     void OnEnable() override { Apply(); }
     void Update() override { Apply(); }
+
+private:
+    // The factor last computed and what it was computed from (every frame asks; the screen seldom changes).
+    struct Computed {
+        float width = -1.0f, height = -1.0f;
+        ScaleMode mode = ScaleMode::ConstantPixelSize;
+        float scaleFactor = 0.0f;
+        Vector2 referenceResolution;
+        float matchWidthOrHeight = 0.0f;
+        float factor = 1.0f;
+    };
+    Computed m_Computed;
 };
 ZR_ENUM(CanvasScaler::ScaleMode, "engine::CanvasScaler::ScaleMode", ConstantPixelSize, ScaleWithScreenSize)
 

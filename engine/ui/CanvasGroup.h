@@ -17,11 +17,23 @@ public:
     float alpha() const { return m_Alpha; }
     void alpha(float a) { m_Alpha = a < 0.0f ? 0.0f : (a > 1.0f ? 1.0f : a); }
     bool interactable() const { return m_Interactable; }
-    void interactable(bool v) { m_Interactable = v; }
+    void interactable(bool v) {
+        if (m_Interactable == v) return;
+        m_Interactable = v;
+        detail::UiSwitchesChanged();
+    }
     bool blocksRaycasts() const { return m_BlocksRaycasts; }
-    void blocksRaycasts(bool v) { m_BlocksRaycasts = v; }
+    void blocksRaycasts(bool v) {
+        if (m_BlocksRaycasts == v) return;
+        m_BlocksRaycasts = v;
+        detail::UiSwitchesChanged();
+    }
     bool ignoreParentGroups() const { return m_IgnoreParentGroups; }
-    void ignoreParentGroups(bool v) { m_IgnoreParentGroups = v; }
+    void ignoreParentGroups(bool v) {
+        if (m_IgnoreParentGroups == v) return;
+        m_IgnoreParentGroups = v;
+        detail::UiSwitchesChanged();
+    }
 
     // The combined values for an object's transform.
     static float EffectiveAlpha(const Transform& t);

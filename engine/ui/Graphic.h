@@ -33,7 +33,11 @@ public:
     const Color& color() const { return m_Color; }
     virtual void color(const Color& c);
     bool raycastTarget() const { return m_RaycastTarget; }
-    void raycastTarget(bool v) { m_RaycastTarget = v; }
+    void raycastTarget(bool v) {
+        if (m_RaycastTarget == v) return;
+        m_RaycastTarget = v;
+        detail::UiSwitchesChanged();
+    }
     const Vector4& raycastPadding() const { return m_RaycastPadding; }
     void raycastPadding(const Vector4& p) { m_RaycastPadding = p; }
     const std::shared_ptr<Material>& material() const { return m_Material; }
@@ -46,7 +50,7 @@ public:
                         bool useRGB = true);
     void CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale);
 
-    RectTransform* rectTransform() const { return dynamic_cast<RectTransform*>(&transform()); }
+    RectTransform* rectTransform() const { return detail::ComponentCast<RectTransform>(&transform()); }
     Canvas* canvas() const;
     // Hit test of a screen point (already in the canvas's world space, which is screen pixels).
     virtual bool Raycast(const Vector2& screenPoint) const;

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "engine/math/Plane.h"
+#include "engine/object/HierarchyHooks.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -23,19 +24,14 @@ Canvas* GraphicRaycaster::canvas() const {
 
 namespace {
 
-// The pointer carried down the hierarchy: its position in each node's local space, and the input
-// switches of the canvas groups above. One step per node, no matrix inverses.
-struct Probe {
+// The pointer as the canvas sees it: on a world canvas, where its ray met the canvas plane and which way
+// it looked.
+struct PointerOnCanvas {
     Vector2 screen;
-    // Where the pointer's ray met the canvas plane, and which way it looked.
     Vector3 world;
     Vector3 look = Vector3::forward();
     float distance = 0.0f;
     bool inWorld = false;
-    Vector3 local;
-    Vector2 parentSize;
-    Quaternion rotation;
-    bool blocks = true;
 };
 
 Vector3 IntoChild(const Transform& child, const Vector3& inParent) {
@@ -45,96 +41,87 @@ Vector3 IntoChild(const Transform& child, const Vector3& inParent) {
             s.z != 0.0f ? moved.z / s.z : 0.0f};
 }
 
-struct Walker {
-    Canvas& owner;
-    bool ignoreReversed;
-    BaseRaycaster* module;
-    int sortingOrder;
-    std::vector<RaycastResult>& results;
-    int depth = 0;
+} // namespace
 
-    void Visit(Transform& t, Probe probe, bool isRoot) {
-        SceneObject& o = t.sceneObject();
-        if (!o.activeSelf()) return;
-        const auto* rt = detail::ComponentCast<RectTransform>(&t);
-        const Vector2 size =
-            rt == nullptr ? Vector2::zero() : (isRoot ? rt->rectSize() : rt->SizeIn(probe.parentSize));
-        const Vector2 mn = rt == nullptr ? Vector2::zero() : -(rt->pivot() * size);
-        const bool inside = probe.local.x >= mn.x && probe.local.y >= mn.y &&
-                            probe.local.x <= mn.x + size.x && probe.local.y <= mn.y + size.y;
-        bool maskedOut = false;
-        Graphic* graphics[4];
-        int graphicCount = 0;
-        bool moreGraphics = false;
-        const int n = o.componentCount();
-        // Component 0 is always the transform, never a raycast node.
-        for (int i = 1; i < n; ++i) {
-            auto* node = detail::ComponentCast<IRaycastNode>(&o.GetComponentAt(i));
-            if (node == nullptr) continue;
-            if (Canvas* canvas = node->AsCanvas()) {
-                if (canvas != &owner && canvas->isActiveAndEnabled()) return; // it hit-tests its own graphics
-            } else if (CanvasGroup* g = node->AsCanvasGroup()) {
-                if (g->isActiveAndEnabled())
-                    probe.blocks = (g->ignoreParentGroups() || probe.blocks) && g->blocksRaycasts();
-            } else if (Mask* m = node->AsMask()) {
-                const auto* rectMask = dynamic_cast<RectMask2D*>(m);
-                const bool hole = m->inverted && rectMask == nullptr;
-                bool within = inside;
-                if (rectMask != nullptr) {
-                    const Vector4& pad = rectMask->padding;
-                    within = probe.local.x >= mn.x + pad.x && probe.local.y >= mn.y + pad.y &&
-                             probe.local.x <= mn.x + size.x - pad.z && probe.local.y <= mn.y + size.y - pad.w;
-                }
-                if (m->isActiveAndEnabled() && rt != nullptr && within == hole) maskedOut = true;
-            } else if (Graphic* gr = node->AsGraphic()) {
-                if (graphicCount < 4)
-                    graphics[graphicCount++] = gr;
-                else
-                    moreGraphics = true;
+// Walks the canvas's tree once, as the hit test would: an inactive object or one with a canvas of its
+// own (that hit-tests its own graphics) is left out with everything below it; canvas groups turn
+// blocking off below them; every active graphic takes the next place in the draw order. An object is
+// kept when a graphic on it can be hit, when it has an active mask over graphics, or when it leads to
+// such an object.
+void GraphicRaycaster::Collect(Transform& t, Canvas& owner, bool blocks, int parent, int& depth) {
+    SceneObject& o = t.sceneObject();
+    if (!o.activeSelf()) return;
+    const auto* rt = detail::ComponentCast<RectTransform>(&t);
+    const std::size_t firstMask = m_Masks.size();
+    const std::size_t firstTarget = m_Targets.size();
+    const auto drop = [&] {
+        m_Masks.resize(firstMask);
+        m_Targets.resize(firstTarget);
+    };
+    const int n = o.componentCount();
+    // Component 0 is always the transform, never a raycast node.
+    for (int i = 1; i < n; ++i) {
+        auto* node = detail::ComponentCast<IRaycastNode>(&o.GetComponentAt(i));
+        if (node == nullptr) continue;
+        if (Canvas* canvas = node->AsCanvas()) {
+            if (canvas != &owner && canvas->isActiveAndEnabled()) {
+                drop();
+                return;
             }
-        }
-        const auto test = [&](Graphic* g) {
-            if (!g->isActiveAndEnabled()) return;
-            const int d = depth++;
-            if (maskedOut || !probe.blocks || !g->raycastTarget() || rt == nullptr) return;
-            const Vector4& pad = g->raycastPadding();
-            const Vector3& p = probe.local;
-            if (p.x < mn.x + pad.x || p.y < mn.y + pad.y || p.x > mn.x + size.x - pad.z ||
-                p.y > mn.y + size.y - pad.w)
-                return;
-            if (ignoreReversed && Vector3::Dot(probe.rotation * Vector3::forward(), probe.look) <= 0.0f)
-                return;
-            RaycastResult r;
-            r.gameObject = &o;
-            r.module = module;
-            r.sortingOrder = sortingOrder;
-            r.depth = d;
-            r.screenPosition = probe.screen;
-            r.distance = probe.distance;
-            // The event system sorts hits of this order after every screen hit, nearest first.
-            if (probe.inWorld) r.sortingOrder = std::numeric_limits<int>::min();
-            results.push_back(r);
-        };
-        for (int i = 0; i < graphicCount; ++i)
-            test(graphics[i]);
-        if (moreGraphics) {
-            int seen = 0;
-            for (int i = 1; i < n; ++i)
-                if (auto* node = dynamic_cast<IRaycastNode*>(&o.GetComponentAt(i)))
-                    if (Graphic* g = node->AsGraphic(); g != nullptr && seen++ >= 4) test(g);
-        }
-        if (maskedOut) return; // nothing below can be hit
-        for (Transform* child : t.children()) {
-            Probe next = probe;
-            next.local = IntoChild(*child, probe.local);
-            next.rotation = probe.rotation * child->localRotation();
-            next.parentSize = size;
-            Visit(*child, next, false);
+        } else if (CanvasGroup* g = node->AsCanvasGroup()) {
+            if (g->isActiveAndEnabled()) blocks = (g->ignoreParentGroups() || blocks) && g->blocksRaycasts();
+        } else if (Mask* m = node->AsMask()) {
+            if (m->isActiveAndEnabled() && rt != nullptr)
+                m_Masks.push_back({m, dynamic_cast<RectMask2D*>(m) != nullptr});
+        } else if (Graphic* gr = node->AsGraphic()) {
+            // Placed once the canvas groups of this object are all read.
+            if (gr->isActiveAndEnabled()) m_Targets.push_back({gr, 0});
         }
     }
-};
+    std::size_t kept = firstTarget;
+    for (std::size_t i = firstTarget; i < m_Targets.size(); ++i) {
+        HitTarget target = m_Targets[i];
+        target.depth = depth++;
+        if (blocks && target.graphic->raycastTarget() && rt != nullptr) m_Targets[kept++] = target;
+    }
+    m_Targets.resize(kept);
+    const int index = static_cast<int>(m_Nodes.size());
+    HitNode self;
+    self.transform = &t;
+    self.rect = rt;
+    self.parent = parent;
+    self.firstMask = static_cast<int>(firstMask);
+    self.maskCount = static_cast<int>(m_Masks.size() - firstMask);
+    self.firstTarget = static_cast<int>(firstTarget);
+    self.targetCount = static_cast<int>(kept - firstTarget);
+    m_Nodes.push_back(self);
+    const int depthBefore = depth;
+    for (Transform* child : t.children())
+        Collect(*child, owner, blocks, index, depth);
+    HitNode& done = m_Nodes[static_cast<std::size_t>(index)];
+    done.hiddenGraphics = depth - depthBefore;
+    done.end = static_cast<int>(m_Nodes.size());
+    const bool leads = done.end > index + 1;
+    if (done.targetCount == 0 && !leads && (done.maskCount == 0 || done.hiddenGraphics == 0)) {
+        m_Nodes.pop_back();
+        drop();
+    }
+}
 
-} // namespace
+void GraphicRaycaster::Rebuild(Canvas& owner) {
+    m_Nodes.clear();
+    m_Masks.clear();
+    m_Targets.clear();
+    // Canvas groups above the canvas still count.
+    const bool blocks =
+        transform().parent() == nullptr || CanvasGroup::EffectiveBlocksRaycasts(*transform().parent());
+    int depth = 0;
+    Collect(transform(), owner, blocks, -1, depth);
+    m_Probes.resize(m_Nodes.size());
+    m_BuiltFor = &owner;
+    m_BuiltContent = detail::SceneContentVersion();
+    m_BuiltSwitches = detail::UiSwitchesVersion();
+}
 
 Camera* GraphicRaycaster::eventCamera() const {
     Canvas* c = canvas();
@@ -144,8 +131,7 @@ Camera* GraphicRaycaster::eventCamera() const {
 void GraphicRaycaster::Raycast(const PointerEventData& e, std::vector<RaycastResult>& results) {
     Canvas* c = canvas();
     if (!c || !c->isActiveAndEnabled()) return;
-    // Canvas groups above the canvas still count; start from its own world frame.
-    Probe probe;
+    PointerOnCanvas probe;
     probe.screen = e.position;
     probe.world = {e.position.x, e.position.y, 0.0f};
     if (c->rootCanvas().renderMode() == RenderMode::WorldSpace) {
@@ -163,12 +149,71 @@ void GraphicRaycaster::Raycast(const PointerEventData& e, std::vector<RaycastRes
         probe.distance = enter;
         probe.inWorld = true;
     }
-    probe.local = transform().InverseTransformPoint(probe.world);
-    probe.rotation = transform().rotation();
-    probe.blocks =
-        transform().parent() == nullptr || CanvasGroup::EffectiveBlocksRaycasts(*transform().parent());
-    Walker walker{*c, ignoreReversedGraphics, this, c->EffectiveSortingOrder(), results};
-    walker.Visit(transform(), probe, true);
+    if (m_BuiltFor != c || m_BuiltContent != detail::SceneContentVersion() ||
+        m_BuiltSwitches != detail::UiSwitchesVersion())
+        Rebuild(*c);
+    if (m_Nodes.empty()) return;
+    const int sortingOrder = c->EffectiveSortingOrder();
+    const Vector3& look = probe.look;
+    // Graphics below a mask that leaves the pointer out take no place in the draw order.
+    int hidden = 0;
+    const int count = static_cast<int>(m_Nodes.size());
+    for (int i = 0; i < count;) {
+        const HitNode& node = m_Nodes[static_cast<std::size_t>(i)];
+        HitProbe& at = m_Probes[static_cast<std::size_t>(i)];
+        const RectTransform* rt = node.rect;
+        if (node.parent < 0) {
+            at.local = transform().InverseTransformPoint(probe.world);
+            at.rotation = transform().rotation();
+            at.size = rt == nullptr ? Vector2::zero() : rt->rectSize();
+        } else {
+            const HitProbe& above = m_Probes[static_cast<std::size_t>(node.parent)];
+            at.local = IntoChild(*node.transform, above.local);
+            at.rotation = above.rotation * node.transform->localRotation();
+            at.size = rt == nullptr ? Vector2::zero() : rt->SizeIn(above.size);
+        }
+        const Vector2 size = at.size;
+        const Vector3& p = at.local;
+        const Vector2 mn = rt == nullptr ? Vector2::zero() : -(rt->pivot() * size);
+        const bool inside = p.x >= mn.x && p.y >= mn.y && p.x <= mn.x + size.x && p.y <= mn.y + size.y;
+        bool maskedOut = false;
+        for (int m = node.firstMask; m < node.firstMask + node.maskCount; ++m) {
+            const HitMask& mask = m_Masks[static_cast<std::size_t>(m)];
+            const bool hole = mask.mask->inverted && !mask.rect;
+            bool within = inside;
+            if (mask.rect) {
+                const Vector4& pad = static_cast<const RectMask2D*>(mask.mask)->padding;
+                within = p.x >= mn.x + pad.x && p.y >= mn.y + pad.y && p.x <= mn.x + size.x - pad.z &&
+                         p.y <= mn.y + size.y - pad.w;
+            }
+            if (within == hole) maskedOut = true;
+        }
+        if (maskedOut) { // nothing on it or below it can be hit
+            hidden += node.hiddenGraphics;
+            i = node.end;
+            continue;
+        }
+        for (int g = node.firstTarget; g < node.firstTarget + node.targetCount; ++g) {
+            const HitTarget& target = m_Targets[static_cast<std::size_t>(g)];
+            const Vector4& pad = target.graphic->raycastPadding();
+            if (p.x < mn.x + pad.x || p.y < mn.y + pad.y || p.x > mn.x + size.x - pad.z ||
+                p.y > mn.y + size.y - pad.w)
+                continue;
+            if (ignoreReversedGraphics && Vector3::Dot(at.rotation * Vector3::forward(), look) <= 0.0f)
+                continue;
+            RaycastResult r;
+            r.gameObject = &node.transform->sceneObject();
+            r.module = this;
+            r.sortingOrder = sortingOrder;
+            r.depth = target.depth - hidden;
+            r.screenPosition = probe.screen;
+            r.distance = probe.distance;
+            // The event system sorts hits of this order after every screen hit, nearest first.
+            if (probe.inWorld) r.sortingOrder = std::numeric_limits<int>::min();
+            results.push_back(r);
+        }
+        ++i;
+    }
 }
 
 } // namespace engine

@@ -1,6 +1,12 @@
 #pragma once
+#include <cstdint>
+#include <vector>
+
 #include "engine/assets/TypeBuilderFwd.h"
 #include "engine/input/PointerEventData.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
 #include "engine/math/Vector4.h"
 #include "engine/object/Behaviour.h"
 #include "engine/ui/RaycastNode.h"
@@ -11,6 +17,8 @@ template <class T> class TypeBuilder;
 
 class Camera;
 class Canvas;
+class Graphic;
+class RectTransform;
 
 // Hides part of its children: they show only inside its graphic's shape (its rectangle without a
 // graphic), or, inverted, only outside it (a hole: a cut-out over everything else). Pointer hits on
@@ -48,6 +56,44 @@ public:
     Canvas* canvas() const;
     // See RectTransformUtility::EventCamera.
     Camera* eventCamera() const;
+
+private:
+    // The canvas's tree as the hit test walks it, kept while the scene's content and the UI's switches
+    // stay as they were (see Rebuild): the objects on the way to a graphic that can be hit or to a mask
+    // that hides graphics from the draw order, in walk order. Positions, sizes, rotations, paddings and
+    // mask settings are read from them live each time.
+    struct HitNode {
+        Transform* transform = nullptr;
+        const RectTransform* rect = nullptr;  // null for a plain transform
+        int parent = -1;                      // index of the parent node, -1 for the canvas
+        int end = 0;                          // one past the last node below this one
+        int firstMask = 0, maskCount = 0;     // in m_Masks
+        int firstTarget = 0, targetCount = 0; // in m_Targets
+        int hiddenGraphics = 0; // graphics below that this object's masks leave out of the order
+    };
+    struct HitMask {
+        const Mask* mask = nullptr;
+        bool rect = false; // a RectMask2D: its padding counts, it is never inverted
+    };
+    struct HitTarget {
+        Graphic* graphic = nullptr;
+        int depth = 0; // draw order within the canvas when no mask leaves graphics out
+    };
+    struct HitProbe {
+        Vector3 local;
+        Quaternion rotation;
+        Vector2 size;
+    };
+    void Rebuild(Canvas& owner);
+    void Collect(Transform& t, Canvas& owner, bool blocks, int parent, int& depth);
+
+    std::vector<HitNode> m_Nodes;
+    std::vector<HitMask> m_Masks;
+    std::vector<HitTarget> m_Targets;
+    std::vector<HitProbe> m_Probes;
+    const Canvas* m_BuiltFor = nullptr;
+    std::uint64_t m_BuiltContent = ~std::uint64_t{0};
+    std::uint64_t m_BuiltSwitches = ~std::uint64_t{0};
 };
 
 } // namespace engine

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/math/Mathf.h"
+#include "engine/object/HierarchyHooks.h"
 #include "engine/ui/CanvasGroup.h"
 
 namespace engine {
@@ -36,7 +37,18 @@ void Selectable::interactable(bool v) {
 }
 
 bool Selectable::IsInteractable() const {
-    return m_Interactable && CanvasGroup::EffectiveInteractable(transform());
+    return m_Interactable && GroupsAllowInteraction();
+}
+
+bool Selectable::GroupsAllowInteraction() const {
+    const std::uint64_t content = detail::SceneContentVersion();
+    const std::uint64_t switches = detail::UiSwitchesVersion();
+    if (content != m_GroupsContent || switches != m_GroupsSwitches) {
+        m_GroupsAllow = CanvasGroup::EffectiveInteractable(transform());
+        m_GroupsContent = content;
+        m_GroupsSwitches = switches;
+    }
+    return m_GroupsAllow;
 }
 
 SelectionState Selectable::Evaluate() const {

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/base/Enum.h"
+#include <cstdint>
 #include <memory>
 
 #include "engine/assets/TypeBuilderFwd.h"
@@ -73,8 +74,14 @@ protected:
 
 private:
     SelectionState Evaluate() const;
+    // CanvasGroup::EffectiveInteractable for this control, read again only when the scene's content or
+    // a UI switch moved on (every control asks each frame; the groups above seldom change).
+    bool GroupsAllowInteraction() const;
 
     bool m_Interactable = true;
+    mutable std::uint64_t m_GroupsContent = ~std::uint64_t{0};
+    mutable std::uint64_t m_GroupsSwitches = ~std::uint64_t{0};
+    mutable bool m_GroupsAllow = true;
     SelectableTransition m_Transition = SelectableTransition::ColorTint;
     ColorBlock m_Colors;
     Ref<Graphic> m_TargetGraphic;
