@@ -51,4 +51,22 @@ std::optional<std::vector<std::uint8_t>> AnyCachedSalt(std::string_view password
 // Number of PBKDF2 derivations run so far (the cache keeps it at one per password, salt and count).
 std::uint64_t KeyDerivationCount();
 
+// Starts deriving the key for (password, salt, iterations) on a worker thread, unless it is cached or
+// already under way, so a start-up does not wait for it. The first use of that key (a read, a write, or
+// the salt choice of one) waits for the derivation and takes its key instead of deriving again; a
+// derivation that failed is forgotten, and that use throws the SaveFileError a derivation of its own
+// would have thrown. Throws nothing: a problem here is reported by the use.
+void StartDerivingKey(std::string_view password, const std::vector<std::uint8_t>& salt,
+                      std::int64_t iterations);
+
+// Waits for every derivation StartDerivingKey has started (their keys join the cache, failures are
+// dropped). Tests; a run joins each on first use, and the last at exit.
+void WaitForKeyDerivations();
+
+// Forgets every derived key (tests: a read derives again).
+void ForgetKeysForTesting();
+
+// While set, every derivation fails as a broken crypto library would make it (tests).
+void SetDerivationFailureForTesting(bool fail);
+
 } // namespace engine::storage
