@@ -4,7 +4,10 @@
 #include "engine/base/SharedLibrary.h"
 #include "engine/log/Log.h"
 
+#include <future>
+#include <mutex>
 #include <string>
+#include <system_error>
 
 namespace engine::detail {
 namespace {
@@ -33,28 +36,56 @@ bool BindAll(void* library, CurlLibrary& c) {
            L::Bind(library, "curl_url_strerror", c.url_strerror);
 }
 
-const CurlLibrary* Load() {
-    static CurlLibrary curl;
-    std::string error;
-    void* library = SharedLibrary::Open(build::k_CurlLibrary, error);
+struct LoadedCurl {
+    CurlLibrary api;
+    std::string error; // why the network layer is off, when it is
+};
+
+// Opens, binds and sets up libcurl without saying anything, so a worker thread may do it ahead: the
+// first use reports a failure, where and when it would have without the early start.
+LoadedCurl Load() {
+    LoadedCurl loaded;
+    void* library = SharedLibrary::Open(build::k_CurlLibrary, loaded.error);
     if (library == nullptr) {
-        Log::Error("The network layer is off: " + error);
-        return nullptr;
+        return loaded;
     }
-    if (!BindAll(library, curl)) {
-        Log::Error(std::string("The network layer is off: ") + build::k_CurlLibrary +
-                   " lacks a function the engine calls");
-        return nullptr;
+    if (!BindAll(library, loaded.api)) {
+        loaded.error = std::string(build::k_CurlLibrary) + " lacks a function the engine calls";
+        return loaded;
     }
-    curl.global_init(CURL_GLOBAL_DEFAULT);
-    return &curl;
+    loaded.api.global_init(CURL_GLOBAL_DEFAULT);
+    return loaded;
+}
+
+// A thread that starts another waits here for the first one to finish.
+const LoadedCurl& Loaded() {
+    static const LoadedCurl loaded = Load();
+    return loaded;
 }
 
 } // namespace
 
 const CurlLibrary* Curl() {
-    static const CurlLibrary* const curl = Load();
+    static const CurlLibrary* const curl = []() -> const CurlLibrary* {
+        const LoadedCurl& loaded = Loaded();
+        if (!loaded.error.empty()) {
+            Log::Error("The network layer is off: " + loaded.error);
+            return nullptr;
+        }
+        return &loaded.api;
+    }();
     return curl;
+}
+
+void StartOpeningCurl() {
+    static std::once_flag started;
+    // Kept until exit, whose destruction of it waits for a load still running.
+    static std::future<void> opening;
+    try {
+        std::call_once(started, [] { opening = std::async(std::launch::async, [] { Loaded(); }); });
+    } catch (const std::system_error&) {
+        // No thread to spare: the first use opens the library itself.
+    }
 }
 
 } // namespace engine::detail

@@ -32,7 +32,12 @@ struct CurlLibrary {
 };
 
 // libcurl, opened, bound and set up for the process on the first call (any thread), or nullptr when
-// this machine has no usable libcurl; the same answer every time after.
+// this machine has no usable libcurl (said once, by that call, in the log); the same answer every time
+// after.
 const CurlLibrary* Curl();
+
+// Starts opening libcurl on a worker thread (once per process), so the first Curl() waits only for what
+// is left of it. Reports nothing: a failure is logged by the first Curl(), as it would be without this.
+void StartOpeningCurl();
 
 } // namespace engine::detail

@@ -1,6 +1,7 @@
 #include "engine/net/WebRequest.h"
 
 #include "engine/base/Error.h"
+#include "engine/net/CurlLibrary.h"
 #include "engine/net/HttpTransfer.h"
 #include "engine/net/TransferWorker.h"
 #include "engine/net/WebAddress.h"
@@ -88,6 +89,10 @@ void WebRequest::maxResponseBytes(std::size_t bytes) {
 void WebRequest::saveResponseTo(std::string path) {
     RequireUnsent("Changing the file the answer is saved to");
     m_SaveTo = std::move(path);
+}
+
+void WebRequest::PrepareNetwork() {
+    detail::StartOpeningCurl();
 }
 
 std::shared_ptr<WebRequestAsyncOperation> WebRequest::SendWebRequest() {

@@ -3,6 +3,7 @@
 #include "engine/net/WebRequestSystem.h"
 
 #include "engine/base/Error.h"
+#include "engine/log/LogCapture.h"
 #include "engine/object/Behaviour.h"
 #include "engine/runtime/Routine.h"
 #include "engine/storage/AtomicFile.h"
@@ -13,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -400,6 +402,33 @@ TEST_F(WebRequests, ARoutineCanWaitForARequest) {
     EXPECT_TRUE(seen.empty());
     ASSERT_TRUE(nettest::StepUntil(world, [&] { return !seen.empty(); }));
     EXPECT_EQ(seen, "awaited");
+}
+
+// The network library opens on a worker while other threads ask for it too and the first requests go
+// out: it is opened once, every request is answered, and nothing is said about it.
+TEST_F(WebRequests, PreparingTheNetworkWhileRequestsGoOutOpensItOnce) {
+    engine::LogCapture log;
+    std::vector<std::thread> preparers;
+    for (int i = 0; i < 4; ++i)
+        preparers.emplace_back([] { WebRequest::PrepareNetwork(); });
+    WebRequest::PrepareNetwork();
+    std::vector<std::shared_ptr<WebRequest>> requests;
+    std::vector<std::shared_ptr<WebRequestAsyncOperation>> operations;
+    for (int i = 0; i < 3; ++i) {
+        requests.push_back(WebRequest::Get(server.Url("/say?text=r" + std::to_string(i))));
+        operations.push_back(requests.back()->SendWebRequest());
+    }
+    for (auto& preparer : preparers)
+        preparer.join();
+    ASSERT_TRUE(nettest::StepUntil(world, [&] {
+        return std::all_of(operations.begin(), operations.end(), [](const auto& op) { return op->isDone(); });
+    }));
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(requests[i]->result(), WebRequestResult::Success) << requests[i]->error();
+        EXPECT_EQ(requests[i]->text(), "r" + std::to_string(i));
+    }
+    for (const auto& entry : log.Entries())
+        EXPECT_EQ(entry.text.find("network layer"), std::string::npos) << entry.text;
 }
 
 TEST(WebRequestsAcrossEngines, AFreshEngineDropsRunningRequestsWithoutCompletions) {
