@@ -13,11 +13,13 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <functional>
 #include <future>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <system_error>
 #include <tuple>
 
 namespace engine::storage {
@@ -125,6 +127,9 @@ struct KeyCache {
     std::map<CacheKey, SecureKey> keys;
     // Started derivations not used yet; each leaves on its first use, its key joining `keys`.
     std::map<CacheKey, PendingKey> pending;
+    // The worker of StartDerivingKeys, until it has started its derivations: every use waits for it, so
+    // none derives a key that is about to be started.
+    std::shared_future<void> starting;
 };
 
 constexpr size_t k_MaxCachedKeys = 64;
@@ -235,6 +240,16 @@ SecureKey Derive(std::string_view password, const Bytes& salt, std::int64_t iter
     return key;
 }
 
+void AwaitStarts() {
+    auto& cache = Cache();
+    std::shared_future<void> starting;
+    {
+        std::lock_guard lock(cache.mutex);
+        starting = cache.starting;
+    }
+    if (starting.valid()) starting.wait();
+}
+
 // Call with the cache's mutex held.
 void Remember(KeyCache& cache, const CacheKey& id, const SecureKey& key) {
     if (cache.keys.size() >= k_MaxCachedKeys) cache.keys.clear();
@@ -267,6 +282,7 @@ std::optional<SecureKey> JoinStarted(const CacheKey& id) {
 }
 
 SecureKey DerivedKey(std::string_view password, const Bytes& salt, std::int64_t iterations) {
+    AwaitStarts();
     CacheKey id{PasswordDigest(password), salt, iterations};
     auto& cache = Cache();
     {
@@ -326,6 +342,7 @@ Bytes RandomSalt() {
 }
 
 bool HasCachedKey(std::string_view password, const Bytes& salt, std::int64_t iterations) {
+    AwaitStarts();
     const CacheKey id{PasswordDigest(password), salt, iterations};
     auto& cache = Cache();
     {
@@ -341,6 +358,7 @@ std::array<std::uint8_t, 32> DeriveKey(std::string_view password, const std::vec
 }
 
 std::optional<Bytes> AnyCachedSalt(std::string_view password, std::int64_t iterations) {
+    AwaitStarts();
     const Key digest = PasswordDigest(password);
     auto& cache = Cache();
     std::vector<CacheKey> started;
@@ -380,7 +398,29 @@ void StartDerivingKey(std::string_view password, const Bytes& salt, std::int64_t
     }
 }
 
+void StartDerivingKeys(std::string_view password, std::function<std::vector<SaltAndCount>()> findSalts) {
+    auto& cache = Cache();
+    std::lock_guard lock(cache.mutex);
+    auto start = [previous = cache.starting, secret = std::string(password),
+                  find = std::move(findSalts)]() mutable {
+        if (previous.valid()) previous.wait();
+        try {
+            for (const auto& [salt, iterations] : find())
+                StartDerivingKey(secret, salt, iterations);
+        } catch (...) {
+            // Nothing is started for what could not be found: the reads derive and report.
+        }
+        if (Loaded().error.empty()) Loaded().api.cleanse(secret.data(), secret.size());
+    };
+    try {
+        cache.starting = std::async(std::launch::async, std::move(start)).share();
+    } catch (const std::system_error&) {
+        // No thread to spare: each read derives its own key, as without an early start.
+    }
+}
+
 void WaitForKeyDerivations() {
+    AwaitStarts();
     auto& cache = Cache();
     std::vector<CacheKey> started;
     {

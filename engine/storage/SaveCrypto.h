@@ -5,9 +5,11 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace engine::storage {
@@ -58,6 +60,15 @@ std::uint64_t KeyDerivationCount();
 // would have thrown. Throws nothing: a problem here is reported by the use.
 void StartDerivingKey(std::string_view password, const std::vector<std::uint8_t>& salt,
                       std::int64_t iterations);
+
+using SaltAndCount = std::pair<std::vector<std::uint8_t>, std::int64_t>;
+
+// Runs `findSalts` on a worker thread (after any earlier such start) and starts deriving the key of each
+// (salt, count) it returns, as StartDerivingKey does: the caller waits neither for finding the salts nor
+// for opening the crypto library. Until the worker has started them, every use of a key waits for it, so
+// no use derives a key the worker is about to start; `findSalts` must not wait for such a use. What it
+// throws is dropped (the uses report what is wrong).
+void StartDerivingKeys(std::string_view password, std::function<std::vector<SaltAndCount>()> findSalts);
 
 // Waits for every derivation StartDerivingKey has started (their keys join the cache, failures are
 // dropped). Tests; a run joins each on first use, and the last at exit.

@@ -145,16 +145,11 @@ SaveFileEntry ReadEntry(const std::string& key, Json& entry, const SaveFileSetti
 constexpr std::uintmax_t k_MaxScannedFileBytes = 1 << 20;
 constexpr std::size_t k_MaxStartedDerivations = 8;
 
-// The (salt, count) pairs of the encrypted entries in the data folder's files that StartKeyDerivations
-// derives ahead; files it cannot read or parse give none.
-std::vector<std::pair<std::vector<std::uint8_t>, std::int64_t>> SaltsInDataFolderLocked() {
-    std::vector<std::pair<std::vector<std::uint8_t>, std::int64_t>> salts;
-    std::filesystem::path folder;
-    try {
-        folder = DataFolderLocked();
-    } catch (const InvalidOperationError&) {
-        return salts;
-    }
+// The (salt, count) pairs of the encrypted entries in the files directly in `folder` that
+// StartKeyDerivations derives ahead; files it cannot read or parse give none. Runs on a worker thread
+// without the lock: files are replaced whole, so a read sees an old or a new one.
+std::vector<storage::SaltAndCount> SaltsIn(const std::filesystem::path& folder) {
+    std::vector<storage::SaltAndCount> salts;
     std::error_code error;
     for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end;
          it.increment(error)) {
@@ -170,7 +165,7 @@ std::vector<std::pair<std::vector<std::uint8_t>, std::int64_t>> SaltsInDataFolde
                 if (iterations > SaveFileSettings::k_DefaultIterations) continue;
                 auto salt = SaltOf(entry, iterations);
                 if (!salt) continue;
-                auto wanted = std::make_pair(std::move(*salt), iterations);
+                storage::SaltAndCount wanted(std::move(*salt), iterations);
                 if (std::find(salts.begin(), salts.end(), wanted) == salts.end())
                     salts.push_back(std::move(wanted));
                 if (salts.size() == k_MaxStartedDerivations) return salts;
@@ -211,13 +206,16 @@ std::filesystem::path SaveFile::FullPath(const SaveFileSettings& settings) {
 }
 
 void SaveFile::StartKeyDerivations(const std::string& password) {
-    std::vector<std::pair<std::vector<std::uint8_t>, std::int64_t>> salts;
+    std::filesystem::path folder;
     {
         std::lock_guard lock(s_Mutex);
-        salts = SaltsInDataFolderLocked();
+        try {
+            folder = DataFolderLocked();
+        } catch (const InvalidOperationError&) {
+            return;
+        }
     }
-    for (const auto& [salt, iterations] : salts)
-        storage::StartDerivingKey(password, salt, iterations);
+    storage::StartDerivingKeys(password, [folder] { return SaltsIn(folder); });
 }
 
 std::optional<SaveFileEntry> SaveFile::LoadEntry(const std::string& key, const SaveFileSettings& settings) {
