@@ -4,6 +4,7 @@
 #include "engine/base/SharedLibrary.h"
 #include "engine/log/Log.h"
 
+#include <atomic>
 #include <future>
 #include <mutex>
 #include <string>
@@ -57,9 +58,15 @@ LoadedCurl Load() {
     return loaded;
 }
 
+std::atomic<bool> s_Opened{false};
+
 // A thread that starts another waits here for the first one to finish.
 const LoadedCurl& Loaded() {
-    static const LoadedCurl loaded = Load();
+    static const LoadedCurl loaded = [] {
+        LoadedCurl result = Load();
+        s_Opened = true;
+        return result;
+    }();
     return loaded;
 }
 
@@ -75,6 +82,10 @@ const CurlLibrary* Curl() {
         return &loaded.api;
     }();
     return curl;
+}
+
+bool CurlOpened() noexcept {
+    return s_Opened;
 }
 
 void StartOpeningCurl() {

@@ -40,4 +40,7 @@ const CurlLibrary* Curl();
 // is left of it. Reports nothing: a failure is logged by the first Curl(), as it would be without this.
 void StartOpeningCurl();
 
+// True once libcurl has been opened (or found unusable), so Curl() answers without waiting.
+bool CurlOpened() noexcept;
+
 } // namespace engine::detail
