@@ -36,8 +36,6 @@ void NationalFlagManagerSO::OnEnable() {
     if (m_PlayerCountryCode && !m_PlayerCountryCode->hasKey()) {
         m_SubscribedToSpawn = true;
         GameManager::AddOnSpawnCompleted(GameManager::Action(this, &NationalFlagManagerSO::FetchCountryCode));
-        // The lookup is sent once the spawn completes: the network library opens meanwhile, off this thread.
-        if (!m_RequestSender && IsSecureAddress(m_GeoPluginUrl)) engine::WebRequest::PrepareNetwork();
     }
 }
 

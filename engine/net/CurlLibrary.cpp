@@ -5,10 +5,7 @@
 #include "engine/log/Log.h"
 
 #include <atomic>
-#include <future>
-#include <mutex>
 #include <string>
-#include <system_error>
 
 namespace engine::detail {
 namespace {
@@ -37,66 +34,38 @@ bool BindAll(void* library, CurlLibrary& c) {
            L::Bind(library, "curl_url_strerror", c.url_strerror);
 }
 
-struct LoadedCurl {
-    CurlLibrary api;
-    std::string error; // why the network layer is off, when it is
-};
-
-// Opens, binds and sets up libcurl without saying anything, so a worker thread may do it ahead: the
-// first use reports a failure, where and when it would have without the early start.
-LoadedCurl Load() {
-    LoadedCurl loaded;
-    void* library = SharedLibrary::Open(build::k_CurlLibrary, loaded.error);
+const CurlLibrary* Load() {
+    static CurlLibrary curl;
+    std::string error;
+    void* library = SharedLibrary::Open(build::k_CurlLibrary, error);
     if (library == nullptr) {
-        return loaded;
+        Log::Error("The network layer is off: " + error);
+        return nullptr;
     }
-    if (!BindAll(library, loaded.api)) {
-        loaded.error = std::string(build::k_CurlLibrary) + " lacks a function the engine calls";
-        return loaded;
+    if (!BindAll(library, curl)) {
+        Log::Error(std::string("The network layer is off: ") + build::k_CurlLibrary +
+                   " lacks a function the engine calls");
+        return nullptr;
     }
-    loaded.api.global_init(CURL_GLOBAL_DEFAULT);
-    return loaded;
+    curl.global_init(CURL_GLOBAL_DEFAULT);
+    return &curl;
 }
 
 std::atomic<bool> s_Opened{false};
 
-// A thread that starts another waits here for the first one to finish.
-const LoadedCurl& Loaded() {
-    static const LoadedCurl loaded = [] {
-        LoadedCurl result = Load();
-        s_Opened = true;
-        return result;
-    }();
-    return loaded;
-}
-
 } // namespace
 
 const CurlLibrary* Curl() {
-    static const CurlLibrary* const curl = []() -> const CurlLibrary* {
-        const LoadedCurl& loaded = Loaded();
-        if (!loaded.error.empty()) {
-            Log::Error("The network layer is off: " + loaded.error);
-            return nullptr;
-        }
-        return &loaded.api;
+    static const CurlLibrary* const curl = [] {
+        const CurlLibrary* loaded = Load();
+        s_Opened = true;
+        return loaded;
     }();
     return curl;
 }
 
 bool CurlOpened() noexcept {
     return s_Opened;
-}
-
-void StartOpeningCurl() {
-    static std::once_flag started;
-    // Kept until exit, whose destruction of it waits for a load still running.
-    static std::future<void> opening;
-    try {
-        std::call_once(started, [] { opening = std::async(std::launch::async, [] { Loaded(); }); });
-    } catch (const std::system_error&) {
-        // No thread to spare: the first use opens the library itself.
-    }
 }
 
 } // namespace engine::detail

@@ -32,15 +32,10 @@ struct CurlLibrary {
 };
 
 // libcurl, opened, bound and set up for the process on the first call (any thread), or nullptr when
-// this machine has no usable libcurl (said once, by that call, in the log); the same answer every time
-// after.
+// this machine has no usable libcurl; the same answer every time after.
 const CurlLibrary* Curl();
 
-// Starts opening libcurl on a worker thread (once per process), so the first Curl() waits only for what
-// is left of it. Reports nothing: a failure is logged by the first Curl(), as it would be without this.
-void StartOpeningCurl();
-
-// True once libcurl has been opened (or found unusable), so Curl() answers without waiting.
+// True once Curl() has its answer, so asking it no longer opens the library.
 bool CurlOpened() noexcept;
 
 } // namespace engine::detail

@@ -91,10 +91,6 @@ void WebRequest::saveResponseTo(std::string path) {
     m_SaveTo = std::move(path);
 }
 
-void WebRequest::PrepareNetwork() {
-    detail::StartOpeningCurl();
-}
-
 std::shared_ptr<WebRequestAsyncOperation> WebRequest::SendWebRequest() {
     if (m_Sent || m_Disposed) {
         throw InvalidOperationError("A web request can be sent only once, and not after Dispose");
@@ -106,9 +102,9 @@ std::shared_ptr<WebRequestAsyncOperation> WebRequest::SendWebRequest() {
         if (detail::CurlOpened()) {
             Start(0);
         } else {
-            // A refusal found later is delivered where one found now would have been.
+            // The library opens at the next delivery, not in the middle of a start; a refusal found then
+            // is delivered where one found now would have been.
             m_WaitingStart = detail::NextFinishOrder();
-            detail::StartOpeningCurl();
         }
     }
     detail::WebRequestSystem::Track(operation);

@@ -33,10 +33,6 @@ public:
     static std::shared_ptr<WebRequest> Get(std::string url);
     static std::shared_ptr<WebRequest> Post(std::string url, std::string body,
                                             std::string contentType = "application/x-www-form-urlencoded");
-    // Starts opening the network library on a worker thread, so that the first request of a start does
-    // not wait for it on the main thread. For a caller that knows it will send one soon; optional, and
-    // changes nothing else (a library that cannot be opened is still reported by the first request).
-    static void PrepareNetwork();
 
     WebRequest(Token, std::string method, std::string url);
     WebRequest(const WebRequest&) = delete;

@@ -3,7 +3,6 @@
 #include "engine/net/WebRequestSystem.h"
 
 #include "engine/base/Error.h"
-#include "engine/log/LogCapture.h"
 #include "engine/net/CurlLibrary.h"
 #include "engine/object/Behaviour.h"
 #include "engine/runtime/Routine.h"
@@ -15,7 +14,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -405,36 +403,9 @@ TEST_F(WebRequests, ARoutineCanWaitForARequest) {
     EXPECT_EQ(seen, "awaited");
 }
 
-// The network library opens on a worker while other threads ask for it too and the first requests go
-// out: it is opened once, every request is answered, and nothing is said about it.
-TEST_F(WebRequests, PreparingTheNetworkWhileRequestsGoOutOpensItOnce) {
-    engine::LogCapture log;
-    std::vector<std::thread> preparers;
-    for (int i = 0; i < 4; ++i)
-        preparers.emplace_back([] { WebRequest::PrepareNetwork(); });
-    WebRequest::PrepareNetwork();
-    std::vector<std::shared_ptr<WebRequest>> requests;
-    std::vector<std::shared_ptr<WebRequestAsyncOperation>> operations;
-    for (int i = 0; i < 3; ++i) {
-        requests.push_back(WebRequest::Get(server.Url("/say?text=r" + std::to_string(i))));
-        operations.push_back(requests.back()->SendWebRequest());
-    }
-    for (auto& preparer : preparers)
-        preparer.join();
-    ASSERT_TRUE(nettest::StepUntil(world, [&] {
-        return std::all_of(operations.begin(), operations.end(), [](const auto& op) { return op->isDone(); });
-    }));
-    for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(requests[i]->result(), WebRequestResult::Success) << requests[i]->error();
-        EXPECT_EQ(requests[i]->text(), "r" + std::to_string(i));
-    }
-    for (const auto& entry : log.Entries())
-        EXPECT_EQ(entry.text.find("network layer"), std::string::npos) << entry.text;
-}
-
 // The first requests of a run (each test is a run of its own) go out before the network library is
-// open: their address checks and transfers start at the next delivery, a refusal completing there in
-// the order of the sends, and a request aborted first never needs the library.
+// open: the send does not open it; their address checks and transfers start at the next delivery, a
+// refusal completing there in the order of the sends, and a request aborted first never needs it.
 TEST_F(WebRequests, RequestsSentBeforeTheNetworkIsOpenStartAtTheNextDelivery) {
     ASSERT_FALSE(engine::detail::CurlOpened()) << "this test must send the run's first requests";
     std::vector<std::string> delivered;
@@ -449,6 +420,7 @@ TEST_F(WebRequests, RequestsSentBeforeTheNetworkIsOpenStartAtTheNextDelivery) {
     auto answered = send("answered", server.Url("/say?text=late"));
     aborted->Abort();
     EXPECT_TRUE(delivered.empty());
+    EXPECT_FALSE(engine::detail::CurlOpened());
     world.Step();
     EXPECT_EQ(delivered, (std::vector<std::string>{"refused", "aborted"}));
     EXPECT_EQ(aborted->result(), WebRequestResult::Aborted);
