@@ -405,12 +405,14 @@ void StartDerivingKeys(std::string_view password, std::function<std::vector<Salt
                   find = std::move(findSalts)]() mutable {
         if (previous.valid()) previous.wait();
         try {
-            for (const auto& [salt, iterations] : find())
+            const std::vector<SaltAndCount> salts = find();
+            for (const auto& [salt, iterations] : salts)
                 StartDerivingKey(secret, salt, iterations);
+            // Only a folder with encrypted entries opens the library: a run that keeps none maps none.
+            if (!salts.empty() && Loaded().error.empty()) Loaded().api.cleanse(secret.data(), secret.size());
         } catch (...) {
             // Nothing is started for what could not be found: the reads derive and report.
         }
-        if (Loaded().error.empty()) Loaded().api.cleanse(secret.data(), secret.size());
     };
     try {
         cache.starting = std::async(std::launch::async, std::move(start)).share();
