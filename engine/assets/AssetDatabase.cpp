@@ -13,9 +13,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <exception>
 #include <map>
+#include <system_error>
+#include <thread>
 #include <unordered_map>
 
 namespace engine {
@@ -220,6 +224,7 @@ template <class Step> void RunStep(Pending& p, Step&& step) {
 
 namespace {
 
+// A file's entry before its JSON is parsed; an error here means it is not parsed at all.
 Pending Prepare(ContentFile& file, bool isTemplate) {
     Pending p;
     p.file = file.path;
@@ -231,10 +236,14 @@ Pending Prepare(ContentFile& file, bool isTemplate) {
     }
     if (Db().byPath.count(p.path) != 0) {
         p.error = p.file + ": $: the path '" + p.path + "' is already loaded";
-        return p;
     }
+    return p;
+}
+
+// Touches nothing but `p`, so files parse on any thread.
+void Parse(Pending& p, const std::string& text) {
     try {
-        auto parsed = ParseContentJson(p.file, file.text);
+        auto parsed = ParseContentJson(p.file, text);
         if (!parsed.is_object()) {
             ReadContext(p.file).Fail(std::string("expected an object, found ") +
                                      detail::JsonTypeName(parsed));
@@ -243,7 +252,47 @@ Pending Prepare(ContentFile& file, bool isTemplate) {
     } catch (const ContentError& e) {
         p.error = e.what();
     }
-    return p;
+}
+
+// Below this much text a load parses on the calling thread alone: threads would cost more than they save.
+constexpr std::size_t k_ParallelParseBytes = 64 * 1024;
+constexpr unsigned k_MaxParseThreads = 4;
+
+// Parses every prepared file (texts[i] is the text of pending[i], or null when it is not to be parsed).
+// Parsing is most of a boot's load and each file parses alone, so a large load spreads it over a few
+// threads; each file's outcome is what a parse on this thread gives, and any other failure is rethrown
+// here for the first such file in path order.
+void ParseAll(std::vector<Pending>& pending, const std::vector<const std::string*>& texts) {
+    std::size_t bytes = 0;
+    for (const std::string* text : texts)
+        bytes += text != nullptr ? text->size() : 0;
+    std::vector<std::exception_ptr> failures(pending.size());
+    std::atomic<std::size_t> next{0};
+    const auto work = [&] {
+        for (std::size_t i = next++; i < pending.size(); i = next++) {
+            if (texts[i] == nullptr) continue;
+            try {
+                Parse(pending[i], *texts[i]);
+            } catch (...) {
+                failures[i] = std::current_exception();
+            }
+        }
+    };
+    std::vector<std::thread> helpers;
+    if (bytes >= k_ParallelParseBytes) {
+        const unsigned spare = std::min(std::thread::hardware_concurrency(), k_MaxParseThreads);
+        try {
+            for (unsigned n = 1; n < spare; ++n)
+                helpers.emplace_back(work);
+        } catch (const std::system_error&) {
+            // Fewer threads than asked: the ones there are do the rest.
+        }
+    }
+    work();
+    for (auto& helper : helpers)
+        helper.join();
+    for (const auto& failure : failures)
+        if (failure) std::rethrow_exception(failure);
 }
 
 // A file that refers to a failed one fails too, and so on down the chain.
@@ -320,16 +369,19 @@ ContentLoadReport AssetDatabase::LoadFiles(std::vector<ContentFile> files) {
     std::sort(files.begin(), files.end(), [](const auto& a, const auto& b) { return a.path < b.path; });
     ContentLoadReport report;
     std::vector<Pending> pending;
+    std::vector<const std::string*> texts;
     for (auto& file : files) {
         const bool isTemplate = EndsWith(file.path, k_TemplateSuffix);
         if (isTemplate || EndsWith(file.path, k_AssetSuffix)) {
             pending.push_back(Prepare(file, isTemplate));
+            texts.push_back(pending.back().error.empty() ? &file.text : nullptr);
         } else if (!file.readError.empty()) {
             // A folder the walk could not read: nothing under it is known, so it is named.
             report.errors.push_back(file.path + ": " + file.readError);
             Log::Error("Content folder failed to load: " + report.errors.back());
         }
     }
+    ParseAll(pending, texts);
     RunningLoadScope running(pending);
     // Step 1: make every file's objects, so references between files resolve in any order.
     for (std::size_t i = 0; i < pending.size(); ++i) {

@@ -4,6 +4,7 @@
 #include "engine/base/SharedLibrary.h"
 #include "engine/log/Log.h"
 
+#include <atomic>
 #include <string>
 
 namespace engine::detail {
@@ -50,11 +51,21 @@ const CurlLibrary* Load() {
     return &curl;
 }
 
+std::atomic<bool> s_Opened{false};
+
 } // namespace
 
 const CurlLibrary* Curl() {
-    static const CurlLibrary* const curl = Load();
+    static const CurlLibrary* const curl = [] {
+        const CurlLibrary* loaded = Load();
+        s_Opened = true;
+        return loaded;
+    }();
     return curl;
+}
+
+bool CurlOpened() noexcept {
+    return s_Opened;
 }
 
 } // namespace engine::detail

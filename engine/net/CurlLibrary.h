@@ -35,4 +35,7 @@ struct CurlLibrary {
 // this machine has no usable libcurl; the same answer every time after.
 const CurlLibrary* Curl();
 
+// True once Curl() has its answer, so asking it no longer opens the library.
+bool CurlOpened() noexcept;
+
 } // namespace engine::detail

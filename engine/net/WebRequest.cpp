@@ -1,6 +1,7 @@
 #include "engine/net/WebRequest.h"
 
 #include "engine/base/Error.h"
+#include "engine/net/CurlLibrary.h"
 #include "engine/net/HttpTransfer.h"
 #include "engine/net/TransferWorker.h"
 #include "engine/net/WebAddress.h"
@@ -98,25 +99,35 @@ std::shared_ptr<WebRequestAsyncOperation> WebRequest::SendWebRequest() {
     auto operation = std::make_shared<WebRequestAsyncOperation>(shared_from_this());
     m_Operation = operation;
     if (!m_AbortRequested) {
-        m_AddressError = detail::CheckWebAddress(m_Url);
-        if (m_AddressError) {
-            m_FinishOrder = detail::NextFinishOrder();
+        if (detail::CurlOpened()) {
+            Start(0);
         } else {
-            detail::HttpTransferOptions options{m_Method,
-                                                m_Url,
-                                                m_Body,
-                                                m_Headers,
-                                                ToMilliseconds(m_ConnectTimeout),
-                                                ToMilliseconds(m_Timeout),
-                                                m_RedirectLimit,
-                                                m_MaxResponseBytes,
-                                                m_SaveTo};
-            m_Transfer = std::make_shared<detail::HttpTransfer>(std::move(options));
-            detail::TransferWorker::Submit(m_Transfer);
+            // The library opens at the next delivery, not in the middle of a start; a refusal found then
+            // is delivered where one found now would have been.
+            m_WaitingStart = detail::NextFinishOrder();
         }
     }
     detail::WebRequestSystem::Track(operation);
     return operation;
+}
+
+void WebRequest::Start(std::uint64_t refusalOrder) {
+    m_AddressError = detail::CheckWebAddress(m_Url);
+    if (m_AddressError) {
+        m_FinishOrder = refusalOrder != 0 ? refusalOrder : detail::NextFinishOrder();
+    } else {
+        detail::HttpTransferOptions options{m_Method,
+                                            m_Url,
+                                            m_Body,
+                                            m_Headers,
+                                            ToMilliseconds(m_ConnectTimeout),
+                                            ToMilliseconds(m_Timeout),
+                                            m_RedirectLimit,
+                                            m_MaxResponseBytes,
+                                            m_SaveTo};
+        m_Transfer = std::make_shared<detail::HttpTransfer>(std::move(options));
+        detail::TransferWorker::Submit(m_Transfer);
+    }
 }
 
 float WebRequest::downloadProgress() const noexcept {

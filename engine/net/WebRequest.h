@@ -62,7 +62,9 @@ public:
 
     // Starts the transfer and returns its operation; once per request (InvalidOperationError after,
     // or after Dispose). A malformed address or another scheme fails the request at its completion
-    // with a ConnectionError, like any other failure.
+    // with a ConnectionError, like any other failure. Until the network library is open (the first
+    // requests of a run), the address check and the transfer's start wait for the next delivery, so
+    // the send does not wait for the library; a refusal still completes in that delivery, in send order.
     std::shared_ptr<WebRequestAsyncOperation> SendWebRequest();
 
     bool isDone() const noexcept { return m_Done; }
@@ -91,6 +93,9 @@ private:
     friend class detail::WebRequestSystem;
 
     void RequireUnsent(const char* what) const;
+    // Checks the address and starts the transfer, or records the refusal (under `refusalOrder` when it
+    // was taken at the send, else now).
+    void Start(std::uint64_t refusalOrder);
 
     std::string m_Method;
     std::string m_Url;
@@ -106,6 +111,7 @@ private:
     std::shared_ptr<detail::HttpTransfer> m_Transfer; // while the transfer runs
     std::optional<std::string> m_AddressError;        // set when the address was refused at send
     std::uint64_t m_FinishOrder = 0;                  // delivery order of aborts and refusals
+    std::uint64_t m_WaitingStart = 0; // the refusal order taken at send, while Start waits for the library
     bool m_Sent = false;
     bool m_AbortRequested = false;
     bool m_Done = false;

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <chrono>
 #include <exception>
+#include <utility>
 #include <vector>
 
 namespace engine::detail {
@@ -58,6 +59,14 @@ void WebRequestSystem::Update() {
     SystemState& state = State();
     if (state.running.empty()) {
         return;
+    }
+    // Requests sent before the network library was open start now; an aborted one never needs it.
+    for (const Operation& op : state.running) {
+        WebRequest& r = op->webRequest();
+        if (r.m_WaitingStart != 0) {
+            const std::uint64_t order = std::exchange(r.m_WaitingStart, 0);
+            if (!r.m_AbortRequested) r.Start(order);
+        }
     }
     auto isDue = [](const Operation& op) {
         const WebRequest& r = op->webRequest();

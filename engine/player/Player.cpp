@@ -388,6 +388,8 @@ bool Player::OpenDataFolder() {
         m_Lock = std::move(result.lock);
         Log::Info("Data folder: " + folder.string());
         Prefs::SetDataFolder(folder);
+        // The keys of the encrypted saves derive while the content loads, not when the first save is read.
+        SaveFile::StartKeyDerivations();
         return true;
     }
     if (result.problem == DataFolderLock::Problem::InUse) {

@@ -13,10 +13,13 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <functional>
+#include <future>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <system_error>
 #include <tuple>
 
 namespace engine::storage {
@@ -115,9 +118,18 @@ struct SecureKey {
 // The cache is keyed by a digest of the password, so the password itself is not kept.
 using CacheKey = std::tuple<Key, Bytes, std::int64_t>;
 
+// A derivation running on a worker thread (StartDerivingKey). The last copy of a started one waits for
+// its thread, so a run that quits first still ends it cleanly.
+using PendingKey = std::shared_future<SecureKey>;
+
 struct KeyCache {
     std::mutex mutex;
     std::map<CacheKey, SecureKey> keys;
+    // Started derivations not used yet; each leaves on its first use, its key joining `keys`.
+    std::map<CacheKey, PendingKey> pending;
+    // The worker of StartDerivingKeys, until it has started its derivations: every use waits for it, so
+    // none derives a key that is about to be started.
+    std::shared_future<void> starting;
 };
 
 constexpr size_t k_MaxCachedKeys = 64;
@@ -128,6 +140,7 @@ KeyCache& Cache() {
 }
 
 std::atomic<std::uint64_t> s_Derivations{0};
+std::atomic<bool> s_FailDerivations{false};
 
 [[noreturn]] void CryptoFailure(const std::string& what) {
     throw SaveFileError("the crypto library failed to " + what);
@@ -211,6 +224,7 @@ private:
 
 SecureKey Derive(std::string_view password, const Bytes& salt, std::int64_t iterations) {
     const CryptoLibrary& crypto = Api();
+    if (s_FailDerivations) CryptoFailure("derive a key");
     SecureKey key;
     static_assert(sizeof(key.bytes) == SHA256_DIGEST_LENGTH, "one PBKDF2 block is the whole key");
     bool ok = false;
@@ -226,19 +240,71 @@ SecureKey Derive(std::string_view password, const Bytes& salt, std::int64_t iter
     return key;
 }
 
+void AwaitStarts() {
+    auto& cache = Cache();
+    std::shared_future<void> starting;
+    {
+        std::lock_guard lock(cache.mutex);
+        starting = cache.starting;
+    }
+    if (starting.valid()) starting.wait();
+}
+
+// Call with the cache's mutex held.
+void Remember(KeyCache& cache, const CacheKey& id, const SecureKey& key) {
+    if (cache.keys.size() >= k_MaxCachedKeys) cache.keys.clear();
+    cache.keys.emplace(id, key);
+}
+
+// The key of the derivation StartDerivingKey started for `id`, waited for and moved into the cache, or
+// nullopt when none was started. A failed one is forgotten and its error rethrown, so the next use
+// derives afresh, as it would have without the early start.
+std::optional<SecureKey> JoinStarted(const CacheKey& id) {
+    auto& cache = Cache();
+    PendingKey started;
+    {
+        std::lock_guard lock(cache.mutex);
+        const auto it = cache.pending.find(id);
+        if (it == cache.pending.end()) return std::nullopt;
+        started = it->second;
+    }
+    try {
+        SecureKey key = started.get(); // outside the lock: the worker may still be deriving
+        std::lock_guard lock(cache.mutex);
+        cache.pending.erase(id);
+        Remember(cache, id, key);
+        return key;
+    } catch (...) {
+        std::lock_guard lock(cache.mutex);
+        cache.pending.erase(id);
+        throw;
+    }
+}
+
 SecureKey DerivedKey(std::string_view password, const Bytes& salt, std::int64_t iterations) {
+    AwaitStarts();
     CacheKey id{PasswordDigest(password), salt, iterations};
     auto& cache = Cache();
     {
         std::lock_guard lock(cache.mutex);
         if (const auto it = cache.keys.find(id); it != cache.keys.end()) return it->second;
     }
+    if (auto started = JoinStarted(id)) return *started;
     // Derive outside the lock: it is the slow part, and two threads deriving the same key agree.
     SecureKey key = Derive(password, salt, iterations);
     std::lock_guard lock(cache.mutex);
-    if (cache.keys.size() >= k_MaxCachedKeys) cache.keys.clear();
-    cache.keys.emplace(std::move(id), key);
+    Remember(cache, id, key);
     return key;
+}
+
+// Joins the started derivation of `id` for a question about the cache: a failed one counts as absent
+// (the use that follows derives and reports).
+bool JoinedQuietly(const CacheKey& id) {
+    try {
+        return JoinStarted(id).has_value();
+    } catch (...) {
+        return false;
+    }
 }
 
 struct CipherDeleter {
@@ -276,10 +342,14 @@ Bytes RandomSalt() {
 }
 
 bool HasCachedKey(std::string_view password, const Bytes& salt, std::int64_t iterations) {
+    AwaitStarts();
     const CacheKey id{PasswordDigest(password), salt, iterations};
     auto& cache = Cache();
-    std::lock_guard lock(cache.mutex);
-    return cache.keys.count(id) != 0;
+    {
+        std::lock_guard lock(cache.mutex);
+        if (cache.keys.count(id) != 0) return true;
+    }
+    return JoinedQuietly(id);
 }
 
 std::array<std::uint8_t, 32> DeriveKey(std::string_view password, const std::vector<std::uint8_t>& salt,
@@ -288,8 +358,17 @@ std::array<std::uint8_t, 32> DeriveKey(std::string_view password, const std::vec
 }
 
 std::optional<Bytes> AnyCachedSalt(std::string_view password, std::int64_t iterations) {
+    AwaitStarts();
     const Key digest = PasswordDigest(password);
     auto& cache = Cache();
+    std::vector<CacheKey> started;
+    {
+        std::lock_guard lock(cache.mutex);
+        for (const auto& [id, key] : cache.pending)
+            if (std::get<0>(id) == digest && std::get<2>(id) == iterations) started.push_back(id);
+    }
+    for (const CacheKey& id : started)
+        JoinedQuietly(id);
     std::lock_guard lock(cache.mutex);
     for (const auto& [id, key] : cache.keys)
         if (std::get<0>(id) == digest && std::get<2>(id) == iterations) return std::get<1>(id);
@@ -298,6 +377,72 @@ std::optional<Bytes> AnyCachedSalt(std::string_view password, std::int64_t itera
 
 std::uint64_t KeyDerivationCount() {
     return s_Derivations.load();
+}
+
+void StartDerivingKey(std::string_view password, const Bytes& salt, std::int64_t iterations) {
+    try {
+        CacheKey id{PasswordDigest(password), salt, iterations};
+        auto& cache = Cache();
+        std::lock_guard lock(cache.mutex);
+        if (cache.keys.count(id) != 0 || cache.pending.count(id) != 0) return;
+        auto derivation = [secret = std::string(password), salt, iterations]() mutable {
+            struct Wipe {
+                std::string& text;
+                ~Wipe() { Loaded().api.cleanse(text.data(), text.size()); } // the library is loaded
+            } wipe{secret};
+            return Derive(secret, salt, iterations);
+        };
+        cache.pending.emplace(std::move(id), std::async(std::launch::async, std::move(derivation)).share());
+    } catch (...) {
+        // No library or no thread: the use derives the key itself and reports what goes wrong there.
+    }
+}
+
+void StartDerivingKeys(std::string_view password, std::function<std::vector<SaltAndCount>()> findSalts) {
+    auto& cache = Cache();
+    std::lock_guard lock(cache.mutex);
+    auto start = [previous = cache.starting, secret = std::string(password),
+                  find = std::move(findSalts)]() mutable {
+        if (previous.valid()) previous.wait();
+        try {
+            const std::vector<SaltAndCount> salts = find();
+            for (const auto& [salt, iterations] : salts)
+                StartDerivingKey(secret, salt, iterations);
+            // Only a folder with encrypted entries opens the library: a run that keeps none maps none.
+            if (!salts.empty() && Loaded().error.empty()) Loaded().api.cleanse(secret.data(), secret.size());
+        } catch (...) {
+            // Nothing is started for what could not be found: the reads derive and report.
+        }
+    };
+    try {
+        cache.starting = std::async(std::launch::async, std::move(start)).share();
+    } catch (const std::system_error&) {
+        // No thread to spare: each read derives its own key, as without an early start.
+    }
+}
+
+void WaitForKeyDerivations() {
+    AwaitStarts();
+    auto& cache = Cache();
+    std::vector<CacheKey> started;
+    {
+        std::lock_guard lock(cache.mutex);
+        for (const auto& [id, key] : cache.pending)
+            started.push_back(id);
+    }
+    for (const CacheKey& id : started)
+        JoinedQuietly(id);
+}
+
+void ForgetKeysForTesting() {
+    WaitForKeyDerivations();
+    auto& cache = Cache();
+    std::lock_guard lock(cache.mutex);
+    cache.keys.clear();
+}
+
+void SetDerivationFailureForTesting(bool fail) {
+    s_FailDerivations = fail;
 }
 
 Json EncryptEntry(std::string_view key, const std::string& typeName, std::string_view plaintext,

@@ -5,9 +5,11 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace engine::storage {
@@ -50,5 +52,32 @@ std::optional<std::vector<std::uint8_t>> AnyCachedSalt(std::string_view password
 
 // Number of PBKDF2 derivations run so far (the cache keeps it at one per password, salt and count).
 std::uint64_t KeyDerivationCount();
+
+// Starts deriving the key for (password, salt, iterations) on a worker thread, unless it is cached or
+// already under way, so a start-up does not wait for it. The first use of that key (a read, a write, or
+// the salt choice of one) waits for the derivation and takes its key instead of deriving again; a
+// derivation that failed is forgotten, and that use throws the SaveFileError a derivation of its own
+// would have thrown. Throws nothing: a problem here is reported by the use.
+void StartDerivingKey(std::string_view password, const std::vector<std::uint8_t>& salt,
+                      std::int64_t iterations);
+
+using SaltAndCount = std::pair<std::vector<std::uint8_t>, std::int64_t>;
+
+// Runs `findSalts` on a worker thread (after any earlier such start) and starts deriving the key of each
+// (salt, count) it returns, as StartDerivingKey does: the caller waits neither for finding the salts nor
+// for opening the crypto library. Until the worker has started them, every use of a key waits for it, so
+// no use derives a key the worker is about to start; `findSalts` must not wait for such a use. What it
+// throws is dropped (the uses report what is wrong).
+void StartDerivingKeys(std::string_view password, std::function<std::vector<SaltAndCount>()> findSalts);
+
+// Waits for every derivation StartDerivingKey has started (their keys join the cache, failures are
+// dropped). Tests; a run joins each on first use, and the last at exit.
+void WaitForKeyDerivations();
+
+// Forgets every derived key (tests: a read derives again).
+void ForgetKeysForTesting();
+
+// While set, every derivation fails as a broken crypto library would make it (tests).
+void SetDerivationFailureForTesting(bool fail);
 
 } // namespace engine::storage

@@ -7,8 +7,10 @@
 #include "engine/storage/SaveFileDocument.h"
 #include "engine/storage/StorageJson.h"
 
+#include <algorithm>
 #include <mutex>
 #include <set>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -139,6 +141,42 @@ SaveFileEntry ReadEntry(const std::string& key, Json& entry, const SaveFileSetti
     }
 }
 
+// Bounds on what StartKeyDerivations reads and starts: save files are small, and a start needs a few keys.
+constexpr std::uintmax_t k_MaxScannedFileBytes = 1 << 20;
+constexpr std::size_t k_MaxStartedDerivations = 8;
+
+// The (salt, count) pairs of the encrypted entries in the files directly in `folder` that
+// StartKeyDerivations derives ahead; files it cannot read or parse give none. Runs on a worker thread
+// without the lock: files are replaced whole, so a read sees an old or a new one.
+std::vector<storage::SaltAndCount> SaltsIn(const std::filesystem::path& folder) {
+    std::vector<storage::SaltAndCount> salts;
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end;
+         it.increment(error)) {
+        std::error_code fileError;
+        if (!it->is_regular_file(fileError) || it->file_size(fileError) > k_MaxScannedFileBytes || fileError)
+            continue;
+        try {
+            const auto document = ReadDocument(it->path(), it->path().filename().string());
+            if (!document) continue;
+            for (const auto& [key, entry] : document->entries().items()) {
+                if (SaveFileDocument::KindOf(entry) != EntryKind::Encrypted) continue;
+                const auto iterations = entry.at("iter").get<std::int64_t>();
+                if (iterations > SaveFileSettings::k_DefaultIterations) continue;
+                auto salt = SaltOf(entry, iterations);
+                if (!salt) continue;
+                storage::SaltAndCount wanted(std::move(*salt), iterations);
+                if (std::find(salts.begin(), salts.end(), wanted) == salts.end())
+                    salts.push_back(std::move(wanted));
+                if (salts.size() == k_MaxStartedDerivations) return salts;
+            }
+        } catch (const std::exception&) {
+            // The read of this file reports it.
+        }
+    }
+    return salts;
+}
+
 } // namespace
 
 void SaveFile::SetDataFolder(const std::filesystem::path& folder) {
@@ -165,6 +203,19 @@ std::vector<std::filesystem::path> SaveFile::UnsavedFiles() {
 std::filesystem::path SaveFile::FullPath(const SaveFileSettings& settings) {
     std::lock_guard lock(s_Mutex);
     return ResolveLocked(settings);
+}
+
+void SaveFile::StartKeyDerivations(const std::string& password) {
+    std::filesystem::path folder;
+    {
+        std::lock_guard lock(s_Mutex);
+        try {
+            folder = DataFolderLocked();
+        } catch (const InvalidOperationError&) {
+            return;
+        }
+    }
+    storage::StartDerivingKeys(password, [folder] { return SaltsIn(folder); });
 }
 
 std::optional<SaveFileEntry> SaveFile::LoadEntry(const std::string& key, const SaveFileSettings& settings) {

@@ -39,6 +39,13 @@ public:
     static std::vector<std::filesystem::path> UnsavedFiles();
     // The full path the settings name, after the path rules are checked.
     static std::filesystem::path FullPath(const SaveFileSettings& settings);
+    // Starts deriving, on worker threads, the keys that the encrypted entries of the save files directly in
+    // the data folder need under `password`, so that a start-up reading them waits for what is still
+    // running instead of deriving one key after another. Each key is still derived in full, kept only in
+    // memory, and taken by its first read or write. Nothing on disk changes, and nothing is reported here:
+    // a file that cannot be read or parsed, or a derivation that fails, is reported by the read as it
+    // would be without this. Entries of more rounds than this build writes are derived when read.
+    static void StartKeyDerivations(const std::string& password = build::k_SaveFilePassword);
 
     // The value under `key`, or `defaultValue` when the file or the key does not exist.
     template <SaveFileValue T>

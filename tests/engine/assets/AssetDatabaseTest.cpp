@@ -196,3 +196,40 @@ TEST_F(AssetDatabaseTest, AnAssetDestroyedAtRunTimeIsGoneFromLookupsOnceFreed) {
     auto& fresh = engine::CreateAsset<CurrencySO>();
     EXPECT_EQ(AssetDatabase::PathOf(fresh), nullptr);
 }
+
+// A load as large as the game's parses its files on several threads: every file still loads or fails
+// with the error and in the order a small load, parsed on one thread, gives it.
+TEST_F(AssetDatabaseTest, ALargeLoadReportsEachFileAsASmallOneDoes) {
+    const std::vector<ContentFile> broken = {
+        {"m/Cut.asset.json", R"({"type": )"},
+        {"c/List.asset.json", "[1, 2]"},
+        {"t/Nested.asset.json", std::string(300, '[') + std::string(300, ']')},
+        {"q/Unknown.asset.json", R"({"type": "NoSuchSO", "fields": {}})"},
+    };
+    std::vector<std::string> alone;
+    {
+        engine::testing::World world;
+        RegisterContentTestTypes();
+        alone = AssetDatabase::LoadFiles(broken).errors;
+    }
+    ASSERT_EQ(alone.size(), broken.size());
+
+    engine::testing::World world;
+    RegisterContentTestTypes();
+    std::vector<ContentFile> files = broken;
+    const int fillers = 48;
+    for (int i = 0; i < fillers; ++i) {
+        // Padding makes the load large enough to be spread over threads.
+        files.push_back({"f/Coin" + std::to_string(i) + ".asset.json",
+                         Currency("coin" + std::to_string(i), i) + std::string(2000, ' ')});
+    }
+    const auto report = AssetDatabase::LoadFiles(files);
+    EXPECT_EQ(report.errors, alone);
+    EXPECT_EQ(report.loaded, fillers);
+    for (int i = 0; i < fillers; ++i) {
+        auto* coin = AssetDatabase::Load<CurrencySO>("f/Coin" + std::to_string(i));
+        ASSERT_NE(coin, nullptr) << i;
+        EXPECT_EQ(coin->m_Key, "coin" + std::to_string(i));
+        EXPECT_EQ(coin->m_RuntimeAmount, i);
+    }
+}

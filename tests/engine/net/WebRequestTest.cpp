@@ -3,6 +3,7 @@
 #include "engine/net/WebRequestSystem.h"
 
 #include "engine/base/Error.h"
+#include "engine/net/CurlLibrary.h"
 #include "engine/object/Behaviour.h"
 #include "engine/runtime/Routine.h"
 #include "engine/storage/AtomicFile.h"
@@ -400,6 +401,35 @@ TEST_F(WebRequests, ARoutineCanWaitForARequest) {
     EXPECT_TRUE(seen.empty());
     ASSERT_TRUE(nettest::StepUntil(world, [&] { return !seen.empty(); }));
     EXPECT_EQ(seen, "awaited");
+}
+
+// The first requests of a run (each test is a run of its own) go out before the network library is
+// open: the send does not open it; their address checks and transfers start at the next delivery, a
+// refusal completing there in the order of the sends, and a request aborted first never needs it.
+TEST_F(WebRequests, RequestsSentBeforeTheNetworkIsOpenStartAtTheNextDelivery) {
+    ASSERT_FALSE(engine::detail::CurlOpened()) << "this test must send the run's first requests";
+    std::vector<std::string> delivered;
+    const auto send = [&](const std::string& name, const std::string& url) {
+        auto request = WebRequest::Get(url);
+        request->SendWebRequest()->AddCompleted(
+            [&delivered, name](engine::AsyncOperation&) { delivered.push_back(name); });
+        return request;
+    };
+    auto aborted = send("aborted", "ftp://example.com/a");
+    auto refused = send("refused", "ftp://example.com/b");
+    auto answered = send("answered", server.Url("/say?text=late"));
+    aborted->Abort();
+    EXPECT_TRUE(delivered.empty());
+    EXPECT_FALSE(engine::detail::CurlOpened());
+    world.Step();
+    EXPECT_EQ(delivered, (std::vector<std::string>{"refused", "aborted"}));
+    EXPECT_EQ(aborted->result(), WebRequestResult::Aborted);
+    EXPECT_EQ(refused->result(), WebRequestResult::ConnectionError);
+    EXPECT_NE(refused->error().find("Unsupported protocol \"ftp\""), std::string::npos) << refused->error();
+    ASSERT_TRUE(nettest::StepUntil(world, [&] { return answered->isDone(); }));
+    EXPECT_EQ(answered->result(), WebRequestResult::Success) << answered->error();
+    EXPECT_EQ(answered->text(), "late");
+    EXPECT_TRUE(engine::detail::CurlOpened());
 }
 
 TEST(WebRequestsAcrossEngines, AFreshEngineDropsRunningRequestsWithoutCompletions) {

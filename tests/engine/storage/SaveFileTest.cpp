@@ -33,7 +33,10 @@ SaveFileSettings Aes(const std::string& path, const std::string& password = k_Pa
 class SaveFileTest : public ::testing::Test {
 protected:
     void SetUp() override { SaveFile::SetDataFolder(folder.path()); }
-    void TearDown() override { AtomicFile::SetBeforeRenameHookForTesting(nullptr); }
+    void TearDown() override {
+        AtomicFile::SetBeforeRenameHookForTesting(nullptr);
+        storage::SetDerivationFailureForTesting(false);
+    }
 
     Json ReadJson(const std::string& path) const { return Json::parse(ReadText(folder / path)); }
     void WriteJson(const std::string& path, const Json& json) const {
@@ -451,6 +454,86 @@ TEST_F(SaveFileTest, NewFilesTakeASaltAlreadyDerivedForTheSamePasswordAndCount) 
     EXPECT_NE(ReadJson("e.json")["entries"]["other"]["salt"], salt);
     EXPECT_EQ(storage::KeyDerivationCount(), derivations + 2);
     EXPECT_EQ(SaveFile::Load<int>("other", 0, fewer), 5);
+}
+
+// Encrypted settings with few rounds, so the tests of early derivations stay quick.
+SaveFileSettings QuickAes(const std::string& path) {
+    auto settings = Aes(path);
+    settings.iterations = 2000;
+    return settings;
+}
+
+// Derivations started ahead are taken by the first reads and writes, never run a second time for them:
+// two files of two salts cost two derivations however the reads and the workers interleave.
+TEST_F(SaveFileTest, StartedDerivationsAreTakenByTheFirstUseNotRepeated) {
+    SaveFile::Save<int>("coins", 7, QuickAes("a.json"));
+    storage::ForgetKeysForTesting();
+    SaveFile::Save<int>("gems", 8, QuickAes("b.json"));
+    const Json saltA = ReadJson("a.json")["entries"]["coins"]["salt"];
+    ASSERT_NE(ReadJson("b.json")["entries"]["gems"]["salt"], saltA);
+
+    storage::ForgetKeysForTesting();
+    auto before = storage::KeyDerivationCount();
+    SaveFile::StartKeyDerivations(k_Password);
+    EXPECT_EQ(SaveFile::Load<int>("coins", 0, QuickAes("a.json")), 7);
+    EXPECT_EQ(SaveFile::Load<int>("gems", 0, QuickAes("b.json")), 8);
+    storage::WaitForKeyDerivations();
+    EXPECT_EQ(storage::KeyDerivationCount(), before + 2);
+    // Keys already derived are not started again.
+    SaveFile::StartKeyDerivations(k_Password);
+    storage::WaitForKeyDerivations();
+    EXPECT_EQ(storage::KeyDerivationCount(), before + 2);
+
+    // A write picks the file's own salt once its started key is there, as after a read.
+    storage::ForgetKeysForTesting();
+    before = storage::KeyDerivationCount();
+    SaveFile::StartKeyDerivations(k_Password);
+    SaveFile::Save<int>("coins", 9, QuickAes("a.json"));
+    storage::WaitForKeyDerivations();
+    EXPECT_EQ(storage::KeyDerivationCount(), before + 2);
+    EXPECT_EQ(ReadJson("a.json")["entries"]["coins"]["salt"], saltA);
+    EXPECT_EQ(SaveFile::Load<int>("coins", 0, QuickAes("a.json")), 9);
+    EXPECT_EQ(storage::KeyDerivationCount(), before + 2);
+}
+
+// A started derivation that fails reaches the read as the same error the read's own derivation gives,
+// and is forgotten, so a later read derives afresh.
+TEST_F(SaveFileTest, AFailedStartedDerivationIsReportedByTheReadAsWithoutIt) {
+    SaveFile::Save<int>("coins", 7, QuickAes("a.json"));
+    storage::ForgetKeysForTesting();
+    storage::SetDerivationFailureForTesting(true);
+    const auto unstarted = SaveFileErrorOf([] { SaveFile::Load<int>("coins", 0, QuickAes("a.json")); });
+    ASSERT_NE(unstarted, "");
+    SaveFile::StartKeyDerivations(k_Password);
+    const auto started = SaveFileErrorOf([] { SaveFile::Load<int>("coins", 0, QuickAes("a.json")); });
+    EXPECT_EQ(started, unstarted);
+    SaveFile::StartKeyDerivations(k_Password);
+    storage::WaitForKeyDerivations();
+    storage::SetDerivationFailureForTesting(false);
+    EXPECT_EQ(SaveFile::Load<int>("coins", 0, QuickAes("a.json")), 7);
+}
+
+// Starting reads what it can and says nothing: damaged files, folders and entries of more rounds than
+// this build writes are left to their reads, which report them as before.
+TEST_F(SaveFileTest, StartingDerivationsSkipsWhatItCannotUse) {
+    const Json many = {{"type", "int"},          {"enc", "aes-256-gcm"},
+                       {"kdf", "pbkdf2-sha256"}, {"iter", 100'001},
+                       {"salt", "AAECAwQFBgc="}, {"nonce", "AAECAwQFBgcICQoL"},
+                       {"data", "AAEC"},         {"tag", "AAECAwQFBgcICQoLDA0ODw=="}};
+    WriteJson("many.json", Json{{"format", 1}, {"entries", {{"k", many}}}});
+    WriteText(folder / "cut.json", "{\"format\": 1, \"entries\": {");
+    WriteText(folder / "other.json", "[]");
+    std::filesystem::create_directory(folder / "profiles");
+    const auto cut = SaveFileErrorOf([] { SaveFile::Load<int>("k", 0, QuickAes("cut.json")); });
+    storage::ForgetKeysForTesting();
+
+    LogCapture log;
+    const auto before = storage::KeyDerivationCount();
+    SaveFile::StartKeyDerivations(k_Password);
+    storage::WaitForKeyDerivations();
+    EXPECT_EQ(storage::KeyDerivationCount(), before);
+    EXPECT_TRUE(log.Entries().empty());
+    EXPECT_EQ(SaveFileErrorOf([] { SaveFile::Load<int>("k", 0, QuickAes("cut.json")); }), cut);
 }
 
 TEST_F(SaveFileTest, ErrorsAndLogsNeverShowThePassword) {
