@@ -44,9 +44,16 @@ bool Canvas::isRootCanvas() const {
 }
 
 Canvas& Canvas::rootCanvas() {
+    const std::uint64_t version = detail::SceneContentVersion();
+    const bool live = isActiveAndEnabled();
+    if (live && m_RootVersion == version) return *m_Root;
     Canvas* root = this;
     for (Transform* p = transform().parent(); p != nullptr; p = p->parent())
         if (auto* c = p->GetComponent<Canvas>(); c != nullptr && c->enabled()) root = c;
+    if (live) {
+        m_Root = root;
+        m_RootVersion = version;
+    }
     return *root;
 }
 

@@ -90,6 +90,10 @@ private:
     const Canvas* ParentCanvas() const;
     mutable std::uint64_t m_NestingVersion = ~std::uint64_t{0};
     mutable const Canvas* m_ParentCanvas = nullptr;
+    // rootCanvas() as found while this canvas was live and the content stayed at m_RootVersion (on a
+    // live canvas every canvas above is awake, so switching one on or off moves the content on).
+    std::uint64_t m_RootVersion = ~std::uint64_t{0};
+    Canvas* m_Root = nullptr;
     static inline std::vector<Canvas*> s_All;
 };
 
