@@ -34,6 +34,7 @@ const Canvas* Canvas::ParentCanvas() const {
     if (m_NestingVersion != version) {
         const Transform* p = transform().parent();
         m_ParentCanvas = p == nullptr ? nullptr : p->GetComponentInParent<Canvas>();
+        m_Rect = rectTransform();
         m_NestingVersion = version;
     }
     return m_ParentCanvas;
@@ -44,9 +45,16 @@ bool Canvas::isRootCanvas() const {
 }
 
 Canvas& Canvas::rootCanvas() {
+    const std::uint64_t version = detail::SceneContentVersion();
+    const bool live = isActiveAndEnabled();
+    if (live && m_RootVersion == version) return *m_Root;
     Canvas* root = this;
     for (Transform* p = transform().parent(); p != nullptr; p = p->parent())
         if (auto* c = p->GetComponent<Canvas>(); c != nullptr && c->enabled()) root = c;
+    if (live) {
+        m_Root = root;
+        m_RootVersion = version;
+    }
     return *root;
 }
 
@@ -64,7 +72,7 @@ int Canvas::EffectiveSortingOrder() const {
 
 void Canvas::FitToScreen() {
     if (!isRootCanvas() || m_RenderMode == RenderMode::WorldSpace) return;
-    auto* rt = rectTransform();
+    RectTransform* rt = m_Rect; // looked up by isRootCanvas with the parent canvas
     if (!rt) return;
     const float w = static_cast<float>(Screen::width());
     const float h = static_cast<float>(Screen::height());
@@ -105,7 +113,11 @@ float CanvasScaler::ComputeScaleFactor(float w, float h) const {
 }
 
 void CanvasScaler::Apply() {
-    if (auto* canvas = GetComponent<Canvas>()) {
+    if (m_CanvasVersion != detail::SceneContentVersion()) {
+        m_Canvas = GetComponent<Canvas>();
+        m_CanvasVersion = detail::SceneContentVersion();
+    }
+    if (Canvas* canvas = m_Canvas) {
         const float w = static_cast<float>(Screen::width());
         const float h = static_cast<float>(Screen::height());
         Computed& c = m_Computed;

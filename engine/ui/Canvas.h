@@ -87,9 +87,15 @@ private:
     Ref<Camera> m_WorldCamera;
     // The nearest canvas on an active object above this one (null for a root canvas), as found while the
     // scene's content stayed at m_NestingVersion: every frame asks, the hierarchy seldom changes.
+    // Its rect transform is looked up with it.
     const Canvas* ParentCanvas() const;
     mutable std::uint64_t m_NestingVersion = ~std::uint64_t{0};
     mutable const Canvas* m_ParentCanvas = nullptr;
+    mutable RectTransform* m_Rect = nullptr;
+    // rootCanvas() as found while this canvas was live and the content stayed at m_RootVersion (on a
+    // live canvas every canvas above is awake, so switching one on or off moves the content on).
+    std::uint64_t m_RootVersion = ~std::uint64_t{0};
+    Canvas* m_Root = nullptr;
     static inline std::vector<Canvas*> s_All;
 };
 
@@ -122,6 +128,9 @@ private:
         float factor = 1.0f;
     };
     Computed m_Computed;
+    // The canvas on this object, looked up again when the scene's content moves on.
+    Canvas* m_Canvas = nullptr;
+    std::uint64_t m_CanvasVersion = ~std::uint64_t{0};
 };
 ZR_ENUM(CanvasScaler::ScaleMode, "engine::CanvasScaler::ScaleMode", ConstantPixelSize, ScaleWithScreenSize)
 

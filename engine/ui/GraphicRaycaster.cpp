@@ -129,7 +129,11 @@ Camera* GraphicRaycaster::eventCamera() const {
 }
 
 void GraphicRaycaster::Raycast(const PointerEventData& e, std::vector<RaycastResult>& results) {
-    Canvas* c = canvas();
+    if (m_CanvasVersion != detail::SceneContentVersion()) {
+        m_Canvas = canvas();
+        m_CanvasVersion = detail::SceneContentVersion();
+    }
+    Canvas* c = m_Canvas;
     if (!c || !c->isActiveAndEnabled()) return;
     PointerOnCanvas probe;
     probe.screen = e.position;
@@ -163,8 +167,13 @@ void GraphicRaycaster::Raycast(const PointerEventData& e, std::vector<RaycastRes
         HitProbe& at = m_Probes[static_cast<std::size_t>(i)];
         const RectTransform* rt = node.rect;
         if (node.parent < 0) {
-            at.local = transform().InverseTransformPoint(probe.world);
-            at.rotation = transform().rotation();
+            if (const std::uint64_t pose = transform().poseVersion(); pose != m_PoseVersion) {
+                m_WorldToLocal = transform().worldToLocalMatrix();
+                m_Rotation = transform().rotation();
+                m_PoseVersion = pose;
+            }
+            at.local = m_WorldToLocal.MultiplyPoint3x4(probe.world);
+            at.rotation = m_Rotation;
             at.size = rt == nullptr ? Vector2::zero() : rt->rectSize();
         } else {
             const HitProbe& above = m_Probes[static_cast<std::size_t>(node.parent)];

@@ -4,6 +4,7 @@
 
 #include "engine/assets/TypeBuilderFwd.h"
 #include "engine/input/PointerEventData.h"
+#include "engine/math/Matrix4x4.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
@@ -91,6 +92,13 @@ private:
     std::vector<HitMask> m_Masks;
     std::vector<HitTarget> m_Targets;
     std::vector<HitProbe> m_Probes;
+    // The canvas on this object, looked up again when the content moves on.
+    Canvas* m_Canvas = nullptr;
+    std::uint64_t m_CanvasVersion = ~std::uint64_t{0};
+    // The canvas's world-to-local matrix and world rotation while its pose stays at m_PoseVersion.
+    std::uint64_t m_PoseVersion = ~std::uint64_t{0};
+    Matrix4x4 m_WorldToLocal;
+    Quaternion m_Rotation;
     const Canvas* m_BuiltFor = nullptr;
     std::uint64_t m_BuiltContent = ~std::uint64_t{0};
     std::uint64_t m_BuiltSwitches = ~std::uint64_t{0};
