@@ -1,11 +1,9 @@
 #include "game/RunnerSteering.h"
 
-#include "levels/LevelsTypes.h"
 #include "levels/phases/SurferPhase.h"
 #include "levels/runner/RunnerContent.h"
 #include "tests/support/RunnerTestSupport.h"
 
-#include "engine/input/InputSystem.h"
 #include "engine/object/SceneObject.h"
 #include "engine/object/Transform.h"
 #include "engine/testing/World.h"
@@ -31,10 +29,7 @@ struct ChangeCase {
 class SteeringChange : public ::testing::TestWithParam<ChangeCase> {
 protected:
     void SetUp() override {
-        RegisterLevelsTypes();
-        engine::EnsureInputSystem();
-        HeroRig::Ground();
-        hero = HeroRig::MakeHero();
+        hero = HeroRig::MakeHeroOnGround();
         hero.runner->Init(&HeroRig::Track({0, 0, 0}, {0, 0, 30}));
         phase = &SceneObject::Create("Phase");
         phase->AddComponent<SurferPhase>();

@@ -6,12 +6,14 @@
 #include "engine/anim/AnimatorController.h"
 #include "engine/assets/DataAsset.h"
 #include "engine/input/Input.h"
+#include "engine/input/InputSystem.h"
 #include "engine/object/Layers.h"
 #include "engine/object/SceneObject.h"
 #include "engine/object/Transform.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PrimitiveColliders.h"
 #include "engine/spline/SplineContainer.h"
+#include "levels/LevelsTypes.h"
 #include "levels/runner/Cube.h"
 #include "levels/runner/CubeStackManager.h"
 #include "levels/runner/RunnerContent.h"
@@ -101,6 +103,14 @@ inline engine::SceneObject& Box(const char* name, const engine::Vector3& center,
 // Flat ground with its top at y = 0.
 inline engine::SceneObject& Ground() {
     return Box("Ground", {0.0f, -0.5f, 50.0f}, {20.0f, 1.0f, 200.0f}, RunnerContent::k_GroundLayer, "");
+}
+
+// What a runner test starts from: the levels' types, the input system, flat ground and a hero on it.
+inline Hero MakeHeroOnGround() {
+    RegisterLevelsTypes();
+    engine::EnsureInputSystem();
+    Ground();
+    return MakeHero();
 }
 
 // A straight track from `from` to `to`.

@@ -1,5 +1,4 @@
 #include "levels/runner/SurferCharacterController.h"
-#include "levels/LevelsTypes.h"
 #include "levels/ZR_LevelController.h"
 #include "levels/runner/Cube.h"
 #include "levels/runner/CubeStackManager.h"
@@ -8,7 +7,6 @@
 #include "tests/support/RunnerTestSupport.h"
 
 #include "engine/input/Input.h"
-#include "engine/input/InputSystem.h"
 #include "engine/object/Destroy.h"
 #include "engine/object/Layers.h"
 #include "engine/object/SceneObject.h"
@@ -51,10 +49,7 @@ struct RunCase {
 class RunnerFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        RegisterLevelsTypes();
-        engine::EnsureInputSystem();
-        HeroRig::Ground();
-        hero = HeroRig::MakeHero();
+        hero = HeroRig::MakeHeroOnGround();
         ZR_LevelController::OnEndPhase.Add(this, &RunnerFixture::CountEnd);
     }
     void TearDown() override { ZR_LevelController::OnEndPhase.Remove(this, &RunnerFixture::CountEnd); }
