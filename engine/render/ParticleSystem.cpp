@@ -3,11 +3,18 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/math/Mathf.h"
+#include "engine/math/Quaternion.h"
 #include "engine/object/SceneObject.h"
 #include "engine/object/Transform.h"
 #include "engine/render/RenderSystems.h"
 
 namespace engine {
+
+namespace {
+// The pull of a gravity modifier of 1, as the physics' default gravity.
+constexpr float k_Gravity = 9.81f;
+} // namespace
 
 ParticleSystem::ParticleSystem() {
     s_All.push_back(this);
@@ -104,8 +111,24 @@ void ParticleSystem::Spawn(int count, const EmitParams& params) {
         p.startColor = params.startColor ? *params.startColor : main.startColor;
         const Vector3 origin = world ? transform().position() : Vector3::zero();
         p.position = params.position ? *params.position : origin;
-        const Vector3 forward = world ? transform().forward() : Vector3::forward();
-        p.velocity = params.velocity ? *params.velocity : forward * main.startSpeed.Evaluate(cycle, Roll());
+        if (params.velocity) {
+            p.velocity = *params.velocity;
+        } else {
+            const float speed = main.startSpeed.Evaluate(cycle, Roll());
+            Vector3 direction = Vector3::forward();
+            if (shape.enabled) {
+                // Even over the cap: the cosine of the angle off the axis is uniform.
+                const float cosine = 1.0f - Roll() * (1.0f - std::cos(shape.angle * Mathf::Deg2Rad));
+                const float sine = std::sqrt(std::max(0.0f, 1.0f - cosine * cosine));
+                const float turn = Roll() * 2.0f * Mathf::PI;
+                direction = {sine * std::cos(turn), sine * std::sin(turn), cosine};
+            }
+            p.velocity = (world ? transform().rotation() * direction : direction) * speed;
+        }
+        if (!params.startColor && !main.startColorPalette.empty()) {
+            const auto n = main.startColorPalette.size();
+            p.startColor = main.startColorPalette[std::min(n - 1, static_cast<std::size_t>(Roll() * n))];
+        }
         m_Particles.push_back(p);
         ++m_Emitted;
     }
@@ -131,8 +154,16 @@ Vector3 ParticleSystem::WorldPosition(const Particle& p) const {
 }
 
 void ParticleSystem::Step(float dt) {
+    Vector3 gravity = Vector3::zero();
+    if (main.gravityModifier != 0.0f) {
+        gravity = Vector3(0.0f, -k_Gravity * main.gravityModifier, 0.0f);
+        // Local particles live in the system's turned frame: the world's down as seen from there.
+        if (main.simulationSpace == ParticleSystemSimulationSpace::Local)
+            gravity = Quaternion::Inverse(transform().rotation()) * gravity;
+    }
     for (Particle& p : m_Particles) {
         p.remainingLifetime -= dt;
+        p.velocity += gravity * dt;
         p.position += p.velocity * dt;
     }
     std::erase_if(m_Particles, [](const Particle& p) { return p.remainingLifetime <= 0.0f; });

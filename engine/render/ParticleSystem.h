@@ -62,6 +62,10 @@ public:
         MinMaxCurve startSpeed{5.0f};
         MinMaxCurve startSize{1.0f};
         Color startColor = Color::white();
+        // When not empty, each particle takes one of these at random instead of startColor.
+        std::vector<Color> startColorPalette;
+        // Pulls the particles towards the world's down by this many times 9.81 units per second squared.
+        float gravityModifier = 0.0f;
         ParticleSystemSimulationSpace simulationSpace = ParticleSystemSimulationSpace::Local;
         float simulationSpeed = 1.0f;
         bool playOnAwake = true;
@@ -77,8 +81,17 @@ public:
         static void Reflect(TypeBuilder<EmissionModule>& t);
     };
 
+    // Which way particles leave: off, all along the system's forward axis; on, each in a random
+    // direction within `angle` degrees of it (evenly over the cone's cap).
+    struct ShapeModule {
+        bool enabled = false;
+        float angle = 25.0f;
+        static void Reflect(TypeBuilder<ShapeModule>& t);
+    };
+
     MainModule main;
     EmissionModule emission;
+    ShapeModule shape;
 
     void Play(bool withChildren = true);
     void Stop(bool withChildren = true,

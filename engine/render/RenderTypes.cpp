@@ -46,12 +46,19 @@ void ParticleSystem::MainModule::Reflect(TypeBuilder<ParticleSystem::MainModule>
     t.Field("startSpeed", &M::startSpeed);
     t.Field("startSize", &M::startSize);
     t.Field("startColor", &M::startColor);
+    t.Field("startColorPalette", &M::startColorPalette);
+    t.Field("gravityModifier", &M::gravityModifier);
     t.Field("simulationSpace", &M::simulationSpace);
     t.Field("simulationSpeed", &M::simulationSpeed);
     t.Field("playOnAwake", &M::playOnAwake);
     t.Field("useUnscaledTime", &M::useUnscaledTime);
     t.Field("maxParticles", &M::maxParticles);
     t.Field("scalingMode", &M::scalingMode);
+}
+
+void ParticleSystem::ShapeModule::Reflect(TypeBuilder<ParticleSystem::ShapeModule>& t) {
+    t.Field("enabled", &ParticleSystem::ShapeModule::enabled);
+    t.Field("angle", &ParticleSystem::ShapeModule::angle);
 }
 
 void ParticleSystem::EmissionModule::Reflect(TypeBuilder<ParticleSystem::EmissionModule>& t) {
@@ -123,6 +130,7 @@ void ParticleSystem::Reflect(TypeBuilder<ParticleSystem>& t) {
     t.Base<Component>();
     t.Field("main", &ParticleSystem::main);
     t.Field("emission", &ParticleSystem::emission);
+    t.Field("shape", &ParticleSystem::shape);
     t.Field("randomSeed", &ParticleSystem::randomSeed);
 }
 

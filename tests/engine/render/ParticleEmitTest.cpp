@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -151,6 +152,59 @@ TEST_F(ParticleEmit, ParticlesMoveByTheirVelocityInWorldSpace) {
     EXPECT_LT(Vector3::Distance(ps->particles()[0].position, {10, 0, 1}), 1e-5f);
     ps->transform().position({0, 0, 0}); // world particles stay where they were
     EXPECT_LT(Vector3::Distance(ps->WorldPosition(ps->particles()[0]), {10, 0, 1}), 1e-5f);
+}
+
+// Confetti: a cone of directions around the system's forward axis, colours from a palette.
+TEST_F(ParticleEmit, AConeSpreadsDirectionsWithinItsAngleAndAPaletteGivesItsColours) {
+    ps->main.startSpeed = 2.0f;
+    ps->shape.enabled = true;
+    ps->shape.angle = 30.0f;
+    const std::vector<Color> palette = {Color::red(), Color::green(), Color::blue()};
+    ps->main.startColorPalette = palette;
+    ps->randomSeed = 5;
+    ps->Restart();
+    ps->Emit(300);
+    float widest = 0.0f;
+    std::vector<int> seen(palette.size(), 0);
+    for (const Particle& p : ps->particles()) {
+        EXPECT_NEAR(p.velocity.magnitude(), 2.0f, 1e-4f);
+        const float off = Vector3::Angle(p.velocity, Vector3::forward());
+        EXPECT_LE(off, 30.0f + 1e-3f);
+        widest = std::max(widest, off);
+        const auto at = std::find(palette.begin(), palette.end(), p.startColor);
+        ASSERT_NE(at, palette.end());
+        ++seen[static_cast<std::size_t>(at - palette.begin())];
+    }
+    EXPECT_GT(widest, 25.0f) << "the directions fill the cone";
+    for (int count : seen)
+        EXPECT_GT(count, 50);
+    // Without the cone and the palette every particle leaves along the axis in startColor.
+    ps->shape.enabled = false;
+    ps->main.startColorPalette.clear();
+    ps->Restart();
+    ps->Emit(3);
+    for (const Particle& p : ps->particles()) {
+        EXPECT_EQ(p.velocity, (Vector3{0, 0, 2}));
+        EXPECT_EQ(p.startColor, Color::red());
+    }
+}
+
+// A system turned to shoot upwards: its local particles still fall towards the world's down.
+TEST_F(ParticleEmit, GravityPullsParticlesTowardsTheWorldsDownInEitherSpace) {
+    ps->transform().rotation(Quaternion::Euler(-90.0f, 0.0f, 0.0f)); // forward is up
+    ps->main.startSpeed = 0.0f;
+    ps->main.gravityModifier = 2.0f;
+    for (const auto space : {ParticleSystemSimulationSpace::Local, ParticleSystemSimulationSpace::World}) {
+        ps->main.simulationSpace = space;
+        ps->Restart();
+        ps->Emit(1);
+        world.Step(10, 0.1);
+        const Vector3 fell = ps->WorldPosition(ps->particles()[0]) - Vector3{10, 0, 0};
+        // Ten steps of v += g dt, then x += v dt: 9.81 * 2 * 0.1^2 * (1 + ... + 10).
+        EXPECT_NEAR(fell.y, -9.81f * 2.0f * 0.01f * 55.0f, 1e-3f);
+        EXPECT_NEAR(fell.x, 0.0f, 1e-4f);
+        EXPECT_NEAR(fell.z, 0.0f, 1e-4f);
+    }
 }
 
 TEST_F(ParticleEmit, EmitStopsAtMaxParticles) {
