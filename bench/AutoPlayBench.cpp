@@ -93,6 +93,15 @@ double Percentile(std::vector<double> values, double fraction) {
     return values[std::min(index, values.size() - 1)];
 }
 
+// The player of the auto-play of seed 1 on a data folder of its own, its log kept to errors.
+engine::PlayerOptions SeedOnePlayer(const std::filesystem::path& folder) {
+    engine::PlayerOptions options;
+    options.seed = 1;
+    options.dataDir = folder.string();
+    options.logLevel = engine::LogLevel::Error;
+    return options;
+}
+
 void BM_AutoPlayChapter1(benchmark::State& state) {
     const auto folder =
         std::filesystem::temp_directory_path() / ("zr-bench-autoplay-" + std::to_string(::getpid()));
@@ -137,10 +146,7 @@ void BM_AutoPlayChapter1(benchmark::State& state) {
         haveLast = false;
         frameOfRun = 0;
         state.ResumeTiming();
-        engine::PlayerOptions options;
-        options.seed = 1;
-        options.dataDir = folder.string();
-        options.logLevel = engine::LogLevel::Error;
+        const engine::PlayerOptions options = SeedOnePlayer(folder);
         AutoPlay::Options autoplay;
         autoplay.seed = 1;
         autoplay.chapters = 1;
@@ -182,10 +188,7 @@ void IdleFrame(benchmark::State& state, const std::string& waitingFor) {
     std::filesystem::create_directories(folder);
     engine::detail::ResetEngine();
     PrepareGame();
-    engine::PlayerOptions options;
-    options.seed = 1;
-    options.dataDir = folder.string();
-    options.logLevel = engine::LogLevel::Error;
+    const engine::PlayerOptions options = SeedOnePlayer(folder);
     AutoPlay::Options autoplay;
     autoplay.seed = 1;
     bool reached = false;

@@ -45,6 +45,19 @@ int Count(const std::string& text, const std::string& part) {
     return count;
 }
 
+// Every part found in `text`, each after the one before it.
+template <size_t N>
+::testing::AssertionResult InOrder(const std::string& text, const char* const (&parts)[N]) {
+    size_t at = 0;
+    for (const char* part : parts) {
+        const size_t found = text.find(part, at);
+        if (found == std::string::npos)
+            return ::testing::AssertionFailure() << part << "\nafter offset " << at << " of\n" << text;
+        at = found + 1;
+    }
+    return ::testing::AssertionSuccess();
+}
+
 // The first chapter won level by level, with the end screens' pay (80 coins each in chapter 1), and
 // the same seed plays it byte for byte.
 TEST(AutoPlay, SeedOneWinsBothLevelsOfChapterOneTheSameWayTwice) {
@@ -173,12 +186,7 @@ TEST(AutoPlay, TwoChaptersGoThroughTheMenuAndTheThreeForcedUpgradesTheSameWayTwi
         "autoplay: design events: Complete 12 Start 12 Tiles 8 UpgradedSkillTree 3\n",
         "autoplay: result: completed\n",
     };
-    size_t at = 0;
-    for (const char* line : inOrder) {
-        const size_t found = first.lines.find(line, at);
-        ASSERT_NE(found, std::string::npos) << line << "\nafter offset " << at << " of\n" << first.lines;
-        at = found + 1;
-    }
+    ASSERT_TRUE(InOrder(first.lines, inOrder));
     EXPECT_EQ(Count(first.lines, "skill tree: claim "), 3) << first.lines;
     EXPECT_EQ(Count(first.lines, "main menu: start"), 3) << first.lines;
     // The leaderboard opens over the menu each time it loads and takes every tap until it is closed.
@@ -220,12 +228,7 @@ TEST(AutoPlay, MenuActionsPauseLeaveSwitchAndPickOnTheWay) {
         "autoplay: design events: Complete 13 Fail 1 Start 14 Tiles 8 UpgradedSkillTree 3\n",
         "autoplay: result: completed\n",
     };
-    size_t at = 0;
-    for (const char* line : inOrder) {
-        const size_t found = played.lines.find(line, at);
-        ASSERT_NE(found, std::string::npos) << line << "\nafter offset " << at << " of\n" << played.lines;
-        at = found + 1;
-    }
+    ASSERT_TRUE(InOrder(played.lines, inOrder));
     EXPECT_EQ(Count(played.lines, "menu: left the level"), 1) << played.lines;
 }
 
