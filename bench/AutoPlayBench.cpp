@@ -180,8 +180,8 @@ void BM_AutoPlayChapter1(benchmark::State& state) {
 
 // Plays chapter 1 until the auto-play's state first contains `waitingFor`, then times single frames
 // there with the pointer up (the auto-play had just pressed it: the press waits until the timing is
-// over), and quits.
-void IdleFrame(benchmark::State& state, const std::string& waitingFor) {
+// over) after `settleFrames` more, and quits.
+void IdleFrame(benchmark::State& state, const std::string& waitingFor, int settleFrames = 120) {
     const auto folder =
         std::filesystem::temp_directory_path() / ("zr-bench-idle-" + std::to_string(::getpid()));
     std::filesystem::remove_all(folder);
@@ -196,7 +196,7 @@ void IdleFrame(benchmark::State& state, const std::string& waitingFor) {
         if (reached || now.find(waitingFor) == std::string::npos) return;
         reached = true;
         engine::Input::FeedMouseButton(0, false);
-        for (int i = 0; i < 120; ++i) // the release, hover and any settling
+        for (int i = 0; i < settleFrames; ++i) // the release, hover and any settling
             player.StepFrame();
         for (auto _ : state) {
             bench::CountedRegion counted;
@@ -216,6 +216,11 @@ void IdleFrame(benchmark::State& state, const std::string& waitingFor) {
 void BM_GameplayIdleRunner(benchmark::State& state) {
     IdleFrame(state, "waiting to start");
 }
+// A minute later: the stack's spring (a slow, small wobble after the last pickup) has come to rest, so
+// nothing in the scene moves at all.
+void BM_GameplayIdleRunnerSettled(benchmark::State& state) {
+    IdleFrame(state, "waiting to start", 3600);
+}
 void BM_GameplayIdleShop(benchmark::State& state) {
     IdleFrame(state, "waiting for a purchase");
 }
@@ -223,5 +228,6 @@ void BM_GameplayIdleShop(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(BM_GameplayIdleRunner);
+BENCHMARK(BM_GameplayIdleRunnerSettled);
 BENCHMARK(BM_GameplayIdleShop);
 BENCHMARK(BM_AutoPlayChapter1)->Unit(benchmark::kMillisecond)->Iterations(1);

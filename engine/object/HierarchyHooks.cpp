@@ -5,6 +5,7 @@ namespace {
 
 constinit HierarchyListener g_Listener = nullptr;
 constinit std::uint64_t g_ContentVersion = 0;
+constinit std::uint64_t g_LayersVersion = 0;
 
 } // namespace
 
@@ -18,6 +19,14 @@ std::uint64_t SceneContentVersion() noexcept {
 
 void SceneContentChanged() noexcept {
     ++g_ContentVersion;
+}
+
+std::uint64_t LayersVersion() noexcept {
+    return g_LayersVersion;
+}
+
+void LayerChanged() noexcept {
+    ++g_LayersVersion;
 }
 
 void HierarchyChanged(Transform& changed) {

@@ -22,4 +22,9 @@ void HierarchyChanged(Transform& changed);
 std::uint64_t SceneContentVersion() noexcept;
 void SceneContentChanged() noexcept;
 
+// Moves on whenever an object's layer is set to another one (what a physics query kept holds while
+// it stays). Main thread.
+std::uint64_t LayersVersion() noexcept;
+void LayerChanged() noexcept;
+
 } // namespace engine::detail

@@ -56,7 +56,9 @@ void SceneObject::layer(int value) {
                    name() + "\"");
         return;
     }
+    if (value == m_Layer) return;
     m_Layer = value;
+    detail::LayerChanged();
 }
 
 bool SceneObject::activeInHierarchy() const noexcept {

@@ -7,11 +7,23 @@
 #include "engine/runtime/SceneRegistry.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 namespace engine {
 namespace {
+
+// Bit for bit: a setter handed the value already stored changes nothing, so the pose keeps its
+// version (and whatever was kept against it stays valid); -0 against 0 or a NaN still counts.
+bool SameBits(const Vector3& a, const Vector3& b) {
+    return std::bit_cast<std::array<std::uint32_t, 3>>(a) == std::bit_cast<std::array<std::uint32_t, 3>>(b);
+}
+bool SameBits(const Quaternion& a, const Quaternion& b) {
+    return std::bit_cast<std::array<std::uint32_t, 4>>(a) == std::bit_cast<std::array<std::uint32_t, 4>>(b);
+}
 
 // The signed scale of a matrix along the axes of `rotation` (exact without skew, keeps mirroring).
 Vector3 ScaleAlong(const Matrix4x4& m, const Quaternion& rotation) {
@@ -24,19 +36,23 @@ Vector3 ScaleAlong(const Matrix4x4& m, const Quaternion& rotation) {
 } // namespace
 
 void Transform::localPosition(const Vector3& value) {
+    if (SameBits(value, m_LocalPosition)) return;
     m_LocalPosition = value;
     Changed();
 }
 void Transform::localRotation(const Quaternion& value) {
+    if (SameBits(value, m_LocalRotation)) return;
     m_LocalRotation = value;
     Changed();
 }
 void Transform::localScale(const Vector3& value) {
+    if (SameBits(value, m_LocalScale)) return;
     m_LocalScale = value;
     Changed();
 }
 
 void Transform::SetLocalPositionAndRotation(const Vector3& position, const Quaternion& rotation) {
+    if (SameBits(position, m_LocalPosition) && SameBits(rotation, m_LocalRotation)) return;
     m_LocalPosition = position;
     m_LocalRotation = rotation;
     Changed();
@@ -52,8 +68,7 @@ Vector3 Transform::position() const {
 }
 
 void Transform::position(const Vector3& value) {
-    m_LocalPosition = m_Parent != nullptr ? m_Parent->InverseTransformPoint(value) : value;
-    Changed();
+    localPosition(m_Parent != nullptr ? m_Parent->InverseTransformPoint(value) : value);
 }
 
 Quaternion Transform::rotation() const {
@@ -61,8 +76,7 @@ Quaternion Transform::rotation() const {
 }
 
 void Transform::rotation(const Quaternion& value) {
-    m_LocalRotation = m_Parent != nullptr ? Quaternion::Inverse(m_Parent->rotation()) * value : value;
-    Changed();
+    localRotation(m_Parent != nullptr ? Quaternion::Inverse(m_Parent->rotation()) * value : value);
 }
 
 Vector3 Transform::lossyScale() const {
@@ -240,8 +254,7 @@ void Transform::Translate(const Vector3& translation, Space relativeTo) {
 void Transform::Rotate(const Vector3& eulerDegrees, Space relativeTo) {
     const Quaternion delta = Quaternion::Euler(eulerDegrees);
     if (relativeTo == Space::Self) {
-        m_LocalRotation = m_LocalRotation * delta;
-        Changed();
+        localRotation(m_LocalRotation * delta);
     } else {
         rotation(delta * rotation());
     }
@@ -250,8 +263,7 @@ void Transform::Rotate(const Vector3& eulerDegrees, Space relativeTo) {
 void Transform::Rotate(const Vector3& axis, float angleDegrees, Space relativeTo) {
     const Quaternion delta = Quaternion::AngleAxis(angleDegrees, axis);
     if (relativeTo == Space::Self) {
-        m_LocalRotation = m_LocalRotation * delta;
-        Changed();
+        localRotation(m_LocalRotation * delta);
     } else {
         rotation(delta * rotation());
     }

@@ -74,7 +74,8 @@ public:
     void up(const Vector3& value) { rotation(Quaternion::FromToRotation(Vector3::up(), value)); }
 
     // Changes of the pose, without reading it back: every change of this transform's local values or
-    // parent takes a new number from one process-wide count, so a later change has a larger number.
+    // parent takes a new number from one process-wide count, so a later change has a larger number; a
+    // setter handed the value already stored (bit for bit) changes nothing and takes none.
     // `poseVersion()` is the largest of this transform and its ancestors: while it stays the same, so
     // do the world position, rotation and scale (how the physics sees that a collider has not moved).
     std::uint64_t localVersion() const noexcept { return m_Version; }

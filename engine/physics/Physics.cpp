@@ -1,6 +1,7 @@
 #include "engine/physics/Physics.h"
 
 #include "engine/log/Log.h"
+#include "engine/object/HierarchyHooks.h"
 #include "engine/object/SceneObject.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/ShapeFactory.h"
@@ -13,7 +14,10 @@
 #include <BulletCollision/NarrowPhaseCollision/btVoronoiSimplexSolver.h>
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace engine {
 
@@ -35,10 +39,7 @@ std::vector<RaycastHit>& HitScratch() {
     return scratch;
 }
 
-struct Found {
-    Collider* collider;
-    float distance;
-};
+using Found = detail::QueryFound;
 
 std::vector<Found>& FoundScratch() {
     static std::vector<Found> scratch;
@@ -58,6 +59,79 @@ void SortFound(std::vector<Found>& found) {
         if (a.distance != b.distance) return a.distance < b.distance;
         return a.collider->GetInstanceID() < b.collider->GetInstanceID();
     });
+}
+
+// ---- remembered answers ------------------------------------------------------------------------
+// A runner standing still asks the same questions of an unchanged world every step; the last few
+// answers are kept and handed back while the question and the world's state are what they were.
+
+enum class QueryKind : std::uint32_t { Ray = 1, Sphere, OverlapSphere, OverlapBox };
+
+class Question {
+public:
+    Question(QueryKind kind, int mask, bool triggers) : m_Mask(mask) {
+        Add(static_cast<std::uint32_t>(kind));
+        Add(static_cast<std::uint32_t>(mask));
+        Add(triggers ? 1u : 0u);
+    }
+    Question& operator<<(float value) { return Add(std::bit_cast<std::uint32_t>(value)); }
+    Question& operator<<(const Vector3& v) { return *this << v.x << v.y << v.z; }
+    Question& operator<<(const Quaternion& q) { return *this << q.x << q.y << q.z << q.w; }
+    const std::array<std::uint32_t, detail::RememberedQuery::k_Words>& words() const { return m_Words; }
+    int mask() const { return m_Mask; }
+
+private:
+    Question& Add(std::uint32_t word) {
+        m_Words.at(m_Count++) = word;
+        return *this;
+    }
+    std::array<std::uint32_t, detail::RememberedQuery::k_Words> m_Words{};
+    std::size_t m_Count = 0;
+    int m_Mask = 0;
+};
+
+// Whether a query of `triggers` reports trigger colliders (the global switch is part of the question).
+bool HitsTriggers(const PhysicsWorld& w, QueryTriggerInteraction triggers) {
+    return triggers == QueryTriggerInteraction::UseGlobal ? w.queriesHitTriggers
+                                                          : triggers == QueryTriggerInteraction::Collide;
+}
+
+// Whether nothing on the layers of `r`'s mask has changed since it was asked.
+bool StillHolds(const PhysicsWorld& w, const detail::RememberedQuery& r) {
+    if (r.layers != detail::LayersVersion()) return false;
+    for (std::uint32_t mask = static_cast<std::uint32_t>(r.mask); mask != 0; mask &= mask - 1) {
+        if (w.layerPlaced[static_cast<std::size_t>(std::countr_zero(mask))] > r.placements) return false;
+    }
+    return true;
+}
+
+// The kept answer to `question`, if it still holds; call after FlushPending.
+const detail::RememberedQuery* Recall(PhysicsWorld& w, const Question& question) {
+    for (const detail::RememberedQuery& r : w.remembered) {
+        if (r.used && r.question == question.words() && StillHolds(w, r)) {
+            ++w.recalled;
+            return &r;
+        }
+    }
+    return nullptr;
+}
+
+// Where to keep a fresh answer: the slot of the same question if there is one, else the oldest.
+detail::RememberedQuery& Remember(PhysicsWorld& w, const Question& question) {
+    detail::RememberedQuery* slot = nullptr;
+    for (detail::RememberedQuery& r : w.remembered) {
+        if (r.used && r.question == question.words()) slot = &r;
+    }
+    if (slot == nullptr) {
+        slot = &w.remembered[w.nextRemembered];
+        w.nextRemembered = (w.nextRemembered + 1) % w.remembered.size();
+    }
+    slot->used = true;
+    slot->question = question.words();
+    slot->mask = question.mask();
+    slot->placements = w.placements;
+    slot->layers = detail::LayersVersion();
+    return *slot;
 }
 
 // How far a query along `direction` must reach to leave every collider's box behind.
@@ -193,6 +267,12 @@ void Raycast(const Vector3& origin, const Vector3& direction, float maxDistance,
     const Vector3 dir = direction.normalized();
     if (dir == Vector3::zero() || !(maxDistance > 0.0f)) return;
     const float length = ReachOf(w, origin, maxDistance);
+    Question question(QueryKind::Ray, mask, HitsTriggers(w, triggers));
+    question << origin << dir << length;
+    if (const detail::RememberedQuery* kept = Recall(w, question)) {
+        hits = kept->hits;
+        return;
+    }
     RayCollector collector;
     collector.world = &w;
     collector.out = &hits;
@@ -203,6 +283,7 @@ void Raycast(const Vector3& origin, const Vector3& direction, float maxDistance,
     collector.length = length;
     w.world.rayTest(collector.from, collector.to, collector);
     SortHits(hits);
+    Remember(w, question).hits = hits;
 }
 
 void SphereCast(const Vector3& origin, float radius, const Vector3& direction, float maxDistance, int mask,
@@ -211,6 +292,13 @@ void SphereCast(const Vector3& origin, float radius, const Vector3& direction, f
     w.FlushPending();
     const Vector3 dir = direction.normalized();
     if (dir == Vector3::zero() || !(maxDistance > 0.0f) || !(radius > 0.0f)) return;
+    const float length = ReachOf(w, origin, maxDistance);
+    Question question(QueryKind::Sphere, mask, HitsTriggers(w, triggers));
+    question << origin << radius << dir << length;
+    if (const detail::RememberedQuery* kept = Recall(w, question)) {
+        hits = kept->hits;
+        return;
+    }
     // Colliders the sphere starts in are hit at once.
     std::vector<Found>& start = FoundScratch();
     Overlap(
@@ -227,7 +315,6 @@ void SphereCast(const Vector3& origin, float radius, const Vector3& direction, f
         hit.distance = 0.0f;
         hits.push_back(hit);
     }
-    const float length = ReachOf(w, origin, maxDistance);
     btSphereShape sphere(radius);
     SweepCollector collector;
     collector.world = &w;
@@ -240,6 +327,7 @@ void SphereCast(const Vector3& origin, float radius, const Vector3& direction, f
     const btTransform to(btQuaternion::getIdentity(), ToBt(origin + dir * length));
     w.world.convexSweepTest(&sphere, from, to, collector, 0.0f);
     SortHits(hits);
+    Remember(w, question).hits = hits;
 }
 
 int CopyHits(const std::vector<RaycastHit>& hits, std::span<RaycastHit> results) {
@@ -400,9 +488,18 @@ namespace {
 void OverlapSphereInto(const Vector3& center, float radius, int mask, QueryTriggerInteraction triggers,
                        std::vector<Found>& found) {
     if (!(radius >= 0.0f)) return;
+    PhysicsWorld& w = PhysicsWorld::Get();
+    w.FlushPending();
+    Question question(QueryKind::OverlapSphere, mask, HitsTriggers(w, triggers));
+    question << center << radius;
+    if (const detail::RememberedQuery* kept = Recall(w, question)) {
+        found = kept->found;
+        return;
+    }
     Overlap(
-        PhysicsWorld::Get(), Bounds(center, Vector3::one() * (2.0f * radius)), center, mask, triggers,
+        w, Bounds(center, Vector3::one() * (2.0f * radius)), center, mask, triggers,
         [&](Collider&, const ColliderShape& shape) { return SphereTouches(shape, center, radius); }, found);
+    Remember(w, question).found = found;
 }
 
 void OverlapBoxInto(const Vector3& center, const Vector3& halfExtents, const Quaternion& orientation,
@@ -412,9 +509,18 @@ void OverlapBoxInto(const Vector3& center, const Vector3& halfExtents, const Qua
     query.center = center;
     query.rotation = orientation;
     query.halfExtents = Vector3(std::fabs(halfExtents.x), std::fabs(halfExtents.y), std::fabs(halfExtents.z));
+    PhysicsWorld& w = PhysicsWorld::Get();
+    w.FlushPending();
+    Question question(QueryKind::OverlapBox, mask, HitsTriggers(w, triggers));
+    question << center << query.halfExtents << orientation;
+    if (const detail::RememberedQuery* kept = Recall(w, question)) {
+        found = kept->found;
+        return;
+    }
     Overlap(
-        PhysicsWorld::Get(), query.bounds(), center, mask, triggers,
+        w, query.bounds(), center, mask, triggers,
         [&](Collider& c, const ColliderShape& shape) { return BoxTouches(query, c, shape); }, found);
+    Remember(w, question).found = found;
 }
 
 } // namespace

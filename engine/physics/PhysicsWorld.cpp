@@ -156,6 +156,15 @@ bool PhysicsWorld::MayTouch(const btCollisionObject* a, const btCollisionObject*
     return LayersMayTouch(a->getUserIndex2(), a->getUserIndex3(), b->getUserIndex2(), b->getUserIndex3());
 }
 
+void PhysicsWorld::Moved(const Collider& collider) noexcept {
+    layerPlaced[static_cast<std::size_t>(collider.sceneObject().layer() & 31)] = ++placements;
+}
+
+void PhysicsWorld::Moved(const Rigidbody& body) noexcept {
+    for (const Collider* c : body.m_Native->solids)
+        Moved(*c);
+}
+
 bool PhysicsWorld::AcceptsForQuery(const Collider& collider, int layerMask,
                                    QueryTriggerInteraction triggers) const {
     if (!collider.m_Native->inWorld && collider.m_Native->body == nullptr) return false;
@@ -214,6 +223,7 @@ void PhysicsWorld::AddCollider(Collider& collider) {
 
 void PhysicsWorld::PlaceCollider(Collider& collider) {
     ColliderNative& n = *collider.m_Native;
+    Moved(collider);
     n.world = collider.ShapeAt(n.position, n.rotation, n.scale);
     n.shape = MakeShape(n.world);
     n.shapeDirty = false;
@@ -247,6 +257,7 @@ void PhysicsWorld::PlaceCollider(Collider& collider) {
 void PhysicsWorld::FlushPending() {
     for (Collider* c : pending) {
         ColliderNative& n = *c->m_Native;
+        Moved(*c);
         const bool riding = n.body != nullptr;
         const int group = riding ? btBroadphaseProxy::DefaultFilter : btBroadphaseProxy::StaticFilter;
         const int mask = riding ? btBroadphaseProxy::AllFilter
@@ -260,6 +271,7 @@ void PhysicsWorld::FlushPending() {
 
 void PhysicsWorld::TakeOut(Collider& collider) {
     ColliderNative& n = *collider.m_Native;
+    Moved(collider);
     if (n.inWorld && n.object) world.removeCollisionObject(n.object.get());
     n.inWorld = false;
     if (n.pending) {
@@ -296,6 +308,7 @@ void PhysicsWorld::ForgetCollider(Collider& collider) {
         const auto solid = std::find(b.solids.begin(), b.solids.end(), &collider);
         if (solid != b.solids.end()) {
             b.solids.erase(solid);
+            Moved(*body); // the others lose their shape until the next sync
             // The shape may point at this collider's: drop it now, rebuild from the others later.
             if (b.inWorld) world.removeRigidBody(b.body.get());
             b.body->setCollisionShape(b.empty.get());
@@ -344,6 +357,7 @@ void PhysicsWorld::CollectRiders(Transform& at, const Rigidbody& body, std::vect
 
 void PhysicsWorld::AddBody(Rigidbody& body) {
     BodyNative& n = *body.m_Native;
+    Moved(body);
     if (!n.listed) {
         n.listed = true;
         n.index = bodies.size();
@@ -393,6 +407,7 @@ void PhysicsWorld::DetachJointsOf(const Rigidbody& body) {
 }
 
 void PhysicsWorld::RemoveBody(Rigidbody& body) {
+    Moved(body);
     DetachJointsOf(body);
     BodyNative& n = *body.m_Native;
     if (n.inWorld) world.removeRigidBody(n.body.get());
@@ -412,6 +427,7 @@ void PhysicsWorld::RemoveBody(Rigidbody& body) {
 }
 
 void PhysicsWorld::ForgetBody(Rigidbody& body) {
+    Moved(body);
     DetachJointsOf(body);
     BodyNative& n = *body.m_Native;
     if (n.inWorld) world.removeRigidBody(n.body.get());
@@ -429,6 +445,7 @@ void PhysicsWorld::ForgetBody(Rigidbody& body) {
 
 void PhysicsWorld::RebuildBodyShape(Rigidbody& body) {
     BodyNative& n = *body.m_Native;
+    Moved(body);
     const bool wasIn = n.inWorld;
     if (wasIn) world.removeRigidBody(n.body.get());
     n.compound.reset();
@@ -521,6 +538,7 @@ void PhysicsWorld::AddBodyToWorld(Rigidbody& body) {
     const bool hasShape = !body.m_Native->solids.empty();
     const int group = hasShape ? btBroadphaseProxy::DefaultFilter : 0;
     const int mask = hasShape ? btBroadphaseProxy::AllFilter : 0;
+    Moved(body);
     StoreFilter(rb);
     FlushPending(); // what was placed before the body enters before it, as it was placed
     world.addRigidBody(&rb, group, mask);
@@ -593,6 +611,7 @@ void PhysicsWorld::PlaceMoved(Collider& collider) {
     const Quaternion rotation = t.rotation();
     const bool rebuild = n.shapeDirty || !Near(scale, n.scale);
     if (!rebuild && position == n.position && rotation == n.rotation) return;
+    Moved(collider);
     n.position = position;
     n.rotation = rotation;
     if (rebuild) n.scale = scale;
@@ -645,6 +664,7 @@ void PhysicsWorld::SyncBody(Rigidbody& body) {
         n.writtenVersion = version;
         return;
     }
+    Moved(body);
     btRigidBody& rb = *n.body;
     rb.setWorldTransform(ToBt(position, rotation));
     if (!body.isKinematic()) {
@@ -695,6 +715,10 @@ void PhysicsWorld::Step(float dt) {
         body->m_Native->velocityBefore = body->m_Native->body->getLinearVelocity();
     }
     world.stepSimulation(dt, 0, dt);
+    // Bullet moves dynamic bodies (or, asleep, leaves them; telling the two apart is not worth it).
+    for (const Rigidbody* body : bodies) {
+        if (body->m_Native->inWorld && !body->isKinematic()) Moved(*body);
+    }
     for (std::size_t i = 0; i < bodies.size(); ++i)
         WriteBack(*bodies[i]);
     found.clear();

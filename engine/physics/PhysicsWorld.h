@@ -115,6 +115,26 @@ struct FoundContact {
     ContactPoint point; // as seen by a
 };
 
+// A collider an overlap found, with its distance from the query's centre.
+struct QueryFound {
+    Collider* collider = nullptr;
+    float distance = 0.0f;
+};
+
+// The answer to one recent query, kept with the question (every input bit for bit, its layer mask
+// among them) and the state of the world it was asked of: while nothing on its layers has changed,
+// the same question gets the same answer without asking Bullet again.
+struct RememberedQuery {
+    static constexpr std::size_t k_Words = 14;
+    std::array<std::uint32_t, k_Words> question{};
+    bool used = false;
+    int mask = 0;
+    std::uint64_t placements = 0;  // PhysicsWorld::placements when it was asked
+    std::uint64_t layers = 0;      // LayersVersion() then
+    std::vector<RaycastHit> hits;  // casts
+    std::vector<QueryFound> found; // overlaps
+};
+
 class FilteringDispatcher : public btCollisionDispatcher {
 public:
     using btCollisionDispatcher::btCollisionDispatcher;
@@ -204,6 +224,20 @@ struct PhysicsWorld {
     PairTable fresh;                         // filled by the step running now
     std::vector<FoundContact> found;
     bool stepping = false;
+
+    // Every change a query can see (a collider or body placed, moved, reshaped, taken in or out, a
+    // dynamic body stepped) takes the next number and marks the layers of the colliders it touched
+    // with it: an answer kept at number N holds while no layer of its mask has a larger one. A stack
+    // carried on a layer the runner's probes leave out moves without dropping their answers. Objects
+    // changing layer move the layers' own version; a changed trigger flag re-places the collider.
+    std::uint64_t placements = 0;
+    std::array<std::uint64_t, 32> layerPlaced{};
+    void Moved(const Collider& collider) noexcept;
+    void Moved(const Rigidbody& body) noexcept; // its solids
+    static constexpr std::size_t k_RememberedQueries = 8;
+    std::array<RememberedQuery, k_RememberedQueries> remembered;
+    std::size_t nextRemembered = 0;
+    std::uint64_t recalled = 0; // answers handed back from `remembered` (for tests)
 
     // Where the collider is in the world now (for solids: where their body is).
     static btTransform PoseOf(const Collider& collider);

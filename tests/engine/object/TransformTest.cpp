@@ -249,3 +249,76 @@ TEST_F(TransformTest, EveryPoseChangeRaisesThePoseVersionBelowIt) {
         EXPECT_LE(child.localVersion(), before) << "the child's own values did not change";
     }
 }
+
+// A setter handed what is already stored must keep the version (a runner snapped to the same ground
+// every step would otherwise make the physics re-place it and its stack every step); anything that
+// differs in a single bit is a change.
+TEST_F(TransformTest, SettersKeepTheVersionOnlyForTheValueAlreadyStored) {
+    struct Case {
+        const char* name;
+        void (*set)(Transform& t);
+        bool changes;
+    };
+    const std::vector<Case> cases = {
+        {"same local position",
+         [](Transform& t) {
+             t.localPosition({0, 2, 3});
+         },
+         false},
+        {"same local rotation", [](Transform& t) { t.localRotation(Quaternion::Euler(0, 40, 0)); }, false},
+        {"same local scale",
+         [](Transform& t) {
+             t.localScale({2, 2, 2});
+         },
+         false},
+        {"same local position and rotation",
+         [](Transform& t) {
+             t.SetLocalPositionAndRotation({0, 2, 3}, Quaternion::Euler(0, 40, 0));
+         },
+         false},
+        {"same world position", [](Transform& t) { t.position(t.position()); }, false},
+        {"same world rotation", [](Transform& t) { t.rotation(t.rotation()); }, false},
+        {"a zero turn in its own space",
+         [](Transform& t) {
+             t.Rotate({0, 0, 0}, Space::Self);
+         },
+         false},
+        {"a zero translation",
+         [](Transform& t) {
+             t.Translate({0, 0, 0});
+         },
+         false},
+        {"position moved in the last bit",
+         [](Transform& t) {
+             t.localPosition({0, 2, std::nextafter(3.0f, 4.0f)});
+         },
+         true},
+        {"minus zero for zero",
+         [](Transform& t) {
+             t.localPosition({-0.0f, 2, 3});
+         },
+         true},
+        {"rotation changed, position kept",
+         [](Transform& t) {
+             t.SetLocalPositionAndRotation({0, 2, 3}, Quaternion::Euler(0, 41, 0));
+         },
+         true},
+        {"scale changed",
+         [](Transform& t) {
+             t.localScale({2, 2, 3});
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Transform& parent = Make("P");
+        parent.localPosition({1, 0, 0}); // whole numbers: the world round trip is exact
+        Transform& t = Make("T", &parent);
+        t.localPosition({0, 2, 3});
+        t.localRotation(Quaternion::Euler(0, 40, 0));
+        t.localScale({2, 2, 2});
+        const std::uint64_t before = t.localVersion();
+        c.set(t);
+        EXPECT_EQ(t.localVersion() != before, c.changes);
+    }
+}

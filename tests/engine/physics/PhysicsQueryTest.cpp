@@ -1,12 +1,15 @@
 #include "tests/support/PhysicsTestSupport.h"
 
+#include "engine/object/Destroy.h"
 #include "engine/object/Layers.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/testing/World.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -351,6 +354,193 @@ TEST(PhysicsQueries, EachChangeReachesTheNextRayAndSphereCast) {
                                         QueryTriggerInteraction::Ignore));
         EXPECT_EQ(hit.collider->name(), c.firstHit) << "sphere cast";
     }
+}
+
+// A query asked again of a world that has not changed gets its kept answer; every change a query can
+// see must drop it. Each probe (ray and sphere cast straight down at x, sphere and box overlaps just
+// above the ground at x) is asked twice before the change (the second answer is the kept one) and
+// once after it.
+TEST(PhysicsQueries, AnswersKeptForARepeatedQueryFollowEveryChange) {
+    struct Case {
+        const char* name = "";
+        void (*prepare)(Collider& box2) = nullptr;
+        void (*change)(Collider& box2, Collider& ignored3) = nullptr;
+        bool step = false; // the change counts from the next step
+        float x = 0.0f;
+        const char* before = "";
+        const char* after = "";
+        QueryTriggerInteraction triggers = QueryTriggerInteraction::Ignore;
+    };
+    const std::vector<Case> cases = {
+        {.name = "static collider moved away",
+         .change =
+             [](Collider& b, Collider&) {
+                 b.transform().position({12, 0, 0});
+             },
+         .step = true,
+         .x = 2.3f,
+         .before = "box2",
+         .after = "ground"},
+        {.name = "static collider moved under the probe",
+         .change =
+             [](Collider& b, Collider&) {
+                 b.transform().position({12, 0, 0});
+             },
+         .step = true,
+         .x = 12.3f,
+         .before = "ground",
+         .after = "box2"},
+        {.name = "kinematic body moved away",
+         .prepare = [](Collider& b) { Body(b, true); },
+         .change =
+             [](Collider& b, Collider&) {
+                 b.transform().position({12, 0, 0});
+             },
+         .step = true,
+         .x = 2.3f,
+         .before = "box2",
+         .after = "ground"},
+        {.name = "dynamic body carried away by its velocity",
+         .prepare = [](Collider& b) { Body(b, false, false); },
+         .change =
+             [](Collider& b, Collider&) {
+                 b.GetComponent<Rigidbody>()->velocity({0, 0, 100});
+             },
+         .step = true,
+         .x = 2.3f,
+         .before = "box2",
+         .after = "ground"},
+        {.name = "collider resized",
+         .change =
+             [](Collider& b, Collider&) {
+                 static_cast<BoxCollider&>(b).size({0.2f, 0.2f, 0.2f});
+             },
+         .step = true,
+         .x = 2.3f,
+         .before = "box2",
+         .after = "ground"},
+        {.name = "collider disabled",
+         .change = [](Collider& b, Collider&) { b.enabled(false); },
+         .x = 2.3f,
+         .before = "box2",
+         .after = "ground"},
+        {.name = "collider enabled",
+         .prepare = [](Collider& b) { b.enabled(false); },
+         .change = [](Collider& b, Collider&) { b.enabled(true); },
+         .x = 2.3f,
+         .before = "ground",
+         .after = "box2"},
+        {.name = "object deactivated",
+         .change = [](Collider& b, Collider&) { b.sceneObject().SetActive(false); },
+         .x = 2.3f,
+         .before = "box2",
+         .after = "ground"},
+        {.name = "object destroyed",
+         .change = [](Collider& b, Collider&) { DestroyImmediate(b.sceneObject()); },
+         .x = 2.3f,
+         .before = "box2",
+         .after = "ground"},
+        {.name = "layer changed to Ignore Raycast",
+         .change = [](Collider& b, Collider&) { b.sceneObject().layer(2); },
+         .x = 2.3f,
+         .before = "box2",
+         .after = "ground"},
+        {.name = "layer changed from Ignore Raycast",
+         .change = [](Collider&, Collider& i) { i.sceneObject().layer(0); },
+         .x = 3,
+         .before = "ground",
+         .after = "ignored3"},
+        {.name = "made a trigger (the query ignores triggers)",
+         .change = [](Collider& b, Collider&) { b.isTrigger(true); },
+         .x = 2.3f,
+         .before = "box2",
+         .after = "ground"},
+        {.name = "queries told to ignore triggers",
+         .change = [](Collider&, Collider&) { Physics::queriesHitTriggers(false); },
+         .x = 5,
+         .before = "trigger5",
+         .after = "ground",
+         .triggers = QueryTriggerInteraction::UseGlobal},
+    };
+    using Probe = const char* (*)(float x, QueryTriggerInteraction triggers);
+    const std::vector<std::pair<const char*, Probe>> probes = {
+        {"ray",
+         [](float x, QueryTriggerInteraction t) {
+             RaycastHit hit;
+             const bool any =
+                 Physics::Raycast({x, 20, 0}, {0, -1, 0}, hit, 40.0f, Physics::k_DefaultRaycastLayers, t);
+             return any ? hit.collider->name().c_str() : "";
+         }},
+        {"sphere cast",
+         [](float x, QueryTriggerInteraction t) {
+             RaycastHit hit;
+             const bool any = Physics::SphereCast({x, 20, 0}, 0.1f, {0, -1, 0}, hit, 40.0f,
+                                                  Physics::k_DefaultRaycastLayers, t);
+             return any ? hit.collider->name().c_str() : "";
+         }},
+        {"sphere overlap",
+         [](float x, QueryTriggerInteraction t) {
+             const auto found =
+                 Physics::OverlapSphere({x, -0.4f, 0}, 0.3f, Physics::k_DefaultRaycastLayers, t);
+             return found.empty() ? "" : found.front()->name().c_str();
+         }},
+        {"box overlap",
+         [](float x, QueryTriggerInteraction t) {
+             const auto found =
+                 Physics::OverlapBox({x, -0.4f, 0}, {0.25f, 0.25f, 0.25f}, Quaternion::identity(),
+                                     Physics::k_DefaultRaycastLayers, t);
+             return found.empty() ? "" : found.front()->name().c_str();
+         }},
+    };
+    for (const Case& c : cases) {
+        for (const auto& [probeName, probe] : probes) {
+            SCOPED_TRACE(std::string(c.name) + ", " + probeName);
+            engine::testing::World world;
+            BuildRow();
+            Collider& box = *SceneObject::Find("box2")->GetComponent<Collider>();
+            Collider& ignored = *SceneObject::Find("ignored3")->GetComponent<Collider>();
+            Physics::Simulate(0.02f);
+            if (c.prepare != nullptr) c.prepare(box);
+            Physics::Simulate(0.02f);
+            EXPECT_STREQ(probe(c.x, c.triggers), c.before);
+            const std::uint64_t recalled = detail::PhysicsWorld::Get().recalled;
+            EXPECT_STREQ(probe(c.x, c.triggers), c.before);
+            EXPECT_EQ(detail::PhysicsWorld::Get().recalled, recalled + 1)
+                << "asked again, answered from memory";
+            c.change(box, ignored);
+            if (c.step) Physics::Simulate(0.02f);
+            EXPECT_STREQ(probe(c.x, c.triggers), c.after);
+        }
+    }
+}
+
+// Only changes on a query's own layers drop its kept answer: a stack carried on Ignore Raycast can
+// wobble every step under the runner's ground ray without the ray being asked of Bullet again.
+TEST(PhysicsQueries, ChangesOffTheQuerysLayersKeepItsAnswer) {
+    engine::testing::World world;
+    BuildRow();
+    Transform& ignored = SceneObject::Find("ignored3")->transform(); // on Ignore Raycast
+    Transform& box = SceneObject::Find("box2")->transform();
+    Physics::Simulate(0.02f);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {1, 0, 0}, hit));
+    const std::uint64_t recalled = detail::PhysicsWorld::Get().recalled;
+    ignored.position({3, 0.1f, 0});
+    Physics::Simulate(0.02f);
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {1, 0, 0}, hit));
+    EXPECT_EQ(hit.collider->name(), "box2");
+    EXPECT_EQ(detail::PhysicsWorld::Get().recalled, recalled + 1) << "a move off its layers keeps it";
+    box.position({2, 0, 0.2f});
+    Physics::Simulate(0.02f);
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {1, 0, 0}, hit));
+    EXPECT_EQ(detail::PhysicsWorld::Get().recalled, recalled + 1) << "a move on its layers asks again";
+    EXPECT_EQ(hit.collider->name(), "box2");
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {1, 0, 0}, hit, Physics::k_Infinity, Physics::k_AllLayers));
+    EXPECT_EQ(hit.collider->name(), "box2");
+    ignored.position({1, 0, 0});
+    Physics::Simulate(0.02f);
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {1, 0, 0}, hit, Physics::k_Infinity, Physics::k_AllLayers));
+    EXPECT_EQ(hit.collider->name(), "ignored3") << "the same move, on a layer of this query's mask";
 }
 
 struct ClosestCase {
