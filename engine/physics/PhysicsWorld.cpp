@@ -160,6 +160,10 @@ void PhysicsWorld::Moved(const Collider& collider) noexcept {
     layerPlaced[static_cast<std::size_t>(collider.sceneObject().layer() & 31)] = ++placements;
 }
 
+void PhysicsWorld::MovedEverywhere() noexcept {
+    layerPlaced.fill(++placements);
+}
+
 void PhysicsWorld::Moved(const Rigidbody& body) noexcept {
     for (const Collider* c : body.m_Native->solids)
         Moved(*c);
@@ -271,7 +275,6 @@ void PhysicsWorld::FlushPending() {
 
 void PhysicsWorld::TakeOut(Collider& collider) {
     ColliderNative& n = *collider.m_Native;
-    Moved(collider);
     if (n.inWorld && n.object) world.removeCollisionObject(n.object.get());
     n.inWorld = false;
     if (n.pending) {
@@ -283,6 +286,7 @@ void PhysicsWorld::TakeOut(Collider& collider) {
 
 void PhysicsWorld::UnplaceCollider(Collider& collider) {
     ColliderNative& n = *collider.m_Native;
+    Moved(collider);
     TakeOut(collider);
     if (Rigidbody* body = n.body) {
         auto& solids = body->m_Native->solids;
@@ -302,13 +306,13 @@ void PhysicsWorld::RemoveCollider(Collider& collider) {
 
 void PhysicsWorld::ForgetCollider(Collider& collider) {
     ColliderNative& n = *collider.m_Native;
+    MovedEverywhere(); // its object may be gone already: its layer is not read
     TakeOut(collider);
     if (Rigidbody* body = n.body) {
         BodyNative& b = *body->m_Native;
         const auto solid = std::find(b.solids.begin(), b.solids.end(), &collider);
         if (solid != b.solids.end()) {
             b.solids.erase(solid);
-            Moved(*body); // the others lose their shape until the next sync
             // The shape may point at this collider's: drop it now, rebuild from the others later.
             if (b.inWorld) world.removeRigidBody(b.body.get());
             b.body->setCollisionShape(b.empty.get());
@@ -427,7 +431,7 @@ void PhysicsWorld::RemoveBody(Rigidbody& body) {
 }
 
 void PhysicsWorld::ForgetBody(Rigidbody& body) {
-    Moved(body);
+    MovedEverywhere();
     DetachJointsOf(body);
     BodyNative& n = *body.m_Native;
     if (n.inWorld) world.removeRigidBody(n.body.get());

@@ -234,6 +234,7 @@ struct PhysicsWorld {
     std::array<std::uint64_t, 32> layerPlaced{};
     void Moved(const Collider& collider) noexcept;
     void Moved(const Rigidbody& body) noexcept; // its solids
+    void MovedEverywhere() noexcept;            // destructor paths, which read no object
     static constexpr std::size_t k_RememberedQueries = 8;
     std::array<RememberedQuery, k_RememberedQueries> remembered;
     std::size_t nextRemembered = 0;
