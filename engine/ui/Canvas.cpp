@@ -74,8 +74,15 @@ void Canvas::FitToScreen() {
     if (!isRootCanvas() || m_RenderMode == RenderMode::WorldSpace) return;
     RectTransform* rt = m_Rect; // looked up by isRootCanvas with the parent canvas
     if (!rt) return;
-    const float w = static_cast<float>(Screen::width());
-    const float h = static_cast<float>(Screen::height());
+    const int screenWidth = Screen::width(), screenHeight = Screen::height();
+    // Runs every frame: the fit already in place (nothing it reads or writes changed since) is kept.
+    Fitted& fitted = m_Fitted;
+    if (fitted.rect == rt && fitted.content == detail::SceneContentVersion() && fitted.width == screenWidth &&
+        fitted.height == screenHeight && fitted.scaleFactor == m_ScaleFactor &&
+        fitted.local == rt->localVersion() && fitted.shape == rt->shapeVersion())
+        return;
+    const float w = static_cast<float>(screenWidth);
+    const float h = static_cast<float>(screenHeight);
     rt->DriveRootSize({w / m_ScaleFactor, h / m_ScaleFactor});
     // Runs every frame: a pose already in place is left alone, so an unchanged screen moves no
     // transform version and leaves every cache keyed on the canvas's pose valid.
@@ -86,6 +93,13 @@ void Canvas::FitToScreen() {
     const Vector2 pivot = rt->pivot();
     const Vector3 position{w * pivot.x, h * pivot.y, 0.0f};
     if (!(rt->localPosition() == position)) rt->localPosition(position);
+    fitted = {rt,
+              detail::SceneContentVersion(),
+              screenWidth,
+              screenHeight,
+              m_ScaleFactor,
+              rt->localVersion(),
+              rt->shapeVersion()};
 }
 
 void Canvas::ForceUpdateCanvases() {

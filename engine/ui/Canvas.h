@@ -96,6 +96,16 @@ private:
     // live canvas every canvas above is awake, so switching one on or off moves the content on).
     std::uint64_t m_RootVersion = ~std::uint64_t{0};
     Canvas* m_Root = nullptr;
+    // The last fit to the screen: the rectangle it placed, what it read (the content, the screen size,
+    // the scale factor) and the rectangle's versions right after it.
+    struct Fitted {
+        const RectTransform* rect = nullptr;
+        std::uint64_t content = ~std::uint64_t{0};
+        int width = 0, height = 0;
+        float scaleFactor = 0.0f;
+        std::uint64_t local = 0, shape = 0;
+    };
+    Fitted m_Fitted;
     static inline std::vector<Canvas*> s_All;
 };
 

@@ -72,10 +72,10 @@ void GraphicRaycaster::Collect(Transform& t, Canvas& owner, bool blocks, int par
             if (g->isActiveAndEnabled()) blocks = (g->ignoreParentGroups() || blocks) && g->blocksRaycasts();
         } else if (Mask* m = node->AsMask()) {
             if (m->isActiveAndEnabled() && rt != nullptr)
-                m_Masks.push_back({m, dynamic_cast<RectMask2D*>(m) != nullptr});
+                m_Masks.push_back({m, dynamic_cast<RectMask2D*>(m) != nullptr, false, {}});
         } else if (Graphic* gr = node->AsGraphic()) {
             // Placed once the canvas groups of this object are all read.
-            if (gr->isActiveAndEnabled()) m_Targets.push_back({gr, 0});
+            if (gr->isActiveAndEnabled()) m_Targets.push_back({gr, 0, {}});
         }
     }
     std::size_t kept = firstTarget;
@@ -118,9 +118,36 @@ void GraphicRaycaster::Rebuild(Canvas& owner) {
     int depth = 0;
     Collect(transform(), owner, blocks, -1, depth);
     m_Probes.resize(m_Nodes.size());
+    m_HasAnswer = false;
     m_BuiltFor = &owner;
     m_BuiltContent = detail::SceneContentVersion();
     m_BuiltSwitches = detail::UiSwitchesVersion();
+}
+
+namespace {
+
+std::uint64_t SizeVersionOf(const Transform& t) {
+    const auto* rt = detail::ComponentCast<RectTransform>(const_cast<Transform*>(&t));
+    return rt != nullptr ? rt->sizeVersion() : 0;
+}
+
+} // namespace
+
+bool GraphicRaycaster::AnswerHolds(const Vector2& position) const {
+    if (!m_HasAnswer || !(m_AnswerAt == position) || m_AnswerIgnoresReversed != ignoreReversedGraphics)
+        return false;
+    if (m_AnswerPose != transform().poseVersion() || m_AnswerSize != SizeVersionOf(transform())) return false;
+    for (const HitNode& node : m_Nodes) {
+        if (node.local != node.transform->localVersion()) return false;
+        if (node.rect != nullptr && node.shape != node.rect->shapeVersion()) return false;
+    }
+    for (const HitMask& mask : m_Masks) {
+        if (mask.inverted != mask.mask->inverted) return false;
+        if (mask.rect && !(mask.padding == static_cast<const RectMask2D*>(mask.mask)->padding)) return false;
+    }
+    for (const HitTarget& target : m_Targets)
+        if (!(target.padding == target.graphic->raycastPadding())) return false;
+    return true;
 }
 
 Camera* GraphicRaycaster::eventCamera() const {
@@ -158,6 +185,15 @@ void GraphicRaycaster::Raycast(const PointerEventData& e, std::vector<RaycastRes
         Rebuild(*c);
     if (m_Nodes.empty()) return;
     const int sortingOrder = c->EffectiveSortingOrder();
+    if (!probe.inWorld && AnswerHolds(e.position)) {
+        for (RaycastResult r : m_Answer) {
+            r.sortingOrder = sortingOrder;
+            r.screenPosition = probe.screen;
+            results.push_back(r);
+        }
+        return;
+    }
+    const std::size_t firstResult = results.size();
     const Vector3& look = probe.look;
     // Graphics below a mask that leaves the pointer out take no place in the draw order.
     int hidden = 0;
@@ -223,6 +259,24 @@ void GraphicRaycaster::Raycast(const PointerEventData& e, std::vector<RaycastRes
         }
         ++i;
     }
+    m_HasAnswer = !probe.inWorld;
+    if (!m_HasAnswer) return;
+    // What the walk read, so that the next hit test at this position can tell nothing moved.
+    m_Answer.assign(results.begin() + static_cast<std::ptrdiff_t>(firstResult), results.end());
+    m_AnswerAt = e.position;
+    m_AnswerPose = transform().poseVersion();
+    m_AnswerSize = SizeVersionOf(transform());
+    m_AnswerIgnoresReversed = ignoreReversedGraphics;
+    for (HitNode& node : m_Nodes) {
+        node.local = node.transform->localVersion();
+        node.shape = node.rect != nullptr ? node.rect->shapeVersion() : 0;
+    }
+    for (HitMask& mask : m_Masks) {
+        mask.inverted = mask.mask->inverted;
+        if (mask.rect) mask.padding = static_cast<const RectMask2D*>(mask.mask)->padding;
+    }
+    for (HitTarget& target : m_Targets)
+        target.padding = target.graphic->raycastPadding();
 }
 
 } // namespace engine

@@ -71,14 +71,20 @@ private:
         int firstMask = 0, maskCount = 0;     // in m_Masks
         int firstTarget = 0, targetCount = 0; // in m_Targets
         int hiddenGraphics = 0; // graphics below that this object's masks leave out of the order
+        // The transform's local version and the rectangle's shape version of the last answer.
+        std::uint64_t local = 0, shape = 0;
     };
     struct HitMask {
         const Mask* mask = nullptr;
         bool rect = false; // a RectMask2D: its padding counts, it is never inverted
+        // The settings the last answer read.
+        bool inverted = false;
+        Vector4 padding;
     };
     struct HitTarget {
         Graphic* graphic = nullptr;
-        int depth = 0; // draw order within the canvas when no mask leaves graphics out
+        int depth = 0;   // draw order within the canvas when no mask leaves graphics out
+        Vector4 padding; // the raycast padding the last answer read
     };
     struct HitProbe {
         Vector3 local;
@@ -87,6 +93,9 @@ private:
     };
     void Rebuild(Canvas& owner);
     void Collect(Transform& t, Canvas& owner, bool blocks, int parent, int& depth);
+    // Whether the last answer of a screen canvas still holds at this pointer position: nothing it read
+    // changed (see Raycast).
+    bool AnswerHolds(const Vector2& position) const;
 
     std::vector<HitNode> m_Nodes;
     std::vector<HitMask> m_Masks;
@@ -102,6 +111,14 @@ private:
     const Canvas* m_BuiltFor = nullptr;
     std::uint64_t m_BuiltContent = ~std::uint64_t{0};
     std::uint64_t m_BuiltSwitches = ~std::uint64_t{0};
+    // The last answer on a screen canvas: its hits at m_AnswerAt, while the tree stays as built and the
+    // canvas's pose and size, every node's transform and rectangle, the masks' and graphics' settings
+    // and ignoreReversedGraphics stay as they were read (a pointer at rest over an unchanged UI).
+    bool m_HasAnswer = false;
+    Vector2 m_AnswerAt;
+    std::uint64_t m_AnswerPose = 0, m_AnswerSize = 0;
+    bool m_AnswerIgnoresReversed = true;
+    std::vector<RaycastResult> m_Answer;
 };
 
 } // namespace engine
