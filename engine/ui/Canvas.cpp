@@ -29,19 +29,12 @@ Canvas::~Canvas() {
     std::erase(s_All, this);
 }
 
-const Canvas* Canvas::ParentCanvas() const {
-    const std::uint64_t version = detail::SceneContentVersion();
-    if (m_NestingVersion != version) {
-        const Transform* p = transform().parent();
-        m_ParentCanvas = p == nullptr ? nullptr : p->GetComponentInParent<Canvas>();
-        m_Rect = rectTransform();
-        m_NestingVersion = version;
-    }
+const Canvas* Canvas::FindParentCanvas() const {
+    const Transform* p = transform().parent();
+    m_ParentCanvas = p == nullptr ? nullptr : p->GetComponentInParent<Canvas>();
+    m_Rect = rectTransform();
+    m_NestingVersion = detail::SceneContentVersion();
     return m_ParentCanvas;
-}
-
-bool Canvas::isRootCanvas() const {
-    return ParentCanvas() == nullptr;
 }
 
 Canvas& Canvas::rootCanvas() {

@@ -1,6 +1,9 @@
 #include "engine/ui/GraphicRaycaster.h"
 
+#include <algorithm>
+#include <cstring>
 #include <limits>
+#include <tuple>
 
 #include "engine/math/Plane.h"
 #include "engine/object/HierarchyHooks.h"
@@ -126,6 +129,11 @@ void GraphicRaycaster::Rebuild(Canvas& owner) {
 
 namespace {
 
+// Equal bits are equal settings (a zero of the other sign or another NaN only costs a fresh walk).
+bool SameBits(const Vector4& a, const Vector4& b) {
+    return std::memcmp(&a, &b, sizeof(Vector4)) == 0;
+}
+
 std::uint64_t SizeVersionOf(const Transform& t) {
     const auto* rt = detail::ComponentCast<RectTransform>(const_cast<Transform*>(&t));
     return rt != nullptr ? rt->sizeVersion() : 0;
@@ -137,17 +145,25 @@ bool GraphicRaycaster::AnswerHolds(const Vector2& position) const {
     if (!m_HasAnswer || !(m_AnswerAt == position) || m_AnswerIgnoresReversed != ignoreReversedGraphics)
         return false;
     if (m_AnswerPose != transform().poseVersion() || m_AnswerSize != SizeVersionOf(transform())) return false;
-    for (const HitNode& node : m_Nodes) {
-        if (node.local != node.transform->localVersion()) return false;
-        if (node.rect != nullptr && node.shape != node.rect->shapeVersion()) return false;
-    }
+    const auto [local, shape] = NodeVersions();
+    if (local != m_AnswerLocal || shape != m_AnswerShape) return false;
     for (const HitMask& mask : m_Masks) {
         if (mask.inverted != mask.mask->inverted) return false;
-        if (mask.rect && !(mask.padding == static_cast<const RectMask2D*>(mask.mask)->padding)) return false;
+        if (mask.rect && !SameBits(mask.padding, static_cast<const RectMask2D*>(mask.mask)->padding))
+            return false;
     }
     for (const HitTarget& target : m_Targets)
-        if (!(target.padding == target.graphic->raycastPadding())) return false;
+        if (!SameBits(target.padding, target.graphic->raycastPadding())) return false;
     return true;
+}
+
+std::pair<std::uint64_t, std::uint64_t> GraphicRaycaster::NodeVersions() const {
+    std::uint64_t local = 0, shape = 0;
+    for (const HitNode& node : m_Nodes) {
+        local = std::max(local, node.transform->localVersion());
+        if (node.rect != nullptr) shape = std::max(shape, node.rect->shapeVersion());
+    }
+    return {local, shape};
 }
 
 Camera* GraphicRaycaster::eventCamera() const {
@@ -267,10 +283,7 @@ void GraphicRaycaster::Raycast(const PointerEventData& e, std::vector<RaycastRes
     m_AnswerPose = transform().poseVersion();
     m_AnswerSize = SizeVersionOf(transform());
     m_AnswerIgnoresReversed = ignoreReversedGraphics;
-    for (HitNode& node : m_Nodes) {
-        node.local = node.transform->localVersion();
-        node.shape = node.rect != nullptr ? node.rect->shapeVersion() : 0;
-    }
+    std::tie(m_AnswerLocal, m_AnswerShape) = NodeVersions();
     for (HitMask& mask : m_Masks) {
         mask.inverted = mask.mask->inverted;
         if (mask.rect) mask.padding = static_cast<const RectMask2D*>(mask.mask)->padding;

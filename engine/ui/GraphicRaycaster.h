@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "engine/assets/TypeBuilderFwd.h"
@@ -71,8 +72,6 @@ private:
         int firstMask = 0, maskCount = 0;     // in m_Masks
         int firstTarget = 0, targetCount = 0; // in m_Targets
         int hiddenGraphics = 0; // graphics below that this object's masks leave out of the order
-        // The transform's local version and the rectangle's shape version of the last answer.
-        std::uint64_t local = 0, shape = 0;
     };
     struct HitMask {
         const Mask* mask = nullptr;
@@ -96,6 +95,8 @@ private:
     // Whether the last answer of a screen canvas still holds at this pointer position: nothing it read
     // changed (see Raycast).
     bool AnswerHolds(const Vector2& position) const;
+    // The largest local version of the nodes' transforms and shape version of their rectangles.
+    std::pair<std::uint64_t, std::uint64_t> NodeVersions() const;
 
     std::vector<HitNode> m_Nodes;
     std::vector<HitMask> m_Masks;
@@ -114,9 +115,13 @@ private:
     // The last answer on a screen canvas: its hits at m_AnswerAt, while the tree stays as built and the
     // canvas's pose and size, every node's transform and rectangle, the masks' and graphics' settings
     // and ignoreReversedGraphics stay as they were read (a pointer at rest over an unchanged UI).
+    // Versions only grow, each change taking a number above every earlier one, so the largest local
+    // version of the nodes' transforms and the largest shape version of their rectangles tell whether
+    // any of them changed.
     bool m_HasAnswer = false;
     Vector2 m_AnswerAt;
     std::uint64_t m_AnswerPose = 0, m_AnswerSize = 0;
+    std::uint64_t m_AnswerLocal = 0, m_AnswerShape = 0;
     bool m_AnswerIgnoresReversed = true;
     std::vector<RaycastResult> m_Answer;
 };
