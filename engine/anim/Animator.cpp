@@ -6,6 +6,7 @@
 #include "engine/log/Log.h"
 #include "engine/object/SceneObject.h"
 #include "engine/object/Transform.h"
+#include "engine/pool/ListPool.h"
 #include "engine/runtime/FrameSystems.h"
 #include "engine/runtime/Time.h"
 
@@ -26,8 +27,10 @@ void EnsureAnimatorSystem() {
         FrameSystems::Add(
             FramePhase::Tween, "Animators",
             [] {
-                const auto animators = Animator::all();
-                for (Animator* a : animators)
+                // A copy, as an event may add animators; a pooled list, so it allocates nothing.
+                auto animators = ListPool<Animator*>::Scoped();
+                animators->assign(Animator::all().begin(), Animator::all().end());
+                for (Animator* a : *animators)
                     if (a->isActiveAndEnabled()) a->Advance(Time::deltaTime(), Time::unscaledDeltaTime());
             },
             100);

@@ -4,6 +4,7 @@
 
 #include "engine/base/Error.h"
 #include "engine/object/Transform.h"
+#include "engine/pool/ListPool.h"
 #include "engine/runtime/FrameSystems.h"
 
 namespace engine {
@@ -28,8 +29,9 @@ void EnsureConstraintSystem() {
         FrameSystems::Add(
             FramePhase::Tween, "Constraints",
             [] {
-                const auto constraints = ParentConstraint::all();
-                for (ParentConstraint* c : constraints)
+                auto constraints = ListPool<ParentConstraint*>::Scoped(); // a copy that allocates nothing
+                constraints->assign(ParentConstraint::all().begin(), ParentConstraint::all().end());
+                for (ParentConstraint* c : *constraints)
                     if (c->isActiveAndEnabled()) c->Evaluate();
             },
             200);

@@ -4,6 +4,7 @@
 
 #include "engine/audio/AudioMix.h"
 #include "engine/object/Transform.h"
+#include "engine/pool/ListPool.h"
 #include "engine/runtime/FrameSystems.h"
 #include "engine/runtime/Time.h"
 
@@ -11,8 +12,9 @@ namespace engine {
 void EnsureAudioSystem() {
     static const bool installed = [] {
         FrameSystems::Add(FramePhase::Render, "Audio", [] {
-            const auto sources = AudioSource::all();
-            for (AudioSource* s : sources)
+            auto sources = ListPool<AudioSource*>::Scoped(); // a copy that allocates nothing
+            sources->assign(AudioSource::all().begin(), AudioSource::all().end());
+            for (AudioSource* s : *sources)
                 if (s->isActiveAndEnabled()) s->Advance(Time::unscaledDeltaTime());
         });
         OnEngineReset([] {

@@ -40,9 +40,18 @@ void CameraBrain::OnEnable() {
 void CameraBrain::ManualUpdate(float deltaTime) {
     Transform& t = transform();
     Camera* camera = GetComponent<Camera>();
+    VirtualCamera* best = Best();
+    // Settled on the same camera (no blend, no shake) and neither pose moved since the last frame put
+    // it in place: that pose stands, and writing it again would move the camera's version.
+    if (m_Settled && best != nullptr && best == m_Active.get() && !m_Blending &&
+        CameraImpulses::activeCount() == 0 && m_SettledFrom == best->transform().poseVersion() &&
+        m_SettledSelf == t.poseVersion()) {
+        if (camera != nullptr) camera->fieldOfView(best->fieldOfView());
+        return;
+    }
+    m_Settled = false;
     // The pose without last frame's shake is where a blend starts from.
     const Vector3 restPosition = t.position() - m_ShakeOffset;
-    VirtualCamera* best = Best();
     if (best != m_Active.get()) {
         const bool first = !m_Active.wasSet();
         m_Active = Ref<VirtualCamera>(best);
@@ -66,6 +75,7 @@ void CameraBrain::ManualUpdate(float deltaTime) {
     Vector3 position = active->transform().position();
     Quaternion rotation = active->transform().rotation();
     float fov = active->fieldOfView();
+    const bool blended = m_Blending;
     if (m_Blending) {
         m_BlendElapsed += deltaTime;
         const float w =
@@ -78,6 +88,10 @@ void CameraBrain::ManualUpdate(float deltaTime) {
     m_ShakeOffset = CameraImpulses::Offset(Time::time());
     t.SetPositionAndRotation(position + m_ShakeOffset, rotation);
     if (camera != nullptr) camera->fieldOfView(fov);
+    // The active camera's own pose, exactly, with nothing on top: the next frame would write it again.
+    m_Settled = !blended && m_ShakeOffset == Vector3::zero();
+    m_SettledFrom = active->transform().poseVersion();
+    m_SettledSelf = t.poseVersion();
 }
 
 void CameraBrain::Reflect(TypeBuilder<CameraBrain>& t) {

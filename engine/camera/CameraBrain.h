@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "engine/assets/TypeBuilderFwd.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
@@ -39,6 +41,10 @@ private:
     Quaternion m_FromRotation;
     float m_FromFieldOfView = 60.0f;
     Vector3 m_ShakeOffset; // applied last frame, taken off before the next pose
+    // The last frame put the active camera's pose in place as it is, without blend or shake; the
+    // pose versions of that camera and of this one right after.
+    bool m_Settled = false;
+    std::uint64_t m_SettledFrom = 0, m_SettledSelf = 0;
 };
 
 } // namespace engine

@@ -71,22 +71,46 @@ const PointerEventData* EventSystem::GetPointer(int id) const {
     return it == m_Pointers.end() ? nullptr : &it->second;
 }
 
+namespace {
+
+bool HitsBefore(const RaycastResult& a, const RaycastResult& b) {
+    // Hits in the world (a world-space canvas seen through its camera, marked by the lowest sorting
+    // order) come after every screen hit, nearest first.
+    constexpr int k_World = std::numeric_limits<int>::min();
+    const bool aWorld = a.sortingOrder == k_World, bWorld = b.sortingOrder == k_World;
+    if (aWorld != bWorld) return !aWorld;
+    if (aWorld && a.distance != b.distance) return a.distance < b.distance;
+    if (a.sortingOrder != b.sortingOrder) return a.sortingOrder > b.sortingOrder;
+    if (a.depth != b.depth) return a.depth > b.depth;
+    return a.distance < b.distance;
+}
+
+// Hits under one pointer are few: an insertion sort keeps equal hits in order without the buffer a
+// stable sort allocates.
+constexpr std::size_t k_InsertionSortHits = 32;
+
+} // namespace
+
 void EventSystem::RaycastAll(const PointerEventData& e, std::vector<RaycastResult>& results) const {
     results.clear();
-    const auto modules = ExecuteEvents::raycasters();
+    // A raycaster may switch raycasters on or off while it tests: walk a copy of the list, kept between
+    // calls so that the copy allocates nothing (taken out while in use, should a raycaster ask again).
+    std::vector<BaseRaycaster*> modules = std::move(m_Modules);
+    modules.assign(ExecuteEvents::raycasters().begin(), ExecuteEvents::raycasters().end());
     for (BaseRaycaster* r : modules)
         if (r->isActiveAndEnabled()) r->Raycast(e, results);
-    std::stable_sort(results.begin(), results.end(), [](const RaycastResult& a, const RaycastResult& b) {
-        // Hits in the world (a world-space canvas seen through its camera, marked by the lowest sorting
-        // order) come after every screen hit, nearest first.
-        constexpr int k_World = std::numeric_limits<int>::min();
-        const bool aWorld = a.sortingOrder == k_World, bWorld = b.sortingOrder == k_World;
-        if (aWorld != bWorld) return !aWorld;
-        if (aWorld && a.distance != b.distance) return a.distance < b.distance;
-        if (a.sortingOrder != b.sortingOrder) return a.sortingOrder > b.sortingOrder;
-        if (a.depth != b.depth) return a.depth > b.depth;
-        return a.distance < b.distance;
-    });
+    m_Modules = std::move(modules);
+    if (results.size() > k_InsertionSortHits) {
+        std::stable_sort(results.begin(), results.end(), HitsBefore);
+        return;
+    }
+    for (std::size_t i = 1; i < results.size(); ++i) {
+        RaycastResult hit = results[i];
+        std::size_t at = i;
+        for (; at > 0 && HitsBefore(hit, results[at - 1]); --at)
+            results[at] = results[at - 1];
+        results[at] = hit;
+    }
 }
 
 bool EventSystem::IsPointerOverGameObject(int pointerId) const {

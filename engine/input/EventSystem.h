@@ -50,6 +50,7 @@ private:
 
     std::map<int, PointerEventData> m_Pointers;
     mutable std::vector<RaycastResult> m_Hits;
+    mutable std::vector<BaseRaycaster*> m_Modules;
     Ref<SceneObject> m_Selected;
     static inline EventSystem* s_Current = nullptr;
 };

@@ -19,12 +19,23 @@ void HierarchyChanged(Transform& changed);
 // goes live or stops (enabled on an active object or not), so a search of the loaded scenes that found
 // nothing finds nothing again while it stays the same, and what was read from the tree (the UI's hit
 // candidates, canvas nesting) holds. Main thread.
-std::uint64_t SceneContentVersion() noexcept;
-void SceneContentChanged() noexcept;
+// Inline: every cache of the frame asks it, often several times per object.
+inline std::uint64_t g_ContentVersion = 0;
+inline std::uint64_t SceneContentVersion() noexcept {
+    return g_ContentVersion;
+}
+inline void SceneContentChanged() noexcept {
+    ++g_ContentVersion;
+}
 
 // Moves on whenever an object's layer is set to another one (what a physics query kept holds while
 // it stays). Main thread.
-std::uint64_t LayersVersion() noexcept;
-void LayerChanged() noexcept;
+inline std::uint64_t g_LayersVersion = 0;
+inline std::uint64_t LayersVersion() noexcept {
+    return g_LayersVersion;
+}
+inline void LayerChanged() noexcept {
+    ++g_LayersVersion;
+}
 
 } // namespace engine::detail

@@ -1,6 +1,7 @@
 #include "engine/render/RenderSystems.h"
 
 #include "engine/object/SceneObject.h"
+#include "engine/pool/ListPool.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/runtime/FrameSystems.h"
@@ -11,8 +12,9 @@ namespace engine {
 void EnsureRenderSystems() {
     static const bool installed = [] {
         FrameSystems::Add(FramePhase::Render, "Particles and trails", [] {
-            const auto systems = ParticleSystem::all();
-            for (ParticleSystem* p : systems)
+            auto systems = ListPool<ParticleSystem*>::Scoped(); // a copy that allocates nothing
+            systems->assign(ParticleSystem::all().begin(), ParticleSystem::all().end());
+            for (ParticleSystem* p : *systems)
                 p->Advance(Time::deltaTime(), Time::unscaledDeltaTime());
             for (TrailRenderer* t : TrailRenderer::all())
                 t->Advance(Time::deltaTime());

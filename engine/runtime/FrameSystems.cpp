@@ -57,9 +57,13 @@ void FrameSystems::Remove(SystemId id) {
 
 void FrameSystems::Run(FramePhase phase) {
     const auto& systems = State().systems;
-    for (std::size_t i = 0; i < systems.size(); ++i) {
+    // The list stays sorted by phase, also while a system adds or removes systems: the phase's systems
+    // are one run of it, found by a binary search.
+    const auto first = std::lower_bound(systems.begin(), systems.end(), phase,
+                                        [](const System& s, FramePhase p) { return s.phase < p; });
+    for (auto i = static_cast<std::size_t>(first - systems.begin()); i < systems.size(); ++i) {
         if (systems[i].phase != phase) {
-            continue;
+            break;
         }
         try {
             systems[i].run();

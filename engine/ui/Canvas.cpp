@@ -29,19 +29,12 @@ Canvas::~Canvas() {
     std::erase(s_All, this);
 }
 
-const Canvas* Canvas::ParentCanvas() const {
-    const std::uint64_t version = detail::SceneContentVersion();
-    if (m_NestingVersion != version) {
-        const Transform* p = transform().parent();
-        m_ParentCanvas = p == nullptr ? nullptr : p->GetComponentInParent<Canvas>();
-        m_Rect = rectTransform();
-        m_NestingVersion = version;
-    }
+const Canvas* Canvas::FindParentCanvas() const {
+    const Transform* p = transform().parent();
+    m_ParentCanvas = p == nullptr ? nullptr : p->GetComponentInParent<Canvas>();
+    m_Rect = rectTransform();
+    m_NestingVersion = detail::SceneContentVersion();
     return m_ParentCanvas;
-}
-
-bool Canvas::isRootCanvas() const {
-    return ParentCanvas() == nullptr;
 }
 
 Canvas& Canvas::rootCanvas() {
@@ -74,8 +67,15 @@ void Canvas::FitToScreen() {
     if (!isRootCanvas() || m_RenderMode == RenderMode::WorldSpace) return;
     RectTransform* rt = m_Rect; // looked up by isRootCanvas with the parent canvas
     if (!rt) return;
-    const float w = static_cast<float>(Screen::width());
-    const float h = static_cast<float>(Screen::height());
+    const int screenWidth = Screen::width(), screenHeight = Screen::height();
+    // Runs every frame: the fit already in place (nothing it reads or writes changed since) is kept.
+    Fitted& fitted = m_Fitted;
+    if (fitted.rect == rt && fitted.content == detail::SceneContentVersion() && fitted.width == screenWidth &&
+        fitted.height == screenHeight && fitted.scaleFactor == m_ScaleFactor &&
+        fitted.local == rt->localVersion() && fitted.shape == rt->shapeVersion())
+        return;
+    const float w = static_cast<float>(screenWidth);
+    const float h = static_cast<float>(screenHeight);
     rt->DriveRootSize({w / m_ScaleFactor, h / m_ScaleFactor});
     // Runs every frame: a pose already in place is left alone, so an unchanged screen moves no
     // transform version and leaves every cache keyed on the canvas's pose valid.
@@ -86,6 +86,13 @@ void Canvas::FitToScreen() {
     const Vector2 pivot = rt->pivot();
     const Vector3 position{w * pivot.x, h * pivot.y, 0.0f};
     if (!(rt->localPosition() == position)) rt->localPosition(position);
+    fitted = {rt,
+              detail::SceneContentVersion(),
+              screenWidth,
+              screenHeight,
+              m_ScaleFactor,
+              rt->localVersion(),
+              rt->shapeVersion()};
 }
 
 void Canvas::ForceUpdateCanvases() {

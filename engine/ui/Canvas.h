@@ -5,6 +5,7 @@
 
 #include "engine/assets/TypeBuilderFwd.h"
 #include "engine/object/Behaviour.h"
+#include "engine/object/HierarchyHooks.h"
 #include "engine/object/Ref.h"
 #include "engine/ui/RaycastNode.h"
 #include "engine/ui/RectTransform.h"
@@ -54,7 +55,7 @@ public:
     void worldCamera(Ref<Camera> c) { m_WorldCamera = std::move(c); }
     float referencePixelsPerUnit() const { return m_ReferencePixelsPerUnit; }
 
-    bool isRootCanvas() const;
+    bool isRootCanvas() const { return ParentCanvas() == nullptr; }
     Canvas& rootCanvas();
     // The order this canvas draws in: its own when root or overriding, else its parent canvas's.
     int EffectiveSortingOrder() const;
@@ -88,7 +89,11 @@ private:
     // The nearest canvas on an active object above this one (null for a root canvas), as found while the
     // scene's content stayed at m_NestingVersion: every frame asks, the hierarchy seldom changes.
     // Its rect transform is looked up with it.
-    const Canvas* ParentCanvas() const;
+    const Canvas* ParentCanvas() const {
+        if (m_NestingVersion == detail::SceneContentVersion()) return m_ParentCanvas;
+        return FindParentCanvas();
+    }
+    const Canvas* FindParentCanvas() const;
     mutable std::uint64_t m_NestingVersion = ~std::uint64_t{0};
     mutable const Canvas* m_ParentCanvas = nullptr;
     mutable RectTransform* m_Rect = nullptr;
@@ -96,6 +101,16 @@ private:
     // live canvas every canvas above is awake, so switching one on or off moves the content on).
     std::uint64_t m_RootVersion = ~std::uint64_t{0};
     Canvas* m_Root = nullptr;
+    // The last fit to the screen: the rectangle it placed, what it read (the content, the screen size,
+    // the scale factor) and the rectangle's versions right after it.
+    struct Fitted {
+        const RectTransform* rect = nullptr;
+        std::uint64_t content = ~std::uint64_t{0};
+        int width = 0, height = 0;
+        float scaleFactor = 0.0f;
+        std::uint64_t local = 0, shape = 0;
+    };
+    Fitted m_Fitted;
     static inline std::vector<Canvas*> s_All;
 };
 

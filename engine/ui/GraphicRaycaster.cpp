@@ -1,6 +1,9 @@
 #include "engine/ui/GraphicRaycaster.h"
 
+#include <algorithm>
+#include <cstring>
 #include <limits>
+#include <tuple>
 
 #include "engine/math/Plane.h"
 #include "engine/object/HierarchyHooks.h"
@@ -72,10 +75,10 @@ void GraphicRaycaster::Collect(Transform& t, Canvas& owner, bool blocks, int par
             if (g->isActiveAndEnabled()) blocks = (g->ignoreParentGroups() || blocks) && g->blocksRaycasts();
         } else if (Mask* m = node->AsMask()) {
             if (m->isActiveAndEnabled() && rt != nullptr)
-                m_Masks.push_back({m, dynamic_cast<RectMask2D*>(m) != nullptr});
+                m_Masks.push_back({m, dynamic_cast<RectMask2D*>(m) != nullptr, false, {}});
         } else if (Graphic* gr = node->AsGraphic()) {
             // Placed once the canvas groups of this object are all read.
-            if (gr->isActiveAndEnabled()) m_Targets.push_back({gr, 0});
+            if (gr->isActiveAndEnabled()) m_Targets.push_back({gr, 0, {}});
         }
     }
     std::size_t kept = firstTarget;
@@ -118,9 +121,49 @@ void GraphicRaycaster::Rebuild(Canvas& owner) {
     int depth = 0;
     Collect(transform(), owner, blocks, -1, depth);
     m_Probes.resize(m_Nodes.size());
+    m_HasAnswer = false;
     m_BuiltFor = &owner;
     m_BuiltContent = detail::SceneContentVersion();
     m_BuiltSwitches = detail::UiSwitchesVersion();
+}
+
+namespace {
+
+// Equal bits are equal settings (a zero of the other sign or another NaN only costs a fresh walk).
+bool SameBits(const Vector4& a, const Vector4& b) {
+    return std::memcmp(&a, &b, sizeof(Vector4)) == 0;
+}
+
+std::uint64_t SizeVersionOf(const Transform& t) {
+    const auto* rt = detail::ComponentCast<RectTransform>(const_cast<Transform*>(&t));
+    return rt != nullptr ? rt->sizeVersion() : 0;
+}
+
+} // namespace
+
+bool GraphicRaycaster::AnswerHolds(const Vector2& position) const {
+    if (!m_HasAnswer || !(m_AnswerAt == position) || m_AnswerIgnoresReversed != ignoreReversedGraphics)
+        return false;
+    if (m_AnswerPose != transform().poseVersion() || m_AnswerSize != SizeVersionOf(transform())) return false;
+    const auto [local, shape] = NodeVersions();
+    if (local != m_AnswerLocal || shape != m_AnswerShape) return false;
+    for (const HitMask& mask : m_Masks) {
+        if (mask.inverted != mask.mask->inverted) return false;
+        if (mask.rect && !SameBits(mask.padding, static_cast<const RectMask2D*>(mask.mask)->padding))
+            return false;
+    }
+    for (const HitTarget& target : m_Targets)
+        if (!SameBits(target.padding, target.graphic->raycastPadding())) return false;
+    return true;
+}
+
+std::pair<std::uint64_t, std::uint64_t> GraphicRaycaster::NodeVersions() const {
+    std::uint64_t local = 0, shape = 0;
+    for (const HitNode& node : m_Nodes) {
+        local = std::max(local, node.transform->localVersion());
+        if (node.rect != nullptr) shape = std::max(shape, node.rect->shapeVersion());
+    }
+    return {local, shape};
 }
 
 Camera* GraphicRaycaster::eventCamera() const {
@@ -158,6 +201,15 @@ void GraphicRaycaster::Raycast(const PointerEventData& e, std::vector<RaycastRes
         Rebuild(*c);
     if (m_Nodes.empty()) return;
     const int sortingOrder = c->EffectiveSortingOrder();
+    if (!probe.inWorld && AnswerHolds(e.position)) {
+        for (RaycastResult r : m_Answer) {
+            r.sortingOrder = sortingOrder;
+            r.screenPosition = probe.screen;
+            results.push_back(r);
+        }
+        return;
+    }
+    const std::size_t firstResult = results.size();
     const Vector3& look = probe.look;
     // Graphics below a mask that leaves the pointer out take no place in the draw order.
     int hidden = 0;
@@ -223,6 +275,21 @@ void GraphicRaycaster::Raycast(const PointerEventData& e, std::vector<RaycastRes
         }
         ++i;
     }
+    m_HasAnswer = !probe.inWorld;
+    if (!m_HasAnswer) return;
+    // What the walk read, so that the next hit test at this position can tell nothing moved.
+    m_Answer.assign(results.begin() + static_cast<std::ptrdiff_t>(firstResult), results.end());
+    m_AnswerAt = e.position;
+    m_AnswerPose = transform().poseVersion();
+    m_AnswerSize = SizeVersionOf(transform());
+    m_AnswerIgnoresReversed = ignoreReversedGraphics;
+    std::tie(m_AnswerLocal, m_AnswerShape) = NodeVersions();
+    for (HitMask& mask : m_Masks) {
+        mask.inverted = mask.mask->inverted;
+        if (mask.rect) mask.padding = static_cast<const RectMask2D*>(mask.mask)->padding;
+    }
+    for (HitTarget& target : m_Targets)
+        target.padding = target.graphic->raycastPadding();
 }
 
 } // namespace engine

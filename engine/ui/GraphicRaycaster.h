@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "engine/assets/TypeBuilderFwd.h"
@@ -75,10 +76,14 @@ private:
     struct HitMask {
         const Mask* mask = nullptr;
         bool rect = false; // a RectMask2D: its padding counts, it is never inverted
+        // The settings the last answer read.
+        bool inverted = false;
+        Vector4 padding;
     };
     struct HitTarget {
         Graphic* graphic = nullptr;
-        int depth = 0; // draw order within the canvas when no mask leaves graphics out
+        int depth = 0;   // draw order within the canvas when no mask leaves graphics out
+        Vector4 padding; // the raycast padding the last answer read
     };
     struct HitProbe {
         Vector3 local;
@@ -87,6 +92,11 @@ private:
     };
     void Rebuild(Canvas& owner);
     void Collect(Transform& t, Canvas& owner, bool blocks, int parent, int& depth);
+    // Whether the last answer of a screen canvas still holds at this pointer position: nothing it read
+    // changed (see Raycast).
+    bool AnswerHolds(const Vector2& position) const;
+    // The largest local version of the nodes' transforms and shape version of their rectangles.
+    std::pair<std::uint64_t, std::uint64_t> NodeVersions() const;
 
     std::vector<HitNode> m_Nodes;
     std::vector<HitMask> m_Masks;
@@ -102,6 +112,18 @@ private:
     const Canvas* m_BuiltFor = nullptr;
     std::uint64_t m_BuiltContent = ~std::uint64_t{0};
     std::uint64_t m_BuiltSwitches = ~std::uint64_t{0};
+    // The last answer on a screen canvas: its hits at m_AnswerAt, while the tree stays as built and the
+    // canvas's pose and size, every node's transform and rectangle, the masks' and graphics' settings
+    // and ignoreReversedGraphics stay as they were read (a pointer at rest over an unchanged UI).
+    // Versions only grow, each change taking a number above every earlier one, so the largest local
+    // version of the nodes' transforms and the largest shape version of their rectangles tell whether
+    // any of them changed.
+    bool m_HasAnswer = false;
+    Vector2 m_AnswerAt;
+    std::uint64_t m_AnswerPose = 0, m_AnswerSize = 0;
+    std::uint64_t m_AnswerLocal = 0, m_AnswerShape = 0;
+    bool m_AnswerIgnoresReversed = true;
+    std::vector<RaycastResult> m_Answer;
 };
 
 } // namespace engine

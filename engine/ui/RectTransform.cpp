@@ -41,6 +41,13 @@ Vector2 RectTransform::rectSize() const {
     return Stored().Size(parentSize());
 }
 
+std::uint64_t RectTransform::sizeVersion() const {
+    std::uint64_t version = m_ShapeVersion;
+    for (const RectTransform* at = AsRect(parent()); at != nullptr; at = AsRect(at->parent()))
+        version = at->m_ShapeVersion > version ? at->m_ShapeVersion : version;
+    return version;
+}
+
 Vector2 RectTransform::rectMin() const {
     return -(m_Pivot * rectSize());
 }
@@ -84,6 +91,7 @@ void RectTransform::Apply(const RectPlacement& next) {
     m_AnchorMax = next.anchorMax;
     m_Pivot = next.pivot;
     m_SizeDelta = next.sizeDelta;
+    if (resized) Reshaped();
     if (resized && isAttached()) LayoutRebuilder::MarkLayoutForRebuild(*this);
     const Vector3 lp = localPosition();
     const Vector2 pos = next.PivotPosition(parentSize(), parentPivot());
@@ -195,6 +203,7 @@ void RectTransform::DriveRootSize(const Vector2& size) {
     Capture(*this, below);
     m_HasRootSize = true;
     m_RootSize = size;
+    Reshaped();
     Restore(below);
     if (isAttached()) LayoutRebuilder::MarkLayoutForRebuild(*this);
 }
@@ -208,6 +217,7 @@ void RectTransform::ReleaseRootSize() {
     // Without a driver a root's parent area is empty, so its size is its size delta alone.
     const Vector2 anchorSpan = m_AnchorMax - m_AnchorMin;
     m_SizeDelta = size - anchorSpan * parentSize();
+    Reshaped();
     Restore(below);
     if (isAttached()) LayoutRebuilder::MarkLayoutForRebuild(*this);
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "engine/assets/TypeBuilderFwd.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
@@ -66,6 +68,13 @@ public:
     RectPlacement placement() const { return Current(); }
     void placement(const RectPlacement& p);
 
+    // Changes of the rectangle's shape, without reading it back: every change of the anchors, pivot,
+    // size delta or driven root size takes a new number from one process-wide count (its place moves
+    // the transform's own version). `sizeVersion()` is the largest of this rectangle and the rectangles
+    // above it that its size is read from: while it and `poseVersion()` stay, so do its size and corners.
+    std::uint64_t shapeVersion() const noexcept { return m_ShapeVersion; }
+    std::uint64_t sizeVersion() const;
+
 protected:
     void OnParentChanged() override;
     void TakeOver(Transform& previous) override;
@@ -82,6 +91,9 @@ private:
     Vector2 m_SizeDelta{100.0f, 100.0f};
     bool m_HasRootSize = false;
     Vector2 m_RootSize;
+    void Reshaped() noexcept { m_ShapeVersion = ++s_ShapeVersions; }
+    static inline std::uint64_t s_ShapeVersions = 0;
+    std::uint64_t m_ShapeVersion = ++s_ShapeVersions;
 };
 
 } // namespace engine

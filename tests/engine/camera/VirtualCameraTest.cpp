@@ -10,7 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <vector>
 
 using namespace engine;
@@ -164,6 +166,65 @@ TEST_F(CameraRig, ImpulsesShakeAndSettle) {
     world.Step(20);
     EXPECT_EQ(CameraImpulses::activeCount(), 0);
     EXPECT_EQ(cameraPosition(), Vector3(3, 4, 5)) << "back on the virtual camera";
+}
+
+// A camera settled on its virtual camera keeps that pose without writing it each frame; every change
+// below must still reach it in the next frame.
+TEST_F(CameraRig, SettledCameraFollowsEveryChange) {
+    SceneObject& rig = SceneObject::Create("Rig");
+    VirtualCamera& v = Virtual("a", {3, 4, 5}, 10);
+    v.transform().SetParent(&rig.transform(), true);
+    auto* source = v.sceneObject().AddComponent<ImpulseSource>();
+    source->amplitude(0.5f);
+    source->duration(0.5f);
+    SceneObject& dolly = SceneObject::Create("Dolly");
+    dolly.transform().position({100, 0, 0});
+    camera->transform().SetParent(&dolly.transform(), true);
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        bool shakes = false;
+    };
+    const std::vector<Case> cases = {
+        {"the virtual camera moves",
+         [&] {
+             v.transform().localPosition({1, 2, 3});
+         }},
+        {"the virtual camera turns", [&] { v.transform().localRotation(Quaternion::Euler(0, 45, 0)); }},
+        {"the virtual camera's parent moves",
+         [&] {
+             rig.transform().position({0, 10, 0});
+         }},
+        {"the camera is moved away",
+         [&] {
+             camera->transform().position({-7, 7, -7});
+         }},
+        {"the camera is turned away", [&] { camera->transform().rotation(Quaternion::Euler(30, 0, 0)); }},
+        {"the camera's parent moves",
+         [&] {
+             dolly.transform().position({-50, 0, 0});
+         }},
+        {"the field of view changes", [&] { v.fieldOfView(35.0f); }},
+        {"an impulse starts", [&] { source->GenerateImpulse(2.0f); }, true},
+    };
+    world.Step(3);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.change();
+        world.Step();
+        const Vector3 target = v.transform().position();
+        if (c.shakes) {
+            float largest = Vector3::Distance(cameraPosition(), target);
+            for (int frame = 0; frame < 10; ++frame, world.Step())
+                largest = std::max(largest, Vector3::Distance(cameraPosition(), target));
+            EXPECT_GT(largest, 1e-3f);
+            world.Step(60); // the shake is over
+        }
+        EXPECT_LT(Vector3::Distance(cameraPosition(), target), 1e-4f);
+        EXPECT_TRUE(Quaternion::Approximately(camera->transform().rotation(), v.transform().rotation()));
+        EXPECT_FLOAT_EQ(camera->fieldOfView(), v.fieldOfView());
+        world.Step(2); // settled again
+    }
 }
 
 TEST(PerlinNoise, IsSmoothBoundedAndRepeatable) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "engine/input/Input.h"
 #include "engine/testing/World.h"
 #include "tests/support/UiTestSupport.h"
@@ -89,6 +92,54 @@ TEST(CanvasScaler, FollowsEveryChangeOfTheScreenAndItsSettings) {
         const Vector2 size = canvas.rectTransform()->rectSize();
         EXPECT_FLOAT_EQ(size.x * step.expected, static_cast<float>(step.width));
         EXPECT_FLOAT_EQ(size.y * step.expected, static_cast<float>(step.height));
+    }
+}
+
+// A root canvas keeps its fit while nothing it reads or writes changes; after each change below it covers
+// the screen again in the next frame.
+TEST(CanvasFit, FollowsEveryChangeOfTheScreenTheFactorAndItsRectangle) {
+    testing::World world;
+    Canvas& canvas = MakeCanvas();
+    RectTransform& rect = *canvas.rectTransform();
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+    };
+    const std::vector<Case> cases = {
+        {"the screen shrinks", [] { Screen::SetResolution(400, 300); }},
+        {"the scale factor grows", [&] { canvas.scaleFactor(2.0f); }},
+        {"it is moved",
+         [&] {
+             rect.localPosition({10, 20, 30});
+         }},
+        {"it is turned", [&] { rect.localRotation(Quaternion::Euler(0, 0, 30)); }},
+        {"it is scaled",
+         [&] {
+             rect.localScale({3, 3, 3});
+         }},
+        {"its pivot moves",
+         [&] {
+             rect.pivot({0, 0});
+         }},
+        {"its size is released", [&] { rect.ReleaseRootSize(); }},
+        {"its size is set in code",
+         [&] {
+             rect.ReleaseRootSize();
+             rect.sizeDelta({10, 10});
+         }},
+    };
+    world.Step(1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.change();
+        world.Step(1);
+        const float factor = canvas.scaleFactor();
+        const Vector2 screen{static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+        EXPECT_EQ(rect.rectSize() * factor, screen);
+        EXPECT_EQ(rect.localScale(), Vector3(factor, factor, factor));
+        EXPECT_EQ(rect.localRotation(), Quaternion::identity());
+        EXPECT_EQ(rect.localPosition(), Vector3(screen.x * rect.pivot().x, screen.y * rect.pivot().y, 0.0f));
+        world.Step(1); // fitted and kept
     }
 }
 

@@ -77,6 +77,44 @@ void BuildMasked() {
     MakeImage(canvas.transform(), "Under", 0, 0, 200, 200);
 }
 
+// A rectangle mask "Clip" (0, 0, 200, 200) over an image "Inside" of its size; the pointer rests at (50, 50).
+void BuildRectMasked() {
+    Canvas& canvas = MakeCanvas();
+    RectTransform& clip = MakeRect(canvas.transform(), "Clip", 0, 0, 200, 200);
+    clip.sceneObject().AddComponent<RectMask2D>();
+    MakeImage(clip, "Inside", 0, 0, 200, 200);
+}
+
+// The panel, its image turned to face away about its centre (50, 50), where the pointer rests.
+void BuildTurnedTarget() {
+    BuildPanel();
+    RectTransform& target = Rect("Target");
+    target.pivot({0.5f, 0.5f});
+    target.anchoredPosition({50, 50});
+    target.localRotation(Quaternion::Euler(0, 180, 0));
+}
+
+// Two canvases over each other: "Low" on the canvas of order 0, "High" on one of order 1 ("Other");
+// the pointer rests at (50, 50).
+void BuildTwoCanvases() {
+    Canvas& low = MakeCanvas("Canvas", 0);
+    MakeImage(low.transform(), "Low", 0, 0, 100, 100);
+    Canvas& high = MakeCanvas("Other", 1);
+    MakeImage(high.transform(), "High", 0, 0, 100, 100);
+}
+
+// A panel "Holder" (0, 0, 400, 400) holding a nested canvas "Inner" with a raycaster of its own that
+// stretches over the holder and is an image itself; the pointer rests at (300, 300).
+void BuildNestedCanvas() {
+    Canvas& canvas = MakeCanvas();
+    RectTransform& holder = MakeRect(canvas.transform(), "Holder", 0, 0, 400, 400);
+    RectTransform& inner = MakeRect(holder, "Inner", 0, 0, 0, 0);
+    inner.anchorMax({1, 1});
+    inner.sceneObject().AddComponent<Canvas>();
+    inner.sceneObject().AddComponent<GraphicRaycaster>();
+    inner.sceneObject().AddComponent<Image>();
+}
+
 struct ChangeCase {
     const char* name;
     std::function<void()> build;
@@ -275,7 +313,52 @@ INSTANTIATE_TEST_SUITE_P(
                        [] {
                            Rect("Masked").anchoredPosition({100, 100});
                        },
-                   .after = {"Under@2", "Inner@1", "Masked@0"}}),
+                   .after = {"Under@2", "Inner@1", "Masked@0"}},
+        ChangeCase{.name = "TargetScaledDown",
+                   .build = BuildPanel,
+                   .pointer = {50, 50},
+                   .before = k_Both,
+                   .change =
+                       [] {
+                           Rect("Target").localScale({0.2f, 0.2f, 1.0f});
+                       },
+                   .after = k_LateOnly},
+        ChangeCase{.name = "TargetPadded",
+                   .build = BuildPanel,
+                   .pointer = {50, 50},
+                   .before = k_Both,
+                   .change =
+                       [] {
+                           Get<Image>("Target").raycastPadding({60, 60, 0, 0});
+                       },
+                   .after = k_LateOnly},
+        ChangeCase{.name = "RectMaskPadded",
+                   .build = BuildRectMasked,
+                   .pointer = {50, 50},
+                   .before = {"Inside@0"},
+                   .change = [] { Get<RectMask2D>("Clip").padding = Vector4(100, 100, 0, 0); },
+                   .after = {}},
+        ChangeCase{.name = "ReversedGraphicsCountAgain",
+                   .build = BuildTurnedTarget,
+                   .pointer = {50, 50},
+                   .before = k_LateOnly,
+                   .change = [] { Get<GraphicRaycaster>("Canvas").ignoreReversedGraphics = false; },
+                   .after = k_Both},
+        ChangeCase{.name = "CanvasOrderChanged",
+                   .build = BuildTwoCanvases,
+                   .pointer = {50, 50},
+                   .before = {"High@0", "Low@0"},
+                   .change = [] { Get<Canvas>("Canvas").sortingOrder(2); },
+                   .after = {"Low@0", "High@0"}},
+        ChangeCase{.name = "HolderOfANestedCanvasShrinks",
+                   .build = BuildNestedCanvas,
+                   .pointer = {300, 300},
+                   .before = {"Inner@0"},
+                   .change =
+                       [] {
+                           Rect("Holder").sizeDelta({200, 200});
+                       },
+                   .after = {}}),
     [](const ::testing::TestParamInfo<ChangeCase>& param) { return std::string(param.param.name); });
 
 // Hit-tests from its OnEnable, while the objects below it are still being switched on.

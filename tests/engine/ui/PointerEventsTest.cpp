@@ -146,6 +146,39 @@ TEST_F(PointerEvents, ARectMasksPaddingHidesHitsInItsInsets) {
     EXPECT_EQ(Only("Inside").size(), 4u);
 }
 
+// Hits come topmost first: by draw order within a canvas, and hits that tie (two canvases of one order,
+// the same place in their draw orders) in the order the raycasters joined, however many there are.
+class HitOrder : public ::testing::TestWithParam<int> {};
+
+TEST_P(HitOrder, TopmostFirstAndTiesInRaycasterOrder) {
+    testing::World world;
+    const int perCanvas = GetParam();
+    Canvas& first = MakeCanvas("First", 0);
+    Canvas& second = MakeCanvas("Second", 0);
+    for (int i = 0; i < perCanvas; ++i) {
+        MakeImage(*first.rectTransform(), "A" + std::to_string(i), 0, 0, 100, 100);
+        MakeImage(*second.rectTransform(), "B" + std::to_string(i), 0, 0, 100, 100);
+    }
+    world.Step(1);
+    std::vector<RaycastResult> results;
+    PointerEventData e;
+    e.position = {50, 50};
+    EventSystem::current()->RaycastAll(e, results);
+    std::vector<std::string> names, expected;
+    for (const RaycastResult& r : results)
+        names.push_back(r.gameObject->name());
+    for (int i = perCanvas - 1; i >= 0; --i) {
+        expected.push_back("A" + std::to_string(i));
+        expected.push_back("B" + std::to_string(i));
+    }
+    EXPECT_EQ(names, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Hits, HitOrder, ::testing::Values(2, 40),
+                         [](const ::testing::TestParamInfo<int>& param) {
+                             return std::to_string(param.param * 2) + "Hits";
+                         });
+
 class ScrollViewDrag : public PointerEvents {
 protected:
     void Build() {
