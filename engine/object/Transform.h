@@ -79,6 +79,9 @@ public:
     // `poseVersion()` is the largest of this transform and its ancestors: while it stays the same, so
     // do the world position, rotation and scale (how the physics sees that a collider has not moved).
     std::uint64_t localVersion() const noexcept { return m_Version; }
+    // The number the latest change of any transform (or the latest transform made) took: while it stays
+    // the same, no pose anywhere has changed.
+    static std::uint64_t latestVersion() noexcept { return s_Versions; }
     std::uint64_t poseVersion() const noexcept {
         std::uint64_t version = m_Version;
         for (const Transform* at = m_Parent; at != nullptr; at = at->m_Parent)

@@ -4,6 +4,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/Behaviour.h"
+#include "engine/object/HierarchyHooks.h"
 
 #include <cstdint>
 #include <memory>
@@ -48,7 +49,11 @@ public:
     void isTrigger(bool value);
     // Layers this collider never makes contacts with (queries ignore it).
     int excludeLayers() const noexcept { return m_ExcludeLayers; }
-    void excludeLayers(int mask) noexcept { m_ExcludeLayers = mask; }
+    void excludeLayers(int mask) noexcept {
+        if (mask == m_ExcludeLayers) return;
+        m_ExcludeLayers = mask;
+        detail::LayerChanged(); // the step's filters are read again
+    }
     const Vector3& center() const noexcept { return m_Center; }
     void center(const Vector3& value);
 

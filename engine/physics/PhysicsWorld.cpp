@@ -1,5 +1,6 @@
 #include "engine/physics/PhysicsWorld.h"
 
+#include "engine/object/HierarchyHooks.h"
 #include "engine/object/SceneObject.h"
 #include "engine/object/Transform.h"
 #include "engine/physics/ContactDispatch.h"
@@ -684,6 +685,9 @@ void PhysicsWorld::SyncBody(Rigidbody& body) {
 
 void PhysicsWorld::SyncTransforms() {
     FlushPending();
+    // No transform anywhere changed, nothing was placed or taken out and no layer or layer exclusion
+    // changed since the last sync: every body and collider would be found as it was left.
+    if (const SyncState now{Transform::latestVersion(), placements, LayersVersion()}; now == synced) return;
     // Syncing never lists or unlists, so the lists are walked in place (no copy per step).
     for (std::size_t i = 0; i < bodies.size(); ++i) {
         SyncBody(*bodies[i]);
@@ -694,6 +698,7 @@ void PhysicsWorld::SyncTransforms() {
         SyncCollider(collider);
         if (ColliderNative& n = *collider.m_Native; n.object && n.inWorld) StoreFilter(*n.object);
     }
+    synced = {Transform::latestVersion(), placements, LayersVersion()};
 }
 
 void PhysicsWorld::WriteBack(Rigidbody& body) {

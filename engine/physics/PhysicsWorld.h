@@ -239,6 +239,14 @@ struct PhysicsWorld {
     std::array<RememberedQuery, k_RememberedQueries> remembered;
     std::size_t nextRemembered = 0;
     std::uint64_t recalled = 0; // answers handed back from `remembered` (for tests)
+    // What the last sync saw: the latest transform version, `placements` and the layers' version.
+    struct SyncState {
+        std::uint64_t transforms = 0;
+        std::uint64_t placements = 0;
+        std::uint64_t layers = 0;
+        bool operator==(const SyncState&) const = default;
+    };
+    SyncState synced;
 
     // Where the collider is in the world now (for solids: where their body is).
     static btTransform PoseOf(const Collider& collider);

@@ -4,6 +4,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/Behaviour.h"
+#include "engine/object/HierarchyHooks.h"
 
 #include <memory>
 
@@ -46,7 +47,11 @@ public:
     void angularDrag(float value);
     // Layers this body's colliders never make contacts with, besides each collider's own.
     int excludeLayers() const noexcept { return m_ExcludeLayers; }
-    void excludeLayers(int mask) noexcept { m_ExcludeLayers = mask; }
+    void excludeLayers(int mask) noexcept {
+        if (mask == m_ExcludeLayers) return;
+        m_ExcludeLayers = mask;
+        detail::LayerChanged(); // the step's filters are read again
+    }
     RigidbodyInterpolation interpolation() const noexcept { return RigidbodyInterpolation::None; }
     void interpolation(RigidbodyInterpolation) noexcept {}
 

@@ -219,6 +219,19 @@ TEST(PhysicsContacts, EachChangeMakesItsContactInTheNextStep) {
          [](BoxCollider& b, Rigidbody&) { b.isTrigger(true); }, "ball TriggerEnter box"},
         {"kinematic ball made dynamic", true, k_Near, nullptr,
          [](BoxCollider&, Rigidbody& ball) { ball.isKinematic(false); }, "ball CollisionEnter box"},
+        // Nothing moves in these two: a sync that skips an unchanged world must still read the filters.
+        {"trigger's exclusion lifted beside a kinematic ball", true, k_Near,
+         [](BoxCollider& b) {
+             b.isTrigger(true);
+             b.excludeLayers(1 << 0);
+         },
+         [](BoxCollider& b, Rigidbody&) { b.excludeLayers(0); }, "ball TriggerEnter box"},
+        {"kinematic ball's exclusion lifted beside a trigger", true, k_Near,
+         [](BoxCollider& b) {
+             b.isTrigger(true);
+             SceneObject::Find("ball")->GetComponent<Rigidbody>()->excludeLayers(1 << 0);
+         },
+         [](BoxCollider&, Rigidbody& ball) { ball.excludeLayers(0); }, "ball TriggerEnter box"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
