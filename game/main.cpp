@@ -66,6 +66,8 @@ int main(int argc, char** argv) {
         return exitCode;
     }
     std::printf("%s %s\n", engine::build::k_ProductName, engine::build::k_Version);
+    // The save keys take longer to derive than the types take to register: they start first.
+    engine::Player::StartEarly(*options);
     RegisterGameTypes();
     InstallPresentationSystems();
     // Boot loads the content before any start-up hook.
