@@ -4,6 +4,7 @@
 #include "engine/assets/DataAsset.h"
 #include "engine/assets/ObjectTemplate.h"
 #include "engine/assets/ObjectTreePlan.h"
+#include "engine/assets/TemplateMemory.h"
 #include "engine/log/Log.h"
 #include "engine/object/CreationBatch.h"
 #include "engine/object/Ref.h"
@@ -628,7 +629,18 @@ ContentLoadReport AssetDatabase::LoadAll(const std::filesystem::path& root) {
 
 namespace {
 std::size_t s_MaxFileBytes = AssetDatabase::k_DefaultMaxFileBytes;
+bool s_KeepTemplateMemory = false;
+
+// Ended templates whose memory the process's end takes back; never destroyed.
+std::vector<std::unique_ptr<ObjectTemplate>>& KeptTemplates() {
+    static auto& kept = *new std::vector<std::unique_ptr<ObjectTemplate>>;
+    return kept;
+}
 } // namespace
+
+void KeepTemplateMemoryAtUnload(bool keep) noexcept {
+    s_KeepTemplateMemory = keep;
+}
 
 std::size_t AssetDatabase::maxFileBytes() noexcept {
     return s_MaxFileBytes;
@@ -683,6 +695,11 @@ void AssetDatabase::UnloadAll() {
     for (auto& made : db.templates) {
         detail::ObjectAccess::EndLife(*made);
     }
+    if (s_KeepTemplateMemory) {
+        auto& kept = KeptTemplates();
+        for (auto& made : db.templates)
+            kept.push_back(std::move(made));
+    }
     db.templates.clear();
 }
 
@@ -697,6 +714,7 @@ void AssetDatabase::Reset() {
     }
     db = State();
     s_MaxFileBytes = k_DefaultMaxFileBytes;
+    s_KeepTemplateMemory = false;
 }
 
 } // namespace engine
