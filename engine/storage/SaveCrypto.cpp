@@ -152,7 +152,8 @@ std::atomic<bool> s_FailDerivations{false};
 }
 
 // On the bare SHA-256 functions where the library has them: the general interface's first use sets up
-// the library's algorithm providers (milliseconds), which an early derivation should not wait for.
+// the library's algorithm providers (milliseconds), which an early derivation should not wait for, and
+// a worker still running when the process ends must not touch what the library's exit handler frees.
 Key PasswordDigest(std::string_view password) {
     const CryptoLibrary& c = Api();
     Key digest{};
@@ -169,16 +170,6 @@ Key PasswordDigest(std::string_view password) {
     if (c.digest(password.data(), password.size(), digest.data(), &length, c.sha256(), nullptr) != 1)
         CryptoFailure("hash");
     return digest;
-}
-
-// Sets up what the first encryption or decryption would (the library's configuration and the cipher's
-// provider), while the keys derive: the first read then waits for its key only.
-void PrepareCipher() {
-    const CryptoLibrary& c = Api();
-    EVP_CIPHER_CTX* ctx = c.cipher_new();
-    if (ctx == nullptr) return;
-    c.decrypt_init(ctx, c.aes_256_gcm(), nullptr, nullptr, nullptr);
-    c.cipher_free(ctx);
 }
 
 // PBKDF2-HMAC-SHA256 of one 32-byte block (RFC 8018), on SHA-256 contexts kept on the stack: the HMAC
@@ -473,10 +464,7 @@ void StartDerivingKeys(std::string_view password, std::function<std::vector<Salt
             for (const auto& [salt, iterations] : salts)
                 StartDerivingKey(secret, salt, iterations);
             // Only a folder with encrypted entries opens the library: a run that keeps none maps none.
-            if (!salts.empty() && Loaded().error.empty()) {
-                Loaded().api.cleanse(secret.data(), secret.size());
-                PrepareCipher();
-            }
+            if (!salts.empty() && Loaded().error.empty()) Loaded().api.cleanse(secret.data(), secret.size());
         } catch (...) {
             // Nothing is started for what could not be found: the reads derive and report.
         }
