@@ -1,4 +1,5 @@
 #include "engine/BuildConfig.h"
+#include "engine/assets/TemplateMemory.h"
 #include "engine/player/ContentLayer.h"
 #include "engine/player/Player.h"
 #include "engine/player/WindowModule.h"
@@ -66,6 +67,8 @@ int main(int argc, char** argv) {
         return exitCode;
     }
     std::printf("%s %s\n", engine::build::k_ProductName, engine::build::k_Version);
+    // The save keys take longer to derive than the types take to register: they start first.
+    engine::Player::StartEarly(*options);
     RegisterGameTypes();
     InstallPresentationSystems();
     // Boot loads the content before any start-up hook.
@@ -96,6 +99,8 @@ int main(int argc, char** argv) {
         return AutoPlay::Run(*autoplay, std::move(*options), backend.get());
     }
     const bool headless = options->headless;
+    // The process ends after the player's quit: the content's memory goes with it.
+    engine::KeepTemplateMemoryAtUnload(true);
     engine::Player player(std::move(*options));
     // --window and --screenshot run on the window backend; everything else stays headless.
     return headless ? player.Run() : engine::RunPlayerWithWindowModule(player, content);

@@ -4,6 +4,7 @@
 #include "engine/assets/DataAsset.h"
 #include "engine/assets/ObjectTemplate.h"
 #include "engine/assets/ObjectTreePlan.h"
+#include "engine/assets/TemplateMemory.h"
 #include "engine/log/Log.h"
 #include "engine/object/CreationBatch.h"
 #include "engine/object/Ref.h"
@@ -64,6 +65,10 @@ struct Pending {
     std::string guid; // once registered
     std::vector<Use> uses;
     std::string error;
+    // A template's tree, compiled where its JSON was parsed, or why it did not compile: step 1 takes
+    // either, in path order, as if it compiled there.
+    std::shared_ptr<const ObjectTreePlan> plan;
+    std::exception_ptr compileFailure;
 };
 
 // The load that is running, so the reader can tell which files a file refers to.
@@ -122,7 +127,10 @@ void CreateAssetObject(Pending& p, ReadContext& ctx) {
     Index(p, detail::AssetStore::Add(std::move(asset), p.path));
 }
 
-void CreateTemplateObject(Pending& p, ReadContext& ctx) {
+// The checks of a template file and its compiled tree. Reads only the file's JSON and the registries
+// filled before any load (types, tags, layers), so it runs on any thread.
+std::shared_ptr<const ObjectTreePlan> CompileTemplate(const Pending& p) {
+    ReadContext ctx(p.file);
     const Json& j = *p.json;
     for (const auto& [key, value] : j.items()) {
         if (key != "object") {
@@ -133,8 +141,14 @@ void CreateTemplateObject(Pending& p, ReadContext& ctx) {
     if (!j.contains("object")) {
         ctx.Fail("a template file needs an \"object\"");
     }
-    auto plan = ObjectTreePlan::Compile(p.file, p.json, j["object"], "$.object");
-    auto made = std::make_unique<ObjectTemplate>(StemOf(p.path), std::move(plan));
+    return ObjectTreePlan::Compile(p.file, p.json, j["object"], "$.object");
+}
+
+void CreateTemplateObject(Pending& p) {
+    if (p.compileFailure) {
+        std::rethrow_exception(p.compileFailure);
+    }
+    auto made = std::make_unique<ObjectTemplate>(StemOf(p.path), std::move(p.plan));
     Index(p, *made);
     Db().templates.push_back(std::move(made));
 }
@@ -224,8 +238,23 @@ template <class Step> void RunStep(Pending& p, Step&& step) {
 
 namespace {
 
+// A content file found for a load: its text in memory, or still on the disk (`disk` names it), read
+// where it is parsed so reading overlaps parsing.
+struct FoundFile {
+    ContentFile file;
+    std::filesystem::path disk;
+};
+
+// Where a prepared file's text comes from; neither: it is not parsed.
+struct Source {
+    const std::string* text = nullptr;
+    const std::filesystem::path* disk = nullptr;
+    std::string unlessUnread; // the error of a file on the disk, once it has been read whole
+};
+
 // A file's entry before its JSON is parsed; an error here means it is not parsed at all.
-Pending Prepare(ContentFile& file, bool isTemplate) {
+Pending Prepare(FoundFile& found, bool isTemplate, Source& source) {
+    const ContentFile& file = found.file;
     Pending p;
     p.file = file.path;
     p.isTemplate = isTemplate;
@@ -237,10 +266,18 @@ Pending Prepare(ContentFile& file, bool isTemplate) {
     if (Db().byPath.count(p.path) != 0) {
         p.error = p.file + ": $: the path '" + p.path + "' is already loaded";
     }
+    if (!found.disk.empty()) {
+        // A file that cannot be read says so before anything else.
+        source.disk = &found.disk;
+        source.unlessUnread = std::move(p.error);
+        p.error.clear();
+    } else if (p.error.empty()) {
+        source.text = &file.text;
+    }
     return p;
 }
 
-// Touches nothing but `p`, so files parse on any thread.
+// Touches nothing but `p`, so files parse on any thread; a template is compiled there too.
 void Parse(Pending& p, const std::string& text) {
     try {
         auto parsed = ParseContentJson(p.file, text);
@@ -251,35 +288,65 @@ void Parse(Pending& p, const std::string& text) {
         p.json = std::make_shared<Json>(std::move(parsed));
     } catch (const ContentError& e) {
         p.error = e.what();
+        return;
+    }
+    if (p.isTemplate) {
+        try {
+            p.plan = CompileTemplate(p);
+        } catch (...) {
+            p.compileFailure = std::current_exception();
+        }
+    }
+}
+
+// Reads (from the disk, when it is there) and parses one prepared file.
+void ReadAndParse(Pending& p, Source& source, const detail::ContentDisk* disk, std::size_t maxBytes) {
+    if (source.disk != nullptr) {
+        std::string text;
+        const std::string readError = disk->Read(*source.disk, maxBytes, text);
+        if (!readError.empty()) {
+            p.error = p.file + ": " + readError;
+        } else if (!source.unlessUnread.empty()) {
+            p.error = std::move(source.unlessUnread);
+        } else {
+            Parse(p, text);
+        }
+    } else if (source.text != nullptr) {
+        Parse(p, *source.text);
     }
 }
 
 // Below this much text a load parses on the calling thread alone: threads would cost more than they save.
 constexpr std::size_t k_ParallelParseBytes = 64 * 1024;
+// As many files read from the disk spread over threads however small they are: each costs system calls.
+constexpr std::size_t k_ParallelReadFiles = 32;
 constexpr unsigned k_MaxParseThreads = 4;
 
-// Parses every prepared file (texts[i] is the text of pending[i], or null when it is not to be parsed).
-// Parsing is most of a boot's load and each file parses alone, so a large load spreads it over a few
-// threads; each file's outcome is what a parse on this thread gives, and any other failure is rethrown
-// here for the first such file in path order.
-void ParseAll(std::vector<Pending>& pending, const std::vector<const std::string*>& texts) {
+// Reads and parses every prepared file (sources[i] is where pending[i]'s text is). Reading and parsing
+// are most of a boot's load and each file is read and parsed alone, so a large load spreads them over a
+// few threads; each file's outcome is what the same steps on this thread give, and any other failure is
+// rethrown here for the first such file in path order.
+void ParseAll(std::vector<Pending>& pending, std::vector<Source>& sources, const detail::ContentDisk* disk) {
     std::size_t bytes = 0;
-    for (const std::string* text : texts)
-        bytes += text != nullptr ? text->size() : 0;
+    std::size_t onDisk = 0;
+    for (const Source& source : sources) {
+        bytes += source.text != nullptr ? source.text->size() : 0;
+        onDisk += source.disk != nullptr ? 1 : 0;
+    }
+    const std::size_t maxBytes = AssetDatabase::maxFileBytes();
     std::vector<std::exception_ptr> failures(pending.size());
     std::atomic<std::size_t> next{0};
     const auto work = [&] {
         for (std::size_t i = next++; i < pending.size(); i = next++) {
-            if (texts[i] == nullptr) continue;
             try {
-                Parse(pending[i], *texts[i]);
+                ReadAndParse(pending[i], sources[i], disk, maxBytes);
             } catch (...) {
                 failures[i] = std::current_exception();
             }
         }
     };
     std::vector<std::thread> helpers;
-    if (bytes >= k_ParallelParseBytes) {
+    if (bytes >= k_ParallelParseBytes || onDisk >= k_ParallelReadFiles) {
         const unsigned spare = std::min(std::thread::hardware_concurrency(), k_MaxParseThreads);
         try {
             for (unsigned n = 1; n < spare; ++n)
@@ -365,23 +432,27 @@ std::string WhyAssetIsMissing(std::string_view path) {
 
 } // namespace detail
 
-ContentLoadReport AssetDatabase::LoadFiles(std::vector<ContentFile> files) {
-    std::sort(files.begin(), files.end(), [](const auto& a, const auto& b) { return a.path < b.path; });
+namespace {
+
+ContentLoadReport LoadFound(std::vector<FoundFile> files, const detail::ContentDisk* disk) {
+    std::sort(files.begin(), files.end(),
+              [](const auto& a, const auto& b) { return a.file.path < b.file.path; });
     ContentLoadReport report;
     std::vector<Pending> pending;
-    std::vector<const std::string*> texts;
-    for (auto& file : files) {
+    std::vector<Source> sources;
+    for (auto& found : files) {
+        const ContentFile& file = found.file;
         const bool isTemplate = EndsWith(file.path, k_TemplateSuffix);
         if (isTemplate || EndsWith(file.path, k_AssetSuffix)) {
-            pending.push_back(Prepare(file, isTemplate));
-            texts.push_back(pending.back().error.empty() ? &file.text : nullptr);
+            sources.emplace_back();
+            pending.push_back(Prepare(found, isTemplate, sources.back()));
         } else if (!file.readError.empty()) {
             // A folder the walk could not read: nothing under it is known, so it is named.
             report.errors.push_back(file.path + ": " + file.readError);
             Log::Error("Content folder failed to load: " + report.errors.back());
         }
     }
-    ParseAll(pending, texts);
+    ParseAll(pending, sources, disk);
     RunningLoadScope running(pending);
     // Step 1: make every file's objects, so references between files resolve in any order.
     for (std::size_t i = 0; i < pending.size(); ++i) {
@@ -392,7 +463,7 @@ ContentLoadReport AssetDatabase::LoadFiles(std::vector<ContentFile> files) {
             if (Db().byPath.count(p.path) != 0) {
                 ctx.Fail("the path '" + p.path + "' is used by two files");
             }
-            p.isTemplate ? CreateTemplateObject(p, ctx) : CreateAssetObject(p, ctx);
+            p.isTemplate ? CreateTemplateObject(p) : CreateAssetObject(p, ctx);
         });
     }
     // Step 2: read fields (after-read callbacks run here) and check templates.
@@ -424,16 +495,26 @@ ContentLoadReport AssetDatabase::LoadFiles(std::vector<ContentFile> files) {
     return report;
 }
 
+} // namespace
+
+ContentLoadReport AssetDatabase::LoadFiles(std::vector<ContentFile> files) {
+    std::vector<FoundFile> found;
+    found.reserve(files.size());
+    for (auto& file : files)
+        found.push_back({std::move(file), {}});
+    return LoadFound(std::move(found), nullptr);
+}
+
 namespace {
 
 bool IsContentFile(std::string_view relative) {
     return EndsWith(relative, k_AssetSuffix) || EndsWith(relative, k_TemplateSuffix);
 }
 
-// Walks one folder: content files are read, sub-folders walked; a folder or file that cannot be read
-// is listed with its reason, and the walk goes on with the rest.
+// Walks one folder: content files are listed to be read, sub-folders walked; a folder that cannot be
+// listed is named with its reason, and the walk goes on with the rest.
 void Walk(const detail::ContentDisk& disk, const std::filesystem::path& root,
-          const std::filesystem::path& folder, std::vector<ContentFile>& files) {
+          const std::filesystem::path& folder, std::vector<FoundFile>& files) {
     const auto relativeOf = [&](const std::filesystem::path& path) {
         // Lexically: a linked file keeps the name it has in the folder.
         return path.lexically_relative(root).generic_string();
@@ -441,24 +522,19 @@ void Walk(const detail::ContentDisk& disk, const std::filesystem::path& root,
     std::vector<std::filesystem::path> folders;
     std::vector<std::filesystem::path> found;
     if (const std::error_code error = disk.List(folder, folders, found)) {
-        files.push_back({relativeOf(folder) + "/", {}, "cannot read the folder: " + error.message()});
+        files.push_back({{relativeOf(folder) + "/", {}, "cannot read the folder: " + error.message()}, {}});
     }
-    for (const auto& file : found) {
+    for (auto& file : found) {
         std::string relative = relativeOf(file);
         if (!IsContentFile(relative)) {
             continue;
         }
-        ContentFile content{std::move(relative), {}};
-        content.readError = disk.Read(file, AssetDatabase::maxFileBytes(), content.text);
-        if (!content.readError.empty()) {
-            content.text.clear();
-        }
-        files.push_back(std::move(content));
+        files.push_back({{std::move(relative), {}}, std::move(file)});
     }
     for (const auto& sub : folders) {
         // A folder named like a content file is surely a mistake: say so, and still look inside.
         if (std::string relative = relativeOf(sub); IsContentFile(relative)) {
-            files.push_back({std::move(relative), {}, "is a folder, not a content file"});
+            files.push_back({{std::move(relative), {}, "is a folder, not a content file"}, {}});
         }
         Walk(disk, root, sub, files);
     }
@@ -539,9 +615,9 @@ ContentLoadReport LoadAllFrom(const std::filesystem::path& root, const ContentDi
     if (!std::filesystem::is_directory(root, error)) {
         return {};
     }
-    std::vector<ContentFile> files;
+    std::vector<FoundFile> files;
     Walk(disk, root, root, files);
-    return AssetDatabase::LoadFiles(std::move(files));
+    return LoadFound(std::move(files), &disk);
 }
 
 } // namespace detail
@@ -553,7 +629,18 @@ ContentLoadReport AssetDatabase::LoadAll(const std::filesystem::path& root) {
 
 namespace {
 std::size_t s_MaxFileBytes = AssetDatabase::k_DefaultMaxFileBytes;
+bool s_KeepTemplateMemory = false;
+
+// Ended templates whose memory the process's end takes back; never destroyed.
+std::vector<std::unique_ptr<ObjectTemplate>>& KeptTemplates() {
+    static auto& kept = *new std::vector<std::unique_ptr<ObjectTemplate>>;
+    return kept;
+}
 } // namespace
+
+void KeepTemplateMemoryAtUnload(bool keep) noexcept {
+    s_KeepTemplateMemory = keep;
+}
 
 std::size_t AssetDatabase::maxFileBytes() noexcept {
     return s_MaxFileBytes;
@@ -608,6 +695,11 @@ void AssetDatabase::UnloadAll() {
     for (auto& made : db.templates) {
         detail::ObjectAccess::EndLife(*made);
     }
+    if (s_KeepTemplateMemory) {
+        auto& kept = KeptTemplates();
+        for (auto& made : db.templates)
+            kept.push_back(std::move(made));
+    }
     db.templates.clear();
 }
 
@@ -622,6 +714,7 @@ void AssetDatabase::Reset() {
     }
     db = State();
     s_MaxFileBytes = k_DefaultMaxFileBytes;
+    s_KeepTemplateMemory = false;
 }
 
 } // namespace engine

@@ -4,8 +4,10 @@
 
 namespace engine {
 
+// Never destroyed: entries stay valid to the very end of the process, and taking every type apart at
+// exit (a few percent of a headless start's instructions) is work nobody waits for.
 TypeRegistry& TypeRegistry::Instance() {
-    static TypeRegistry registry;
+    static TypeRegistry& registry = *new TypeRegistry;
     return registry;
 }
 

@@ -17,8 +17,10 @@ struct NameTable {
     std::unordered_map<std::type_index, std::string> names;
 };
 
+// Never destroyed, as the type registry: names stay readable to the end, and nobody waits at exit for
+// the table to be taken apart.
 NameTable& Table() {
-    static NameTable table;
+    static NameTable& table = *new NameTable;
     return table;
 }
 

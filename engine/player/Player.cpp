@@ -370,6 +370,17 @@ const PlayerOptions& Player::ActiveOptions() {
     return g_Active != nullptr ? *g_Active : k_Defaults;
 }
 
+void Player::StartEarly(const PlayerOptions& options) {
+    std::filesystem::path folder;
+    if (options.dataDir) {
+        std::error_code ec;
+        if (!options.dataDir->empty()) folder = std::filesystem::absolute(*options.dataDir, ec);
+    } else {
+        folder = Application::persistentDataPath();
+    }
+    SaveFile::StartKeyDerivationsIn(folder);
+}
+
 // Takes the data folder for this run. A folder named on the command line must be usable; the default
 // one may not be (a read-only home), and then the game runs, saying once that nothing is saved.
 bool Player::OpenDataFolder() {

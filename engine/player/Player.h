@@ -94,6 +94,11 @@ public:
     // The backend Run drives (not owned; none for a headless run).
     void SetBackend(PlayerBackend* backend) noexcept { m_Backend = backend; }
 
+    // Starts, on worker threads, what the boot of a player with `options` waits for and what can start
+    // before the game has registered its types: the save keys of the data folder the options name
+    // (SaveFile::StartKeyDerivationsIn). Nothing is taken, written or reported; the boot opens the
+    // folder as ever, and what was started here serves its reads as what the boot starts would.
+    static void StartEarly(const PlayerOptions& options);
     // False when the run cannot start (see Run); nothing of the engine booted then.
     bool Boot();
     // One frame of the configured delta.

@@ -48,6 +48,9 @@ struct CryptoLibrary {
     int (*sha256_init)(SHA256_CTX*) = nullptr;
     int (*sha256_update)(SHA256_CTX*, const void*, size_t) = nullptr;
     int (*sha256_final)(unsigned char*, SHA256_CTX*) = nullptr;
+    // One compression of a 64-byte block into the context's state; null when absent. The rounds of
+    // PBKDF2 hash one padded block each, so they need nothing more.
+    void (*sha256_transform)(SHA256_CTX*, const unsigned char*) = nullptr;
 };
 
 bool BindAll(void* library, CryptoLibrary& c) {
@@ -84,6 +87,8 @@ LoadedCrypto Load() {
                                 L::Bind(library, "SHA256_Final", c.sha256_final))) {
         c.sha256_init = nullptr;
     }
+    if (c.sha256_init == nullptr || !L::Bind(library, "SHA256_Transform", c.sha256_transform))
+        c.sha256_transform = nullptr;
     return loaded;
 }
 
@@ -146,10 +151,23 @@ std::atomic<bool> s_FailDerivations{false};
     throw SaveFileError("the crypto library failed to " + what);
 }
 
+// On the bare SHA-256 functions where the library has them: the general interface's first use sets up
+// the library's algorithm providers (milliseconds), which an early derivation should not wait for, and
+// a worker still running when the process ends must not touch what the library's exit handler frees.
 Key PasswordDigest(std::string_view password) {
+    const CryptoLibrary& c = Api();
     Key digest{};
+    if (c.sha256_init != nullptr) {
+        SHA256_CTX ctx;
+        const bool ok = c.sha256_init(&ctx) == 1 &&
+                        c.sha256_update(&ctx, password.data(), password.size()) == 1 &&
+                        c.sha256_final(digest.data(), &ctx) == 1;
+        c.cleanse(&ctx, sizeof ctx);
+        if (!ok) CryptoFailure("hash");
+        return digest;
+    }
     unsigned int length = 0;
-    if (Api().digest(password.data(), password.size(), digest.data(), &length, Api().sha256(), nullptr) != 1)
+    if (c.digest(password.data(), password.size(), digest.data(), &length, c.sha256(), nullptr) != 1)
         CryptoFailure("hash");
     return digest;
 }
@@ -158,6 +176,8 @@ Key PasswordDigest(std::string_view password) {
 // pads are hashed once, and each iteration is two SHA-256 compressions from copies of those states.
 // OpenSSL's own PBKDF2 sets up and frees a MAC context every iteration, which makes it three to four
 // times slower, and the derivation is most of a start-up that reads or writes an encrypted save.
+// Where the library offers the bare compression, a round hashes its one padded block with it directly
+// (no buffering, padding or wiping of a context per hash), which takes an eighth off the derivation.
 class Pbkdf2Sha256 {
 public:
     explicit Pbkdf2Sha256(const CryptoLibrary& c) : m_C(c) {}
@@ -168,6 +188,7 @@ public:
         m_C.cleanse(&m_Outer, sizeof m_Outer);
         m_C.cleanse(&m_Work, sizeof m_Work);
         m_C.cleanse(m_U.data(), m_U.size());
+        m_C.cleanse(m_Block.data(), m_Block.size());
     }
 
     bool Derive(std::string_view password, const Bytes& salt, std::int64_t iterations, Key& out) {
@@ -195,6 +216,10 @@ public:
         ok = ok && m_C.sha256_update(&m_Work, salt.data(), salt.size()) == 1 &&
              m_C.sha256_update(&m_Work, blockIndex, sizeof blockIndex) == 1 && Finish();
         std::copy(m_U.begin(), m_U.end(), out.begin());
+        if (ok && m_C.sha256_transform != nullptr) {
+            Rounds(iterations, out);
+            return true;
+        }
         for (std::int64_t n = 1; ok && n < iterations; ++n) {
             m_Work = m_Inner;
             ok = m_C.sha256_update(&m_Work, m_U.data(), m_U.size()) == 1 && Finish();
@@ -215,11 +240,41 @@ private:
                m_C.sha256_final(m_U.data(), &m_Work) == 1;
     }
 
+    // Rounds 2 to `iterations` on bare compressions. Each hash of a round reads one block: the 32
+    // bytes hashed, then SHA-256's padding for a message of 64 + 32 bytes (the pad block before them).
+    void Rounds(std::int64_t iterations, Key& out) {
+        m_Block.fill(0);
+        m_Block[32] = 0x80;
+        m_Block[62] = 0x03; // (64 + 32) * 8 = 768 bits, big-endian
+        std::copy(m_U.begin(), m_U.end(), m_Block.begin());
+        for (std::int64_t n = 1; n < iterations; ++n) {
+            Compress(m_Inner);
+            Compress(m_Outer);
+            for (std::size_t i = 0; i < out.size(); ++i)
+                out[i] ^= m_Block[i];
+        }
+        std::copy(m_Block.begin(), m_Block.begin() + 32, m_U.begin());
+    }
+
+    // The first 32 bytes of m_Block become SHA-256 of them, continued from `from`'s state.
+    void Compress(const SHA256_CTX& from) {
+        std::copy(std::begin(from.h), std::end(from.h), std::begin(m_Work.h));
+        m_C.sha256_transform(&m_Work, m_Block.data());
+        for (std::size_t word = 0; word < 8; ++word) {
+            const auto h = m_Work.h[word];
+            m_Block[4 * word] = static_cast<unsigned char>(h >> 24);
+            m_Block[4 * word + 1] = static_cast<unsigned char>(h >> 16);
+            m_Block[4 * word + 2] = static_cast<unsigned char>(h >> 8);
+            m_Block[4 * word + 3] = static_cast<unsigned char>(h);
+        }
+    }
+
     const CryptoLibrary& m_C;
     SHA256_CTX m_Inner{};
     SHA256_CTX m_Outer{};
     SHA256_CTX m_Work{};
     std::array<unsigned char, 32> m_U{};
+    std::array<unsigned char, k_Block> m_Block{};
 };
 
 SecureKey Derive(std::string_view password, const Bytes& salt, std::int64_t iterations) {

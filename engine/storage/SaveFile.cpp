@@ -215,6 +215,11 @@ void SaveFile::StartKeyDerivations(const std::string& password) {
             return;
         }
     }
+    StartKeyDerivationsIn(folder, password);
+}
+
+void SaveFile::StartKeyDerivationsIn(const std::filesystem::path& folder, const std::string& password) {
+    if (folder.empty()) return;
     storage::StartDerivingKeys(password, [folder] { return SaltsIn(folder); });
 }
 

@@ -46,6 +46,11 @@ public:
     // a file that cannot be read or parsed, or a derivation that fails, is reported by the read as it
     // would be without this. Entries of more rounds than this build writes are derived when read.
     static void StartKeyDerivations(const std::string& password = build::k_SaveFilePassword);
+    // The same for the save files directly in `folder`, before it is the data folder (the player starts
+    // them as soon as the command line names the folder). A later start for the same folder adds only
+    // what this one did not start.
+    static void StartKeyDerivationsIn(const std::filesystem::path& folder,
+                                      const std::string& password = build::k_SaveFilePassword);
 
     // The value under `key`, or `defaultValue` when the file or the key does not exist.
     template <SaveFileValue T>

@@ -2,7 +2,9 @@
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/Instantiate.h"
+#include "engine/assets/ObjectTemplate.h"
 #include "engine/assets/Resources.h"
+#include "engine/assets/TemplateMemory.h"
 #include "engine/object/Destroy.h"
 #include "engine/player/ContentLayer.h"
 #include "engine/storage/Prefs.h"
@@ -159,6 +161,30 @@ TEST_F(AssetDatabaseTest, UnloadDisablesEveryLoadedAsset) {
     EXPECT_EQ(Log(), (std::vector<std::string>{"disable A", "disable B"}));
     EXPECT_FALSE(a);
     EXPECT_EQ(AssetDatabase::Find("a/A"), nullptr);
+}
+
+// A quit that leaves the templates' memory to the process's end unloads as any other: assets are
+// disabled, templates end (references to them read as gone) and a load afterwards starts afresh.
+TEST_F(AssetDatabaseTest, AnUnloadKeepingTemplateMemoryEndsEverythingAsAnyOther) {
+    const std::vector<ContentFile> files = {
+        {"a/A.asset.json", Currency("a", 1)},
+        {"t/Box.template.json", R"({"object": {"name": "Box"}})"},
+    };
+    AssetDatabase::LoadFiles(files);
+    engine::Ref<CurrencySO> a(AssetDatabase::Load<CurrencySO>("a/A"));
+    engine::Ref<engine::ObjectTemplate> box(AssetDatabase::Load<engine::ObjectTemplate>("t/Box"));
+    ASSERT_TRUE(box);
+    Log().clear();
+    engine::KeepTemplateMemoryAtUnload(true);
+    AssetDatabase::UnloadAll();
+    EXPECT_EQ(Log(), (std::vector<std::string>{"disable A"}));
+    EXPECT_FALSE(a);
+    EXPECT_FALSE(box);
+    EXPECT_EQ(AssetDatabase::Find("t/Box"), nullptr);
+    const auto again = AssetDatabase::LoadFiles(files);
+    EXPECT_TRUE(again.ok());
+    EXPECT_NE(AssetDatabase::Load<engine::ObjectTemplate>("t/Box"), nullptr);
+    engine::KeepTemplateMemoryAtUnload(false);
 }
 
 namespace {

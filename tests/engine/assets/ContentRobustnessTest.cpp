@@ -167,6 +167,82 @@ TEST_F(ContentRobustnessTest, AnUnreadableFileOrFolderIsDroppedByNameAndTheRestL
     EXPECT_EQ(AssetDatabase::Find("locked/Gems"), nullptr);
 }
 
+// A folder of the game's size is read, parsed and its templates compiled on several threads: every file
+// still loads or fails with the error, and in the order, that a small folder read on one thread gives,
+// and a file that cannot be read says so before anything else (here: that its path is loaded already).
+TEST_F(ContentRobustnessTest, ALargeFolderReportsEachFileAsASmallOneDoes) {
+    const auto writeBroken = [](const std::filesystem::path& root) {
+        for (const char* sub : {"a", "b", "c", "d", "e", "f", "h", "p", "q"})
+            std::filesystem::create_directories(root / sub);
+        std::filesystem::create_symlink("/proc/self/mem", root / "a/Broken.asset.json");
+        engine::test::WriteText(root / "b/Cut.asset.json", R"({"type": )");
+        engine::test::WriteText(root / "c/Unknown.template.json",
+                                R"({"object": {"name": "T", "components": [{"type": "NoSuchComponent"}]}})");
+        engine::test::WriteText(root / "d/Key.template.json", R"({"objekt": {"name": "T"}})");
+        engine::test::WriteText(root / "e/Twice.asset.json", Currency("twice"));
+        engine::test::WriteText(root / "e/Twice.template.json", R"({"object": {"name": "T"}})");
+        ASSERT_EQ(::mkfifo((root / "f/Pipe.asset.json").c_str(), 0600), 0);
+        std::filesystem::create_directories(root / "g/Folder.asset.json");
+        engine::test::WriteText(root / "h/Value.template.json", R"({"object": {"name": "T", "components": [
+            {"type": "Counter", "fields": {"m_Count": "many"}}]}})");
+    };
+    engine::test::TempFolder small;
+    writeBroken(small.path());
+    const auto alone = AssetDatabase::LoadAll(small.path());
+    AssetDatabase::UnloadAll();
+    ASSERT_EQ(alone.errors.size(), 8u);
+    EXPECT_EQ(alone.errors[0], "a/Broken.asset.json: cannot read the file: Input/output error");
+    EXPECT_EQ(alone.errors[2], "c/Unknown.template.json: $.object.components[0].type: unknown type "
+                               "'NoSuchComponent'");
+    EXPECT_EQ(alone.errors[3], "d/Key.template.json: $.objekt: unknown key 'objekt' of a template file");
+    EXPECT_EQ(alone.errors[4], "e/Twice.template.json: $: the path 'e/Twice' is used by two files");
+    EXPECT_EQ(alone.errors[5], "f/Pipe.asset.json: is not a regular file");
+    EXPECT_EQ(alone.errors[6], "g/Folder.asset.json: is a folder, not a content file");
+    EXPECT_EQ(alone.errors[7], "h/Value.template.json: $.object.components[0].fields.m_Count: expected an "
+                               "integer, found a string");
+
+    engine::test::TempFolder large;
+    writeBroken(large.path());
+    const int fillers = 48;
+    for (int i = 0; i < fillers; ++i) {
+        const std::string name = "Coin" + std::to_string(i);
+        engine::test::WriteText(large.path() / "p" / (name + ".asset.json"),
+                                Currency("coin" + std::to_string(i)));
+        engine::test::WriteText(large.path() / "q" / (name + ".template.json"),
+                                R"({"object": {"name": ")" + name + R"(", "components": [
+                                    {"type": "Counter", "fields": {"m_Count": )" +
+                                    std::to_string(i) + "}}]}}");
+    }
+    const auto report = AssetDatabase::LoadAll(large.path());
+    EXPECT_EQ(report.errors, alone.errors);
+    EXPECT_EQ(report.loaded, 2 * fillers + 1); // and e/Twice.asset.json
+    for (int i = 0; i < fillers; ++i) {
+        const std::string name = "Coin" + std::to_string(i);
+        auto* coin = AssetDatabase::Load<CurrencySO>("p/" + name);
+        ASSERT_NE(coin, nullptr) << i;
+        EXPECT_EQ(coin->m_Key, "coin" + std::to_string(i));
+        auto* made = AssetDatabase::Load<engine::ObjectTemplate>("q/" + name);
+        ASSERT_NE(made, nullptr) << i;
+        auto* counter = engine::Instantiate<Counter>(*made);
+        ASSERT_NE(counter, nullptr) << i;
+        EXPECT_EQ(counter->m_Count, i);
+    }
+
+    // Loaded again on top: each file that loaded is refused as loaded already, once it could be read (a
+    // loaded file that is now a FIFO says that).
+    std::filesystem::remove(large.path() / "p/Coin1.asset.json");
+    ASSERT_EQ(::mkfifo((large.path() / "p/Coin1.asset.json").c_str(), 0600), 0);
+    const auto again = AssetDatabase::LoadAll(large.path());
+    ASSERT_EQ(again.errors.size(), 2u * fillers + 9u); // e/Twice.asset.json too
+    EXPECT_EQ(again.errors[0], alone.errors[0]);
+    EXPECT_EQ(again.errors[1], alone.errors[1]);
+    EXPECT_EQ(again.errors[4], "e/Twice.asset.json: $: the path 'e/Twice' is already loaded");
+    EXPECT_EQ(again.errors[6], "f/Pipe.asset.json: is not a regular file");
+    EXPECT_EQ(again.errors[9], "p/Coin0.asset.json: $: the path 'p/Coin0' is already loaded");
+    EXPECT_EQ(again.errors[10], "p/Coin1.asset.json: is not a regular file");
+    EXPECT_EQ(again.loaded, 0);
+}
+
 TEST_F(ContentRobustnessTest, SyntaxErrorsGiveTheFileLineAndColumn) {
     struct Case {
         const char* text;

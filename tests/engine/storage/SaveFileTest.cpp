@@ -496,6 +496,23 @@ TEST_F(SaveFileTest, StartedDerivationsAreTakenByTheFirstUseNotRepeated) {
     EXPECT_EQ(storage::KeyDerivationCount(), before + 2);
 }
 
+// Keys started for a folder before it is the data folder (as the player starts them from the command
+// line) serve its reads; the start once it is the data folder adds nothing, and a folder that does not
+// exist starts nothing.
+TEST_F(SaveFileTest, KeysStartedForAFolderAheadServeItsReadsOnce) {
+    SaveFile::Save<int>("coins", 7, QuickAes("a.json"));
+    storage::ForgetKeysForTesting();
+    const auto before = storage::KeyDerivationCount();
+    SaveFile::StartKeyDerivationsIn(folder.path() / "missing", k_Password);
+    SaveFile::StartKeyDerivationsIn(folder.path(), k_Password);
+    storage::WaitForKeyDerivations();
+    EXPECT_EQ(storage::KeyDerivationCount(), before + 1) << "derived ahead, before any read";
+    SaveFile::StartKeyDerivations(k_Password);
+    EXPECT_EQ(SaveFile::Load<int>("coins", 0, QuickAes("a.json")), 7);
+    storage::WaitForKeyDerivations();
+    EXPECT_EQ(storage::KeyDerivationCount(), before + 1);
+}
+
 // A started derivation that fails reaches the read as the same error the read's own derivation gives,
 // and is forgotten, so a later read derives afresh.
 TEST_F(SaveFileTest, AFailedStartedDerivationIsReportedByTheReadAsWithoutIt) {
