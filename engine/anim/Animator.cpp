@@ -27,9 +27,8 @@ void EnsureAnimatorSystem() {
         FrameSystems::Add(
             FramePhase::Tween, "Animators",
             [] {
-                // A copy, as an event may add animators; a pooled list, so it allocates nothing.
-                auto animators = ListPool<Animator*>::Scoped();
-                animators->assign(Animator::all().begin(), Animator::all().end());
+                // A copy, as an event may add animators.
+                auto animators = ListPool<Animator*>::ScopedCopy(Animator::all());
                 for (Animator* a : *animators)
                     if (a->isActiveAndEnabled()) a->Advance(Time::deltaTime(), Time::unscaledDeltaTime());
             },

@@ -29,8 +29,7 @@ void EnsureConstraintSystem() {
         FrameSystems::Add(
             FramePhase::Tween, "Constraints",
             [] {
-                auto constraints = ListPool<ParentConstraint*>::Scoped(); // a copy that allocates nothing
-                constraints->assign(ParentConstraint::all().begin(), ParentConstraint::all().end());
+                auto constraints = ListPool<ParentConstraint*>::ScopedCopy(ParentConstraint::all());
                 for (ParentConstraint* c : *constraints)
                     if (c->isActiveAndEnabled()) c->Evaluate();
             },

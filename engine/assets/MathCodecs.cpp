@@ -1,8 +1,9 @@
 #include "engine/assets/MathCodecs.h"
 
+#include "engine/math/SameBits.h"
+
 #include <climits>
 #include <cmath>
-#include <cstring>
 
 namespace engine::detail {
 
@@ -30,11 +31,6 @@ Json WriteFloatArray(const float* values, std::size_t n) {
 }
 
 namespace {
-
-bool SameBits(const Quaternion& a, const Quaternion& b) {
-    return std::memcmp(&a.x, &b.x, sizeof(float)) == 0 && std::memcmp(&a.y, &b.y, sizeof(float)) == 0 &&
-           std::memcmp(&a.z, &b.z, sizeof(float)) == 0 && std::memcmp(&a.w, &b.w, sizeof(float)) == 0;
-}
 
 float RoundTo(double value, int decimals) {
     const double scale = std::pow(10.0, decimals);

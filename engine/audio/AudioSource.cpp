@@ -12,8 +12,7 @@ namespace engine {
 void EnsureAudioSystem() {
     static const bool installed = [] {
         FrameSystems::Add(FramePhase::Render, "Audio", [] {
-            auto sources = ListPool<AudioSource*>::Scoped(); // a copy that allocates nothing
-            sources->assign(AudioSource::all().begin(), AudioSource::all().end());
+            auto sources = ListPool<AudioSource*>::ScopedCopy(AudioSource::all());
             for (AudioSource* s : *sources)
                 if (s->isActiveAndEnabled()) s->Advance(Time::unscaledDeltaTime());
         });

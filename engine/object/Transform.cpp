@@ -2,28 +2,17 @@
 
 #include "engine/base/Error.h"
 #include "engine/log/Log.h"
+#include "engine/math/SameBits.h"
 #include "engine/object/HierarchyHooks.h"
 #include "engine/object/Lifecycle.h"
 #include "engine/runtime/SceneRegistry.h"
 
 #include <algorithm>
-#include <array>
-#include <bit>
 #include <cmath>
-#include <cstdint>
 #include <string>
 
 namespace engine {
 namespace {
-
-// Bit for bit: a setter handed the value already stored changes nothing, so the pose keeps its
-// version (and whatever was kept against it stays valid); -0 against 0 or a NaN still counts.
-bool SameBits(const Vector3& a, const Vector3& b) {
-    return std::bit_cast<std::array<std::uint32_t, 3>>(a) == std::bit_cast<std::array<std::uint32_t, 3>>(b);
-}
-bool SameBits(const Quaternion& a, const Quaternion& b) {
-    return std::bit_cast<std::array<std::uint32_t, 4>>(a) == std::bit_cast<std::array<std::uint32_t, 4>>(b);
-}
 
 // The signed scale of a matrix along the axes of `rotation` (exact without skew, keeps mirroring).
 Vector3 ScaleAlong(const Matrix4x4& m, const Quaternion& rotation) {
@@ -35,6 +24,8 @@ Vector3 ScaleAlong(const Matrix4x4& m, const Quaternion& rotation) {
 
 } // namespace
 
+// A setter handed the value already stored (bit for bit) changes nothing, so the pose keeps its version
+// and whatever was kept against it stays valid.
 void Transform::localPosition(const Vector3& value) {
     if (SameBits(value, m_LocalPosition)) return;
     m_LocalPosition = value;

@@ -90,12 +90,6 @@ private:
     int m_Mask = 0;
 };
 
-// Whether a query of `triggers` reports trigger colliders (the global switch is part of the question).
-bool HitsTriggers(const PhysicsWorld& w, QueryTriggerInteraction triggers) {
-    return triggers == QueryTriggerInteraction::UseGlobal ? w.queriesHitTriggers
-                                                          : triggers == QueryTriggerInteraction::Collide;
-}
-
 // Whether nothing on the layers of `r`'s mask has changed since it was asked.
 bool StillHolds(const PhysicsWorld& w, const detail::RememberedQuery& r) {
     if (r.layers != detail::LayersVersion()) return false;
@@ -267,7 +261,7 @@ void Raycast(const Vector3& origin, const Vector3& direction, float maxDistance,
     const Vector3 dir = direction.normalized();
     if (dir == Vector3::zero() || !(maxDistance > 0.0f)) return;
     const float length = ReachOf(w, origin, maxDistance);
-    Question question(QueryKind::Ray, mask, HitsTriggers(w, triggers));
+    Question question(QueryKind::Ray, mask, w.HitsTriggers(triggers));
     question << origin << dir << length;
     if (const detail::RememberedQuery* kept = Recall(w, question)) {
         hits = kept->hits;
@@ -293,7 +287,7 @@ void SphereCast(const Vector3& origin, float radius, const Vector3& direction, f
     const Vector3 dir = direction.normalized();
     if (dir == Vector3::zero() || !(maxDistance > 0.0f) || !(radius > 0.0f)) return;
     const float length = ReachOf(w, origin, maxDistance);
-    Question question(QueryKind::Sphere, mask, HitsTriggers(w, triggers));
+    Question question(QueryKind::Sphere, mask, w.HitsTriggers(triggers));
     question << origin << radius << dir << length;
     if (const detail::RememberedQuery* kept = Recall(w, question)) {
         hits = kept->hits;
@@ -490,7 +484,7 @@ void OverlapSphereInto(const Vector3& center, float radius, int mask, QueryTrigg
     if (!(radius >= 0.0f)) return;
     PhysicsWorld& w = PhysicsWorld::Get();
     w.FlushPending();
-    Question question(QueryKind::OverlapSphere, mask, HitsTriggers(w, triggers));
+    Question question(QueryKind::OverlapSphere, mask, w.HitsTriggers(triggers));
     question << center << radius;
     if (const detail::RememberedQuery* kept = Recall(w, question)) {
         found = kept->found;
@@ -511,7 +505,7 @@ void OverlapBoxInto(const Vector3& center, const Vector3& halfExtents, const Qua
     query.halfExtents = Vector3(std::fabs(halfExtents.x), std::fabs(halfExtents.y), std::fabs(halfExtents.z));
     PhysicsWorld& w = PhysicsWorld::Get();
     w.FlushPending();
-    Question question(QueryKind::OverlapBox, mask, HitsTriggers(w, triggers));
+    Question question(QueryKind::OverlapBox, mask, w.HitsTriggers(triggers));
     question << center << query.halfExtents << orientation;
     if (const detail::RememberedQuery* kept = Recall(w, question)) {
         found = kept->found;

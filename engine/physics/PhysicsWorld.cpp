@@ -174,13 +174,12 @@ bool PhysicsWorld::AcceptsForQuery(const Collider& collider, int layerMask,
                                    QueryTriggerInteraction triggers) const {
     if (!collider.m_Native->inWorld && collider.m_Native->body == nullptr) return false;
     if ((layerMask & LayerBit(collider.sceneObject().layer())) == 0) return false;
-    if (collider.isTrigger()) {
-        const bool hit = triggers == QueryTriggerInteraction::UseGlobal
-                             ? queriesHitTriggers
-                             : triggers == QueryTriggerInteraction::Collide;
-        if (!hit) return false;
-    }
-    return true;
+    return !collider.isTrigger() || HitsTriggers(triggers);
+}
+
+bool PhysicsWorld::HitsTriggers(QueryTriggerInteraction triggers) const {
+    return triggers == QueryTriggerInteraction::UseGlobal ? queriesHitTriggers
+                                                          : triggers == QueryTriggerInteraction::Collide;
 }
 
 // ---- membership -----------------------------------------------------------------------------

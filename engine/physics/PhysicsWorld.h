@@ -188,6 +188,8 @@ struct PhysicsWorld {
     bool MayTouch(const btCollisionObject* a, const btCollisionObject* b) const;
     bool LayersMayTouch(int layerA, int excludeA, int layerB, int excludeB) const;
     bool AcceptsForQuery(const Collider& collider, int layerMask, QueryTriggerInteraction triggers) const;
+    // Whether a query of `triggers` reports trigger colliders (UseGlobal: `queriesHitTriggers`).
+    bool HitsTriggers(QueryTriggerInteraction triggers) const;
     // Every live collider behind a broadphase entry.
     template <class F> static void ForEachCollider(const btCollisionObject* object, F&& fn);
 

@@ -32,6 +32,7 @@ public:
     class Lease {
     public:
         Lease() : m_List(ListPool::Get()) {}
+        explicit Lease(const std::vector<T>& items) : Lease() { m_List.assign(items.begin(), items.end()); }
         ~Lease() { ListPool::Release(std::move(m_List)); }
         Lease(const Lease&) = delete;
         Lease& operator=(const Lease&) = delete;
@@ -42,6 +43,8 @@ public:
         std::vector<T> m_List;
     };
     static Lease Scoped() { return Lease(); }
+    // A borrowed copy of `items`: for walking a list that the walk may change, without allocating.
+    static Lease ScopedCopy(const std::vector<T>& items) { return Lease(items); }
 
 private:
     static std::vector<std::vector<T>>& Free() {

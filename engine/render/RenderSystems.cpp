@@ -12,8 +12,7 @@ namespace engine {
 void EnsureRenderSystems() {
     static const bool installed = [] {
         FrameSystems::Add(FramePhase::Render, "Particles and trails", [] {
-            auto systems = ListPool<ParticleSystem*>::Scoped(); // a copy that allocates nothing
-            systems->assign(ParticleSystem::all().begin(), ParticleSystem::all().end());
+            auto systems = ListPool<ParticleSystem*>::ScopedCopy(ParticleSystem::all());
             for (ParticleSystem* p : *systems)
                 p->Advance(Time::deltaTime(), Time::unscaledDeltaTime());
             for (TrailRenderer* t : TrailRenderer::all())

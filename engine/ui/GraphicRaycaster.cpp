@@ -1,11 +1,11 @@
 #include "engine/ui/GraphicRaycaster.h"
 
 #include <algorithm>
-#include <cstring>
 #include <limits>
 #include <tuple>
 
 #include "engine/math/Plane.h"
+#include "engine/math/SameBits.h"
 #include "engine/object/HierarchyHooks.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
@@ -128,11 +128,6 @@ void GraphicRaycaster::Rebuild(Canvas& owner) {
 }
 
 namespace {
-
-// Equal bits are equal settings (a zero of the other sign or another NaN only costs a fresh walk).
-bool SameBits(const Vector4& a, const Vector4& b) {
-    return std::memcmp(&a, &b, sizeof(Vector4)) == 0;
-}
 
 std::uint64_t SizeVersionOf(const Transform& t) {
     const auto* rt = detail::ComponentCast<RectTransform>(const_cast<Transform*>(&t));

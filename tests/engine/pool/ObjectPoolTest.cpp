@@ -171,6 +171,13 @@ TEST(ListPoolTest, AReturnedListComesBackEmptyWithItsStorage) {
         EXPECT_EQ(ListPool<int>::countInactive(), 0);
     }
     EXPECT_EQ(ListPool<int>::countInactive(), 1);
+    {
+        const std::vector<int> items = {5, 6};
+        auto copy = ListPool<int>::ScopedCopy(items);
+        EXPECT_EQ(*copy, items);
+        EXPECT_EQ(ListPool<int>::countInactive(), 0) << "the copy lives in a pooled list";
+    }
+    EXPECT_EQ(ListPool<int>::countInactive(), 1);
 }
 
 } // namespace
