@@ -123,6 +123,27 @@ Json MakeEntry(const SaveFileDocument& document, const std::string& key, const s
                                  ChooseSalt(document, key, settings));
 }
 
+// True when the file's entry under `key` already holds this value as a write would store it (same
+// type, same text, plain or encrypted as the settings say, an encrypted one under the same count with a
+// key this run has derived), so writing it again would change nothing a read sees. The quit saves
+// every file, and each atomic write costs two fsyncs.
+bool HoldsAlready(const SaveFileDocument& document, const std::string& key, const std::string& typeName,
+                  const Json& value, const SaveFileSettings& settings, const std::string& context) {
+    const Json* entry = document.Find(key);
+    if (entry == nullptr || entry->at("type").get_ref<const std::string&>() != typeName) return false;
+    const std::string text = value.dump(-1, ' ', false, Json::error_handler_t::replace);
+    if (settings.encryption == SaveFileEncryption::None)
+        return SaveFileDocument::KindOf(*entry) == EntryKind::Plain &&
+               entry->at("value").dump(-1, ' ', false, Json::error_handler_t::replace) == text;
+    const auto salt = SaltOf(*entry, settings.iterations);
+    if (!salt || !storage::HasCachedKey(settings.password, *salt, settings.iterations)) return false;
+    try {
+        return storage::DecryptEntry(key, *entry, settings.password, context) == text;
+    } catch (const SaveFileError&) {
+        return false; // another password, or altered bytes: the write replaces it
+    }
+}
+
 // Takes the value out of `entry`: the document is dropped after the read.
 SaveFileEntry ReadEntry(const std::string& key, Json& entry, const SaveFileSettings& settings,
                         const std::string& context) {
@@ -240,6 +261,7 @@ void SaveFile::SaveEntry(const std::string& key, const std::string& typeName, co
     const auto full = ResolveLocked(settings);
     const std::string context = Context(settings, key);
     auto document = ReadDocument(full, context).value_or(SaveFileDocument());
+    if (s_Unsaved.count(full) == 0 && HoldsAlready(document, key, typeName, value, settings, context)) return;
     Json entry = MakeEntry(document, key, typeName, value, settings, context);
     document.Set(key, std::move(entry));
     WriteDocument(full, document, context);

@@ -18,7 +18,9 @@ struct SaveFileEntry {
 };
 
 // Typed values under keys in named JSON files in the data folder. Every operation reads the file
-// from disk, and every write replaces the file atomically, so a crash never leaves half a file.
+// from disk, and every write replaces the file atomically, so a crash never leaves half a file. A
+// write of what the entry already holds (same type and value, stored as the settings would store it)
+// leaves the file untouched, unless the file's last write failed.
 //
 // Errors: a path that is absolute, empty, names a folder or has a ".." segment throws
 // engine::ArgumentError. A file that cannot be read or parsed, an entry that cannot be decrypted

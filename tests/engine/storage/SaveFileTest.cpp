@@ -32,7 +32,11 @@ SaveFileSettings Aes(const std::string& path, const std::string& password = k_Pa
 
 class SaveFileTest : public ::testing::Test {
 protected:
-    void SetUp() override { SaveFile::SetDataFolder(folder.path()); }
+    // Each case starts with no derived key, so the cases also pass when they share one process.
+    void SetUp() override {
+        storage::ForgetKeysForTesting();
+        SaveFile::SetDataFolder(folder.path());
+    }
     void TearDown() override {
         AtomicFile::SetBeforeRenameHookForTesting(nullptr);
         storage::SetDerivationFailureForTesting(false);
@@ -461,6 +465,68 @@ SaveFileSettings QuickAes(const std::string& path) {
     auto settings = Aes(path);
     settings.iterations = 2000;
     return settings;
+}
+
+// Saving the value an entry already holds, stored as the settings would store it, writes nothing (the
+// quit saves every file); any difference a read or a later run could see is written.
+TEST_F(SaveFileTest, AWriteOfWhatTheEntryHoldsLeavesTheFileAlone) {
+    const auto quick = QuickAes("a.json");
+    auto moreRounds = quick;
+    moreRounds.iterations = 3000;
+    auto otherPassword = quick;
+    otherPassword.password = "T3RoZXJQYXNzd29y";
+    struct Case {
+        const char* name;
+        SaveFileSettings firstSettings;
+        const char* firstType;
+        Json first;
+        SaveFileSettings secondSettings;
+        const char* secondType;
+        Json second;
+        bool written;
+    };
+    const Case cases[] = {
+        {"plain, same int", Plain("a.json"), "int", 1, Plain("a.json"), "int", 1, false},
+        {"plain, same list", Plain("a.json"), "List<int>", Json::array({1, 2}), Plain("a.json"), "List<int>",
+         Json::array({1, 2}), false},
+        {"plain, same float", Plain("a.json"), "float", 0.5, Plain("a.json"), "float", 0.5, false},
+        {"plain, another value", Plain("a.json"), "int", 1, Plain("a.json"), "int", 2, true},
+        {"plain, -0 for 0", Plain("a.json"), "float", 0.0, Plain("a.json"), "float", -0.0, true},
+        {"plain, 1.0 for 1", Plain("a.json"), "float", 1, Plain("a.json"), "float", 1.0, true},
+        {"plain, another type", Plain("a.json"), "int", 1, Plain("a.json"), "long", 1, true},
+        {"encrypted, same value", quick, "int", 1, quick, "int", 1, false},
+        {"encrypted, another value", quick, "int", 1, quick, "int", 2, true},
+        {"encrypted, more rounds", quick, "int", 1, moreRounds, "int", 1, true},
+        {"encrypted, another password", quick, "int", 1, otherPassword, "int", 1, true},
+        {"encrypted, now plain", quick, "int", 1, Plain("a.json"), "int", 1, true},
+        {"plain, now encrypted", Plain("a.json"), "int", 1, quick, "int", 1, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SaveFile::DeleteFile("a.json");
+        SaveFile::SaveEntry("coins", c.firstType, c.first, c.firstSettings);
+        int writes = 0;
+        AtomicFile::SetBeforeRenameHookForTesting([&](const std::filesystem::path&) { ++writes; });
+        SaveFile::SaveEntry("coins", c.secondType, c.second, c.secondSettings);
+        AtomicFile::SetBeforeRenameHookForTesting(nullptr);
+        EXPECT_EQ(writes, c.written ? 1 : 0);
+        const auto stored = SaveFile::LoadEntry("coins", c.secondSettings);
+        ASSERT_TRUE(stored.has_value());
+        EXPECT_EQ(stored->typeName, c.secondType);
+        EXPECT_EQ(stored->value.dump(), c.second.dump());
+    }
+
+    // After a failed write the file is written again even with the value it still holds, so the quit's
+    // list of unsaved files clears.
+    SaveFile::Save<int>("coins", 1, quick);
+    AtomicFile::SetBeforeRenameHookForTesting(
+        [](const std::filesystem::path&) { throw std::runtime_error("simulated crash"); });
+    SaveFileErrorOf([&] { SaveFile::Save<int>("coins", 2, quick); });
+    int writes = 0;
+    AtomicFile::SetBeforeRenameHookForTesting([&](const std::filesystem::path&) { ++writes; });
+    SaveFile::Save<int>("coins", 1, quick);
+    EXPECT_EQ(writes, 1);
+    EXPECT_TRUE(SaveFile::UnsavedFiles().empty());
 }
 
 // Derivations started ahead are taken by the first reads and writes, never run a second time for them:
