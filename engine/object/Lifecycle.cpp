@@ -283,6 +283,7 @@ void LifecycleAccess::EndObject(SceneObject& root) {
         Transform& transform = object.transform();
         if (Transform* parent = transform.m_Parent) {
             transform.m_Parent = nullptr;
+            transform.Changed(); // its pose no longer goes through the parent
             if (leftParents.empty() || leftParents.back() != parent) leftParents.push_back(parent);
         } else {
             SceneRegistry::RemoveRoot(object);

@@ -50,8 +50,11 @@ void Transform::SetLocalPositionAndRotation(const Vector3& position, const Quate
 }
 
 Matrix4x4 Transform::localToWorldMatrix() const {
+    if (m_WorldAt == s_Versions) return m_World;
     const Matrix4x4 local = Matrix4x4::TRS(m_LocalPosition, m_LocalRotation, m_LocalScale);
-    return m_Parent != nullptr ? m_Parent->localToWorldMatrix() * local : local;
+    m_World = m_Parent != nullptr ? m_Parent->localToWorldMatrix() * local : local;
+    m_WorldAt = s_Versions;
+    return m_World;
 }
 
 Vector3 Transform::position() const {

@@ -89,6 +89,9 @@ public:
         return version;
     }
 
+    // Kept from the last read while no transform anywhere has changed since (the count above), so
+    // reading positions of a world at rest multiplies no matrices; a kept matrix is the one the same
+    // values give, bit for bit.
     Matrix4x4 localToWorldMatrix() const;
     Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
 
@@ -140,6 +143,9 @@ private:
     std::vector<Transform*> m_Children;
     static inline std::uint64_t s_Versions = 0;
     std::uint64_t m_Version = ++s_Versions;
+    // localToWorldMatrix's last answer and the count it was computed at (0: none yet).
+    mutable Matrix4x4 m_World;
+    mutable std::uint64_t m_WorldAt = 0;
 };
 
 } // namespace engine

@@ -169,12 +169,14 @@ TEST_F(TransformTest, ObjectsHaveDefaultTagAndLayersAreChecked) {
 
 // The pose version is how the physics skips colliders that have not moved: every way of changing a
 // world pose must raise it for the transform and everything below, and reads must not.
-TEST_F(TransformTest, EveryPoseChangeRaisesThePoseVersionBelowIt) {
-    struct Case {
-        const char* name;
-        void (*change)(Transform& grandparent, Transform& parent, Transform& other);
-    };
-    const std::vector<Case> cases = {
+// Every way to change a pose, made to a parent (or grandparent) of the transform that is read.
+struct PoseChange {
+    const char* name;
+    void (*change)(Transform& grandparent, Transform& parent, Transform& other);
+};
+
+std::vector<PoseChange> PoseChanges() {
+    return {
         {"local position",
          [](Transform&, Transform& p, Transform&) {
              p.localPosition({1, 0, 0});
@@ -230,7 +232,16 @@ TEST_F(TransformTest, EveryPoseChangeRaisesThePoseVersionBelowIt) {
          [](Transform&, Transform& p, Transform& o) { p.SetParent(&o, false); }},
         {"made a root", [](Transform&, Transform& p, Transform&) { p.SetParent(nullptr); }},
     };
-    for (const Case& c : cases) {
+}
+
+// The world matrix composed from scratch, in the order the transform composes it.
+Matrix4x4 Composed(const Transform& t) {
+    const Matrix4x4 local = Matrix4x4::TRS(t.localPosition(), t.localRotation(), t.localScale());
+    return t.parent() != nullptr ? Composed(*t.parent()) * local : local;
+}
+
+TEST_F(TransformTest, EveryPoseChangeRaisesThePoseVersionBelowIt) {
+    for (const PoseChange& c : PoseChanges()) {
         SCOPED_TRACE(c.name);
         Transform& grandparent = Make("G");
         Transform& parent = Make("P", &grandparent);
@@ -247,6 +258,34 @@ TEST_F(TransformTest, EveryPoseChangeRaisesThePoseVersionBelowIt) {
         EXPECT_GT(child.poseVersion(), before);
         EXPECT_GE(child.poseVersion(), parent.localVersion());
         EXPECT_LE(child.localVersion(), before) << "the child's own values did not change";
+    }
+}
+
+// World matrices are kept between reads while nothing changed; every change above the transform read
+// gives the matrix and points that composing the local values afresh gives, bit for bit.
+TEST_F(TransformTest, KeptWorldPosesFollowEveryChange) {
+    for (const PoseChange& c : PoseChanges()) {
+        SCOPED_TRACE(c.name);
+        Transform& grandparent = Make("G");
+        grandparent.localRotation(Quaternion::Euler(0, 30, 0));
+        Transform& parent = Make("P", &grandparent);
+        parent.localPosition({1, 2, 3});
+        parent.localScale({1, 2, 1});
+        Transform& child = Make("C", &parent);
+        child.localPosition({0.5f, 0, -1});
+        Transform& other = Make("O");
+        other.localPosition({0, 0, -2});
+        other.localRotation(Quaternion::Euler(20, 0, 0));
+        const Vector3 first = child.position();
+        EXPECT_EQ(child.position(), first) << "a kept matrix answers as the first read did";
+        (void)child.lossyScale();
+        c.change(grandparent, parent, other);
+        const Matrix4x4 expected = Composed(child);
+        EXPECT_TRUE(child.localToWorldMatrix() == expected);
+        EXPECT_EQ(child.TransformPoint({1, 1, 1}), expected.MultiplyPoint3x4({1, 1, 1}));
+        EXPECT_EQ(child.position(), child.parent() != nullptr
+                                        ? Composed(*child.parent()).MultiplyPoint3x4(child.localPosition())
+                                        : child.localPosition());
     }
 }
 
