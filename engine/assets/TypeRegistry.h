@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/assets/TypeInfo.h"
+#include "engine/base/TypeIndexMap.h"
 
 #include <memory>
 #include <string>
@@ -34,7 +35,7 @@ public:
     void Rename(TypeInfo& info, std::string name);
 
 private:
-    std::unordered_map<std::type_index, std::unique_ptr<TypeInfo>> m_ByType;
+    TypeIndexMap<std::unique_ptr<TypeInfo>> m_ByType;
     std::unordered_map<std::string, const TypeInfo*> m_ByName;
     std::vector<const TypeInfo*> m_Order;
 };

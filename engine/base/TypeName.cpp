@@ -1,4 +1,5 @@
 #include "engine/base/TypeName.h"
+#include "engine/base/TypeIndexMap.h"
 
 #include <cxxabi.h>
 
@@ -14,7 +15,7 @@ namespace {
 
 struct NameTable {
     std::mutex mutex;
-    std::unordered_map<std::type_index, std::string> names;
+    TypeIndexMap<std::string> names;
 };
 
 // Never destroyed, as the type registry: names stay readable to the end, and nobody waits at exit for
