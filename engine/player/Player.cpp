@@ -370,29 +370,28 @@ const PlayerOptions& Player::ActiveOptions() {
     return g_Active != nullptr ? *g_Active : k_Defaults;
 }
 
+namespace {
+
+// The data folder `options` name: the one given on the command line, made absolute (empty when it was
+// given empty), or the application's own.
+std::filesystem::path DataFolderOf(const PlayerOptions& options) {
+    if (!options.dataDir) return Application::persistentDataPath();
+    if (options.dataDir->empty()) return {};
+    std::error_code ec;
+    return std::filesystem::absolute(*options.dataDir, ec);
+}
+
+} // namespace
+
 void Player::StartEarly(const PlayerOptions& options) {
-    std::filesystem::path folder;
-    if (options.dataDir) {
-        std::error_code ec;
-        if (!options.dataDir->empty()) folder = std::filesystem::absolute(*options.dataDir, ec);
-    } else {
-        folder = Application::persistentDataPath();
-    }
-    SaveFile::StartKeyDerivationsIn(folder);
+    SaveFile::StartKeyDerivationsIn(DataFolderOf(options));
 }
 
 // Takes the data folder for this run. A folder named on the command line must be usable; the default
 // one may not be (a read-only home), and then the game runs, saying once that nothing is saved.
 bool Player::OpenDataFolder() {
-    std::filesystem::path folder;
-    if (m_Options.dataDir) {
-        std::error_code ec;
-        folder = m_Options.dataDir->empty() ? std::filesystem::path()
-                                            : std::filesystem::absolute(*m_Options.dataDir, ec);
-        detail::ApplicationControl::SetDataPath(folder);
-    } else {
-        folder = Application::persistentDataPath();
-    }
+    const std::filesystem::path folder = DataFolderOf(m_Options);
+    if (m_Options.dataDir) detail::ApplicationControl::SetDataPath(folder);
     DataFolderLock::Result result = DataFolderLock::Acquire(folder);
     const std::string name = Quoted(folder.string());
     if (result.lock) {
